@@ -1,0 +1,25 @@
+// The log "raport.txt": one line per call, appended and flushed at once so the log
+// stays complete even after a crash. Every error message of the game ends up here.
+#pragma once
+
+class CConsole
+{
+public:
+    CConsole();
+    // Where "raport.txt" lives (the data folder once it is known).
+    void SetDirectoryForRaportFile(const char* szDir);
+    // Appends the text and CR LF. A null text does nothing.
+    void Print(const char* szText);
+    // printf-style convenience over Print; the line is bounded to 1024 characters.
+    void Printf(const char* szFormat, ...) __attribute__((format(printf, 2, 3)));
+    // Removes the log in the current directory so each run starts a fresh one.
+    void DeleteRaportFile();
+    // Writes the counts of lines that were held back as repeats (called once a second and at exit).
+    void FlushRepeatCounts();
+    const char* GetDirectory() const { return szDirectory; }
+
+private:
+    char szDirectory[260];
+};
+
+extern CConsole Console;

@@ -1,0 +1,48 @@
+// The engine's per-frame services: the frame clock, the window's title, start-up and shutdown
+// of the engine modules, and presenting a frame.
+#pragma once
+#include <cstdint>
+
+struct strGameVariables
+{
+    double dLastTime;   // clock at the end of the last frame; negative before the first frame
+    double dTimeTotal;  // sum of all frame times
+    double dFrameTime;  // this frame's dt in seconds, at most 0.1
+    uint32_t iIteration; // frames measured so far
+    double dFPS;
+    void Init();
+};
+
+struct strEngineMainVariables
+{
+    char szWindowTitle[200];
+    void* hInstance;
+    void* hWnd;
+    void* hIcon;
+    bool bExternalShutdown; // the window was asked to close from outside (close box, signal)
+    void Init();
+};
+
+extern strGameVariables GameState;
+extern strEngineMainVariables EngineMainVariables;
+extern char g_szAppDataPath[260];
+extern bool g_bGraphicsInitted;
+
+// Longest frame the game ever advances by; a stall makes the game run slow, not jump.
+const double MAX_FRAME_TIME = 0.1;
+
+bool ENGINE_Init(void* hInstance);
+// 0 focused and drawable (clock, sprites and input advanced), 1 not focused, 2 not drawable.
+int ENGINE_Update();
+void ENGINE_Render();
+// Logs the farewell line and asks the frame loop to end with exit code 0.
+void ENGINE_Quit();
+bool ENGINE_QuitRequested();
+void ENGINE_DeInit();
+void rSetWindowTitle(const char* szText);
+
+void TIMER___Init();
+void TIMER___Update();
+void TIMER___DeInit();
+// Monotonic seconds, serialised with the music thread.
+double rGetCurrentTime();
