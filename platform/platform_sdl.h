@@ -1,0 +1,9 @@
+// Internal to platform/: what the platform files share about SDL. Nothing outside platform/
+// includes this header (or SDL).
+#pragma once
+#include <SDL2/SDL.h>
+
+// The renderer of the game window (null before the window exists or after it is gone).
+SDL_Renderer* PLATFORM___Renderer();
+// The 800 x 600 texture the game draws into; presented 1:1 windowed, letterboxed full screen.
+SDL_Texture* PLATFORM___BackBuffer();
