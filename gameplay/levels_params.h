@@ -1,0 +1,43 @@
+// The level tables compiled into the game: 117 adventure rows and 12 survival rows, the well
+// widths, and the numbering of the background pictures other screens refer to by number.
+#pragma once
+#include <cstdint>
+
+#include "gameplay/rodedize_gameplay.h"
+
+const int TOTAL_NUMBER_OF_LEVELS = 117;
+const int TOTAL_NUMBER_OF_ENDLESS_LEVELS = 12;
+const int ILOSC_SZEROKOSCI_STUDNI = 9;
+const int NUM_PLIKOW_Z_GRAFIKA = 15;
+const int LEVEL_NAZWA_PLIKU = 256;
+
+struct strParametryLevelu
+{
+    int32_t iNumer;
+    int32_t iSzerokosc;         // index into SzerokosciStudni
+    int32_t iLiniaY;
+    int32_t iStartY;
+    bool bRodedizeLevel;
+    int32_t iDlugoscWahadla;
+    int32_t iIloscKolorow;
+    int32_t iLosowosc;
+    int32_t iIloscKulek;
+    double dTimeToChangeLineMin;
+    double dTimeToChangeLineMax;
+    char szPlikTla[LEVEL_NAZWA_PLIKU];
+    char szPlikStudni[LEVEL_NAZWA_PLIKU];
+    void Init();
+};
+
+extern const int SzerokosciStudni[ILOSC_SZEROKOSCI_STUDNI];
+extern const strParametryLevelu ParametryLeveli[TOTAL_NUMBER_OF_LEVELS];
+extern const strParametryLevelu ParametryEndlessLeveli[TOTAL_NUMBER_OF_ENDLESS_LEVELS];
+extern const char* const KonwersjaNazwPlikowZGrafikaNaNumery[NUM_PLIKOW_Z_GRAFIKA];
+
+// Fills the parameters of one level from its row; an unknown level is logged and keeps the
+// defaults (iLevel -1), so the gameplay reports that no level runs.
+void LevelsParams(int level, bool endless, strGamePlayParameters* out);
+// The number 1..14 of a background picture (1 for an unknown or missing name).
+int PodajNumerPrzypisanyNazwiePlikuZGrafika(const char* name);
+// The background picture of a number 1..14, null otherwise.
+const char* PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(int n);

@@ -1,0 +1,37 @@
+// The columns of the well: where they stand, how the well is filled at the start of a level,
+// the glide of a dropped ball into its column, how falling balls move and land, and the marker
+// of the column the ball will fall into.
+#pragma once
+
+#include "gameplay/rodedize_gameplay.h"
+
+const double PREDKOSC_PO_WAHADLE = 920.0;  // a dropped ball until its first landing, px/s
+const double PREDKOSC_SPADANIA = 320.0;    // every other falling ball, px/s
+const int MAX_KULEK_NA_START = 280;        // at least 50 slots stay free for play
+
+extern int Prowadnice[MAX_PROWADNIC];
+extern int iNumProwadnic;
+extern int iMouseOverProwadnica;           // column nearest to the cursor or bob, -1 before
+extern int kolejnosc_przetwarzania[MAX_KULEK];
+
+// Clears the columns and makes the marker texture.
+void PROWADNICE___Init();
+// Places the columns centred on x 400 and fills the well with the starting balls and guards.
+void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iOdstep, int iKulekNaProwadnice);
+// The column under the cursor or bob, and the glide of falling balls into their centre lines.
+void PROWADNICE___Update();
+void PROWADNICE___Render();
+void PROWADNICE___DeInit();
+
+// True for 0 <= c < iNumProwadnic.
+bool PROWADNICE___Poprawna(int c);
+// Column whose centre is nearest to x (first wins a tie), -1 when there are none.
+int PROWADNICE___Najblizsza(double x);
+// Moves one falling ball down by n pixels, landing it on what lies below.
+void Update_Kulka_Ruch_Po_Y(strKulka* b, int n);
+// A resting ball with a gap beneath it starts to fall, with everything resting above it.
+void Update_Kulka_Odpoczynek(strKulka* b);
+// Orders slot numbers by iY, largest first (selection sort); refuses more than MAX_KULEK.
+void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n);
+// Both fall passes of one update; reports which of them landed a ball.
+void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja);
