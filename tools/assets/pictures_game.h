@@ -1,0 +1,6 @@
+// The gameplay, interface, menu and loading-screen pictures, split by family so each file
+// stays readable. ASSET_PICTURES___Generate (pictures_game.cpp) runs them in a fixed order.
+#pragma once
+#include <vector>
+
+#include "tools/assets/asset_list.h"
