@@ -1,0 +1,636 @@
+// Resident files and the data folder: the pack table, lookup, incremental loading, the pack
+// builder, and the scrambling and checksum routines of the stored records.
+#include "engine/file_system.h"
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/image_codec.h"
+#include "engine/memory_system.h"
+#include "engine/string_utils.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+char g_szAppDataPath[260];
+strFileSystemElement FileSystem_Elements[FILE_SYSTEM_MAX_ELEMENTS];
+strFragmentLoadingState FragmentLoadingS;
+
+static const char* const APP_FOLDER_NAME = "Velmora";
+static const char* const FALLBACK_DATA_FOLDER = "./app_data";
+static const char* const ELEMENT_DATA_LABEL = "FileSystem_Elements[i].data";
+static const int JPEG_PACK_QUALITY = 90;
+
+void strFileSystemElement::Init()
+{
+    szName[0] = 0;
+    szPackName[0] = 0;
+    iSize = 0;
+    data = nullptr;
+}
+
+void strFragmentLoadingState::Init()
+{
+    bActive = false;
+    bDone = false;
+    pFile = nullptr;
+    szPackName[0] = 0;
+    iPackSize = 0;
+    iLoadedBytes = 0;
+    iActSlot = -1;
+    iDataStart = 0;
+}
+
+static void LogBlock(const char* szMessage, const char* szDetail1, const char* szDetail2)
+{
+    Console.Print(" ");
+    Console.Print(szMessage);
+    if (szDetail1)
+        Console.Print(szDetail1);
+    if (szDetail2)
+        Console.Print(szDetail2);
+    Console.Print(" ");
+}
+
+// ---------------------------------------------------------------- data folder
+
+// mkdir -p; an existing folder is fine.
+static bool MakeFolderPath(const char* szPath)
+{
+    char szWork[260];
+    if (snprintf(szWork, sizeof(szWork), "%s", szPath) >= (int)sizeof(szWork))
+        return false;
+    for (char* p = szWork + 1; *p; p++)
+    {
+        if (*p != '/')
+            continue;
+        *p = 0;
+        if (mkdir(szWork, 0755) != 0 && errno != EEXIST)
+            return false;
+        *p = '/';
+    }
+    return mkdir(szWork, 0755) == 0 || errno == EEXIST;
+}
+
+static bool IsFolderWritable(const char* szPath)
+{
+    char szTest[300];
+    if (snprintf(szTest, sizeof(szTest), "%s/test.txt", szPath) >= (int)sizeof(szTest))
+        return false;
+    FILE* f = fopen(szTest, "wb");
+    if (!f)
+        return false;
+    fclose(f);
+    return remove(szTest) == 0;
+}
+
+// $XDG_DATA_HOME/Velmora, or ~/.local/share/Velmora; false when neither can be named.
+static bool BuildUserDataFolder(char* szOut, size_t uiSize)
+{
+    const char* szXdg = getenv("XDG_DATA_HOME");
+    int iLen;
+    if (szXdg && szXdg[0] == '/')
+        iLen = snprintf(szOut, uiSize, "%s/%s", szXdg, APP_FOLDER_NAME);
+    else
+    {
+        const char* szHome = getenv("HOME");
+        if (!szHome || szHome[0] != '/')
+            return false;
+        iLen = snprintf(szOut, uiSize, "%s/.local/share/%s", szHome, APP_FOLDER_NAME);
+    }
+    return iLen > 0 && iLen < (int)uiSize;
+}
+
+static bool ChooseDataFolder(char* szFailed, size_t uiFailedSize)
+{
+    char szUser[260];
+    szFailed[0] = 0;
+    if (BuildUserDataFolder(szUser, sizeof(szUser)))
+    {
+        if (MakeFolderPath(szUser) && IsFolderWritable(szUser))
+        {
+            snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", szUser);
+            return true;
+        }
+        snprintf(szFailed, uiFailedSize, "%s", szUser);
+    }
+    snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", FALLBACK_DATA_FOLDER);
+    MakeFolderPath(g_szAppDataPath);
+    return false;
+}
+
+void rFileSystem___Init()
+{
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        FileSystem_Elements[i].Init();
+    FragmentLoadingS.Init();
+
+    char szFailed[260];
+    bool bUserFolder = ChooseDataFolder(szFailed, sizeof(szFailed));
+    Console.SetDirectoryForRaportFile(g_szAppDataPath);
+    Console.DeleteRaportFile();
+    if (!bUserFolder)
+    {
+        Console.Print(" ");
+        Console.Print("ERROR in rFileSystem___Init(): the user's data folder is not writable, using ./app_data");
+        if (szFailed[0])
+            Console.Print(szFailed);
+        Console.Print(" ");
+    }
+}
+
+void rFileSystem___DeInit()
+{
+    rFileSystem___FinishFragmentLoadingFromPackFile(&FragmentLoadingS);
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        rFileSystem___FreeResourceSlot(i);
+}
+
+// ---------------------------------------------------------------- lookup
+
+int rFileSystem___FindResource(const char* szName)
+{
+    if (!szName)
+        return -1;
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        if (FileSystem_Elements[i].szName[0] && rStricmp(FileSystem_Elements[i].szName, szName) == 0)
+            return i;
+    return -1;
+}
+
+int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath)
+{
+    if (!szPath)
+        return 0;
+    FILE* f = fopen(szPath, "rb");
+    if (!f)
+        return 0;
+    long lSize = -1;
+    if (fseek(f, 0, SEEK_END) == 0)
+        lSize = ftell(f);
+    fclose(f);
+    if (lSize < 0 || lSize > INT_MAX)
+        return 0;
+    return (int)lSize;
+}
+
+bool rFileSystem___Laduj_Plik(const char* szPath, void* pBuffer, int n)
+{
+    if (!szPath || !pBuffer || n < 1)
+        return false;
+    FILE* f = fopen(szPath, "rb");
+    if (!f)
+        return false;
+    size_t uiRead = fread(pBuffer, 1, (size_t)n, f);
+    fclose(f);
+    return uiRead == (size_t)n;
+}
+
+int Oblicz_Wielkosc_Pliku(const char* szName)
+{
+    if (!szName)
+        return 0;
+    int i = rFileSystem___FindResource(szName);
+    if (i >= 0)
+        return FileSystem_Elements[i].iSize;
+    return rFileSystem___Oblicz_Wielkosc_Pliku(szName);
+}
+
+bool Laduj_Plik(const char* szName, void* pBuffer, int n)
+{
+    if (!szName || !pBuffer || n < 1)
+        return false;
+    int i = rFileSystem___FindResource(szName);
+    if (i < 0)
+        return rFileSystem___Laduj_Plik(szName, pBuffer, n);
+    const strFileSystemElement& e = FileSystem_Elements[i];
+    if (!e.data)
+        return false;
+    memcpy(pBuffer, e.data, (size_t)(n < e.iSize ? n : e.iSize));
+    return true;
+}
+
+// ---------------------------------------------------------------- table slots
+
+static int FindFreeSlot()
+{
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        if (!FileSystem_Elements[i].szName[0])
+            return i;
+    LogBlock("INTERNAL ERROR: No empty slots in resources!", nullptr, nullptr);
+    return -1;
+}
+
+void rFileSystem___FreeResourceSlot(int i)
+{
+    if (i < 0 || i >= FILE_SYSTEM_MAX_ELEMENTS)
+        return;
+    strFileSystemElement& e = FileSystem_Elements[i];
+    if (e.data)
+        rMEMORY_SYSTEM___delete(&e.data);
+    e.Init();
+}
+
+void rFileSystem___FreeAllResourcesFromPackFile(const char* szPackName)
+{
+    if (!szPackName)
+        return;
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        if (FileSystem_Elements[i].szName[0] && rStricmp(FileSystem_Elements[i].szPackName, szPackName) == 0)
+            rFileSystem___FreeResourceSlot(i);
+}
+
+// ---------------------------------------------------------------- pack reading
+
+static void InvertBytes(unsigned char* b, int n)
+{
+    for (int i = 0; i < n; i++)
+        b[i] = (unsigned char)~b[i];
+}
+
+static bool ReadInt32(FILE* f, int32_t* pValue)
+{
+    unsigned char b[4];
+    if (fread(b, 1, 4, f) != 4)
+        return false;
+    *pValue = (int32_t)((uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24));
+    return true;
+}
+
+static long BytesLeftInFile(const strFragmentLoadingState* s)
+{
+    return (long)s->iPackSize - ftell(s->pFile);
+}
+
+// Reads an entry header: name and size. False (the load ends) at end of file or on a header
+// that cannot be trusted: a name length outside 1..256, a name without its terminator, or a
+// size that is negative or runs past the end of the pack.
+static bool ReadEntryHeader(strFragmentLoadingState* s, char* szName, int* piSize)
+{
+    int32_t iNameLen = 0;
+    if (!ReadInt32(s->pFile, &iNameLen) || iNameLen <= 0 || iNameLen > FILE_SYSTEM_NAME_SIZE)
+        return false;
+    if (fread(szName, 1, (size_t)iNameLen, s->pFile) != (size_t)iNameLen)
+        return false;
+    InvertBytes(reinterpret_cast<unsigned char*>(szName), iNameLen);
+    if (szName[iNameLen - 1] != 0)
+        return false;
+    int32_t iSize = 0;
+    if (!ReadInt32(s->pFile, &iSize))
+        return false;
+    iSize = ~iSize;
+    if (iSize < 0 || iSize > BytesLeftInFile(s))
+        return false;
+    *piSize = iSize;
+    return true;
+}
+
+static void EndPackLoad(strFragmentLoadingState* s)
+{
+    if (s->iActSlot >= 0)
+        rFileSystem___FreeResourceSlot(s->iActSlot); // an incomplete entry is never served
+    s->iActSlot = -1;
+    rFileSystem___FinishFragmentLoadingFromPackFile(s);
+}
+
+// Moves to the next entry that has contents to read; entries of size 0 are not stored and
+// entries that find no free slot are skipped. Ends the load at the end of the pack.
+static void BeginNextEntry(strFragmentLoadingState* s)
+{
+    s->iActSlot = -1;
+    for (;;)
+    {
+        char szName[FILE_SYSTEM_NAME_SIZE];
+        int iSize = 0;
+        if (!ReadEntryHeader(s, szName, &iSize))
+        {
+            EndPackLoad(s);
+            return;
+        }
+        if (iSize == 0)
+            continue;
+        int iSlot = FindFreeSlot();
+        unsigned char* pData = nullptr;
+        if (iSlot >= 0)
+            pData = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(iSize, ELEMENT_DATA_LABEL));
+        if (!pData)
+        {
+            fseek(s->pFile, iSize, SEEK_CUR);
+            continue;
+        }
+        strFileSystemElement& e = FileSystem_Elements[iSlot];
+        e.Init();
+        snprintf(e.szName, sizeof(e.szName), "%s", szName);
+        snprintf(e.szPackName, sizeof(e.szPackName), "%s", s->szPackName);
+        e.iSize = iSize;
+        e.data = pData;
+        s->iActSlot = iSlot;
+        s->iDataStart = (int)ftell(s->pFile);
+        return;
+    }
+}
+
+void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s)
+{
+    if (!s)
+        return;
+    s->Init();
+    if (!szPackName)
+        return;
+    s->iPackSize = rFileSystem___Oblicz_Wielkosc_Pliku(szPackName);
+    s->pFile = fopen(szPackName, "rb");
+    if (!s->pFile)
+    {
+        LogBlock("ERROR in rFileSystem(): File doesn't exist!", "Problematic file name:", szPackName);
+        return;
+    }
+    s->bActive = true;
+    snprintf(s->szPackName, sizeof(s->szPackName), "%s", szPackName);
+    BeginNextEntry(s);
+}
+
+void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int iMaxBytes)
+{
+    if (!s || !s->bActive || s->bDone || !s->pFile || s->iActSlot < 0)
+        return;
+    if (iMaxBytes < 1)
+        iMaxBytes = 1;
+    strFileSystemElement& e = FileSystem_Elements[s->iActSlot];
+    int iOffset = (int)(ftell(s->pFile) - s->iDataStart);
+    int iRemaining = e.iSize - iOffset;
+    int iWanted = iRemaining > iMaxBytes ? iMaxBytes : iRemaining;
+    if (iOffset < 0 || iWanted < 0 || fread(e.data + iOffset, 1, (size_t)iWanted, s->pFile) != (size_t)iWanted)
+    {
+        EndPackLoad(s);
+        return;
+    }
+    s->iLoadedBytes += iWanted;
+    if (iWanted == iRemaining)
+    {
+        InvertBytes(e.data, e.iSize);
+        BeginNextEntry(s);
+    }
+}
+
+bool rFileSystem___IsFragmentLoadingDone(const strFragmentLoadingState* s)
+{
+    if (!s || !s->bActive || !s->pFile)
+        return true;
+    return s->bDone;
+}
+
+double rFileSystem___FragmentLoadingCoef(const strFragmentLoadingState* s)
+{
+    if (!s || !s->bActive)
+        return 0.0;
+    if (s->bDone)
+        return 1.0;
+    if (s->iPackSize <= 0)
+        return 0.0;
+    double dCoef = (double)s->iLoadedBytes / (double)s->iPackSize;
+    return dCoef < 0.0 ? 0.0 : (dCoef > 1.0 ? 1.0 : dCoef);
+}
+
+void rFileSystem___FinishFragmentLoadingFromPackFile(strFragmentLoadingState* s)
+{
+    if (!s)
+        return;
+    if (s->pFile)
+        fclose(s->pFile);
+    s->pFile = nullptr;
+    s->bDone = true;
+}
+
+void rFileSystem___LoadResourcesFromPackFile(const char* szPackName)
+{
+    if (rFileSystem___Oblicz_Wielkosc_Pliku(szPackName) < 1)
+        return;
+    strFragmentLoadingState s;
+    rFileSystem___StartFragmentLoadingFromPackFile(szPackName, &s);
+    while (!rFileSystem___IsFragmentLoadingDone(&s))
+        rFileSystem___FragmentLoadingFromPackFile(&s, INT_MAX);
+    rFileSystem___FinishFragmentLoadingFromPackFile(&s);
+}
+
+void rFileSystem___LoadResources(int iCount, const char* const* pNames)
+{
+    if (!pNames)
+        return;
+    for (int n = 0; n < iCount; n++)
+    {
+        const char* szName = pNames[n];
+        if (!szName)
+            continue;
+        int iSlot = FindFreeSlot();
+        if (iSlot < 0)
+            continue;
+        int iSize = rFileSystem___Oblicz_Wielkosc_Pliku(szName);
+        if (iSize < 1)
+        {
+            LogBlock("ERROR during Loading Resources! File is zero length or doesn't exist!", "Problematic file name:", szName);
+            continue;
+        }
+        strFileSystemElement& e = FileSystem_Elements[iSlot];
+        e.Init();
+        e.data = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(iSize, ELEMENT_DATA_LABEL));
+        if (!e.data || !rFileSystem___Laduj_Plik(szName, e.data, iSize))
+        {
+            LogBlock("ERROR during Loading Resources! Strange file!", "Problematic file name:", szName);
+            rFileSystem___FreeResourceSlot(iSlot);
+            continue;
+        }
+        e.iSize = iSize;
+        snprintf(e.szName, sizeof(e.szName), "%s", szName);
+    }
+}
+
+// ---------------------------------------------------------------- pack builder
+
+static void WriteInt32(FILE* f, int32_t iValue)
+{
+    uint32_t u = (uint32_t)iValue;
+    unsigned char b[4] = {(unsigned char)u, (unsigned char)(u >> 8), (unsigned char)(u >> 16), (unsigned char)(u >> 24)};
+    fwrite(b, 1, 4, f);
+}
+
+// Reads a whole disk file into a tracked buffer; null (size 0) when missing or empty.
+static unsigned char* ReadWholeFile(const char* szPath, int* piSize, const char* szLabel)
+{
+    *piSize = 0;
+    int iSize = rFileSystem___Oblicz_Wielkosc_Pliku(szPath);
+    if (iSize < 1)
+        return nullptr;
+    unsigned char* p = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(iSize, szLabel));
+    if (p && !rFileSystem___Laduj_Plik(szPath, p, iSize))
+        rMEMORY_SYSTEM___delete(&p);
+    if (p)
+        *piSize = iSize;
+    return p;
+}
+
+// The contents stored for a "lossy" entry: the BMP of that stem re-encoded as a baseline JPEG.
+static unsigned char* EncodeLossyContents(const char* szBmpPath, int* piSize)
+{
+    int iBmpSize = 0;
+    unsigned char* pBmp = ReadWholeFile(szBmpPath, &iBmpSize, "SavePackFile.bmp");
+    *piSize = 0;
+    if (!pBmp)
+        return nullptr;
+    unsigned char* pJpeg = nullptr;
+    strImage img;
+    img.Init();
+    if (IMAGE_CODEC___DecodeBMP(pBmp, iBmpSize, &img))
+        pJpeg = IMAGE_CODEC___EncodeJPEG(&img, JPEG_PACK_QUALITY, piSize);
+    IMAGE_CODEC___FreeImage(&img);
+    rMEMORY_SYSTEM___delete(&pBmp);
+    return pJpeg;
+}
+
+static void WritePackEntry(FILE* f, const char* szStoredName, const unsigned char* pData, int iSize)
+{
+    int iNameLen = (int)strlen(szStoredName) + 1;
+    WriteInt32(f, iNameLen);
+    for (int i = 0; i < iNameLen; i++)
+        fputc((unsigned char)~(unsigned char)szStoredName[i], f);
+    WriteInt32(f, ~iSize);
+    for (int i = 0; i < iSize; i++)
+        fputc((unsigned char)~pData[i], f);
+}
+
+static bool IsLossyMode(const char* szMode)
+{
+    return rStricmp(szMode, "lossy") == 0;
+}
+
+// Stored name: "x.bmp" becomes "x.jpg" in lossy mode (the last four characters are replaced).
+static bool BuildStoredName(const char* szListed, bool bLossy, char* szOut, size_t uiSize)
+{
+    size_t uiLen = strlen(szListed);
+    if (!bLossy)
+        return snprintf(szOut, uiSize, "%s", szListed) < (int)uiSize;
+    if (uiLen < 5)
+        return false;
+    return snprintf(szOut, uiSize, "%.*s.jpg", (int)(uiLen - 4), szListed) < (int)uiSize;
+}
+
+static void JoinPath(const char* szFolder, const char* szName, char* szOut, size_t uiSize)
+{
+    if (szFolder && szFolder[0])
+        snprintf(szOut, uiSize, "%s/%s", szFolder, szName);
+    else
+        snprintf(szOut, uiSize, "%s", szName);
+}
+
+bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount, const char* const* pPairs,
+                                          const char* szPackPath)
+{
+    if (!pPairs || !szPackPath)
+        return false;
+    Console.Print(" ");
+    Console.Print(" ");
+    Console.Print("rFileSystem___SavePackFile() ENTER!");
+    FILE* f = fopen(szPackPath, "wb");
+    if (!f)
+    {
+        LogBlock("ERROR in rFileSystem___SavePackFile(): cannot create the pack!", "Problematic file name:", szPackPath);
+        return false;
+    }
+    for (int n = 0; n < iCount; n++)
+    {
+        const char* szMode = pPairs[2 * n];
+        const char* szListed = pPairs[2 * n + 1];
+        if (!szMode || !szListed)
+            break;
+        Console.Print(szListed);
+        bool bLossy = IsLossyMode(szMode);
+        char szStored[FILE_SYSTEM_NAME_SIZE];
+        if (!BuildStoredName(szListed, bLossy, szStored, sizeof(szStored)))
+        {
+            LogBlock("ERROR in rFileSystem_SavePackFiles(): File name too long or too short!", "Problematic file name:", szListed);
+            continue;
+        }
+        char szPath[600];
+        JoinPath(szSourceFolder, szListed, szPath, sizeof(szPath));
+        int iSize = 0;
+        unsigned char* pData = bLossy ? EncodeLossyContents(szPath, &iSize) : ReadWholeFile(szPath, &iSize, "SavePackFile.data");
+        if (!pData)
+        {
+            Console.Print(" ");
+            Console.Print("ERROR in rFileSystem_SavePackFiles(): File is zero length or doesn't exist!");
+            Console.Print("Problematic file name:");
+            Console.Print(szStored);
+            Console.Print(szListed);
+            Console.Print(" ");
+        }
+        WritePackEntry(f, szStored, pData, iSize);
+        rMEMORY_SYSTEM___delete(&pData);
+    }
+    bool bOk = ferror(f) == 0;
+    bOk = (fclose(f) == 0) && bOk;
+    Console.Print("rFileSystem___SavePackFile() FINISHED!");
+    Console.Print(" ");
+    Console.Print(" ");
+    return bOk;
+}
+
+bool rFileSystem___SavePackFile(int iCount, const char* const* pPairs, const char* szPackPath)
+{
+    return rFileSystem___SavePackFileFromFolder(nullptr, iCount, pPairs, szPackPath);
+}
+
+// ---------------------------------------------------------------- scrambling and checksum
+
+static const int LOCK_STEP = 11;
+
+void LockSimpleModifyData(int n, unsigned char* b)
+{
+    if (!b || n < 1)
+        return;
+    InvertBytes(b, n);
+}
+
+void UnLockSimpleModifyData(int n, unsigned char* b)
+{
+    LockSimpleModifyData(n, b);
+}
+
+void LockModifyData(int n, unsigned char* b)
+{
+    if (!b || n < 1)
+        return;
+    for (int i = 0; i < n; i++)
+    {
+        unsigned t = (unsigned)(b[i] + LOCK_STEP * (unsigned)i) & 0xFF;
+        b[i] = (unsigned char)((t >> 1) | ((t & 1) << 7));
+    }
+}
+
+void UnLockModifyData(int n, unsigned char* b)
+{
+    if (!b || n < 1)
+        return;
+    for (int i = 0; i < n; i++)
+    {
+        unsigned t = ((unsigned)(b[i] << 1) | (b[i] >> 7)) & 0xFF;
+        b[i] = (unsigned char)((t - LOCK_STEP * (unsigned)i) & 0xFF);
+    }
+}
+
+uint32_t EvaluateCRC(int n, const unsigned char* b)
+{
+    if (!b || n < 1)
+        return 0;
+    const uint32_t RESTART_ABOVE = 0x3FFFFFFE;
+    uint32_t s = 0;
+    for (int i = 0; i < n; i++)
+    {
+        if (s > RESTART_ABOVE)
+            s = b[i];
+        else
+            s += b[i];
+        s += 1;
+    }
+    return s;
+}

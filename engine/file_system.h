@@ -1,0 +1,81 @@
+// Resident files and the data folder. Packs ("data00.dat".."data03.dat") are read into a table
+// of named files; every file read of the game goes through the lookup here (table first, then
+// the disk). Also owns the scrambling routines and checksum of the stored records, and the
+// pack builder used by the asset tools.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+const int FILE_SYSTEM_MAX_ELEMENTS = 320;
+const int FILE_SYSTEM_NAME_SIZE = 256;
+const int FILE_SYSTEM_PACK_NAME_SIZE = 64;
+
+struct strFileSystemElement
+{
+    char szName[FILE_SYSTEM_NAME_SIZE];         // empty = free entry
+    char szPackName[FILE_SYSTEM_PACK_NAME_SIZE]; // pack the entry came from; empty for loose files
+    int iSize;
+    unsigned char* data; // plain contents once the entry is complete
+    void Init();
+};
+
+struct strFragmentLoadingState
+{
+    bool bActive;
+    bool bDone;
+    FILE* pFile;
+    char szPackName[FILE_SYSTEM_PACK_NAME_SIZE];
+    int iPackSize;
+    int iLoadedBytes; // content bytes read so far (entry headers not counted)
+    int iActSlot;     // entry receiving the current contents, -1 when none
+    int iDataStart;   // file position where the current entry's contents begin
+    void Init();
+};
+
+extern strFileSystemElement FileSystem_Elements[FILE_SYSTEM_MAX_ELEMENTS];
+extern strFragmentLoadingState FragmentLoadingS;
+
+// Clears the table, chooses the writable data folder g_szAppDataPath and starts a fresh log there.
+void rFileSystem___Init();
+// Frees every resident file.
+void rFileSystem___DeInit();
+
+// Size of a resident file, else of the disk file (0 when missing); the one size query of the game.
+int Oblicz_Wielkosc_Pliku(const char* szName);
+// Copies min(n, size) bytes of a resident file, else reads exactly n bytes from disk.
+bool Laduj_Plik(const char* szName, void* pBuffer, int n);
+// Disk-only versions of the two above (the pack tools and loose-file loading).
+int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath);
+bool rFileSystem___Laduj_Plik(const char* szPath, void* pBuffer, int n);
+// Index of the resident file of that name (case-insensitive), -1 when none.
+int rFileSystem___FindResource(const char* szName);
+
+// Incremental pack loading, so the loading screen keeps moving while a pack is read.
+void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s);
+void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int iMaxBytes);
+bool rFileSystem___IsFragmentLoadingDone(const strFragmentLoadingState* s);
+double rFileSystem___FragmentLoadingCoef(const strFragmentLoadingState* s);
+void rFileSystem___FinishFragmentLoadingFromPackFile(strFragmentLoadingState* s);
+// Loads a whole pack in one call (nothing drawn meanwhile).
+void rFileSystem___LoadResourcesFromPackFile(const char* szPackName);
+// Makes loose disk files resident under their own names.
+void rFileSystem___LoadResources(int iCount, const char* const* pNames);
+void rFileSystem___FreeResourceSlot(int i);
+// Frees every file a pack brought in; same-named files of other packs stay.
+void rFileSystem___FreeAllResourcesFromPackFile(const char* szPackName);
+
+// Pack builder: pPairs holds iCount (mode, file name) pairs; mode "lossy" stores a picture
+// "x.bmp" as the JPEG "x.jpg" (quality 90, baseline). Files are read relative to the
+// working directory and stored under the listed names. Stops at the first incomplete pair.
+bool rFileSystem___SavePackFile(int iCount, const char* const* pPairs, const char* szPackPath);
+// The same, reading the listed files from szSourceFolder (null = working directory).
+bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount, const char* const* pPairs,
+                                          const char* szPackPath);
+
+// Scrambling of the stored records and packs; all in place, nothing happens for null or n < 1.
+void LockModifyData(int n, unsigned char* b);
+void UnLockModifyData(int n, unsigned char* b);
+void LockSimpleModifyData(int n, unsigned char* b);
+void UnLockSimpleModifyData(int n, unsigned char* b);
+// Running sum of (byte + 1), restarted when it passes 0x3FFFFFFE; 0 for null or n < 1.
+uint32_t EvaluateCRC(int n, const unsigned char* b);

@@ -1,0 +1,326 @@
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/file_system.h"
+#include "engine/memory_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+std::string MakeTempFolder()
+{
+    char szTemplate[] = "/tmp/velmora_fs_XXXXXX";
+    const char* p = mkdtemp(szTemplate);
+    return p ? std::string(p) : std::string("/tmp");
+}
+
+void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    if (!bytes.empty())
+        fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path)
+{
+    std::vector<unsigned char> out;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return out;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        out.push_back((unsigned char)c);
+    fclose(f);
+    return out;
+}
+
+std::vector<unsigned char> Pattern(int n, int seed)
+{
+    std::vector<unsigned char> v(n);
+    for (int i = 0; i < n; i++)
+        v[i] = (unsigned char)(i * 7 + seed);
+    return v;
+}
+
+std::vector<unsigned char> ResidentBytes(const char* name)
+{
+    int n = Oblicz_Wielkosc_Pliku(name);
+    std::vector<unsigned char> v(n > 0 ? n : 0);
+    if (n > 0 && !Laduj_Plik(name, v.data(), n))
+        v.clear();
+    return v;
+}
+
+int ResidentCount()
+{
+    int n = 0;
+    for (auto& e : FileSystem_Elements)
+        n += e.szName[0] ? 1 : 0;
+    return n;
+}
+
+class FileSystemTest : public ::testing::Test
+{
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        dir = MakeTempFolder();
+        for (auto& e : FileSystem_Elements)
+            e.Init();
+    }
+    void TearDown() override
+    {
+        rFileSystem___DeInit();
+        EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
+    }
+    std::string Path(const char* name) const { return dir + "/" + name; }
+
+    // Source files a.bin (1000 bytes), B.txt (3 bytes), empty.bin (0 bytes) packed into one pack.
+    std::string BuildPack(const char* packName)
+    {
+        WriteFile(Path("a.bin"), Pattern(1000, 1));
+        WriteFile(Path("B.txt"), {'x', 'y', 'z'});
+        WriteFile(Path("empty.bin"), {});
+        const char* pairs[] = {"     ", "a.bin", "     ", "empty.bin", "     ", "B.txt", nullptr, nullptr};
+        std::string pack = Path(packName);
+        EXPECT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), 4, pairs, pack.c_str()));
+        return pack;
+    }
+};
+} // namespace
+
+TEST_F(FileSystemTest, PackLayoutIsInvertedNameAndSize)
+{
+    WriteFile(Path("ab"), {0x10, 0xFF});
+    const char* pairs[] = {"     ", "ab"};
+    std::string pack = Path("p.dat");
+    ASSERT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), 1, pairs, pack.c_str()));
+    std::vector<unsigned char> expected = {3, 0, 0, 0, 0x9E, 0x9D, 0xFF, 0xFD, 0xFF, 0xFF, 0xFF, 0xEF, 0x00};
+    EXPECT_EQ(ReadFile(pack), expected);
+}
+
+TEST_F(FileSystemTest, WholeAndEverySliceSizeGiveTheSameFiles)
+{
+    std::string pack = BuildPack("data07.dat");
+    for (int slice : {1, 2, 3, 7, 999, 1000, 1001, 65536})
+    {
+        SCOPED_TRACE(slice);
+        strFragmentLoadingState s;
+        rFileSystem___StartFragmentLoadingFromPackFile(pack.c_str(), &s);
+        double dLast = 0.0;
+        int iCalls = 0;
+        while (!rFileSystem___IsFragmentLoadingDone(&s) && iCalls++ < 100000)
+        {
+            rFileSystem___FragmentLoadingFromPackFile(&s, slice);
+            double d = rFileSystem___FragmentLoadingCoef(&s);
+            EXPECT_GE(d, dLast);
+            dLast = d;
+        }
+        EXPECT_DOUBLE_EQ(rFileSystem___FragmentLoadingCoef(&s), 1.0);
+        rFileSystem___FinishFragmentLoadingFromPackFile(&s);
+        EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
+        EXPECT_EQ(ResidentBytes("b.TXT"), std::vector<unsigned char>({'x', 'y', 'z'}));
+        EXPECT_EQ(ResidentCount(), 2); // the empty file is not stored
+        rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
+        EXPECT_EQ(ResidentCount(), 0);
+    }
+    rFileSystem___LoadResourcesFromPackFile(pack.c_str());
+    EXPECT_EQ(ResidentBytes("A.BIN"), Pattern(1000, 1));
+    EXPECT_EQ(ResidentCount(), 2);
+}
+
+TEST_F(FileSystemTest, LookupPrefersResidentFilesAndFallsBackToDisk)
+{
+    std::string pack = BuildPack("p.dat");
+    rFileSystem___LoadResourcesFromPackFile(pack.c_str());
+    unsigned char buf[8];
+    memset(buf, 0xAA, sizeof(buf));
+    EXPECT_TRUE(Laduj_Plik("B.TXT", buf, 8)); // asks for more than the file holds
+    EXPECT_EQ(buf[2], 'z');
+    EXPECT_EQ(buf[3], 0xAA);
+
+    std::string disk = Path("disk.bin");
+    WriteFile(disk, {1, 2, 3});
+    EXPECT_EQ(Oblicz_Wielkosc_Pliku(disk.c_str()), 3);
+    EXPECT_TRUE(Laduj_Plik(disk.c_str(), buf, 3));
+    EXPECT_FALSE(Laduj_Plik(disk.c_str(), buf, 4)); // short read from disk
+    EXPECT_FALSE(Laduj_Plik(Path("missing").c_str(), buf, 1));
+    EXPECT_EQ(Oblicz_Wielkosc_Pliku(Path("missing").c_str()), 0);
+    EXPECT_EQ(Oblicz_Wielkosc_Pliku(nullptr), 0);
+    EXPECT_FALSE(Laduj_Plik("b.txt", buf, 0));
+}
+
+TEST_F(FileSystemTest, FreeingAPackKeepsSameNamedFilesOfAnother)
+{
+    std::string p2 = BuildPack("data02.dat");
+    std::string p3 = BuildPack("data03.dat");
+    rFileSystem___LoadResourcesFromPackFile(p2.c_str());
+    rFileSystem___LoadResourcesFromPackFile(p3.c_str());
+    EXPECT_EQ(ResidentCount(), 4);
+    rFileSystem___FreeAllResourcesFromPackFile(p2.c_str());
+    EXPECT_EQ(ResidentCount(), 2);
+    for (auto& e : FileSystem_Elements)
+        if (e.szName[0])
+            EXPECT_EQ(std::string(e.szPackName), p3);
+    EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
+}
+
+TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
+{
+    std::vector<unsigned char> good = ReadFile(BuildPack("good.dat"));
+    // Entry 1: 4 + 6 ("a.bin\0") + 4 + 1000 bytes; entry 2 (empty.bin) 4 + 10 + 4.
+    const size_t firstEnd = 4 + 6 + 4 + 1000;
+    struct Case
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        int residentAfter;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cut inside the second file's contents", std::vector<unsigned char>(good.begin(), good.end() - 1), 1});
+    cases.push_back({"cut inside the first file's contents", std::vector<unsigned char>(good.begin(), good.begin() + 500), 0});
+    cases.push_back({"cut inside a size", std::vector<unsigned char>(good.begin(), good.begin() + firstEnd + 12), 1});
+    std::vector<unsigned char> huge = good;
+    huge[4 + 6] = 0x00; // size field (inverted) becomes 0x7FFFFFFF-ish: far past the end
+    huge[4 + 6 + 3] = 0x80;
+    cases.push_back({"size past the end", huge, 0});
+    std::vector<unsigned char> negative = good;
+    negative[4 + 6 + 3] = 0x7F; // inverted top byte 0x80: negative size
+    cases.push_back({"negative size", negative, 0});
+    std::vector<unsigned char> longName = good;
+    longName[0] = 0x01;
+    longName[1] = 0x01; // 257
+    cases.push_back({"name too long", longName, 0});
+    std::vector<unsigned char> noTerminator = good;
+    noTerminator[4 + 5] = 0x00; // the terminator inverted becomes 0xFF
+    cases.push_back({"name without terminator", noTerminator, 0});
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string path = Path("bad.dat");
+        WriteFile(path, c.bytes);
+        for (int slice : {3, 1 << 20})
+        {
+            strFragmentLoadingState s;
+            rFileSystem___StartFragmentLoadingFromPackFile(path.c_str(), &s);
+            int iCalls = 0;
+            while (!rFileSystem___IsFragmentLoadingDone(&s) && iCalls++ < 10000)
+                rFileSystem___FragmentLoadingFromPackFile(&s, slice);
+            EXPECT_TRUE(rFileSystem___IsFragmentLoadingDone(&s));
+            rFileSystem___FinishFragmentLoadingFromPackFile(&s);
+            EXPECT_EQ(ResidentCount(), c.residentAfter);
+            if (c.residentAfter == 1)
+                EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
+            rFileSystem___FreeAllResourcesFromPackFile(path.c_str());
+        }
+    }
+}
+
+TEST_F(FileSystemTest, FullTableSkipsTheEntryAndGoesOn)
+{
+    std::string pack = BuildPack("p.dat");
+    // Occupy all but one slot: a.bin fits, B.txt is skipped, nothing is written out of bounds.
+    for (int i = 1; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        snprintf(FileSystem_Elements[i].szName, sizeof(FileSystem_Elements[i].szName), "held%d", i);
+    rFileSystem___LoadResourcesFromPackFile(pack.c_str());
+    EXPECT_EQ(rFileSystem___FindResource("a.bin"), 0);
+    EXPECT_EQ(rFileSystem___FindResource("B.txt"), -1);
+    for (int i = 1; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        FileSystem_Elements[i].Init();
+}
+
+TEST_F(FileSystemTest, MissingPackCountsAsDone)
+{
+    strFragmentLoadingState s;
+    rFileSystem___StartFragmentLoadingFromPackFile(Path("nope.dat").c_str(), &s);
+    EXPECT_TRUE(rFileSystem___IsFragmentLoadingDone(&s));
+    EXPECT_DOUBLE_EQ(rFileSystem___FragmentLoadingCoef(&s), 0.0);
+    rFileSystem___LoadResourcesFromPackFile(Path("nope.dat").c_str());
+    EXPECT_EQ(ResidentCount(), 0);
+}
+
+TEST_F(FileSystemTest, LooseFilesBecomeResidentUnderTheirNames)
+{
+    std::string a = Path("loose.bin");
+    WriteFile(a, {5, 6});
+    std::string missing = Path("missing.bin");
+    const char* names[] = {a.c_str(), nullptr, missing.c_str()};
+    rFileSystem___LoadResources(3, names);
+    EXPECT_EQ(ResidentCount(), 1);
+    remove(a.c_str());
+    EXPECT_EQ(ResidentBytes(a.c_str()), std::vector<unsigned char>({5, 6}));
+}
+
+TEST(Scrambling, KnownValuesAndRoundTrips)
+{
+    unsigned char abc[3] = {'a', 'b', 'c'};
+    LockSimpleModifyData(3, abc);
+    EXPECT_EQ(std::vector<unsigned char>(abc, abc + 3), std::vector<unsigned char>({0x9E, 0x9D, 0x9C}));
+    UnLockSimpleModifyData(3, abc);
+    LockModifyData(3, abc);
+    EXPECT_EQ(std::vector<unsigned char>(abc, abc + 3), std::vector<unsigned char>({0xB0, 0xB6, 0xBC}));
+
+    const unsigned char text[] = "abc";
+    EXPECT_EQ(EvaluateCRC(3, text), 297u);
+    const unsigned char ff = 0xFF;
+    EXPECT_EQ(EvaluateCRC(1, &ff), 256u);
+    EXPECT_EQ(EvaluateCRC(0, text), 0u);
+    EXPECT_EQ(EvaluateCRC(3, nullptr), 0u);
+
+    for (int n : {1, 2, 255, 256, 257, 1000})
+    {
+        std::vector<unsigned char> v = Pattern(n, n), original = v;
+        LockModifyData(n, v.data());
+        UnLockModifyData(n, v.data());
+        EXPECT_EQ(v, original) << n;
+    }
+}
+
+TEST(Scrambling, ChecksumRestartsPastItsLimit)
+{
+    // 0x400000 bytes of 0xFF sum to exactly 0x40000000; the next byte restarts the sum at 0xFF + 1.
+    const int n = 0x400000 + 1;
+    std::vector<unsigned char> v(n, 0xFF);
+    EXPECT_EQ(EvaluateCRC(n - 1, v.data()), 0x40000000u);
+    EXPECT_EQ(EvaluateCRC(n, v.data()), 256u);
+}
+
+TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
+{
+    const char* saved = getenv("XDG_DATA_HOME");
+    std::string savedValue = saved ? saved : "";
+    std::string base = MakeTempFolder() + "/deeper/share";
+    setenv("XDG_DATA_HOME", base.c_str(), 1);
+    rFileSystem___Init();
+    EXPECT_EQ(std::string(g_szAppDataPath), base + "/Velmora");
+    struct stat st;
+    EXPECT_EQ(stat(g_szAppDataPath, &st), 0);
+    EXPECT_EQ(std::string(Console.GetDirectory()), base + "/Velmora");
+    EXPECT_NE(stat((base + "/Velmora/test.txt").c_str(), &st), 0);
+
+    // An unwritable place: a regular file stands where the folder should be.
+    std::string blocker = MakeTempFolder() + "/file";
+    FILE* f = fopen(blocker.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    setenv("XDG_DATA_HOME", blocker.c_str(), 1);
+    rFileSystem___Init();
+    EXPECT_STREQ(g_szAppDataPath, "./app_data");
+
+    if (saved)
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    rFileSystem___Init();
+    rFileSystem___DeInit();
+}
