@@ -25,6 +25,9 @@ struct strGeneratedFile
 
 // Each producer appends its files; all of them are deterministic (fixed seeds).
 void ASSET_PICTURES___Generate(std::vector<strGeneratedPicture>& out);
+// Called by ASSET_PICTURES___Generate: story, goddess and award pictures; level backgrounds and thumbnails.
+void ASSET_PICTURES___GenerateStory(std::vector<strGeneratedPicture>& out);
+void ASSET_PICTURES___GenerateBackgrounds(std::vector<strGeneratedPicture>& out);
 void ASSET_FONTS___Generate(std::vector<strGeneratedPicture>& out);
 void ASSET_SOUNDS___Generate(std::vector<strGeneratedFile>& out);
 void ASSET_MUSIC___Generate(std::vector<strGeneratedFile>& out);

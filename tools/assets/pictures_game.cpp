@@ -4,5 +4,6 @@
 
 void ASSET_PICTURES___Generate(std::vector<strGeneratedPicture>& out)
 {
-    (void)out;
+    ASSET_PICTURES___GenerateStory(out);
+    ASSET_PICTURES___GenerateBackgrounds(out);
 }
