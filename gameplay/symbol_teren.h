@@ -1,0 +1,30 @@
+// The terrain strip under the guard row: a picture of symbol bricks as wide as the well that
+// rises with the floor, jumps back down at survival's row exchange, and tells the HUD how far
+// the level has come. At the end of a won level the brick effect breaks it apart.
+#pragma once
+
+#include "gameplay/rodedize_gameplay.h"
+
+const int TEREN_CEL_Y = 580;        // the terrain's top at or above this: every ball is on screen
+const int TEREN_WYSOKOSC = 600;
+const int TEREN_ILOSC_SYMBOLI = 17;
+const int TEREN_CEGIELKA = 46;      // brick size of the strip's tiles and of the break effect
+
+extern int SymbolTerenY;            // top edge of the strip
+extern int InitSymbolTerenY;        // its first y in this level, -1 before
+extern uint32_t SymbolColor;        // tint (ARGB)
+
+// Builds the strip for the level's well width.
+void SYMBOL_TEREN___Init(strGamePlayParameters* p);
+void SYMBOL_TEREN___DeInit();
+// Moves the strip's top; the first value of a level is remembered and progress goes to the HUD.
+void SYMBOL_TEREN___SetY(int y);
+int SYMBOL_TEREN___GetY();
+// One pixel up with the floor.
+void SYMBOL_TEREN___PodniesPoziom();
+// Back to the first y (survival's row exchange).
+void SYMBOL_TEREN___ResetToDown();
+void SYMBOL_TEREN___SetColor(uint32_t dwColor);
+void SYMBOL_TEREN___Render();
+// Share of the level's way already risen, 0..1, and whether the strip has arrived at y 580.
+double SYMBOL_TEREN___Postep(bool* pDotarl);
