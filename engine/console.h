@@ -16,9 +16,13 @@ public:
     void DeleteRaportFile();
     // Writes the counts of lines that were held back as repeats (called once a second and at exit).
     void FlushRepeatCounts();
+    // Forgets every repeat count (a fresh log, and tests).
+    void ResetRepeatCounts();
     const char* GetDirectory() const { return szDirectory; }
 
 private:
+    // Appends the line as it is, without the repeat check.
+    void WriteLine(const char* szText);
     char szDirectory[260];
 };
 

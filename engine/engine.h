@@ -31,6 +31,8 @@ extern bool g_bGraphicsInitted;
 // Longest frame the game ever advances by; a stall makes the game run slow, not jump.
 const double MAX_FRAME_TIME = 0.1;
 
+// Starts the engine modules (log, single-instance guard, memory, data folder, clock, input).
+// False when another copy of the game runs: the caller then exits quietly with code 0.
 bool ENGINE_Init(void* hInstance);
 // 0 focused and drawable (clock, sprites and input advanced), 1 not focused, 2 not drawable.
 int ENGINE_Update();
@@ -39,10 +41,21 @@ void ENGINE_Render();
 void ENGINE_Quit();
 bool ENGINE_QuitRequested();
 void ENGINE_DeInit();
+// Copies at most 199 characters of the text into szWindowTitle and shows it on the window.
 void rSetWindowTitle(const char* szText);
+
+// One pass of the frame loop: handles pending window events, then updates and draws one frame
+// as the window's focus allows. False once the game was asked to quit.
+bool ENGINE_RunFrame();
+// The end of the program after the loop: the game's shutdown, a last black frame, the engine's.
+void ENGINE_Shutdown();
 
 void TIMER___Init();
 void TIMER___Update();
 void TIMER___DeInit();
 // Monotonic seconds, serialised with the music thread.
 double rGetCurrentTime();
+// For drivers that replay a run: every frame lasts exactly dt seconds (0 = the real clock again).
+void TIMER___SetFixedFrameTime(double dt);
+// For tests: the frame clock reads this function instead of the real clock (null = real clock).
+void TIMER___SetClockSource(double (*pfnClock)());

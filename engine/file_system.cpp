@@ -103,7 +103,7 @@ static bool BuildUserDataFolder(char* szOut, size_t uiSize)
     return iLen > 0 && iLen < (int)uiSize;
 }
 
-static bool ChooseDataFolder(char* szFailed, size_t uiFailedSize)
+bool rFileSystem___ChooseDataFolder(char* szFailed, size_t uiFailedSize)
 {
     char szUser[260];
     szFailed[0] = 0;
@@ -128,7 +128,7 @@ void rFileSystem___Init()
     FragmentLoadingS.Init();
 
     char szFailed[260];
-    bool bUserFolder = ChooseDataFolder(szFailed, sizeof(szFailed));
+    bool bUserFolder = rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
     Console.SetDirectoryForRaportFile(g_szAppDataPath);
     Console.DeleteRaportFile();
     if (!bUserFolder)

@@ -39,6 +39,10 @@ extern strFragmentLoadingState FragmentLoadingS;
 void rFileSystem___Init();
 // Frees every resident file.
 void rFileSystem___DeInit();
+// Sets g_szAppDataPath (the user's folder, created, or "./app_data") without touching the log;
+// false when the user's folder was unusable, whose name then goes to szFailed (may be empty).
+// The engine needs the folder before the log moves there, for the single-instance lock.
+bool rFileSystem___ChooseDataFolder(char* szFailed, size_t uiFailedSize);
 
 // Size of a resident file, else of the disk file (0 when missing); the one size query of the game.
 int Oblicz_Wielkosc_Pliku(const char* szName);

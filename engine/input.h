@@ -42,6 +42,8 @@ void rInitKeyboard();
 void Update_Keyboard();
 // Appends one typed code; a full buffer restarts with this code alone.
 void rAddToKeyboardBuffer(int iCode);
+// A typed Unicode character: converted to the active 8-bit code page, then buffered.
+void rAddTypedCharacter(int iUnicode);
 // Empties the typed-character buffer (end of every frame, and after a dialog consumed it).
 void rClearKeyboardInputCharacters();
 // All keys and their copies to 0.

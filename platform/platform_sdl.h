@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+// The game window (null before it exists or after it is gone).
+SDL_Window* PLATFORM___Window();
 // The renderer of the game window (null before the window exists or after it is gone).
 SDL_Renderer* PLATFORM___Renderer();
 // The 800 x 600 texture the game draws into; presented 1:1 windowed, letterboxed full screen.

@@ -1,0 +1,291 @@
+// The engine's per-frame services and life cycle: start-up and shutdown of the engine modules,
+// the frame clock, the frame loop's single pass, and the quit request.
+#include "engine/engine.h"
+
+#include "data/player.h"
+#include "engine/console.h"
+#include "engine/file_system.h"
+#include "engine/game.h"
+#include "engine/graphics_device.h"
+#include "engine/input.h"
+#include "engine/memory_system.h"
+#include "engine/random.h"
+#include "platform/events.h"
+#include "platform/single_instance.h"
+#include "platform/window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+strGameVariables GameState;
+strEngineMainVariables EngineMainVariables;
+
+namespace {
+// Serialises every clock reading with the music thread.
+std::mutex rGetCurrentTimeSemaphor;
+
+bool g_bQuitRequested = false;
+
+// The frame clock's sources besides the real one (drivers and tests).
+double g_dFixedFrameTime = 0.0;
+double g_dFixedClock = 0.0;
+double (*g_pfnClock)() = nullptr;
+
+// Frames and frame time since dFPS was last computed.
+uint32_t g_uiFpsFrames = 0;
+double g_dFpsTime = 0.0;
+
+// When the held-back repeated log lines were last counted out.
+double g_dLastRepeatFlush = 0.0;
+
+const double MIN_FRAME_TIME = 0.00001;
+const double FPS_INTERVAL = 0.2;
+const double REPEAT_FLUSH_INTERVAL = 1.0;
+const int TITLE_MAX_CHARACTERS = 199;
+const auto FINAL_FRAME_PAUSE = std::chrono::milliseconds(40);
+const auto NOT_DRAWABLE_PAUSE = std::chrono::milliseconds(10);
+
+double ReadMonotonicSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double ReadFrameClock()
+{
+    if (g_dFixedFrameTime > 0.0)
+    {
+        g_dFixedClock += g_dFixedFrameTime;
+        return g_dFixedClock;
+    }
+    if (g_pfnClock)
+        return g_pfnClock();
+    return rGetCurrentTime();
+}
+
+void UpdateFps(double dMeasured)
+{
+    g_uiFpsFrames++;
+    g_dFpsTime += dMeasured;
+    if (g_dFpsTime > FPS_INTERVAL)
+    {
+        GameState.dFPS = g_uiFpsFrames / g_dFpsTime;
+        g_uiFpsFrames = 0;
+        g_dFpsTime = 0.0;
+    }
+}
+
+void FlushRepeatedLogLinesOncePerSecond()
+{
+    double dNow = rGetCurrentTime();
+    if (dNow - g_dLastRepeatFlush < REPEAT_FLUSH_INTERVAL)
+        return;
+    g_dLastRepeatFlush = dNow;
+    Console.FlushRepeatCounts();
+}
+
+void HandleWindowRequests(const strPlatformEvents& events)
+{
+    if (events.bMaximiseRequested)
+    {
+        // The wish is recorded as the player's setting too, or the frame loop would switch back.
+        AllPlayersConfig.bFullscreen = true;
+        rGraphicsChangeMode(true);
+    }
+    if (events.bQuitRequested && !g_bQuitRequested)
+    {
+        EngineMainVariables.bExternalShutdown = true;
+        ENGINE_Quit();
+    }
+}
+} // namespace
+
+void strGameVariables::Init()
+{
+    dLastTime = -1.0;
+    dTimeTotal = 0.0;
+    dFrameTime = MAX_FRAME_TIME;
+    iIteration = 0;
+    dFPS = 10.0;
+}
+
+void strEngineMainVariables::Init()
+{
+    szWindowTitle[0] = 0;
+    hInstance = nullptr;
+    hWnd = nullptr;
+    hIcon = nullptr;
+    bExternalShutdown = false;
+}
+
+bool ENGINE_Init(void* hInstance)
+{
+    Console.DeleteRaportFile();
+    char szFailed[260];
+    rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
+    if (!PLATFORM___AcquireSingleInstanceLock(g_szAppDataPath))
+        return false;
+    g_bQuitRequested = false;
+    EngineMainVariables.Init();
+    EngineMainVariables.hInstance = hInstance;
+    g_InitGraphicsParams.Init();
+    g_bGraphicsInitted = false;
+    rMEMORY_SYSTEM_Init();
+    rFileSystem___Init();
+    TIMER___Init();
+    rInitKeyboard();
+    return true;
+}
+
+int ENGINE_Update()
+{
+    FlushRepeatedLogLinesOncePerSecond();
+    if (Update_Direct3D_Focus() != 0)
+        return 2;
+    if (!rGraphicsHasFocus())
+        return 1;
+    TIMER___Update();
+    Update_Keyboard();
+    return 0;
+}
+
+void ENGINE_Render()
+{
+    if (g_InitGraphicsParams.iRenderer != GRAPHICS_RENDERER_DEFAULT || !g_bGraphicsInitted)
+        return;
+    rGraphicsBeginFrame();
+    rGraphicsPresent();
+    if (rKeyWentDown(VK_F12) && g_InitGraphicsParams.bFullScreen)
+        ENGINE_TakeScreenShot();
+}
+
+void ENGINE_Quit()
+{
+    Console.Print("ENGINE_Quit(): Bye, Bye...");
+    g_bQuitRequested = true;
+}
+
+bool ENGINE_QuitRequested()
+{
+    return g_bQuitRequested;
+}
+
+void ENGINE_DeInit()
+{
+    rDeInitKeyboard();
+    rFileSystem___DeInit();
+    TIMER___DeInit();
+    rDeInitGraphics();
+    Console.FlushRepeatCounts();
+    rMEMORY_SYSTEM_DeInit();
+    PLATFORM___ReleaseSingleInstanceLock();
+}
+
+void rSetWindowTitle(const char* szText)
+{
+    if (!szText)
+        return;
+    snprintf(EngineMainVariables.szWindowTitle, sizeof(EngineMainVariables.szWindowTitle), "%.*s",
+             TITLE_MAX_CHARACTERS, szText);
+    PLATFORM_WINDOW___SetTitle(EngineMainVariables.szWindowTitle);
+}
+
+bool ENGINE_RunFrame()
+{
+    strPlatformEvents events;
+    PLATFORM_EVENTS___Pump(&events);
+    HandleWindowRequests(events);
+    if (g_bQuitRequested)
+        return false;
+    switch (ENGINE_Update())
+    {
+    case 0:
+        GAME_Update();
+        GAME_Render();
+        ENGINE_Render();
+        break;
+    case 1:
+        // The picture keeps being drawn; clock, input and sprite list stand still.
+        GAME_UpdateOutOfFocus();
+        GAME_Render();
+        ENGINE_Render();
+        break;
+    default:
+        GAME_UpdateOutOfFocus();
+        // Nothing can be shown: give the processor back instead of spinning.
+        std::this_thread::sleep_for(NOT_DRAWABLE_PAUSE);
+        break;
+    }
+    return true;
+}
+
+void ENGINE_Shutdown()
+{
+    GAME_DeInit();
+    ENGINE_Update();
+    // A last black frame, so the window does not show torn-down pictures while closing.
+    ENGINE_Render();
+    std::this_thread::sleep_for(FINAL_FRAME_PAUSE);
+    ENGINE_DeInit();
+}
+
+void TIMER___Init()
+{
+    GameState.Init();
+    g_uiFpsFrames = 0;
+    g_dFpsTime = 0.0;
+    g_dFixedClock = 0.0;
+    // The only seeding of the game's random numbers: milliseconds of the monotonic clock.
+    RANDOM___Seed(static_cast<uint32_t>(static_cast<uint64_t>(ReadMonotonicSeconds() * 1000.0)));
+}
+
+void TIMER___Update()
+{
+    if (GameState.dLastTime < 0.0)
+    {
+        // First frame: only record the clock; dFrameTime keeps its 0.1.
+        GameState.dLastTime = ReadFrameClock();
+        GameState.iIteration++;
+        UpdateFps(0.0);
+        return;
+    }
+    double dNow;
+    do
+    {
+        dNow = ReadFrameClock();
+        GameState.dFrameTime = dNow - GameState.dLastTime;
+        if (GameState.dFrameTime > MAX_FRAME_TIME)
+            GameState.dFrameTime = MAX_FRAME_TIME;
+    } while (GameState.dFrameTime < MIN_FRAME_TIME);
+    GameState.dTimeTotal += GameState.dFrameTime;
+    // The real reading: time lost to the clamp is dropped, so a stall slows the game down.
+    GameState.dLastTime = dNow;
+    GameState.iIteration++;
+    UpdateFps(GameState.dFrameTime);
+}
+
+void TIMER___DeInit()
+{
+    g_dFixedFrameTime = 0.0;
+}
+
+double rGetCurrentTime()
+{
+    std::lock_guard<std::mutex> lock(rGetCurrentTimeSemaphor);
+    return ReadMonotonicSeconds();
+}
+
+void TIMER___SetFixedFrameTime(double dt)
+{
+    g_dFixedFrameTime = dt > 0.0 ? (dt < MIN_FRAME_TIME ? MIN_FRAME_TIME : dt) : 0.0;
+    g_dFixedClock = GameState.dLastTime > 0.0 ? GameState.dLastTime : 0.0;
+}
+
+void TIMER___SetClockSource(double (*pfnClock)())
+{
+    g_pfnClock = pfnClock;
+}

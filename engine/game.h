@@ -1,0 +1,33 @@
+// The game level of the frame loop: start-up and shutdown of every game module, and per frame
+// the choice of what runs (warm-up, loading screen, main menu, a level with its in-game menu,
+// the screens between levels, the quitting fade) and the switch from one level to the next.
+#pragma once
+#include "data/player.h"
+
+// Level sequence: 0 nothing yet, 1 a level runs, 2 award screen, 3 goddess screen,
+// 4 deciding what follows, 5 the next level was just set up.
+extern int LevelSwitchState;
+extern bool bIsMainMenuActiveBefore;
+extern bool g_bAllSoundsPaused;
+extern bool g_bGameQuitting;
+
+// Frames of black screen before the loading screen starts.
+const unsigned GAME_WARM_UP_FRAMES = 550;
+const int LAST_ADVENTURE_LEVEL = 117;
+
+// Opens the window, starts the sound and the loading screen, loads the first two packs.
+void GAME_Init();
+// One focused frame of the game.
+void GAME_Update();
+// Queues this frame's sprites.
+void GAME_Render();
+// An unfocused frame: sounds are paused once, music follows its own rule.
+void GAME_UpdateOutOfFocus();
+// Starts the fade to black that ends the program (the main menu's quit).
+void GAME_MAIN___StartQuitting();
+// Saves the player and shuts every game module down.
+void GAME_DeInit();
+
+// The decision after a finished level: adjusts lives, the level number and the unlocked levels
+// in the record; true when the next level starts at once, false when the main menu follows.
+bool GAME___DecideAfterLevel(strPlayer* p, bool bWon);

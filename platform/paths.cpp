@@ -1,0 +1,46 @@
+// Linux paths: the executable's folder through /proc/self/exe.
+#include "platform/paths.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void PLATFORM_PATHS___ExecutableFolder(char* szOut, size_t uiSize)
+{
+    if (!szOut || uiSize == 0)
+        return;
+    char szExe[4096];
+    ssize_t n = readlink("/proc/self/exe", szExe, sizeof(szExe) - 1);
+    char* pSlash = nullptr;
+    if (n > 0)
+    {
+        szExe[n] = 0;
+        pSlash = strrchr(szExe, '/');
+    }
+    if (!pSlash)
+    {
+        snprintf(szOut, uiSize, ".");
+        return;
+    }
+    if (pSlash == szExe)
+        pSlash[1] = 0; // the root folder keeps its slash
+    else
+        *pSlash = 0;
+    int iLen = snprintf(szOut, uiSize, "%s", szExe);
+    if (iLen < 0 || static_cast<size_t>(iLen) >= uiSize)
+        snprintf(szOut, uiSize, "."); // a cut path would name some other folder
+}
+
+bool PLATFORM_PATHS___EnterProgramFolder()
+{
+    char szFolder[4096];
+    PLATFORM_PATHS___ExecutableFolder(szFolder, sizeof(szFolder));
+    return chdir(szFolder) == 0;
+}
+
+bool PLATFORM_PATHS___Exists(const char* szPath)
+{
+    struct stat st;
+    return szPath && szPath[0] && stat(szPath, &st) == 0;
+}

@@ -1,0 +1,33 @@
+// The game window and its renderer: one fixed-size window, an 800 x 600 back buffer that the
+// sprite batcher draws into, presented 1:1 windowed and letterboxed in full screen.
+// No SDL in this header: the engine calls these, platform/ implements them.
+#pragma once
+#include <cstdint>
+
+// Opens the centred, non-resizable window with its renderer and back buffer. False (with the
+// reason in the log) when the video system, the window or every renderer fails.
+bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const char* szTitle);
+// Closes the window and shuts the video system down again.
+void PLATFORM_WINDOW___Destroy();
+bool PLATFORM_WINDOW___Exists();
+void PLATFORM_WINDOW___SetTitle(const char* szTitle);
+// Full screen on the desktop's own mode (never a display-mode change) or back to the window.
+bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen);
+bool PLATFORM_WINDOW___IsFullScreen();
+// The window has the keyboard focus.
+bool PLATFORM_WINDOW___HasFocus();
+// False while nothing can be shown: minimised in full screen, or the renderer was lost.
+bool PLATFORM_WINDOW___IsDrawable();
+// Makes the back buffer the render target and clears it to opaque black.
+void PLATFORM_WINDOW___BeginFrame();
+// Shows the back buffer (1:1 windowed, aspect kept in full screen) without waiting for vsync.
+void PLATFORM_WINDOW___Present();
+// Copies the back buffer (the picture last presented) as 0xAARRGGBB rows, top row first.
+// The array must hold width x height values.
+bool PLATFORM_WINDOW___ReadBackBuffer(uint32_t* pPixels);
+// Writes width x height 0xAARRGGBB pixels as a 24-bit BMP file.
+bool PLATFORM_WINDOW___SaveBMP24(const char* szPath, const uint32_t* pPixels, int iWidth, int iHeight);
+// Maps a point in window coordinates to back-buffer pixels (through the letterbox in full screen).
+void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY);
+// Marks the renderer unusable (device lost) or usable again; the pump calls this.
+void PLATFORM_WINDOW___SetRendererLost(bool bLost);
