@@ -169,8 +169,9 @@ TEST_F(FileSystemTest, FreeingAPackKeepsSameNamedFilesOfAnother)
     rFileSystem___FreeAllResourcesFromPackFile(p2.c_str());
     EXPECT_EQ(ResidentCount(), 2);
     for (auto& e : FileSystem_Elements)
-        if (e.szName[0])
+        if (e.szName[0]) {
             EXPECT_EQ(std::string(e.szPackName), p3);
+        }
     EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
 }
 
@@ -219,8 +220,9 @@ TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
             EXPECT_TRUE(rFileSystem___IsFragmentLoadingDone(&s));
             rFileSystem___FinishFragmentLoadingFromPackFile(&s);
             EXPECT_EQ(ResidentCount(), c.residentAfter);
-            if (c.residentAfter == 1)
+            if (c.residentAfter == 1) {
                 EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
+            }
             rFileSystem___FreeAllResourcesFromPackFile(path.c_str());
         }
     }

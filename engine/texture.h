@@ -1,0 +1,93 @@
+// The texture registry: every picture the game shows, in a fixed table of 1000 slots. A texture
+// is built as 0xAARRGGBB pixels in system memory (loaded or painted), then uploaded; its
+// render-order index is the game's only means of layering (lower is drawn first).
+#pragma once
+#include <cstdint>
+
+struct strDrawSpriteParams;
+struct strRenderTexture;
+
+const int MAX_TEXTURES = 1000;
+const int TEXTURE_NAME_SIZE = 256;
+
+struct strTexture
+{
+    int idx; // its own slot
+    char szName[TEXTURE_NAME_SIZE];
+    int iWidth;
+    int iHeight;
+    bool bAdditive;
+    uint32_t* data;           // system pixels, rows top to bottom; null once uploaded
+    strRenderTexture* pDirect3D; // the uploaded copy
+    strDrawSpriteParams* pFirstSprite; // this frame's sprites of this texture (sprite batcher)
+    int render_order_index;
+    bool bSorted;
+    void Init();
+};
+
+struct strFindTextureParams
+{
+    char name[TEXTURE_NAME_SIZE];
+    int width;
+    int height;
+    int render_order_index;
+    void Init();
+};
+
+extern strTexture* g_Textures[MAX_TEXTURES];
+extern int g_iNumTextures;
+extern int g_TexturesRenderOrder[MAX_TEXTURES]; // slots in drawing order, -1 ends the list
+extern int TexturesHighestVideoMemoryUsage;
+
+void rInitTextures();
+// Destroys every texture still registered.
+void rDeInitTextures();
+
+// A texture of opaque white pixels on top of all others; null for a bad size or no free slot.
+strTexture* rCreateBlankTexture(int iWidth, int iHeight);
+// Loads "x.bmp" (or, when only that exists, "x.jpg") or "x.jpg" through the file lookup.
+strTexture* rLoadTexture(const char* szFileName);
+strTexture* rLoadTextureBMP(const char* szFileName);
+strTexture* rLoadTextureJPG(const char* szFileName);
+// Merges "<stem>_alpha.bmp" into the system pixels; the texture is unchanged on failure.
+bool rAddAlphaMaskToTextureBMP(strTexture* t);
+// "intro_tunel.bmp" -> "intro_tunel_alpha.bmp".
+bool rCreateAlphaMaskFileNameBMP(const char* szSrc, char* szDst, int iDstSize);
+
+// Upload: make the device texture, copy the pixels, free the system copy.
+void rUpdateTexture(strTexture* t);
+bool rCreateInVideoMemory(strTexture* t);
+bool rCopyFromSystemMemoryToVideoMemory(strTexture* t);
+void rFreeDataInSystemMemory(strTexture* t);
+// Device side of the upload.
+bool DIRECT3D_CreateTexture(strTexture* t);
+bool DIRECT3D_UpdateTexture(strTexture* t);
+bool DIRECT3D_DestroyTexture(strTexture* t);
+
+// Frees the texture the caller's pointer names and nulls that pointer.
+void rDestroyTexture(strTexture** pp);
+
+void rSetRenderOrderIndex(strTexture* t, int iIndex);
+// Puts the texture above every other one.
+void rBringTextureToTop(strTexture* t);
+// Rebuilds g_TexturesRenderOrder: ascending index, ties by slot (once per frame).
+void rUpdateRenderOrderOfAllTextures();
+// The one texture matching a saved reference (name, size, render order); null otherwise.
+strTexture* rFindTextureParams(const strFindTextureParams* pKey);
+
+// Writers of the system pixels (false once uploaded).
+bool rSaveTextureBMP(const strTexture* t, const char* szPath);
+bool rSaveTextureAlphaChannelBMP(const strTexture* t, const char* szPath);
+bool rSaveTextureTGA(const strTexture* t, const char* szPath);
+
+// Channel-wise blend of two colours, t in 0..1.
+uint32_t rFadeColors(uint32_t c1, uint32_t c2, double t);
+
+// Filters of the offline picture tools (outlined fonts, previews).
+void rGaussianBlurTexture(strTexture* t, int iRadius, double dStrength);
+void rGaussianBlurOnlyAlphaMask(strTexture* t, int iRadius, double dStrength);
+void rAddEdgesToTexture(strTexture* t, uint32_t cInside, uint32_t cEdge, uint32_t cOutline, uint32_t cBackground);
+
+// Log reports.
+void rPrintTexturesRaport();
+void rCheckAndPrintUsageOfVideoMemory();
