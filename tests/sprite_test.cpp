@@ -1,0 +1,254 @@
+// Sprites drawn by SDL's software renderer into the offscreen back buffer and read back.
+#include "engine/memory_system.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "platform/render.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+const int W = 800, H = 600;
+
+class SpriteTest : public ::testing::Test
+{
+protected:
+    std::vector<uint32_t> screen;
+
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        ASSERT_TRUE(PLATFORM_WINDOW___Create(W, H, false, "sprite test"));
+    }
+    static void TearDownTestSuite() { PLATFORM_WINDOW___Destroy(); }
+
+    void SetUp() override
+    {
+        rInitTextures();
+        rInitSprites();
+        PLATFORM_WINDOW___BeginFrame();
+    }
+    void TearDown() override
+    {
+        rDeInitSprites();
+        rDeInitTextures();
+        EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
+    }
+
+    // A uploaded texture of one colour (or of the given pixels).
+    strTexture* Solid(int w, int h, uint32_t colour, int order, bool additive = false)
+    {
+        strTexture* t = rCreateBlankTexture(w, h);
+        for (int i = 0; i < w * h; i++)
+            t->data[i] = colour;
+        rSetRenderOrderIndex(t, order);
+        t->bAdditive = additive;
+        rUpdateTexture(t);
+        return t;
+    }
+
+    static strDrawSpriteParams At(strTexture* t, int x, int y, int w = -1, int h = -1, uint32_t colour = 0xFFFFFFFF)
+    {
+        strDrawSpriteParams s;
+        s.Init();
+        s.pTexture = t;
+        s.iX = x;
+        s.iY = y;
+        s.iWidth = w;
+        s.iHeight = h;
+        s.dwColor = colour;
+        return s;
+    }
+
+    void Frame()
+    {
+        rUpdateRenderOrderOfAllTextures();
+        rPrepareToRenderAllSprites();
+        rRenderAllSprites();
+        screen.assign(W * H, 0);
+        ASSERT_TRUE(RENDER___ReadPixels(screen.data(), W, H));
+    }
+
+    uint32_t Px(int x, int y) const { return screen[y * W + x] & 0x00FFFFFF; }
+};
+
+void ExpectNear(uint32_t got, uint32_t want, int tolerance)
+{
+    for (int shift = 0; shift <= 16; shift += 8)
+        EXPECT_NEAR((int)((got >> shift) & 0xFF), (int)((want >> shift) & 0xFF), tolerance)
+            << std::hex << got << " vs " << want;
+}
+} // namespace
+
+TEST_F(SpriteTest, DrawOrderFollowsRenderOrderThenCallOrder)
+{
+    strTexture* top = Solid(4, 4, 0xFFFFFFFF, 10);
+    strTexture* bottom = Solid(4, 4, 0xFFFFFFFF, 5);
+    strDrawSpriteParams s = At(top, 10, 10, 20, 20, 0xFFFF0000);
+    rDrawSprite(&s); // queued first, but its texture is drawn later
+    s = At(bottom, 10, 10, 20, 20, 0xFF00FF00);
+    rDrawSprite(&s);
+    s = At(bottom, 50, 10, 20, 20, 0xFF00FF00);
+    rDrawSprite(&s);
+    s = At(bottom, 50, 10, 20, 20, 0xFF0000FF); // same texture: the later call wins
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(15, 15), 0xFF0000u);
+    EXPECT_EQ(Px(55, 15), 0x0000FFu);
+    EXPECT_EQ(Px(5, 5), 0u);
+}
+
+TEST_F(SpriteTest, ThreeHundredFiftyOneSpritesDrawInTwoBatchesInOrder)
+{
+    strTexture* t = Solid(1, 1, 0xFFFFFFFF, 1);
+    for (int i = 0; i < SPRITES_PER_BATCH; i++)
+    {
+        strDrawSpriteParams s = At(t, i, 20, 1, 1, 0xFF000000 | (uint32_t)(i + 1));
+        rDrawSprite(&s);
+    }
+    strDrawSpriteParams last = At(t, SPRITES_PER_BATCH - 1, 20, 1, 1, 0xFFFF0000);
+    rDrawSprite(&last); // first sprite of the second batch, over the last of the first
+    EXPECT_EQ(g_iNumSprites, SPRITES_PER_BATCH + 1);
+    Frame();
+    EXPECT_EQ(g_iNumSprites, 0);
+    for (int i = 0; i < SPRITES_PER_BATCH - 1; i++)
+        ASSERT_EQ(Px(i, 20), (uint32_t)(i + 1)) << i;
+    EXPECT_EQ(Px(SPRITES_PER_BATCH - 1, 20), 0xFF0000u);
+}
+
+TEST_F(SpriteTest, TranslationMovesTheSpriteButNotItsPivot)
+{
+    strTexture* t = Solid(10, 10, 0xFFFFFFFF, 1);
+    rSetAllSpritesTranslation(5, 0);
+    strDrawSpriteParams s = At(t, 100, 100);
+    s.bTransform = true;
+    s.dPivotX = 100;
+    s.dPivotY = 100;
+    s.dXScale = 2.0;
+    rDrawSprite(&s);
+    Frame();
+    // Scaled about the unmoved pivot: x 110..130. A moved pivot would give 105..125.
+    EXPECT_EQ(Px(108, 105), 0u);
+    EXPECT_EQ(Px(112, 105), 0xFFFFFFu);
+    EXPECT_EQ(Px(128, 105), 0xFFFFFFu);
+    EXPECT_EQ(Px(131, 105), 0u);
+
+    rClearAllSprites(); // a new frame resets the translation
+    EXPECT_EQ(g_AllSpritesTranslation_X, 0);
+}
+
+TEST_F(SpriteTest, RotationTurnsClockwiseAboutThePivot)
+{
+    strTexture* t = Solid(40, 4, 0xFFFFFFFF, 1);
+    strDrawSpriteParams s = At(t, 200, 200);
+    s.bTransform = true;
+    s.dPivotX = 200;
+    s.dPivotY = 200;
+    s.dAngle = 3.14159265358979 / 2; // +x turns to +y on screen
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(198, 230), 0xFFFFFFu);
+    EXPECT_EQ(Px(230, 201), 0u);
+}
+
+TEST_F(SpriteTest, AlphaAndAdditiveBlending)
+{
+    strTexture* grey = Solid(8, 8, 0xFF808080, 1);
+    strTexture* alpha = Solid(8, 8, 0xFFFFFFFF, 2);
+    strTexture* add = Solid(8, 8, 0xFFFFFFFF, 3, true);
+    for (int x : {0, 100})
+    {
+        strDrawSpriteParams s = At(grey, x, 0, 50, 50);
+        rDrawSprite(&s);
+    }
+    strDrawSpriteParams s = At(alpha, 0, 0, 50, 50, 0x80FF0000);
+    rDrawSprite(&s);
+    s = At(add, 100, 0, 50, 50, 0x80FF0000);
+    rDrawSprite(&s);
+    s = At(add, 200, 0, 50, 50, 0xFF204060); // added onto black
+    rDrawSprite(&s);
+    Frame();
+    ExpectNear(Px(25, 25), 0xBF4040, 2); // red * a + grey * (1 - a)
+    ExpectNear(Px(125, 25), 0xFF8080, 2); // grey + red * a, clamped
+    ExpectNear(Px(225, 25), 0x204060, 1);
+}
+
+TEST_F(SpriteTest, SourceRectanglePastTheEdgeStretchesTheEdge)
+{
+    strTexture* t = rCreateBlankTexture(4, 1);
+    const uint32_t px[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    for (int i = 0; i < 4; i++)
+        t->data[i] = px[i];
+    rUpdateTexture(t);
+    strDrawSpriteParams s = At(t, 0, 0, 40, 10);
+    s.iSrcX = 2;
+    s.iSrcWidth = 4; // u 0.5 .. 1.5, clamped to 1.0
+    s.iSrcHeight = 1;
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(5, 5), 0x0000FFu);
+    EXPECT_EQ(Px(35, 5), 0xFFFFFFu);
+    for (int x = 0; x < 40; x++)
+        ASSERT_TRUE(Px(x, 5) == 0x0000FFu || Px(x, 5) == 0xFFFFFFu) << x; // nothing repeats
+}
+
+TEST_F(SpriteTest, ListRulesInvisibleRejectedAndUnuploaded)
+{
+    strTexture* t = Solid(6, 6, 0xFFFFFFFF, 1);
+    strDrawSpriteParams s = At(t, 0, 0);
+    s.bVisible = false;
+    rDrawSprite(&s);
+    EXPECT_EQ(g_iNumSprites, 1); // takes a slot
+    s = At(t, 0, 0, 0, 5);
+    rDrawSprite(&s);
+    s = At(nullptr, 0, 0);
+    rDrawSprite(&s);
+    EXPECT_EQ(g_iNumSprites, 1); // zero size and no texture are dropped
+    s = At(t, 300, 300); // its own size: 6 x 6
+    rDrawSprite(&s);
+
+    strTexture* plain = rCreateBlankTexture(2, 2); // never uploaded: a plain rectangle
+    s = At(plain, 400, 400, 10, 10, 0xFF00FF00);
+    rDrawSprite(&s);
+    strTexture* gone = Solid(2, 2, 0xFFFFFFFF, 1);
+    s = At(gone, 500, 500, 10, 10);
+    rDrawSprite(&s);
+    rDestroyTexture(&gone); // its queued sprite is never drawn
+    Frame();
+    EXPECT_EQ(Px(2, 2), 0u);
+    EXPECT_EQ(Px(305, 305), 0xFFFFFFu);
+    EXPECT_EQ(Px(306, 306), 0u);
+    EXPECT_EQ(Px(405, 405), 0x00FF00u);
+    EXPECT_EQ(Px(505, 505), 0u);
+}
+
+TEST_F(SpriteTest, OverflowDropsTheSpritePastTheLimit)
+{
+    strTexture* t = Solid(1, 1, 0xFFFFFFFF, 1);
+    strDrawSpriteParams s = At(t, 0, 0);
+    for (int i = 0; i < MAX_SPRITES + 1; i++)
+        rDrawSprite(&s);
+    EXPECT_EQ(g_iNumSprites, MAX_SPRITES);
+    Frame();
+    EXPECT_EQ(Px(0, 0), 0xFFFFFFu);
+}
+
+TEST_F(SpriteTest, StaleRenderOrderEntriesAreNotDrawnAgain)
+{
+    // Order [1, 2, 0] in a frame with three textures, then [1, 0] with two: the third entry
+    // left from the larger frame must not draw the additive texture of slot 0 a second time.
+    strTexture* add = Solid(2, 2, 0xFFFFFFFF, 3, true);
+    Solid(2, 2, 0xFFFFFFFF, 1);
+    strTexture* b = Solid(2, 2, 0xFFFFFFFF, 2);
+    rUpdateRenderOrderOfAllTextures();
+    ASSERT_EQ(g_TexturesRenderOrder[2], 0);
+    rDestroyTexture(&b);
+    strDrawSpriteParams s = At(add, 0, 0, 10, 10, 0xFF404040);
+    rDrawSprite(&s);
+    Frame();
+    ExpectNear(Px(5, 5), 0x404040, 1);
+}
