@@ -16,7 +16,29 @@ struct strRenderTexture
     uint32_t* pPixels;       // kept so the texture can be made again on a new renderer
     SDL_Texture* pTexture;   // null until drawn or filled with a renderer present
     SDL_Renderer* pOwner;    // renderer pTexture belongs to
+    strRenderTexture* pPrev; // every live texture, so a renderer going away can let go of them
+    strRenderTexture* pNext;
 };
+
+static strRenderTexture* g_pAllRenderTextures = nullptr;
+
+static void LinkTexture(strRenderTexture* t)
+{
+    t->pNext = g_pAllRenderTextures;
+    if (g_pAllRenderTextures)
+        g_pAllRenderTextures->pPrev = t;
+    g_pAllRenderTextures = t;
+}
+
+static void UnlinkTexture(strRenderTexture* t)
+{
+    if (t->pPrev)
+        t->pPrev->pNext = t->pNext;
+    else
+        g_pAllRenderTextures = t->pNext;
+    if (t->pNext)
+        t->pNext->pPrev = t->pPrev;
+}
 
 static void ReleaseDeviceTexture(strRenderTexture* t)
 {
@@ -60,6 +82,7 @@ strRenderTexture* RENDER___CreateTexture(int iWidth, int iHeight)
         free(t);
         return nullptr;
     }
+    LinkTexture(t);
     EnsureDeviceTexture(t);
     return t;
 }
@@ -80,8 +103,15 @@ void RENDER___DestroyTexture(strRenderTexture* t)
     if (!t)
         return;
     ReleaseDeviceTexture(t);
+    UnlinkTexture(t);
     free(t->pPixels);
     free(t);
+}
+
+void RENDER___ReleaseDeviceTextures()
+{
+    for (strRenderTexture* t = g_pAllRenderTextures; t; t = t->pNext)
+        ReleaseDeviceTexture(t);
 }
 
 bool RENDER___IsReady()

@@ -22,6 +22,9 @@ strRenderTexture* RENDER___CreateTexture(int iWidth, int iHeight);
 // Replaces the whole picture (iWidth x iHeight values, rows top to bottom).
 bool RENDER___UpdateTexture(strRenderTexture* pTexture, const uint32_t* pPixels);
 void RENDER___DestroyTexture(strRenderTexture* pTexture);
+// Lets go of every device texture (the pixels stay); the window calls this before it destroys
+// its renderer, and the textures are made again on the next renderer when they are drawn.
+void RENDER___ReleaseDeviceTextures();
 // A renderer exists to draw with.
 bool RENDER___IsReady();
 // Draws iCount vertices (a triangle list) with the texture (null: plain coloured triangles),

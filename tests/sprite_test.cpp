@@ -252,3 +252,23 @@ TEST_F(SpriteTest, StaleRenderOrderEntriesAreNotDrawnAgain)
     Frame();
     ExpectNear(Px(5, 5), 0x404040, 1);
 }
+
+TEST_F(SpriteTest, TexturesSurviveFullScreenAndANewRenderer)
+{
+    strTexture* t = Solid(4, 4, 0xFF3060C0, 1);
+    strDrawSpriteParams s = At(t, 10, 10);
+    ASSERT_TRUE(PLATFORM_WINDOW___SetFullScreen(true));
+    PLATFORM_WINDOW___BeginFrame();
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(12, 12), 0x3060C0u);
+    ASSERT_TRUE(PLATFORM_WINDOW___SetFullScreen(false));
+
+    RENDER___ReleaseDeviceTextures();
+    PLATFORM_WINDOW___Destroy();
+    ASSERT_TRUE(PLATFORM_WINDOW___Create(W, H, false, "sprite test"));
+    PLATFORM_WINDOW___BeginFrame();
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(12, 12), 0x3060C0u);
+}

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -252,6 +255,40 @@ TEST_F(TextureTest, JpegStandsInForAMissingBmpAndKeepsItsName)
     int before = g_iNumTextures;
     EXPECT_EQ(rLoadTexture(Path("broken.jpg").c_str()), nullptr);
     EXPECT_EQ(g_iNumTextures, before);
+}
+
+TEST_F(TextureTest, GreyscaleJpegLoadsAsGreyRgb)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = 8;
+    c.image_height = 8;
+    c.input_components = 1;
+    c.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&c);
+    jpeg_start_compress(&c, TRUE);
+    unsigned char row[8] = {100, 100, 100, 100, 100, 100, 100, 100};
+    while (c.next_scanline < 8)
+    {
+        JSAMPROW r = row;
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    WriteBytes(Path("grey.jpg"), std::vector<unsigned char>(mem, mem + size));
+    free(mem);
+
+    strTexture* t = rLoadTexture(Path("grey.jpg").c_str());
+    ASSERT_NE(t, nullptr);
+    uint32_t px = t->data[9];
+    EXPECT_EQ(px >> 24, 0xFFu);
+    EXPECT_NEAR((int)((px >> 16) & 0xFF), 100, 2);
+    EXPECT_EQ((px >> 16) & 0xFF, px & 0xFF);
 }
 
 TEST_F(TextureTest, LossyPackEntryIsServedForTheBmpName)
