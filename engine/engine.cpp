@@ -10,6 +10,8 @@
 #include "engine/input.h"
 #include "engine/memory_system.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 #include "platform/events.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -137,6 +139,8 @@ bool ENGINE_Init(void* hInstance)
     rMEMORY_SYSTEM_Init();
     rFileSystem___Init();
     TIMER___Init();
+    rInitTextures();
+    rInitSprites();
     rInitKeyboard();
     return true;
 }
@@ -149,6 +153,7 @@ int ENGINE_Update()
     if (!rGraphicsHasFocus())
         return 1;
     TIMER___Update();
+    rClearAllSprites();
     Update_Keyboard();
     return 0;
 }
@@ -158,6 +163,9 @@ void ENGINE_Render()
     if (g_InitGraphicsParams.iRenderer != GRAPHICS_RENDERER_DEFAULT || !g_bGraphicsInitted)
         return;
     rGraphicsBeginFrame();
+    rUpdateRenderOrderOfAllTextures();
+    rPrepareToRenderAllSprites();
+    rRenderAllSprites();
     rGraphicsPresent();
     if (rKeyWentDown(VK_F12) && g_InitGraphicsParams.bFullScreen)
         ENGINE_TakeScreenShot();
@@ -179,6 +187,8 @@ void ENGINE_DeInit()
     rDeInitKeyboard();
     rFileSystem___DeInit();
     TIMER___DeInit();
+    rDeInitSprites();
+    rDeInitTextures();
     rDeInitGraphics();
     Console.FlushRepeatCounts();
     rMEMORY_SYSTEM_DeInit();

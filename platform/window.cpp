@@ -4,6 +4,7 @@
 
 #include "engine/console.h"
 #include "platform/platform_sdl.h"
+#include "platform/render.h"
 
 #include <cstring>
 
@@ -138,6 +139,7 @@ void PLATFORM_WINDOW___Destroy()
     if (g_pBackBuffer)
         SDL_DestroyTexture(g_pBackBuffer);
     g_pBackBuffer = nullptr;
+    RENDER___ReleaseDeviceTextures(); // they are made again on a later renderer
     if (g_pRenderer)
         SDL_DestroyRenderer(g_pRenderer);
     g_pRenderer = nullptr;

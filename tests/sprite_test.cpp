@@ -264,7 +264,6 @@ TEST_F(SpriteTest, TexturesSurviveFullScreenAndANewRenderer)
     EXPECT_EQ(Px(12, 12), 0x3060C0u);
     ASSERT_TRUE(PLATFORM_WINDOW___SetFullScreen(false));
 
-    RENDER___ReleaseDeviceTextures();
     PLATFORM_WINDOW___Destroy();
     ASSERT_TRUE(PLATFORM_WINDOW___Create(W, H, false, "sprite test"));
     PLATFORM_WINDOW___BeginFrame();
