@@ -5,7 +5,9 @@
 #include "engine/texture.h"
 #include "platform/render.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 strDrawSpriteParams g_Sprites[MAX_SPRITES];
 int g_iNumSprites = 0;
@@ -82,9 +84,34 @@ void rDrawSprite(const strDrawSpriteParams* pParams)
     s.iY += g_AllSpritesTranslation_Y;
 }
 
-static bool IsRegistered(const strTexture* t)
+// The registered textures sorted by address, so a sprite's texture is found without reading
+// through its pointer (a texture destroyed after its sprite was queued is freed memory).
+struct strRegisteredTexture
 {
-    return t && t->idx >= 0 && t->idx < MAX_TEXTURES && g_Textures[t->idx] == t;
+    uintptr_t uiAddress;
+    strTexture* pTexture;
+};
+static strRegisteredTexture g_RegisteredByAddress[MAX_TEXTURES];
+static int g_iNumRegistered = 0;
+
+static void CollectRegisteredTextures()
+{
+    g_iNumRegistered = 0;
+    for (int i = 0; i < g_iNumTextures; i++)
+        if (g_Textures[i])
+            g_RegisteredByAddress[g_iNumRegistered++] = {reinterpret_cast<uintptr_t>(g_Textures[i]), g_Textures[i]};
+    std::sort(g_RegisteredByAddress, g_RegisteredByAddress + g_iNumRegistered,
+              [](const strRegisteredTexture& a, const strRegisteredTexture& b) { return a.uiAddress < b.uiAddress; });
+}
+
+static strTexture* FindRegistered(const strTexture* t)
+{
+    uintptr_t uiAddress = reinterpret_cast<uintptr_t>(t);
+    const strRegisteredTexture* pBegin = g_RegisteredByAddress;
+    const strRegisteredTexture* pEnd = pBegin + g_iNumRegistered;
+    const strRegisteredTexture* p = std::lower_bound(
+        pBegin, pEnd, uiAddress, [](const strRegisteredTexture& e, uintptr_t u) { return e.uiAddress < u; });
+    return (p != pEnd && p->uiAddress == uiAddress) ? p->pTexture : nullptr;
 }
 
 void rPrepareToRenderAllSprites()
@@ -95,14 +122,15 @@ void rPrepareToRenderAllSprites()
             g_Textures[i]->pFirstSprite = nullptr;
         g_pListTails[i] = nullptr;
     }
+    CollectRegisteredTextures();
     // One pass in queue order keeps the call order within every texture.
     for (int n = 0; n < g_iNumSprites; n++)
     {
         strDrawSpriteParams* s = &g_Sprites[n];
         s->pNext = nullptr;
-        strTexture* t = s->pTexture;
-        if (!s->bVisible || !IsRegistered(t))
-            continue; // a destroyed texture's sprites are never drawn
+        strTexture* t = s->bVisible ? FindRegistered(s->pTexture) : nullptr;
+        if (!t)
+            continue; // invisible, or its texture was destroyed: never drawn
         if (!t->pDirect3D)
         {
             Console.Print(" ");

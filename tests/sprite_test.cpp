@@ -21,7 +21,9 @@ protected:
 
     static void SetUpTestSuite()
     {
+        // SDL's own software renderer and window surface: exact pixels, and no GL driver loaded.
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         ASSERT_TRUE(PLATFORM_WINDOW___Create(W, H, false, "sprite test"));
     }
     static void TearDownTestSuite() { PLATFORM_WINDOW___Destroy(); }
