@@ -4,6 +4,7 @@
 
 void ASSET_PICTURES___Generate(std::vector<strGeneratedPicture>& out)
 {
+    ASSET_PICTURES___GenerateBalls(out);
     ASSET_PICTURES___GenerateStory(out);
     ASSET_PICTURES___GenerateBackgrounds(out);
 }

@@ -4,3 +4,6 @@
 #include <vector>
 
 #include "tools/assets/asset_list.h"
+
+// Ball sheets, ball shadow and glow, pendulum rope, light-ray pattern (pictures_balls.cpp).
+void ASSET_PICTURES___GenerateBalls(std::vector<strGeneratedPicture>& out);
