@@ -7,3 +7,5 @@
 
 // Ball sheets, ball shadow and glow, pendulum rope, light-ray pattern (pictures_balls.cpp).
 void ASSET_PICTURES___GenerateBalls(std::vector<strGeneratedPicture>& out);
+// Buttons, check boxes, frame strips, HUD pieces, arrows, cursor, screen frame (pictures_interface.cpp).
+void ASSET_PICTURES___GenerateInterface(std::vector<strGeneratedPicture>& out);
