@@ -5,6 +5,8 @@
 void ASSET_PICTURES___Generate(std::vector<strGeneratedPicture>& out)
 {
     ASSET_PICTURES___GenerateBalls(out);
+    ASSET_PICTURES___GenerateInterface(out);
+    ASSET_PICTURES___GenerateEffects(out);
     ASSET_PICTURES___GenerateStory(out);
     ASSET_PICTURES___GenerateBackgrounds(out);
 }

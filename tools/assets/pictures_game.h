@@ -9,3 +9,6 @@
 void ASSET_PICTURES___GenerateBalls(std::vector<strGeneratedPicture>& out);
 // Buttons, check boxes, frame strips, HUD pieces, arrows, cursor, screen frame (pictures_interface.cpp).
 void ASSET_PICTURES___GenerateInterface(std::vector<strGeneratedPicture>& out);
+// Stop gauge, fire sparks, column arrows, map pictures, pendulums, game-over lettering, maker emblem
+// (pictures_effects.cpp).
+void ASSET_PICTURES___GenerateEffects(std::vector<strGeneratedPicture>& out);
