@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -17,7 +18,7 @@ std::string MakeTempFolder()
 {
     char szTemplate[] = "/tmp/velmora_fs_XXXXXX";
     const char* p = mkdtemp(szTemplate);
-    return p ? std::string(p) : std::string("/tmp");
+    return p ? std::string(p) : std::string(); // never fall back to a shared folder: it is removed afterwards
 }
 
 void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
@@ -79,6 +80,7 @@ protected:
     }
     void TearDown() override
     {
+        std::filesystem::remove_all(dir);
         rFileSystem___DeInit();
         EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
     }
@@ -301,7 +303,8 @@ TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
 {
     const char* saved = getenv("XDG_DATA_HOME");
     std::string savedValue = saved ? saved : "";
-    std::string base = MakeTempFolder() + "/deeper/share";
+    std::string root = MakeTempFolder();
+    std::string base = root + "/deeper/share";
     setenv("XDG_DATA_HOME", base.c_str(), 1);
     rFileSystem___Init();
     EXPECT_EQ(std::string(g_szAppDataPath), base + "/Velmora");
@@ -311,7 +314,7 @@ TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
     EXPECT_NE(stat((base + "/Velmora/test.txt").c_str(), &st), 0);
 
     // An unwritable place: a regular file stands where the folder should be.
-    std::string blocker = MakeTempFolder() + "/file";
+    std::string blocker = root + "/file";
     FILE* f = fopen(blocker.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     fclose(f);
@@ -325,4 +328,5 @@ TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
         unsetenv("XDG_DATA_HOME");
     rFileSystem___Init();
     rFileSystem___DeInit();
+    std::filesystem::remove_all(root);
 }

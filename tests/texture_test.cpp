@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ std::string TempFolder()
 {
     char szTemplate[] = "/tmp/velmora_tex_XXXXXX";
     const char* p = mkdtemp(szTemplate);
-    return p ? std::string(p) : std::string("/tmp");
+    return p ? std::string(p) : std::string(); // never fall back to a shared folder: it is removed afterwards
 }
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
@@ -87,6 +88,7 @@ protected:
     }
     void TearDown() override
     {
+        std::filesystem::remove_all(dir);
         rDeInitTextures();
         EXPECT_EQ(g_iNumTextures, 0);
         EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
@@ -434,4 +436,39 @@ TEST_F(TextureTest, GeneratedSpotsAndFilters)
     EXPECT_EQ(d->data[3 * 4 + 3], 0xF0123456u);
     rDarkOneTextureWithAnother(d, m, 0, 0, true, 0.5); // tiled over everything at half strength
     EXPECT_EQ(d->data[0], 0x00091A2Bu);
+}
+
+TEST_F(TextureTest, OfflineFiltersEdgesAndBlur)
+{
+    // A 3x3 opaque square (white with a red centre) in the middle of a 7x7 clear texture.
+    strTexture* t = rCreateBlankTexture(7, 7);
+    for (int i = 0; i < 49; i++)
+        t->data[i] = 0x00000000;
+    for (int y = 2; y <= 4; y++)
+        for (int x = 2; x <= 4; x++)
+            t->data[y * 7 + x] = 0xFFFFFFFF;
+    t->data[3 * 7 + 3] = 0xFFFF0000;
+    const uint32_t IN = 0xFF111111, EDGE = 0xFF222222, OUT = 0xFF333333, BG = 0xFF444444;
+    rAddEdgesToTexture(t, IN, EDGE, OUT, BG);
+    EXPECT_EQ(t->data[3 * 7 + 3], EDGE); // its neighbours differ in colour
+    EXPECT_EQ(t->data[2 * 7 + 2], EDGE); // next to clear pixels
+    EXPECT_EQ(t->data[1 * 7 + 1], OUT);  // just outside the shape
+    EXPECT_EQ(t->data[0], 0x00444444u);  // background keeps only its colour
+
+    strTexture* flat = rCreateBlankTexture(5, 5);
+    for (int i = 0; i < 25; i++)
+        flat->data[i] = 0x80406080;
+    rGaussianBlurTexture(flat, 1, 1.0);
+    for (int i = 0; i < 25; i++)
+        EXPECT_EQ(flat->data[i], 0x80406080u) << i; // a flat picture stays flat, alpha kept
+
+    strTexture* dot = rCreateBlankTexture(9, 9);
+    for (int i = 0; i < 81; i++)
+        dot->data[i] = 0x00000000;
+    dot->data[4 * 9 + 4] = 0xFF000000;
+    rGaussianBlurOnlyAlphaMask(dot, 1, 1.0);
+    int centre = dot->data[4 * 9 + 4] >> 24, near = dot->data[4 * 9 + 5] >> 24, far = dot->data[0] >> 24;
+    EXPECT_GT(centre, near);
+    EXPECT_GT(near, far);
+    EXPECT_EQ(dot->data[4 * 9 + 5] & 0xFFFFFF, 0u); // colours kept
 }
