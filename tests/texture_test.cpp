@@ -361,6 +361,24 @@ TEST_F(TextureTest, SlotsRenderOrderAndDestroy)
     EXPECT_EQ(rFindTextureParams(&key), nullptr);
 }
 
+TEST_F(TextureTest, FailedPixelAllocationGivesTheSlotBack)
+{
+    strTexture* first = rCreateBlankTexture(1, 1);
+    // Leave room for exactly one more tracked block: the record fits, its pixels do not.
+    std::vector<void*> held;
+    while (rMEMORY_SYSTEM_UsedBlocks() < MEMORY_SYSTEM_MAX_BLOCKS - 1)
+        held.push_back(rMEMORY_SYSTEM___new(1, "test filler"));
+    EXPECT_EQ(rCreateBlankTexture(4, 4), nullptr);
+    for (void* p : held)
+        rMEMORY_SYSTEM___delete(&p);
+    EXPECT_EQ(g_iNumTextures, 1);
+    EXPECT_EQ(g_Textures[1], nullptr);
+    strTexture* second = rCreateBlankTexture(4, 4);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->idx, 1);
+    EXPECT_NE(first, nullptr);
+}
+
 TEST_F(TextureTest, UploadFreesTheSystemCopySoSavingFails)
 {
     strTexture* t = rCreateBlankTexture(2, 2);
