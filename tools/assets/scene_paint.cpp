@@ -257,46 +257,42 @@ static double CrestY(double x, double dBaseY, double dAmplitude, uint32_t uiSeed
 void SCENE___Dunes(strDrawCanvas& canvas, double dBaseY, double dAmplitude, double dBottom, uint32_t uiCrest,
                    uint32_t uiFoot, double dRim, uint32_t uiSeed)
 {
-    cairo_t* cr = canvas.pCairo;
-    double w = canvas.iWidth;
-    cairo_save(cr);
-    cairo_move_to(cr, -2, dBottom);
-    for (double x = -2; x <= w + 2; x += 4)
-        cairo_line_to(cr, x, CrestY(x, dBaseY, dAmplitude, uiSeed));
-    cairo_line_to(cr, w + 2, dBottom);
-    cairo_close_path(cr);
-    cairo_pattern_t* pat = cairo_pattern_create_linear(0, dBaseY - dAmplitude, 0, dBottom);
-    strDrawColour a = DRAW_KIT___Colour(uiCrest), b = DRAW_KIT___Colour(uiFoot);
-    cairo_pattern_add_color_stop_rgb(pat, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(pat, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, pat);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pat);
-    // Wind-shaded slopes: darker where the crest falls away to the right.
-    for (double x = -2; x <= w + 2; x += 2)
+    strDrawColour crest = DRAW_KIT___Colour(uiCrest), foot = DRAW_KIT___Colour(uiFoot);
+    strDrawColour rim = DRAW_KIT___Colour(0xFFE0A0);
+    double top = dBaseY - dAmplitude;
+    cairo_surface_flush(canvas.pSurface);
+    uint8_t* data = cairo_image_surface_get_data(canvas.pSurface);
+    int stride = cairo_image_surface_get_stride(canvas.pSurface);
+    int yEnd = std::min(canvas.iHeight, (int)std::ceil(dBottom));
+    for (int x = 0; x < canvas.iWidth; x++)
     {
-        double y0 = CrestY(x, dBaseY, dAmplitude, uiSeed), y1 = CrestY(x + 2, dBaseY, dAmplitude, uiSeed);
-        double dSlope = (y1 - y0) / 2.0;
-        if (dSlope <= 0.05)
-            continue;
-        cairo_pattern_t* sh = cairo_pattern_create_linear(0, y0, 0, y0 + dAmplitude * 1.6 + 10);
-        cairo_pattern_add_color_stop_rgba(sh, 0, 0, 0, 0.05, std::min(0.35, dSlope * 0.9));
-        cairo_pattern_add_color_stop_rgba(sh, 1, 0, 0, 0.05, 0);
-        cairo_set_source(cr, sh);
-        cairo_rectangle(cr, x, y0, 2.2, dAmplitude * 1.6 + 10);
-        cairo_fill(cr);
-        cairo_pattern_destroy(sh);
+        double cy = CrestY(x + 0.5, dBaseY, dAmplitude, uiSeed);
+        // Slope of the crest: where it falls away to the right the sand faces from the light.
+        double slope = (CrestY(x + 3.5, dBaseY, dAmplitude, uiSeed) - CrestY(x - 2.5, dBaseY, dAmplitude, uiSeed)) / 6.0;
+        for (int y = std::max(0, (int)std::floor(cy)); y < yEnd; y++)
+        {
+            double cover = std::clamp(y + 1.0 - cy, 0.0, 1.0);
+            if (cover <= 0.0)
+                continue;
+            double t = std::clamp((y - top) / std::max(1.0, dBottom - top), 0.0, 1.0);
+            strDrawColour col = DRAW_KIT___Mix(crest, foot, t);
+            double d = y - cy;
+            double light = 1.0 - 1.6 * slope * std::exp(-d / (dAmplitude * 1.5 + 12.0));
+            light *= 0.94 + 0.12 * DRAW_KIT___Fbm(x / 70.0, y / 9.0, 3, uiSeed + 5); // wind-combed texture
+            col = DRAW_KIT___Shade(col, std::clamp(light, 0.55, 1.3));
+            if (dRim > 0.0)
+                col = DRAW_KIT___Mix(col, rim, dRim * std::exp(-d / 1.6) * std::clamp(0.6 - slope * 4.0, 0.0, 1.0));
+            uint32_t* p = (uint32_t*)(data + (size_t)y * stride) + x;
+            double k = 1.0 - cover;
+            double r = col.r * cover + ((*p >> 16) & 255) / 255.0 * k;
+            double g = col.g * cover + ((*p >> 8) & 255) / 255.0 * k;
+            double b = col.b * cover + (*p & 255) / 255.0 * k;
+            double a = cover + (*p >> 24) / 255.0 * k;
+            *p = (uint32_t)std::lround(a * 255) << 24 | (uint32_t)std::lround(std::min(a, r) * 255) << 16 |
+                 (uint32_t)std::lround(std::min(a, g) * 255) << 8 | (uint32_t)std::lround(std::min(a, b) * 255);
+        }
     }
-    if (dRim > 0)
-    {
-        cairo_move_to(cr, -2, CrestY(-2, dBaseY, dAmplitude, uiSeed));
-        for (double x = -2; x <= w + 2; x += 4)
-            cairo_line_to(cr, x, CrestY(x, dBaseY, dAmplitude, uiSeed) + 0.6);
-        cairo_set_source_rgba(cr, 1.0, 0.88, 0.62, dRim);
-        cairo_set_line_width(cr, 1.3);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
+    cairo_surface_mark_dirty(canvas.pSurface);
 }
 
 void SCENE___Pyramid(cairo_t* cr, double cx, double dBaseY, double dHalfWidth, double dHeight, uint32_t uiLit,
@@ -336,40 +332,50 @@ void SCENE___Palm(cairo_t* cr, double x, double dBaseY, double dHeight, double d
     double tx = x + dLean * dHeight * 0.35, ty = dBaseY - dHeight;
     cairo_save(cr);
     DRAW_KIT___SetSourceRgb(cr, uiColour);
-    // Trunk: tapered and gently bent, with ring notches on its sides.
-    double w0 = dHeight * 0.045, w1 = dHeight * 0.025;
+    // Trunk: tapered and gently bent, with ring notches down its sides.
+    double w0 = dHeight * 0.04, w1 = dHeight * 0.022;
     cairo_move_to(cr, x - w0, dBaseY);
     cairo_curve_to(cr, x - w0, dBaseY - dHeight * 0.5, tx - w1 - dLean * 8, ty + dHeight * 0.3, tx - w1, ty);
     cairo_line_to(cr, tx + w1, ty);
     cairo_curve_to(cr, tx + w1 - dLean * 8, ty + dHeight * 0.3, x + w0, dBaseY - dHeight * 0.5, x + w0, dBaseY);
     cairo_close_path(cr);
     cairo_fill(cr);
-    // Fronds: drooping curved leaves, each a thin wedge with a ragged lower edge.
-    const int FRONDS = 15;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // Fronds: an arching spine with leaflets hanging from both sides, shorter towards the tip.
+    const int FRONDS = 13;
     for (int i = 0; i < FRONDS; i++)
     {
-        double a = -PI + (i + 0.5) * PI / FRONDS + (DRAW_KIT___Hash01(i, 0, uiSeed) - 0.5) * 0.25;
-        double len = dHeight * (0.42 + 0.18 * DRAW_KIT___Hash01(i, 1, uiSeed));
-        double droop = 0.55 + 0.4 * std::fabs(std::cos(a));
-        double ex = tx + std::cos(a) * len, ey = ty + std::sin(a) * len * 0.55 + len * droop * 0.5;
-        double mx = tx + std::cos(a) * len * 0.55, my = ty + std::sin(a) * len * 0.6 - len * 0.08;
-        double nx = -(ey - ty), ny = ex - tx;
-        double nl = std::sqrt(nx * nx + ny * ny) + 1e-9;
-        nx /= nl; ny /= nl;
-        double thick = dHeight * 0.024;
-        cairo_move_to(cr, tx, ty);
-        cairo_curve_to(cr, mx + nx * thick, my + ny * thick, ex, ey, ex, ey);
-        const int TEETH = 11;
-        for (int k = TEETH; k >= 0; k--)
+        double a = -PI * 0.98 + (i + 0.5) * PI * 0.96 / FRONDS + (DRAW_KIT___Hash01(i, 0, uiSeed) - 0.5) * 0.3;
+        double len = dHeight * (0.38 + 0.16 * DRAW_KIT___Hash01(i, 1, uiSeed));
+        double dx = std::cos(a), dy = std::sin(a);
+        double droop = len * (0.35 + 0.45 * std::fabs(dx));
+        double px0 = tx, py0 = ty;
+        double px1 = tx + dx * len * 0.55, py1 = ty + dy * len * 0.55 - len * 0.12;
+        double px2 = tx + dx * len, py2 = ty + dy * len * 0.45 + droop;
+        const int STEPS = 14;
+        double lx = px0, ly = py0;
+        for (int k = 1; k <= STEPS; k++)
         {
-            double t = (double)k / TEETH;
-            double px = tx + (ex - tx) * t + (mx - (tx + ex) / 2) * 2 * t * (1 - t) * 2;
-            double py = ty + (ey - ty) * t + (my - (ty + ey) / 2) * 2 * t * (1 - t) * 2;
-            double jag = (k & 1) ? thick * 1.4 : thick * 0.2;
-            cairo_line_to(cr, px - nx * jag, py - ny * jag);
+            double t = (double)k / STEPS, u = 1 - t;
+            double qx = u * u * px0 + 2 * u * t * px1 + t * t * px2, qy = u * u * py0 + 2 * u * t * py1 + t * t * py2;
+            cairo_set_line_width(cr, std::max(0.8, dHeight * 0.014 * (1.0 - 0.7 * t)));
+            cairo_move_to(cr, lx, ly);
+            cairo_line_to(cr, qx, qy);
+            cairo_stroke(cr);
+            double sx = qx - lx, sy = qy - ly, sl = std::sqrt(sx * sx + sy * sy) + 1e-9;
+            sx /= sl; sy /= sl;
+            double leaf = dHeight * 0.13 * (1.0 - 0.75 * t) * (t < 0.12 ? t / 0.12 : 1.0);
+            cairo_set_line_width(cr, std::max(0.7, dHeight * 0.008));
+            for (int side = -1; side <= 1; side += 2)
+            {
+                double nx = -sy * side, ny = sx * side;
+                cairo_move_to(cr, qx, qy);
+                cairo_line_to(cr, qx + (nx * 0.6 + sx * 0.5) * leaf, qy + (ny * 0.6 + sy * 0.5) * leaf + leaf * 0.55);
+            }
+            cairo_stroke(cr);
+            lx = qx;
+            ly = qy;
         }
-        cairo_close_path(cr);
-        cairo_fill(cr);
     }
     cairo_restore(cr);
 }
