@@ -187,7 +187,7 @@ strGeneratedPicture DesertPanorama()
     SCENE___Palm(cr, 260, 712, 190, -0.2, 0x2A1408, 4108);
     DRAW_KIT___Vignette(c, 0.35, 0.6);
     DRAW_KIT___Grain(c, 5.0, 4109);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "story_intro_africa_1600x898.jpg", PACK_STORY, false, true);
+    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "story_intro_africa_1600x898.bmp", PACK_STORY, false, true);
     DRAW_KIT___DestroyCanvas(c);
     return pic;
 }
