@@ -1,6 +1,8 @@
 // Sound-system state: volume and the focus pause.
 #include "audio/sound_system.h"
 
+#include <cmath>
+
 namespace {
 bool g_bInitted = false;
 bool g_bPausedByFocus = false;
@@ -43,4 +45,14 @@ void rResumeAllSounds_Focus()
 bool rAreAllSoundsPaused_Focus()
 {
     return g_bPausedByFocus;
+}
+
+double rConvertVolume_from_DirectSound_to_OpenAL(double v)
+{
+    if (v < 0.0)
+        v = 0.0;
+    if (v > 1.0)
+        v = 1.0;
+    double g = pow(0.5, (1.0 - v) * 100.0 / 6.0);
+    return g < 0.0 ? 0.0 : (g > 1.0 ? 1.0 : g);
 }

@@ -50,3 +50,10 @@ struct strAllPlayersConfig
 // The working copy of the active profile, read and written directly by the game.
 extern strPlayer Player;
 extern strAllPlayersConfig AllPlayersConfig;
+
+// A level starts: its score and time begin at 0.
+void PLAYER___InitLevel();
+// Points go to the game's and the level's score.
+void PLAYER___AddPlayerScore(int iPoints);
+// The level's play time in hundredths of a second.
+void PLAYER___SetActLevelTime(double dSeconds);

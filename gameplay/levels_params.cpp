@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/console.h"
-#include <strings.h>
+#include "engine/string_utils.h"
 
 #define STUDNIA "studnia07_800x600.bmp"
 
@@ -239,7 +239,7 @@ int PodajNumerPrzypisanyNazwiePlikuZGrafika(const char* name)
     if (!name)
         return 1;
     for (int i = 1; i < NUM_PLIKOW_Z_GRAFIKA; ++i)
-        if (strcasecmp(name, KonwersjaNazwPlikowZGrafikaNaNumery[i]) == 0)
+        if (rStricmp(name, KonwersjaNazwPlikowZGrafikaNaNumery[i]) == 0)
             return i;
     Console.Print("INTERNAL ERROR in PodajNumerPrzypisanyNazwiePlikuZGrafika(): name not found!");
     return 1;

@@ -1,19 +1,311 @@
-// The columns of the well and the movement of falling balls.
+// The columns of the well and the movement of falling balls. Balls move in whole pixels at two
+// fixed speeds; a falling ball lands within 45 px (centre to centre) of the ball below it, so
+// stacked balls end up 44 px apart.
 #include "gameplay/prowadnice.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "gameplay/match_detection.h"
+#include "gameplay/next_ball_colour.h"
+#include "gameplay/symbol_teren.h"
 
 int Prowadnice[MAX_PROWADNIC];
 int iNumProwadnic = 0;
 int iMouseOverProwadnica = -1;
 int kolejnosc_przetwarzania[MAX_KULEK];
 
-void PROWADNICE___Init() {}
-void PROWADNICE___UstawKulkiNaProwadnicach(int, int, int) {}
-void PROWADNICE___Update() {}
-void PROWADNICE___Render() {}
+static const int STUDNIA_SRODEK_X = 400;
+static const int PIERWSZY_RZAD_Y = 600;        // the starting balls begin below the screen
+static const int ZASIEG_LADOWANIA = 45;        // a falling ball stops closer than this
+static const int NAJDALSZA_ODLEGLOSC = 800;
+static const double SZYBKOSC_WSUWANIA = 12.0;  // the glide into the centre line takes ~1/12 s
+static const int LEVEL_POJEDYNCZYCH_KULEK = 117;
+static const int POJEDYNCZE_OD = 3, POJEDYNCZE_DO = 8;
+
+void PROWADNICE___Init()
+{
+    iMouseOverProwadnica = -1;
+    iNumProwadnic = 0;
+    for (int& x : Prowadnice)
+        x = 0;
+}
+
 void PROWADNICE___DeInit() {}
-bool PROWADNICE___Poprawna(int c) { return c >= 0 && c < iNumProwadnic; }
-int PROWADNICE___Najblizsza(double) { return -1; }
-void Update_Kulka_Ruch_Po_Y(strKulka*, int) {}
-void Update_Kulka_Odpoczynek(strKulka*) {}
-void Sortuj_Kulki_Wzgledem_Ygrek(int*, int) {}
-void PROWADNICE___Spadanie(double, bool*, bool*) {}
+
+bool PROWADNICE___Poprawna(int c) { return c >= 0 && c < iNumProwadnic && c < MAX_PROWADNIC; }
+
+int PROWADNICE___Najblizsza(double x)
+{
+    int iNajblizsza = -1;
+    int iNajmniejsza = NAJDALSZA_ODLEGLOSC;
+    for (int c = 0; c < iNumProwadnic; ++c)
+    {
+        const int iOdleglosc = static_cast<int>(fabs(Prowadnice[c] - x));
+        if (iOdleglosc < iNajmniejsza)
+        {
+            iNajmniejsza = iOdleglosc;
+            iNajblizsza = c;
+        }
+    }
+    return iNajblizsza;
+}
+
+// ---------------------------------------------------------------- filling the well
+
+static void PROWADNICE_UstawPozycje(int n, int p)
+{
+    int x = (n % 2 == 1) ? STUDNIA_SRODEK_X - ((n - 1) / 2) * p : STUDNIA_SRODEK_X - p / 2 - ((n - 2) / 2) * p;
+    for (int c = 0; c < n; ++c, x += p)
+        Prowadnice[c] = x;
+    iNumProwadnic = n;
+}
+
+static void PROWADNICE_PolozKulke(strKulka& k, int c, int y)
+{
+    k.iX = Prowadnice[c];
+    k.iY = y;
+    k.dX = k.iX;
+    k.dY = k.iY;
+    k.iStan = KULKA_ODPOCZYWA;
+    k.iKolor = LosujKolorKulki();
+    k.iProwadnica = c;
+    k.bWyladowala = true;
+    k.iKlatka = 8 * (RANDOM___Next() % 1024) % 256;
+}
+
+static bool PROWADNICE_PojedynczaKulka(int c)
+{
+    return !GamePlayParams.bEndless && GamePlayParams.iLevel == LEVEL_POJEDYNCZYCH_KULEK && c >= POJEDYNCZE_OD &&
+           c <= POJEDYNCZE_DO;
+}
+
+// Places up to iKulek balls downward from y 600 starting at slot *pSlot; returns the last one.
+static int PROWADNICE_WypelnijKolumne(int c, int iKulek, int* pSlot)
+{
+    int iOstatnia = -1;
+    int y = PIERWSZY_RZAD_Y;
+    for (int j = 0; j < iKulek; ++j, y += KULKA_ODSTEP_Y)
+    {
+        if (*pSlot > MAX_KULEK_NA_START - 1)
+        {
+            Console.Print("INTERNAL ERROR: i>=(MAX_KULEK-2), za malo miejsca na kulki!");
+            break;
+        }
+        iOstatnia = *pSlot;
+        PROWADNICE_PolozKulke(Kulki[iOstatnia], c, y);
+        ++*pSlot;
+    }
+    return iOstatnia;
+}
+
+void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iOdstep, int iKulekNaProwadnice)
+{
+    if (iIlosc < 0 || iIlosc > MAX_PROWADNIC)
+    {
+        Console.Printf("INTERNAL ERROR in PROWADNICE___UstawKulkiNaProwadnicach(): %d columns is out of range!", iIlosc);
+        iIlosc = iIlosc < 0 ? 0 : MAX_PROWADNIC;
+    }
+    PROWADNICE_UstawPozycje(iIlosc, iOdstep);
+    for (strKulka& k : Kulki)
+        k.iKolor = 0;
+
+    int iSlot = 0;
+    int iStraznikY = -1;
+    for (int c = 0; c < iIlosc; ++c)
+    {
+        const int iKulek = PROWADNICE_PojedynczaKulka(c) ? 1 : iKulekNaProwadnice;
+        const int iStraznik = PROWADNICE_WypelnijKolumne(c, iKulek, &iSlot);
+        if (iStraznik < 0)
+            continue;
+        // The lowest ball of each column is a guard; all guards share the first one's row.
+        strKulka& g = Kulki[iStraznik];
+        g.iStan = KULKA_STRAZNIK;
+        g.iKolor = 0;
+        if (iStraznikY < 0)
+        {
+            iStraznikY = g.iY;
+            SYMBOL_TEREN___SetY(iStraznikY - KULKA_PROMIEN);
+        }
+        g.iY = iStraznikY;
+        g.dY = iStraznikY;
+    }
+}
+
+// ---------------------------------------------------------------- the column under the ball
+
+static void PROWADNICE_Wsuwanie(double dt)
+{
+    for (strKulka& k : Kulki)
+    {
+        if (k.iStan != KULKA_SPADA || !PROWADNICE___Poprawna(k.iProwadnica))
+            continue;
+        const int iSrodek = Prowadnice[k.iProwadnica];
+        if (k.iX == iSrodek)
+            continue;
+        if (k.dPrzesuniecieX >= 1.0)
+            k.iX = iSrodek;
+        else
+            k.iX += static_cast<int>((iSrodek - k.iX) * k.dPrzesuniecieX);
+        k.dX = k.iX;
+        k.dPrzesuniecieX += dt * SZYBKOSC_WSUWANIA;
+    }
+}
+
+void PROWADNICE___Update()
+{
+    const double x = GamePlayParams.bRodedizeLevel ? w.dBobX : static_cast<double>(rMousePosX);
+    iMouseOverProwadnica = PROWADNICE___Najblizsza(x);
+    PROWADNICE_Wsuwanie(GameState.dFrameTime);
+}
+
+void PROWADNICE___Render() {}
+
+// ---------------------------------------------------------------- falling and landing
+
+static bool PROWADNICE_Podpiera(const strKulka& k)
+{
+    return k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
+}
+
+// The nearest ball below b in its column that can hold it, or null.
+static strKulka* PROWADNICE_KulkaPonizej(const strKulka* b)
+{
+    strKulka* pNajblizsza = nullptr;
+    for (strKulka& k : Kulki)
+    {
+        if (&k == b || k.iProwadnica != b->iProwadnica || !PROWADNICE_Podpiera(k) || k.iY <= b->iY)
+            continue;
+        if (!pNajblizsza || k.iY < pNajblizsza->iY)
+            pNajblizsza = &k;
+    }
+    return pNajblizsza;
+}
+
+void Update_Kulka_Ruch_Po_Y(strKulka* b, int n)
+{
+    if (!b || b->iStan != KULKA_SPADA || !PROWADNICE___Poprawna(b->iProwadnica))
+        return;
+    if (n < 0)
+    {
+        Console.Print("INTERNAL ERROR in Update_Kulka_Ruch_Po_Y(): integer_move_y<0");
+        return;
+    }
+    const int iCel = b->iY + n;
+    const strKulka* pBlokada = PROWADNICE_KulkaPonizej(b);
+    int iLadowanie = -1;
+    if (pBlokada)
+        for (int y = b->iY; y <= iCel; ++y)
+            if (pBlokada->iY - y < ZASIEG_LADOWANIA)
+            {
+                iLadowanie = y;
+                break;
+            }
+    if (iLadowanie < 0)
+    {
+        b->iY = iCel;
+        b->dY = b->iY;
+        return;
+    }
+    b->iY = iLadowanie;
+    b->dY = b->iY;
+    // Riding on a falling ball keeps it falling; only something at rest stops it.
+    if (pBlokada->iStan != KULKA_SPADA)
+        b->iStan = KULKA_ODPOCZYWA;
+    if (!b->bWyladowala)
+        ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(b->iIndex);
+    b->bWyladowala = true;
+}
+
+void Update_Kulka_Odpoczynek(strKulka* b)
+{
+    if (!b || !PROWADNICE___Poprawna(b->iProwadnica))
+        return;
+    b->iX = Prowadnice[b->iProwadnica];
+    b->dX = b->iX;
+    const strKulka* pPonizej = PROWADNICE_KulkaPonizej(b);
+    if (!pPonizej || pPonizej->iY - b->iY <= KULKA_ODSTEP_Y)
+        return;
+    b->iStan = KULKA_SPADA;
+    for (strKulka& k : Kulki)
+        if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == b->iProwadnica && k.iY < b->iY)
+            k.iStan = KULKA_SPADA;
+}
+
+void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n)
+{
+    if (!order || n < 0 || n > MAX_KULEK)
+        return;
+    for (int i = 0; i < n; ++i)
+    {
+        int iNajnizsza = i;
+        for (int j = i + 1; j < n; ++j)
+        {
+            if (order[j] < 0 || order[j] >= MAX_KULEK || order[iNajnizsza] < 0 || order[iNajnizsza] >= MAX_KULEK)
+            {
+                Console.Print("INTERNAL ERROR in Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!");
+                return;
+            }
+            if (Kulki[order[j]].iY > Kulki[order[iNajnizsza]].iY)
+                iNajnizsza = j;
+        }
+        const int t = order[i];
+        order[i] = order[iNajnizsza];
+        order[iNajnizsza] = t;
+    }
+}
+
+// Whole pixels to move this update at the given speed; the fraction is kept for the next one.
+static int PROWADNICE_Piksele(double* pAkumulator, double dt, double dPredkosc)
+{
+    *pAkumulator += dt * dPredkosc;
+    const int n = static_cast<int>(floor(*pAkumulator));
+    if (n > 0)
+        *pAkumulator -= n;
+    return n;
+}
+
+// Moves one falling ball; true when it stopped falling.
+static bool PROWADNICE_Przesun(strKulka& k, int n)
+{
+    Update_Kulka_Ruch_Po_Y(&k, n);
+    return k.iStan != KULKA_SPADA;
+}
+
+void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
+{
+    bool bSzybka = false, bWolna = false;
+    const int nSzybko = PROWADNICE_Piksele(&dPoWahadlePos, dt, PREDKOSC_PO_WAHADLE);
+    if (nSzybko > 0)
+        for (strKulka& k : Kulki)
+            if (k.iStan == KULKA_SPADA && !k.bWyladowala && PROWADNICE_Przesun(k, nSzybko))
+                bSzybka = true;
+
+    // Lowest on screen first, so a whole column can fall together.
+    const int nWolno = PROWADNICE_Piksele(&dLecaPos, dt, PREDKOSC_SPADANIA);
+    if (nWolno > 0)
+    {
+        for (int i = 0; i < MAX_KULEK; ++i)
+            kolejnosc_przetwarzania[i] = i;
+        Sortuj_Kulki_Wzgledem_Ygrek(kolejnosc_przetwarzania, MAX_KULEK);
+        for (int i = 0; i < MAX_KULEK; ++i)
+        {
+            const int s = kolejnosc_przetwarzania[i];
+            if (s < 0 || s >= MAX_KULEK)
+            {
+                Console.Printf("INTERNAL ERROR in Update_Kulki(): %d is out of range!", s);
+                continue;
+            }
+            if (Kulki[s].iStan == KULKA_SPADA && Kulki[s].bWyladowala && PROWADNICE_Przesun(Kulki[s], nWolno))
+                bWolna = true;
+        }
+    }
+    if (pSzybkaKolizja)
+        *pSzybkaKolizja = bSzybka;
+    if (pWolnaKolizja)
+        *pWolnaKolizja = bWolna;
+}

@@ -1,8 +1,47 @@
 // The gameplay core: the ball table, the level's life cycle and the order of one update.
 #include "gameplay/rodedize_gameplay.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "audio/gameplay_music.h"
+#include "audio/kulki_sound.h"
+#include "audio/okrzyki.h"
+#include "audio/sound_system.h"
+#include "audio/wahadlo_sound.h"
 #include "data/player.h"
+#include "data/savegame.h"
 #include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/string_utils.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/gameover.h"
+#include "gameplay/gameplay_particles.h"
+#include "gameplay/gameplay_tlo.h"
+#include "gameplay/level_end.h"
+#include "gameplay/level_success_effect.h"
+#include "gameplay/levels_params.h"
+#include "gameplay/match_detection.h"
+#include "gameplay/next_ball_colour.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+#include "gameplay/promienie_swietlne.h"
+#include "gameplay/prowadnice.h"
+#include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
+#include "gameplay/rising_floor.h"
+#include "gameplay/special_balls.h"
+#include "gameplay/symbol_teren.h"
+#include "gameplay/teren_particles.h"
+#include "menus/game_hud.h"
+#include "menus/gameplay_texts.h"
+#include "menus/ingame_menu.h"
+#include "story/awards.h"
+#include "story/bogini_in_game.h"
+#include "story/migawka.h"
+#include "ui/dialog_box.h"
+#include "ui/fade_control.h"
+#include "ui/particle_system.h"
 
 const uint32_t KOLORY_KULEK[ILOSC_KOLOROW_KULEK] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131,
                                                     0xFFD700E8, 0xFFC7CC00, 0xFF00CEC4};
@@ -29,6 +68,42 @@ bool bProwadniceParticlesStarted = false;
 double dExplosionSoundCountdown = 0.0;
 bool bExplosionSoundPlayed = false;
 int iMigawkaFrameCountdown = 0;
+strGameDialogBox* pDialogBox_LevelSuccess = nullptr;
+strGameDialogBox* pDialogBox_AreYouReady = nullptr;
+strFadeControl* pGamePlayFade = nullptr;
+
+static bool g_bInitted = false;
+static bool g_bLevelInitted = false;
+
+// A level that could not be started (no row in the tables): remembered so the frame loop is
+// not asked to start it again every frame while the player record still names it.
+static bool g_bLevelOdrzucony = false;
+static int g_iOdrzuconyTyp = 0;
+static int g_iOdrzuconyLevel = 0;
+
+static const double WAHADLO_TEMPO_GRY = 0.75;       // the pendulum runs at 3/4 of real time
+static const double FADE_IN_NA_STARCIE = 0.43;      // seconds of the fade-in at level start
+static const double FADE_MENU_SZYBKOSC = 3.0;
+static const double FADE_MENU_POZIOM = 0.5;
+static const double FADE_Z_MENU_SZYBKOSC = 4.0;
+static const double WYBUCH_NA_STARCIE = 0.7;        // seconds before the level-start boom
+static const double WYBUCH_PO_GOTOWOSCI = 0.3;      // the same after the ready dialog
+static const double ODLICZANIE_NOWEJ_KULKI = 0.12;
+static const double KOLUMNY_RUSZAJA_PO = 1.0;       // seconds of play before the column arrows
+static const double KULKA_ZANIKANIE_TEMPO = 4.0;    // a vanish lasts 0.25 s
+static const double POJAWIANIE_TEMPO = 5.5;         // an appearance lasts about 0.18 s
+static const double MIGANIE_KULKI_TEMPO = 8.0;
+static const double MIGANIE_WYLACZA_EFEKTY = 0.6;   // failure progress that ends special effects
+static const int KULKA_MARGINES_KRAWEDZI = 20;      // a cursor-led ball keeps off the well's edges
+static const int ZAGROZENIE_ODLEGLOSC = 88;         // resting balls this close to the line warn
+static const int PUNKTY_NA_ZYCIE = 4000;
+static const int ZYCIA_TEKST_X = 35, ZYCIA_TEKST_Y = 45;
+static const int DODATKOWE_ZYCIE_X = 19, DODATKOWE_ZYCIE_Y = 45;
+static const int MAX_KULEK_NA_PROWADNICE = 255;
+static const int KULEK_NA_PROWADNICE_SURVIVAL = 6;
+static const int KULEK_NA_PROWADNICE_SZYBKA_GRA = 3;
+static const double GLOSNOSC_KOLIZJI_WOLNEJ = 0.86;
+static const double GLOSNOSC_KOLIZJI_SZYBKIEJ = 0.92;
 
 void strKulka::Init()
 {
@@ -82,27 +157,730 @@ void strGamePlayParameters::Init()
     iIloscKulek = 250;
 }
 
-void RODEDIZE_GAMEPLAY___Init_1() {}
-void RODEDIZE_GAMEPLAY___Init_2() {}
-void RODEDIZE_GAMEPLAY___Init_3(int) {}
-void RODEDIZE_GAMEPLAY___Init_4() {}
-void RODEDIZE_GAMEPLAY___Init_5() {}
-void RODEDIZE_GAMEPLAY___DeInit() {}
-bool RODEDIZE_GAMEPLAY___IsInitted() { return false; }
-void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters*) {}
-void RODEDIZE_GAMEPLAY___DeInitLevel() {}
-bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return false; }
-int RODEDIZE_GAMEPLAY___Update() { return GAMEPLAY_NIE_ZAINICJOWANY; }
-void RODEDIZE_GAMEPLAY___Render() {}
-bool RODEDIZE_GAMEPLAY___Code() { return false; }
-bool RODEDIZE_GAMEPLAY___AllowToCallInGameMenu() { return false; }
-void RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu() {}
-void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu() {}
-void RODEDIZE_GAMEPLAY___ExternalShutDown() {}
-void RODEDIZE_GAMEPLAY___AddScore(int) {}
-void RODEDIZE_GAMEPLAY___SaveGame(int, char*, int*, int) {}
-void Init_Kulka_Oczekiwanie(int) {}
-void Update_Kulki() {}
+static const char* const RZYMSKIE_NUMERY[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
+    "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+
+// ---------------------------------------------------------------- small helpers
+
 bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
 bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
 bool RODEDIZE_GAMEPLAY___IsSurvival() { return GamePlayParams.bEndless != 0; }
+bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
+bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
+
+void Init_Kulka_Oczekiwanie(int index)
+{
+    if (index < 0 || index >= MAX_KULEK)
+    {
+        Console.Printf("INTERNAL ERROR: Init_Kulka_Oczekiwanie(): index = %d is out of correct range!", index);
+        return;
+    }
+    Kulki[index].Init();
+}
+
+static void GAMEPLAY_DodajTekst(int iType, int iValue, int x, int y, int iLives)
+{
+    strGamePlayTextParams t;
+    t.Init();
+    t.iType = iType;
+    t.iValue = iValue;
+    t.iX = x;
+    t.iY = y;
+    t.iLives = iLives;
+    GAMEPLAY_TEXTS___Add(&t);
+}
+
+// Lowest slot in the given state, -1 when there is none.
+static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
+{
+    for (int i = 0; i < MAX_KULEK; ++i)
+        if (Kulki[i].iStan == iStan)
+            return i;
+    return -1;
+}
+
+static double GAMEPLAY_Ogranicz(double v, double lo, double hi)
+{
+    if (v < lo)
+        return lo;
+    if (v > hi)
+        return hi;
+    return v;
+}
+
+// ---------------------------------------------------------------- module life cycle
+
+void RODEDIZE_GAMEPLAY___Init_1()
+{
+    if (g_bInitted)
+        RODEDIZE_GAMEPLAY___DeInit();
+    GamePlayParams.Init();
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        Kulki[i].iIndex = i;
+        Kulki[i].iKolor = 0;
+        Init_Kulka_Oczekiwanie(i);
+    }
+}
+
+void RODEDIZE_GAMEPLAY___Init_2() {}
+
+void RODEDIZE_GAMEPLAY___Init_3(int) {}
+
+void RODEDIZE_GAMEPLAY___Init_4()
+{
+    pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_PODSUMOWANIE);
+    pDialogBox_AreYouReady = GAME_DIALOG_BOX___Create(DIALOG_GOTOWY);
+    TerenParticles___Init();
+    InitSwietlnePromienie();
+    pGamePlayFade = FadeControl___Create();
+    FadeControl___SetRenderOrderIndex(pGamePlayFade, 42);
+}
+
+void RODEDIZE_GAMEPLAY___Init_5()
+{
+    WAHADLO_SOUND___Init();
+    KULKI_SOUND___Init();
+    g_bInitted = true;
+}
+
+void RODEDIZE_GAMEPLAY___DeInit()
+{
+    if (!g_bInitted)
+        return;
+    GAME_DIALOG_BOX___Destroy(&pDialogBox_LevelSuccess);
+    GAME_DIALOG_BOX___Destroy(&pDialogBox_AreYouReady);
+    FadeControl___Destroy(&pGamePlayFade);
+    DeInitSwietlnePromienie();
+    TerenParticles___DeInit();
+    WAHADLO_SOUND___DeInit();
+    KULKI_SOUND___DeInit();
+    g_bInitted = false;
+}
+
+// ---------------------------------------------------------------- one level
+
+static void GAMEPLAY_UstawTytul(const strGamePlayParameters* p)
+{
+    char szTytul[16];
+    if (p->bEndless && p->iLevel >= 1 && p->iLevel <= TOTAL_NUMBER_OF_ENDLESS_LEVELS)
+        snprintf(szTytul, sizeof(szTytul), "%s", RZYMSKIE_NUMERY[p->iLevel - 1]);
+    else
+        snprintf(szTytul, sizeof(szTytul), "%d", p->iLevel);
+    GAME_HUD___SetTytulLevelu(szTytul);
+    GAME_HUD___SetParams(p->bEndless != 0);
+}
+
+// Balls each column gets at the start (the lowest of them becomes the guard).
+static int GAMEPLAY_KulekNaProwadnice(int iProwadnic)
+{
+    int iKulek = GamePlayParams.iIloscKulek;
+    if (iKulek > MAX_KULEK_NA_PROWADNICE)
+        iKulek = MAX_KULEK_NA_PROWADNICE;
+    if (iKulek < 0)
+        iKulek = 0;
+    int iNaProwadnice = iKulek / iProwadnic;
+    if (GamePlayParams.bEndless)
+        iNaProwadnice = KULEK_NA_PROWADNICE_SURVIVAL;
+    if (rStricmp(Player.szName, "brisk") == 0 || rStricmp(Player.szName, "brisk-roam") == 0)
+        iNaProwadnice = KULEK_NA_PROWADNICE_SZYBKA_GRA;
+    return iNaProwadnice;
+}
+
+static void GAMEPLAY_WypelnijStudnie()
+{
+    SYMBOL_TEREN___Init(&GamePlayParams);
+    PROWADNICE___Init();
+    int iProwadnic = GamePlayParams.iSzerokoscStudni / PROWADNICA_ODSTEP;
+    if (iProwadnic < 2)
+        iProwadnic = 2;
+    PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, PROWADNICA_ODSTEP, GAMEPLAY_KulekNaProwadnice(iProwadnic));
+    ZACZYNACZE___Init();
+}
+
+static void GAMEPLAY_ZawiesPierwszaKulke()
+{
+    const int i = GAMEPLAY_PierwszaKulkaWStanie(KULKA_WOLNA);
+    if (i < 0)
+        return;
+    strKulka& k = Kulki[i];
+    k.iStan = KULKA_WISI;
+    k.iX = GamePlayParams.iPivotX;
+    k.iY = GamePlayParams.iDlugoscWahadla + GamePlayParams.iPivotY;
+    k.dX = k.iX;
+    k.dY = k.iY;
+    k.bWyladowala = false;
+}
+
+static void GAMEPLAY_ZerujStanLevelu()
+{
+    dTimeToChangeLine = 0.0;
+    dActTimeToChangeLine = GamePlayParams.dTimeToChangeLineMin;
+    dDestTimeToChangeLine = GamePlayParams.dTimeToChangeLineMin;
+    GameOver = GRA_TRWA;
+    dPoWahadlePos = 0.0;
+    dLecaPos = 0.0;
+    bCzekamyNaNowaKulkeWiszaca = 0;
+    dOdliczanieDoNowejKulkiWiszacej = 0.0;
+    IlePodnioslemPoziomow = 0;
+    dGameOverStateCoef = 0.0;
+    iUpdateIteration = 0;
+    dGamePlayTime = 0.0;
+    bExiting = false;
+    bProwadniceParticlesStarted = false;
+    iMigawkaFrameCountdown = 1;
+    dExplosionSoundCountdown = WYBUCH_NA_STARCIE;
+    bExplosionSoundPlayed = false;
+}
+
+static void GAMEPLAY_UstawModulyEfektow()
+{
+    const strGamePlayParameters& p = GamePlayParams;
+    Init_Kulki_Bomba_i_Wstrzymywacz();
+    PLAYER___InitLevel();
+    GAMEOVER___Reset();
+    GAMEOVER___SetParams(p.iLiniaY, p.iSzerokoscStudni);
+    PROWADNICE_ZAGROZENIE___Reset();
+    PROWADNICE_ZAGROZENIE___SetParams(p.iLiniaY);
+    PROWADNICE_PARTICLES___Reset();
+    PROWADNICE_PARTICLES___SetParams(600, p.iLiniaY);
+    ODLICZANIE_WSTRZYMYWACZA___Reset();
+    BOMBA_EFFECTS___Reset(p.iLewaKrawedz, p.iPrawaKrawedz, p.iLiniaY);
+    GAMEPLAY_TEXTS___Reset();
+    GAME_HUD___SetIleDoKonca(0.0, false);
+    GAME_HUD___SetGamePlayTime(0.0);
+    TerenParticles___StartLightning();
+    BOGINI_IN_GAME___StartLevel(p.szPlikTla);
+    WAHADLO_SOUND___StartLevel();
+    GAMEPLAY_MUSIC___Init();
+    OKRZYKI___SetActive(true);
+    OKRZYKI___StartLevel();
+    FadeControl___SetVisibilityCoef(pGamePlayFade, 0.0);
+}
+
+// A level without a row in the tables is refused once; the frame loop then finds nothing to do
+// until the player record names another level.
+static bool GAMEPLAY_OdrzucLevel(const strGamePlayParameters* p)
+{
+    if (p->iLevel >= 0 && p->iSzerokoscStudni > 0)
+        return false;
+    Console.Print(" ");
+    Console.Print("ERROR in RODEDIZE_GAMEPLAY___InitLevel(): the level has no parameters, it is not started");
+    Console.Printf("game type %d, adventure level %d, survival level %d", Player.iGameType,
+                   Player.iAdventureLevel, Player.iSurvivalLevel);
+    Console.Print(" ");
+    Player.bContinueFromSave = false;
+    g_bLevelOdrzucony = true;
+    g_iOdrzuconyTyp = Player.iGameType;
+    g_iOdrzuconyLevel = Player.iGameType == 1 ? Player.iSurvivalLevel : Player.iAdventureLevel;
+    return true;
+}
+
+static bool GAMEPLAY_CzekaNaInnyLevel()
+{
+    if (!g_bLevelOdrzucony)
+        return false;
+    const int iLevel = Player.iGameType == 1 ? Player.iSurvivalLevel : Player.iAdventureLevel;
+    if (Player.iGameType == g_iOdrzuconyTyp && iLevel == g_iOdrzuconyLevel)
+        return true;
+    g_bLevelOdrzucony = false;
+    return false;
+}
+
+void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p)
+{
+    if (!p)
+        return;
+    if (g_bLevelInitted)
+    {
+        Console.Print("FATAL INTERNAL ERROR in RODEDIZE_GAMEPLAY___InitLevel(): level is not deinitted?");
+        return;
+    }
+    if (GAMEPLAY_OdrzucLevel(p))
+        return;
+    g_bLevelOdrzucony = false;
+
+    GamePlayParams = *p;
+    GAMEPLAY_UstawTytul(&GamePlayParams);
+
+    strRVector2D pivot;
+    pivot.x = GamePlayParams.iPivotX;
+    pivot.y = GamePlayParams.iPivotY;
+    InitSimpleWahadloPhysics(&w, &pivot, GamePlayParams.iDlugoscWahadla,
+                             GamePlayParams.iSzerokoscStudni / 2 - KULKA_PROMIEN, true);
+    GAMEPLAY_TLO___Init(GamePlayParams.szPlikTla);
+
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        Kulki[i].iIndex = i;
+        Kulki[i].iKolor = 0;
+        Init_Kulka_Oczekiwanie(i);
+    }
+    GAMEPLAY_WypelnijStudnie();
+    GAMEPLAY_ZawiesPierwszaKulke();
+
+    MIGAWKA___SetSign(&GamePlayParams);
+    TerenParticles___StopLightning();
+    GAMEPLAY_PARTICLES___Level_Init(GamePlayParams.szPlikTla, GamePlayParams.iSzerokoscStudni, GamePlayParams.iLiniaY);
+
+    GAMEPLAY_ZerujStanLevelu();
+    GAMEPLAY_UstawModulyEfektow();
+    g_bLevelInitted = true;
+}
+
+void RODEDIZE_GAMEPLAY___DeInitLevel()
+{
+    if (!g_bLevelInitted)
+        return;
+    if (Player.iGameType == GAME_TYPE_SURVIVAL && AWARDS___CzyZdobylem(false))
+        for (int32_t& a : Player.tAwards)
+            if (a == 2)
+                a = 1;
+    LEVEL_SUCCESS_EFFECT___OFF();
+    GAMEPLAY_MUSIC___StopPlaying();
+    // A lost adventure level that still has lives is replayed with the same music.
+    const bool bPowtorka = Player.iGameType == GAME_TYPE_ADVENTURE && GameOver == PORAZKA_KONIEC && Player.iLives > 0;
+    if (!bPowtorka)
+    {
+        ++Player.ktora_muzysia;
+        if (Player.ktora_muzysia >= 2 || Player.ktora_muzysia < 0)
+            Player.ktora_muzysia = 0;
+    }
+    PROWADNICE___DeInit();
+    SYMBOL_TEREN___DeInit();
+    GAMEPLAY_TLO___DeInit();
+    OKRZYKI___SetActive(false);
+    GamePlayParams.Init();
+    g_bLevelInitted = false;
+}
+
+// ---------------------------------------------------------------- one update
+
+// Shutter and exit at the end of a level (phases 3 and 6), and opening at its start.
+static void GAMEPLAY_UpdateMigawka()
+{
+    if (GameOver == PORAZKA_KONIEC)
+    {
+        if (Player.iLives < 1)
+        {
+            MIGAWKA___StartClosing();
+            if (MIGAWKA___IsClosingFinished())
+                bExiting = true;
+        }
+        else
+            bExiting = true;
+    }
+    if (GameOver == SUKCES_KONIEC)
+    {
+        MIGAWKA___StartClosing();
+        if (MIGAWKA___IsClosingFinished())
+            bExiting = true;
+    }
+    if (GameOver == GRA_TRWA && iUpdateIteration >= 2)
+    {
+        if (iMigawkaFrameCountdown >= 1)
+            --iMigawkaFrameCountdown;
+        if (iMigawkaFrameCountdown < 1 && MIGAWKA___IsClosed())
+            MIGAWKA___StartOpening();
+    }
+}
+
+// The ready dialog of a resumed level: true while it holds the level frozen.
+static bool GAMEPLAY_DialogGotowosci()
+{
+    if (iUpdateIteration < 2 || !pDialogBox_AreYouReady || !GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady))
+        return false;
+    if (GAME_DIALOG_BOX___Update(pDialogBox_AreYouReady) == 1)
+    {
+        GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
+        PARTICLE_SYSTEM___UnFreezeAll();
+        dExplosionSoundCountdown = WYBUCH_PO_GOTOWOSCI;
+        bExplosionSoundPlayed = false;
+    }
+    return true;
+}
+
+// The summary dialog ends the won level (phase 5) and the lost survival level (phase 2).
+static void GAMEPLAY_DialogPodsumowania()
+{
+    int iNastepnaFaza = -1;
+    if (GameOver == SUKCES_OKNO)
+        iNastepnaFaza = SUKCES_KONIEC;
+    else if (GamePlayParams.bEndless && GameOver == PORAZKA_ZANIKANIE)
+        iNastepnaFaza = PORAZKA_KONIEC;
+    if (iNastepnaFaza < 0)
+        return;
+    const int iWynik = GAME_DIALOG_BOX___Update(pDialogBox_LevelSuccess);
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iWynik == 1)
+    {
+        GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
+        GameOver = iNastepnaFaza;
+        GAMEPLAY_MUSIC___StopPlaying();
+    }
+}
+
+static void GAMEPLAY_UpdateModuly(double dt)
+{
+    Update_GamePlay_Intensywnosc();
+    if (GameOver == GRA_TRWA)
+        Update_Podnies_Poziom();
+    GAMEPLAY_MUSIC___Update();
+    Update_GameOver();
+    GAMEOVER___Update(dt);
+    if (GameOver == GRA_TRWA)
+        OKRZYKI___Update(dt);
+    BOGINI_IN_GAME___Update(dt);
+    PromienieSwietlne_Update(dt);
+    BOMBA_EFFECTS___Update(dt);
+    ODLICZANIE_WSTRZYMYWACZA___Update(dt);
+    PROWADNICE___Update();
+    LEVEL_SUCCESS_EFFECT___Update(dt);
+    GAMEPLAY_PARTICLES___Update();
+    PROWADNICE_PARTICLES___Update(dt);
+    GAMEPLAY_TEXTS___Update(dt);
+}
+
+static void GAMEPLAY_UpdateStartuLevelu(double dt)
+{
+    if (iUpdateIteration == 1)
+    {
+        GAMEPLAY_DodajTekst(GAMEPLAY_TEXT_START, 0, 0, 0, 0);
+        if (Player.iGameType == GAME_TYPE_ADVENTURE)
+            GAMEPLAY_DodajTekst(GAMEPLAY_TEXT_ZYCIA, 0, ZYCIA_TEKST_X, ZYCIA_TEKST_Y, Player.iLives);
+    }
+    if (iUpdateIteration > 1)
+    {
+        dExplosionSoundCountdown -= dt;
+        if (dExplosionSoundCountdown <= 0.0 && !bExplosionSoundPlayed)
+            bExplosionSoundPlayed = true;
+    }
+    if (dGamePlayTime > KOLUMNY_RUSZAJA_PO && !bProwadniceParticlesStarted)
+    {
+        PROWADNICE_PARTICLES___StartMoving();
+        bProwadniceParticlesStarted = true;
+    }
+}
+
+int RODEDIZE_GAMEPLAY___Update()
+{
+    if (!g_bInitted || GAMEPLAY_CzekaNaInnyLevel())
+        return GAMEPLAY_NIE_ZAINICJOWANY;
+    if (GamePlayParams.iLevel < 0 || !g_bLevelInitted)
+        return GAMEPLAY_BRAK_LEVELU;
+    const double dt = GameState.dFrameTime;
+
+    FadeControl___Update(pGamePlayFade, dt);
+    if (iUpdateIteration == 1)
+        FadeControl___StartFadeIn(pGamePlayFade, 1.0 / FADE_IN_NA_STARCIE);
+    if (INGAME_MENU___IsMenuActive())
+        return GAMEPLAY_TRWA;
+
+    GAMEPLAY_UpdateMigawka();
+    if (GAMEPLAY_DialogGotowosci())
+        return GAMEPLAY_TRWA;
+    GAMEPLAY_DialogPodsumowania();
+    GAMEPLAY_UpdateModuly(dt);
+    GAMEPLAY_UpdateStartuLevelu(dt);
+
+    if (iUpdateIteration > 0)
+    {
+        UpdateProbkowaneWahadloPhysics(&w, dt * WAHADLO_TEMPO_GRY);
+        Update_Kulki();
+        Update_Kulki_Bomba();
+        Update_Kulki_ZatrzymajRuch();
+    }
+    if (GameOver == GRA_TRWA)
+        WAHADLO_SOUND___Update(&w, dt);
+    KULKI_SOUND___Update(dt);
+    PROWADNICE_ZAGROZENIE___Update(dt);
+    TerenParticles___Update(dt, &GamePlayParams);
+    GAME_HUD___Update(dt);
+    if (GameOver == GRA_TRWA)
+    {
+        GAME_HUD___SetGamePlayTime(dGamePlayTime);
+        PLAYER___SetActLevelTime(dGamePlayTime);
+    }
+    if (iUpdateIteration > 0)
+        dGamePlayTime += dt;
+    ++iUpdateIteration;
+    return bExiting ? GAMEPLAY_KONIEC : GAMEPLAY_TRWA;
+}
+
+// ---------------------------------------------------------------- the balls
+
+static bool GAMEPLAY_FazaPorazki() { return GameOver >= PORAZKA_MIGANIE && GameOver <= PORAZKA_KONIEC; }
+
+static void GAMEPLAY_MiganieKulek(double dt)
+{
+    if (!GAMEPLAY_FazaPorazki())
+        return;
+    for (strKulka& k : Kulki)
+        if (k.bMiga)
+        {
+            k.dMiganie += dt * MIGANIE_KULKI_TEMPO;
+            k.dMiganie -= floor(k.dMiganie);
+        }
+    if (dGameOverStateCoef >= MIGANIE_WYLACZA_EFEKTY)
+    {
+        ODLICZANIE_WSTRZYMYWACZA___Reset();
+        BOMBA_EFFECTS___TurnOFF();
+    }
+}
+
+static void GAMEPLAY_NowaKulkaNaWahadle()
+{
+    if (GameOver != GRA_TRWA || !bCzekamyNaNowaKulkeWiszaca)
+        return;
+    bCzekamyNaNowaKulkeWiszaca = 0;
+    const int i = GAMEPLAY_PierwszaKulkaWStanie(KULKA_WOLNA);
+    if (i < 0)
+    {
+        Console.Print("INTERNAL ERROR in Update_Kulki(): no free slot for a new ball!");
+        return;
+    }
+    Kulki[i].iStan = KULKA_POJAWIA_SIE;
+    Kulki[i].dPojawianie = 0.0;
+    Kulki[i].iKolor = 0;
+    Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze(&Kulki[i]);
+}
+
+// When every resting ball has one colour, the ball on the pendulum takes it.
+static void GAMEPLAY_OstatniKolor()
+{
+    int iKolor = -1;
+    for (const strKulka& k : Kulki)
+    {
+        if (k.iStan != KULKA_ODPOCZYWA)
+            continue;
+        if (iKolor >= 0 && k.iKolor != iKolor)
+            return;
+        iKolor = k.iKolor;
+    }
+    if (iKolor < 0 || iKolor >= GamePlayParams.iIloscKolorow || !RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor))
+        return;
+    for (strKulka& k : Kulki)
+        if (k.iStan == KULKA_WISI || k.iStan == KULKA_POJAWIA_SIE)
+        {
+            k.iKolor = iKolor;
+            return;
+        }
+}
+
+// Where the hanging or appearing ball is: on the bob, or under the cursor inside the well.
+static void GAMEPLAY_PolozenieWiszacej(strKulka& k)
+{
+    if (GamePlayParams.bRodedizeLevel)
+    {
+        k.dX = w.dBobX;
+        k.dY = w.dBobY;
+    }
+    else
+    {
+        k.dX = GAMEPLAY_Ogranicz(rMousePosX, GamePlayParams.iLewaKrawedz + KULKA_MARGINES_KRAWEDZI,
+                                 GamePlayParams.iPrawaKrawedz - KULKA_MARGINES_KRAWEDZI);
+        k.dY = GamePlayParams.iLiniaY - KULKA_ODSTEP_Y;
+    }
+    k.iProwadnica = PROWADNICE___Najblizsza(k.dX);
+    k.iX = static_cast<int>(floor(k.dX));
+    k.iY = static_cast<int>(floor(k.dY));
+    PromienieSwietlne_SetActive(true);
+    PromienieSwietlne_SetCel(k.iX, k.iY);
+    if (RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor))
+        PromienieSwietlne_SetColor(KOLORY_KULEK[k.iKolor]);
+}
+
+static void GAMEPLAY_UpdateKulki_Stany(double dt)
+{
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        strKulka& k = Kulki[i];
+        switch (k.iStan)
+        {
+        case KULKA_ZANIKA:
+            if (GamePlayParams.bRodedizeLevel && (GameOver == PORAZKA_MIGANIE || GameOver == SUKCES_CEGIELKI))
+            {
+                k.dX = w.dBobX;
+                k.dY = w.dBobY;
+            }
+            k.dZanikanie += dt * KULKA_ZANIKANIE_TEMPO;
+            if (k.dZanikanie >= 1.0)
+                Init_Kulka_Oczekiwanie(i);
+            break;
+        case KULKA_WOLNA:
+            Init_Kulka_Oczekiwanie(i);
+            break;
+        case KULKA_WISI:
+            GAMEPLAY_PolozenieWiszacej(k);
+            k.bWyladowala = false;
+            PromienieSwietlne_SetVisibility(1.0);
+            break;
+        case KULKA_POJAWIA_SIE:
+            GAMEPLAY_PolozenieWiszacej(k);
+            k.dPojawianie += dt * POJAWIANIE_TEMPO;
+            PromienieSwietlne_SetVisibility(k.dPojawianie);
+            if (k.dPojawianie > 1.0)
+                k.iStan = KULKA_WISI;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+static void GAMEPLAY_TestOdpoczynku()
+{
+    if (GameOver != GRA_TRWA)
+        return;
+    for (strKulka& k : Kulki)
+        if (k.iStan == KULKA_ODPOCZYWA)
+            Update_Kulka_Odpoczynek(&k);
+}
+
+// Knocks of the two fall passes around the match search, as the player hears them.
+static void GAMEPLAY_SpadanieIDopasowanie(double dt)
+{
+    bool bSzybka = false, bWolna = false;
+    PROWADNICE___Spadanie(dt, &bSzybka, &bWolna);
+    if (bWolna)
+        KULKI_SOUND___KulkaKolizja_StartSound(GLOSNOSC_KOLIZJI_WOLNEJ, 0.0);
+    if (GameOver == GRA_TRWA)
+    {
+        bool bZnaleziono = false;
+        int iIlosc = 0;
+        Sprawdz_Dotykanie_Trojek(&bZnaleziono, &iIlosc);
+        if (bZnaleziono)
+        {
+            int iPonad = iIlosc - GRUPA_MINIMUM;
+            if (iPonad < 0)
+                iPonad = 0;
+            if (iPonad > 4)
+                iPonad = 4;
+            double dGlosnosc = 0.93 + iPonad / 4.0 * 0.04;
+            if (dGlosnosc > 1.0)
+                dGlosnosc = 1.0;
+            KULKI_SOUND___KulkaZanika_StartSound(0.0, rConvertVolume_from_DirectSound_to_OpenAL(dGlosnosc));
+        }
+    }
+    if (bSzybka)
+        KULKI_SOUND___KulkaKolizja_StartSound(GLOSNOSC_KOLIZJI_SZYBKIEJ, 0.0);
+}
+
+static void GAMEPLAY_Zagrozenia()
+{
+    if (GameOver != GRA_TRWA)
+        return;
+    PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
+    for (const strKulka& k : Kulki)
+        if (k.iStan == KULKA_ODPOCZYWA && abs(k.iY - GamePlayParams.iLiniaY) < ZAGROZENIE_ODLEGLOSC)
+            PROWADNICE_ZAGROZENIE___WlaczZagrozenie(k.iProwadnica);
+}
+
+// A new press of Down or Space, or a new click that is not on the HUD's menu button.
+static bool GAMEPLAY_NacisnietoZrzut()
+{
+    if (rKeyWentDown(VK_DOWN) || rKeyWentDown(VK_SPACE))
+        return true;
+    return rMouseLeftClicked() && !GAME_HUD___MouseOver();
+}
+
+static void GAMEPLAY_Zrzut()
+{
+    if (GameOver != GRA_TRWA || !GAMEPLAY_NacisnietoZrzut())
+        return;
+    const int i = GAMEPLAY_PierwszaKulkaWStanie(KULKA_WISI);
+    if (i < 0 || !PROWADNICE___Poprawna(Kulki[i].iProwadnica))
+        return;
+    Kulki[i].iStan = KULKA_SPADA;
+    Kulki[i].dPrzesuniecieX = 0.0;
+    bCzekamyNaNowaKulkeWiszaca = 1;
+    dOdliczanieDoNowejKulkiWiszacej = ODLICZANIE_NOWEJ_KULKI;
+    KULKI_SOUND___KulkaLeciWDol_StartSound();
+    PromienieSwietlne_SetVisibility(0.0);
+}
+
+void Update_Kulki()
+{
+    const double dt = GameState.dFrameTime;
+    GAMEPLAY_MiganieKulek(dt);
+    GAMEPLAY_NowaKulkaNaWahadle();
+    GAMEPLAY_OstatniKolor();
+    GAMEPLAY_UpdateKulki_Stany(dt);
+    GAMEPLAY_TestOdpoczynku();
+    GAMEPLAY_SpadanieIDopasowanie(dt);
+    GAMEPLAY_Zagrozenia();
+    GAMEPLAY_Zrzut();
+    if (GamePlayParams.bEndless && IlePodnioslemPoziomow >= WYMIANA_STRAZNIKOW_CO)
+        Zamien_Straznikow_Na_Kulki();
+}
+
+// ---------------------------------------------------------------- drawing and the frame loop's hooks
+
+void RODEDIZE_GAMEPLAY___Render()
+{
+    if (!g_bLevelInitted)
+        return;
+    GAMEPLAY_TLO___Render();
+    if (GameOver == SUKCES_OKNO || (GamePlayParams.bEndless && GameOver == PORAZKA_ZANIKANIE))
+        GAME_DIALOG_BOX___Render(pDialogBox_LevelSuccess);
+    GAME_DIALOG_BOX___Render(pDialogBox_AreYouReady);
+    BOGINI_IN_GAME___Render();
+    SYMBOL_TEREN___Render();
+    ODLICZANIE_WSTRZYMYWACZA___Render();
+    BOMBA_EFFECTS___Render();
+    GAMEOVER___Render();
+    GAME_HUD___Render();
+    PromienieSwietlne_Render();
+    if (!GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady))
+        PROWADNICE___Render();
+    PROWADNICE_ZAGROZENIE___Render();
+    GAMEPLAY_TEXTS___Render();
+    FadeControl___Render(pGamePlayFade);
+}
+
+bool RODEDIZE_GAMEPLAY___Code()
+{
+    return g_bLevelInitted && (GameOver == SUKCES_CEGIELKI || GameOver == SUKCES_OKNO || GameOver == SUKCES_KONIEC);
+}
+
+bool RODEDIZE_GAMEPLAY___AllowToCallInGameMenu()
+{
+    return g_bLevelInitted && iUpdateIteration >= 3 && GameOver == GRA_TRWA && MIGAWKA___IsOpeningFinished() &&
+           !FadeControl___Is_FadeIn_or_FadeOut(pGamePlayFade);
+}
+
+void RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu()
+{
+    FadeControl___StartFadeOutToConstant(pGamePlayFade, FADE_MENU_SZYBKOSC, FADE_MENU_POZIOM);
+    MIGAWKA___Pause();
+}
+
+void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu()
+{
+    FadeControl___StartFadeIn(pGamePlayFade, FADE_Z_MENU_SZYBKOSC);
+    MIGAWKA___Resume();
+}
+
+void RODEDIZE_GAMEPLAY___ExternalShutDown()
+{
+    if (!g_bLevelInitted || GameOver != GRA_TRWA)
+        return;
+    PARTICLE_SYSTEM___FreezeAll();
+    if (SAVEGAME___Save(&Player))
+        Console.Print("RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!");
+}
+
+void RODEDIZE_GAMEPLAY___AddScore(int n)
+{
+    const int iStary = Player.iScore;
+    PLAYER___AddPlayerScore(n);
+    if (Player.iGameType != GAME_TYPE_ADVENTURE)
+        return;
+    const int iZycia = Player.iScore / PUNKTY_NA_ZYCIE - iStary / PUNKTY_NA_ZYCIE;
+    if (iZycia > 0)
+    {
+        Player.iLives += iZycia;
+        GAMEPLAY_DodajTekst(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
+    }
+}
+
+void RODEDIZE_GAMEPLAY___SaveGame(int, char*, int*, int) {}

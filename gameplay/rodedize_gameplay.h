@@ -8,6 +8,9 @@
 
 #include "gameplay/rodedize_physics.h"
 
+struct strGameDialogBox;
+struct strFadeControl;
+
 const int MAX_KULEK = 330;
 const int KULKA_ROZMIAR = 64;          // drawn size of one ball sprite
 const int KULKA_PROMIEN = 22;          // radius the rules use: the top of a ball is iY - 22
@@ -127,6 +130,9 @@ extern bool bProwadniceParticlesStarted;      // the column particles were set m
 extern double dExplosionSoundCountdown;       // until the level-start boom
 extern bool bExplosionSoundPlayed;
 extern int iMigawkaFrameCountdown;            // frames before the shutter opens
+extern strGameDialogBox* pDialogBox_LevelSuccess;  // the level summary
+extern strGameDialogBox* pDialogBox_AreYouReady;   // shown before a resumed level goes on
+extern strFadeControl* pGamePlayFade;              // darkens the level (start, menu, end)
 
 // ---- Module life cycle (staged loading and program end) ----
 // Loading stages; Init_3 runs once per ball colour 0..5.

@@ -1,0 +1,20 @@
+// The life of a bomb on screen: the warning, the lightning that marks the ball, the armed glow
+// and the blast. It knows nothing of the rules; the gameplay tells it what to show.
+#pragma once
+
+void BOMBA_EFFECTS___Init();
+void BOMBA_EFFECTS___DeInit();
+// Off, with the well's bounds for this level.
+void BOMBA_EFFECTS___Reset(int iLewaKrawedz, int iPrawaKrawedz, int iLiniaY);
+// The warning before a bomb appears.
+void BOMBA_EFFECTS___StartPreparing();
+// Ends only the warning.
+void BOMBA_EFFECTS___DisablePreparing();
+// A ball of this colour was marked with a bomb of this kind (0 area, 1 horizontal).
+void BOMBA_EFFECTS___NaznaczKulke(int iKolor, int iTypBomby);
+void BOMBA_EFFECTS___SetPositionNaznaczonejKulki(int x, int y);
+void BOMBA_EFFECTS___Eksplozja(int x, int y);
+// Ends any state at once.
+void BOMBA_EFFECTS___TurnOFF();
+void BOMBA_EFFECTS___Update(double dt);
+void BOMBA_EFFECTS___Render();

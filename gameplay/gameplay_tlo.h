@@ -1,0 +1,7 @@
+// The level's background picture, drawn unscaled behind the well.
+#pragma once
+
+// Loads the background named by the level (render order 10).
+void GAMEPLAY_TLO___Init(const char* szPlikTla);
+void GAMEPLAY_TLO___DeInit();
+void GAMEPLAY_TLO___Render();

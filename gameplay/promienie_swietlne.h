@@ -1,0 +1,24 @@
+// The six light rays that point at the hanging ball from the well's edges and top.
+#pragma once
+#include <cstdint>
+
+const int ILOSC_PROMIENI = 6;
+
+extern double dOriginalSpeed[ILOSC_PROMIENI];
+extern double PromienieSwietlne_dVisibilityCoef;
+extern bool PromienieSwietlne_bActive;
+extern int PromienieSwietlne_Color[3];
+
+// Makes the six rays with their base speeds.
+void InitSwietlnePromienie();
+void DeInitSwietlnePromienie();
+// Switches the rays on or off.
+void PromienieSwietlne_SetActive(bool bActive);
+// Aims the rays at the ball at (x, y).
+void PromienieSwietlne_SetCel(int x, int y);
+// Keeps red, green and blue of an ARGB colour.
+void PromienieSwietlne_SetColor(uint32_t dwColor);
+// 0..1: the rays' alpha and speed follow it.
+void PromienieSwietlne_SetVisibility(double v);
+void PromienieSwietlne_Update(double dt);
+void PromienieSwietlne_Render();

@@ -1,0 +1,23 @@
+// Danger marks: a column whose stack comes near the top line sparks at the line; the column
+// that lost the level sparks red.
+#pragma once
+
+const int ZAGROZENIE_BRAK = 0;
+const int ZAGROZENIE_OSTRZEZENIE = 1;
+const int ZAGROZENIE_PORAZKA = 2;
+
+void PROWADNICE_ZAGROZENIE___Init();
+void PROWADNICE_ZAGROZENIE___DeInit();
+// Every column unmarked.
+void PROWADNICE_ZAGROZENIE___Reset();
+// The line the sparks sit on.
+void PROWADNICE_ZAGROZENIE___SetParams(int iLiniaY);
+// Warns on a column unless it is already marked.
+void PROWADNICE_ZAGROZENIE___WlaczZagrozenie(int iProwadnica);
+void PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
+// The column whose ball reached the line.
+void PROWADNICE_ZAGROZENIE___GameOver(int iProwadnica);
+// The mark of a column (0 for a column out of range).
+int PROWADNICE_ZAGROZENIE___Stan(int iProwadnica);
+void PROWADNICE_ZAGROZENIE___Update(double dt);
+void PROWADNICE_ZAGROZENIE___Render();

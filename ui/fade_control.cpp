@@ -1,0 +1,126 @@
+// The fade pool and its modes. The black overlay texture and its drawing arrive with the
+// presentation toolkit; the timing screens rely on is real now.
+#include "ui/fade_control.h"
+
+#include "engine/console.h"
+
+static strFadeControl g_FadeControls[MAX_FADE_CONTROLS];
+
+void strFadeControl::Init()
+{
+    bUsed = 0;
+    iMode = FADE_BRAK;
+    iModeRendered = FADE_BRAK;
+    dVisibility = 1.0;
+    dFadeInSpeed = 1.0;
+    dFadeOutSpeed = 1.0;
+    dTargetVisibility = 0.0;
+    pTexture = nullptr;
+}
+
+static bool FADE_Dostepna(const strFadeControl* fc) { return fc && fc->bUsed; }
+
+strFadeControl* FadeControl___Create()
+{
+    for (strFadeControl& fc : g_FadeControls)
+    {
+        if (fc.bUsed)
+            continue;
+        fc.Init();
+        fc.bUsed = 1;
+        return &fc;
+    }
+    Console.Print("INTERNAL ERROR in FadeControl___Create(): MAX_FADE_CONTROLS exceeded!");
+    return nullptr;
+}
+
+void FadeControl___Destroy(strFadeControl** pp)
+{
+    if (!pp || !*pp)
+        return;
+    (*pp)->Init();
+    *pp = nullptr;
+}
+
+void FadeControl___StartFadeIn(strFadeControl* fc, double dSpeed)
+{
+    if (!FADE_Dostepna(fc))
+        return;
+    fc->iMode = FADE_IN;
+    fc->dFadeInSpeed = dSpeed;
+}
+
+void FadeControl___StartFadeOut(strFadeControl* fc, double dSpeed)
+{
+    if (!FADE_Dostepna(fc))
+        return;
+    fc->iMode = FADE_OUT;
+    fc->dFadeOutSpeed = dSpeed;
+}
+
+void FadeControl___StartFadeOutToConstant(strFadeControl* fc, double dSpeed, double dTarget)
+{
+    if (!FADE_Dostepna(fc))
+        return;
+    fc->iMode = FADE_OUT_DO_STALEJ;
+    fc->dFadeOutSpeed = dSpeed;
+    fc->dTargetVisibility = dTarget;
+}
+
+void FadeControl___SetVisibilityCoef(strFadeControl* fc, double v)
+{
+    if (!FADE_Dostepna(fc))
+        return;
+    fc->iMode = FADE_STALA;
+    fc->dVisibility = v;
+}
+
+void FadeControl___Update(strFadeControl* fc, double dt)
+{
+    if (!FADE_Dostepna(fc))
+        return;
+    switch (fc->iMode)
+    {
+    case FADE_IN:
+        fc->dVisibility += fc->dFadeInSpeed * dt;
+        if (fc->dVisibility > 1.0)
+        {
+            fc->dVisibility = 1.0;
+            fc->iMode = FADE_IN_KONIEC;
+        }
+        break;
+    case FADE_OUT:
+        fc->dVisibility -= fc->dFadeOutSpeed * dt;
+        if (fc->dVisibility < 0.0)
+        {
+            fc->dVisibility = 0.0;
+            fc->iMode = FADE_OUT_KONIEC;
+        }
+        break;
+    case FADE_OUT_DO_STALEJ:
+        fc->dVisibility -= fc->dFadeOutSpeed * dt;
+        if (fc->dVisibility < fc->dTargetVisibility)
+        {
+            fc->dVisibility = fc->dTargetVisibility;
+            fc->iMode = FADE_STALA;
+        }
+        break;
+    }
+}
+
+void FadeControl___Render(strFadeControl* fc)
+{
+    if (!FADE_Dostepna(fc) || fc->iMode == FADE_BRAK)
+        return;
+    fc->iModeRendered = fc->iMode;
+}
+
+bool FadeControl___Is_FadeIn_or_FadeOut(strFadeControl* fc)
+{
+    if (!FADE_Dostepna(fc))
+        return false;
+    return fc->iMode == FADE_IN || fc->iMode == FADE_OUT || fc->iModeRendered == FADE_IN ||
+           fc->iModeRendered == FADE_OUT;
+}
+
+void FadeControl___SetRenderOrderIndex(strFadeControl*, int) {}
