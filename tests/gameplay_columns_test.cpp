@@ -1,0 +1,254 @@
+#include "gameplay/prowadnice.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gameplay/match_detection.h"
+#include "gameplay/symbol_teren.h"
+#include "gameplay_test_util.h"
+
+namespace {
+
+// An empty well of n columns for the level's parameters.
+void EmptyWell(int n, int iLevel = 1, bool bEndless = false)
+{
+    LevelsParams(iLevel, bEndless, &GamePlayParams);
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        Kulki[i].iIndex = i;
+        Init_Kulka_Oczekiwanie(i);
+    }
+    PROWADNICE___Init();
+    PROWADNICE___UstawKulkiNaProwadnicach(n, PROWADNICA_ODSTEP, 0);
+    ZACZYNACZE___Init();
+    dPoWahadlePos = dLecaPos = 0.0;
+}
+
+strKulka& Place(int slot, int c, int y, int iStan, bool bWyladowala = true)
+{
+    strKulka& k = Kulki[slot];
+    k.iProwadnica = c;
+    k.iX = Prowadnice[c];
+    k.iY = y;
+    k.dX = k.iX;
+    k.dY = y;
+    k.iStan = iStan;
+    k.bWyladowala = bWyladowala;
+    return k;
+}
+
+// Runs both fall passes until nothing falls (at most n frames of dt).
+void Settle(double dt = 1.0 / 60.0, int n = 600)
+{
+    for (int i = 0; i < n && GAMEPLAY_TEST___Count(KULKA_SPADA) > 0; ++i)
+        PROWADNICE___Spadanie(dt, nullptr, nullptr);
+}
+
+std::vector<const strKulka*> Column(int c, int iStan)
+{
+    std::vector<const strKulka*> v;
+    for (const strKulka& k : Kulki)
+        if (k.iProwadnica == c && k.iStan == iStan)
+            v.push_back(&k);
+    return v;
+}
+
+} // namespace
+
+TEST(Columns, CentredOnTheMiddleOfTheScreen)
+{
+    const struct
+    {
+        int n;
+        std::vector<int> x;
+    } cases[] = {
+        {4, {331, 377, 423, 469}},
+        {5, {308, 354, 400, 446, 492}},
+        {9, {216, 262, 308, 354, 400, 446, 492, 538, 584}},
+        {12, {147, 193, 239, 285, 331, 377, 423, 469, 515, 561, 607, 653}},
+    };
+    for (const auto& c : cases)
+    {
+        EmptyWell(c.n);
+        ASSERT_EQ(iNumProwadnic, c.n);
+        for (int i = 0; i < c.n; ++i)
+            EXPECT_EQ(Prowadnice[i], c.x[i]) << c.n << " columns, column " << i;
+    }
+}
+
+TEST(Columns, FillLeavesOneGuardPerColumnOnOneBottomRow)
+{
+    // Adventure level 1: 9 columns of 83 / 9 = 9 balls.
+    EmptyWell(9);
+    PROWADNICE___UstawKulkiNaProwadnicach(9, PROWADNICA_ODSTEP, 9);
+    EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_ODPOCZYWA), 72);
+    EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_STRAZNIK), 9);
+    for (int c = 0; c < 9; ++c)
+    {
+        const auto balls = Column(c, KULKA_ODPOCZYWA);
+        const auto guards = Column(c, KULKA_STRAZNIK);
+        ASSERT_EQ(balls.size(), 8u);
+        ASSERT_EQ(guards.size(), 1u);
+        for (size_t j = 0; j < balls.size(); ++j)
+        {
+            EXPECT_EQ(balls[j]->iY, 600 + 44 * static_cast<int>(j));
+            EXPECT_EQ(balls[j]->iX, Prowadnice[c]);
+            EXPECT_TRUE(balls[j]->bWyladowala);
+            EXPECT_LT(balls[j]->iKolor, GamePlayParams.iIloscKolorow);
+            EXPECT_EQ(balls[j]->iKlatka % 8, 0);
+            EXPECT_LT(balls[j]->iKlatka, 256);
+        }
+        EXPECT_EQ(guards[0]->iY, 952);
+        EXPECT_EQ(guards[0]->iKolor, 0);
+    }
+    EXPECT_EQ(SYMBOL_TEREN___GetY(), 930);
+}
+
+TEST(Columns, StartingBallsStopAt280)
+{
+    EmptyWell(12);
+    GAMEPLAY_TEST___ClearLog();
+    PROWADNICE___UstawKulkiNaProwadnicach(12, PROWADNICA_ODSTEP, 25);
+    EXPECT_NE(GAMEPLAY_TEST___Log().find("INTERNAL ERROR: i>=(MAX_KULEK-2), za malo miejsca na kulki!"), std::string::npos);
+    EXPECT_EQ(MAX_KULEK - GAMEPLAY_TEST___Count(KULKA_WOLNA), 280);
+    EXPECT_EQ(Kulki[279].iProwadnica, 11);
+    EXPECT_EQ(Kulki[280].iStan, KULKA_WOLNA);
+    // The cut column still ends in a guard, on the same row as all the others.
+    EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_STRAZNIK), 12);
+    EXPECT_EQ(Kulki[279].iStan, KULKA_STRAZNIK);
+    for (const strKulka& k : Kulki)
+    {
+        if (k.iStan == KULKA_STRAZNIK)
+        {
+            EXPECT_EQ(k.iY, 600 + 24 * 44);
+        }
+    }
+}
+
+TEST(Columns, Level117HasSingleBallColumns)
+{
+    GAMEPLAY_TEST___StartLevel(117, false);
+    ASSERT_EQ(iNumProwadnic, 12);
+    for (int c = 0; c < 12; ++c)
+    {
+        const bool bSingle = c >= 3 && c <= 8;
+        EXPECT_EQ(Column(c, KULKA_ODPOCZYWA).size(), bSingle ? 0u : 20u) << c;
+        EXPECT_EQ(Column(c, KULKA_STRAZNIK).size(), 1u) << c;
+    }
+    GAMEPLAY_TEST___EndLevel();
+}
+
+TEST(Falling, ADroppedBallLandsOnTheBallBelow)
+{
+    EmptyWell(5);
+    Place(0, 2, 544, KULKA_STRAZNIK);
+    Place(1, 2, 500, KULKA_ODPOCZYWA);
+    strKulka& b = Place(2, 2, 100, KULKA_SPADA, false);
+
+    // 920 px/s until it lands.
+    PROWADNICE___Spadanie(0.1, nullptr, nullptr);
+    EXPECT_EQ(b.iY, 192);
+    bool bSzybka = false, bWolna = false;
+    PROWADNICE___Spadanie(0.3, &bSzybka, &bWolna);
+    EXPECT_EQ(b.iY, 456);
+    EXPECT_EQ(b.iStan, KULKA_ODPOCZYWA);
+    EXPECT_TRUE(b.bWyladowala);
+    EXPECT_TRUE(bSzybka);
+    EXPECT_FALSE(bWolna);
+}
+
+TEST(Falling, ABallOverAGapFallsAt320AndLands44Above)
+{
+    // A column of three; the middle one vanished.
+    EmptyWell(5);
+    Place(0, 1, 544, KULKA_STRAZNIK);
+    Place(1, 1, 500, KULKA_ODPOCZYWA);
+    strKulka& top = Place(3, 1, 412, KULKA_ODPOCZYWA);
+    Update_Kulka_Odpoczynek(&Kulki[1]);
+    EXPECT_EQ(Kulki[1].iStan, KULKA_ODPOCZYWA);
+    Update_Kulka_Odpoczynek(&top);
+    ASSERT_EQ(top.iStan, KULKA_SPADA);
+
+    PROWADNICE___Spadanie(0.1, nullptr, nullptr);
+    EXPECT_EQ(top.iY, 444);
+    bool bSzybka = false, bWolna = false;
+    PROWADNICE___Spadanie(0.1, &bSzybka, &bWolna);
+    EXPECT_EQ(top.iY, 456);
+    EXPECT_EQ(top.iStan, KULKA_ODPOCZYWA);
+    EXPECT_TRUE(bWolna);
+    EXPECT_FALSE(bSzybka);
+}
+
+TEST(Falling, AStackFallsTogetherLowestFirst)
+{
+    // Three balls resting on each other with a gap beneath; slots in top-to-bottom order so
+    // only the pass order by height keeps them from stopping on each other.
+    EmptyWell(5);
+    Place(0, 0, 544, KULKA_STRAZNIK);
+    Place(1, 0, 300, KULKA_ODPOCZYWA);
+    Place(2, 0, 344, KULKA_ODPOCZYWA);
+    Place(3, 0, 388, KULKA_ODPOCZYWA);
+    Update_Kulka_Odpoczynek(&Kulki[3]);
+    ASSERT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 3);
+    for (int i = 0; i < 10; ++i)
+    {
+        PROWADNICE___Spadanie(1.0 / 60.0, nullptr, nullptr);
+        EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 3) << i;
+        EXPECT_EQ(Kulki[2].iY - Kulki[1].iY, 44);
+        EXPECT_EQ(Kulki[3].iY - Kulki[2].iY, 44);
+    }
+    Settle();
+    EXPECT_EQ(Kulki[3].iY, 500);
+    EXPECT_EQ(Kulki[2].iY, 456);
+    EXPECT_EQ(Kulki[1].iY, 412);
+}
+
+TEST(Falling, ADroppedBallRidesAFallingStackUntilItRests)
+{
+    EmptyWell(5);
+    Place(0, 3, 544, KULKA_STRAZNIK);
+    strKulka& falling = Place(1, 3, 300, KULKA_SPADA);
+    strKulka& dropped = Place(2, 3, 250, KULKA_SPADA, false);
+    PROWADNICE___Spadanie(1.0 / 60.0, nullptr, nullptr);
+    EXPECT_EQ(dropped.iStan, KULKA_SPADA);
+    EXPECT_TRUE(dropped.bWyladowala);
+    EXPECT_EQ(falling.iY - dropped.iY, 44);
+    Settle();
+    EXPECT_EQ(falling.iY, 500);
+    EXPECT_EQ(dropped.iY, 456);
+    EXPECT_EQ(dropped.iStan, KULKA_ODPOCZYWA);
+}
+
+TEST(Falling, FramesShorterThanAPixelCarryTheFraction)
+{
+    EmptyWell(5);
+    Place(0, 0, 544, KULKA_STRAZNIK);
+    strKulka& b = Place(1, 0, 100, KULKA_SPADA, false);
+    const double dt = 0.9 / PREDKOSC_PO_WAHADLE;
+    PROWADNICE___Spadanie(dt, nullptr, nullptr);
+    EXPECT_EQ(b.iY, 100);
+    PROWADNICE___Spadanie(dt, nullptr, nullptr);
+    EXPECT_EQ(b.iY, 101);
+}
+
+TEST(Falling, TheSortOrdersSlotsByHeight)
+{
+    EmptyWell(5);
+    Place(7, 0, 10, KULKA_ODPOCZYWA);
+    Place(3, 0, 900, KULKA_STRAZNIK);
+    Place(5, 1, 400, KULKA_SPADA);
+    int order[MAX_KULEK];
+    for (int i = 0; i < MAX_KULEK; ++i)
+        order[i] = i;
+    Sortuj_Kulki_Wzgledem_Ygrek(order, MAX_KULEK);
+    EXPECT_EQ(order[0], 3);
+    EXPECT_EQ(order[1], 5);
+    for (int i = 1; i < MAX_KULEK; ++i)
+        EXPECT_GE(Kulki[order[i - 1]].iY, Kulki[order[i]].iY);
+
+    GAMEPLAY_TEST___ClearLog();
+    order[4] = MAX_KULEK + 3;
+    Sortuj_Kulki_Wzgledem_Ygrek(order, MAX_KULEK);
+    EXPECT_NE(GAMEPLAY_TEST___Log().find("Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!"), std::string::npos);
+}
