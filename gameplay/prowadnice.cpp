@@ -10,6 +10,9 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/string_utils.h"
+#include "engine/texture.h"
 #include "gameplay/match_detection.h"
 #include "gameplay/next_ball_colour.h"
 #include "gameplay/symbol_teren.h"
@@ -26,6 +29,21 @@ static const int NAJDALSZA_ODLEGLOSC = 800;
 static const double SZYBKOSC_WSUWANIA = 12.0;  // the glide into the centre line takes ~1/12 s
 static const int LEVEL_POJEDYNCZYCH_KULEK = 117;
 static const int POJEDYNCZE_OD = 3, POJEDYNCZE_DO = 8;
+static const int ZNACZNIK_RENDER_ORDER = 20;
+
+// The column marker: grey strips, and red ones on pendulum levels (stronger on the background
+// where the faint red would vanish).
+struct strPasekZnacznika
+{
+    int iSzerokosc;
+    uint32_t dwKolor;
+};
+static const strPasekZnacznika ZNACZNIK_SZARY[2] = {{36, 0x0A909090}, {32, 0x10A0A0A0}};
+static const strPasekZnacznika ZNACZNIK_CZERWONY[2] = {{36, 0x18FF0000}, {34, 0x20FF0000}};
+static const strPasekZnacznika ZNACZNIK_CZERWONY_MOCNY[2] = {{36, 0x28FF0000}, {34, 0x30FF0000}};
+static const char* const TLO_MOCNEGO_ZNACZNIKA = "level_tlo3_05_rodedize.bmp";
+
+static strTexture* g_pZnacznik = nullptr;
 
 void PROWADNICE___Init()
 {
@@ -33,9 +51,14 @@ void PROWADNICE___Init()
     iNumProwadnic = 0;
     for (int& x : Prowadnice)
         x = 0;
+    if (g_pZnacznik)
+        return;
+    g_pZnacznik = rCreateBlankTexture(2, 2);
+    rSetRenderOrderIndex(g_pZnacznik, ZNACZNIK_RENDER_ORDER);
+    rUpdateTexture(g_pZnacznik);
 }
 
-void PROWADNICE___DeInit() {}
+void PROWADNICE___DeInit() { rDestroyTexture(&g_pZnacznik); }
 
 bool PROWADNICE___Poprawna(int c) { return c >= 0 && c < iNumProwadnic && c < MAX_PROWADNIC; }
 
@@ -163,7 +186,33 @@ void PROWADNICE___Update()
     PROWADNICE_Wsuwanie(GameState.dFrameTime);
 }
 
-void PROWADNICE___Render() {}
+static void PROWADNICE_RysujPaski(const strPasekZnacznika* pPaski, int x)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        strDrawSpriteParams p;
+        p.Init();
+        p.pTexture = g_pZnacznik;
+        p.iX = x - pPaski[i].iSzerokosc / 2;
+        p.iY = 0;
+        p.iWidth = pPaski[i].iSzerokosc;
+        p.iHeight = 600;
+        p.dwColor = pPaski[i].dwKolor;
+        rDrawSprite(&p);
+    }
+}
+
+void PROWADNICE___Render()
+{
+    if (GameOver != GRA_TRWA || !g_pZnacznik || !PROWADNICE___Poprawna(iMouseOverProwadnica))
+        return;
+    const int x = Prowadnice[iMouseOverProwadnica];
+    PROWADNICE_RysujPaski(ZNACZNIK_SZARY, x);
+    if (!GamePlayParams.bRodedizeLevel)
+        return;
+    const bool bMocny = rStricmp(GamePlayParams.szPlikTla, TLO_MOCNEGO_ZNACZNIKA) == 0;
+    PROWADNICE_RysujPaski(bMocny ? ZNACZNIK_CZERWONY_MOCNY : ZNACZNIK_CZERWONY, x);
+}
 
 // ---------------------------------------------------------------- falling and landing
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprite.h"
 #include "gameplay/match_detection.h"
 #include "gameplay/symbol_teren.h"
 #include "gameplay_test_util.h"
@@ -251,4 +252,40 @@ TEST(Falling, TheSortOrdersSlotsByHeight)
     order[4] = MAX_KULEK + 3;
     Sortuj_Kulki_Wzgledem_Ygrek(order, MAX_KULEK);
     EXPECT_NE(GAMEPLAY_TEST___Log().find("Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!"), std::string::npos);
+}
+
+TEST(Columns, TheMarkerShowsWhereTheBallWillFall)
+{
+    const struct
+    {
+        int iLevel;
+        std::vector<uint32_t> colours;
+    } cases[] = {
+        {1, {0x0A909090, 0x10A0A0A0}},
+        {4, {0x0A909090, 0x10A0A0A0, 0x18FF0000, 0x20FF0000}},
+        {20, {0x0A909090, 0x10A0A0A0, 0x28FF0000, 0x30FF0000}},
+    };
+    for (const auto& c : cases)
+    {
+        GAMEPLAY_TEST___StartLevel(c.iLevel, false);
+        GAMEPLAY_TEST___Run(3);
+        ASSERT_TRUE(PROWADNICE___Poprawna(iMouseOverProwadnica)) << c.iLevel;
+        rClearAllSprites();
+        PROWADNICE___Render();
+        ASSERT_EQ(g_iNumSprites, static_cast<int>(c.colours.size())) << c.iLevel;
+        for (int i = 0; i < g_iNumSprites; ++i)
+        {
+            const strDrawSpriteParams& s = g_Sprites[i];
+            EXPECT_EQ(s.dwColor, c.colours[i]) << c.iLevel;
+            EXPECT_EQ(s.iX + s.iWidth / 2, Prowadnice[iMouseOverProwadnica]) << c.iLevel;
+            EXPECT_EQ(s.iHeight, 600);
+        }
+        // Nothing once the level is decided.
+        GameOver = PORAZKA_MIGANIE;
+        rClearAllSprites();
+        PROWADNICE___Render();
+        EXPECT_EQ(g_iNumSprites, 0);
+        GAMEPLAY_TEST___EndLevel();
+    }
+    rClearAllSprites();
 }
