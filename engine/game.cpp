@@ -47,6 +47,9 @@ void StartLevel(int iLevel, bool bEndless)
     params.Init();
     LevelsParams(iLevel, bEndless, &params);
     RODEDIZE_GAMEPLAY___InitLevel(&params);
+    // A level the tables do not know is not started: back to the menu instead of retrying.
+    if (!RODEDIZE_GAMEPLAY___IsLevelInitted())
+        MAIN_MENU___StartMainMenu();
 }
 
 // A game was handed over by the menu: set its level up, resuming the save when asked.
