@@ -359,7 +359,9 @@ void ASSET_MUSIC___Generate(std::vector<strGeneratedFile>& out)
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
 
+    // A piece that cannot be made is reported and left out; the others still ship.
     std::vector<strStereo> audio(PIECE_COUNT);
+    std::vector<bool> made(PIECE_COUNT, true);
     for (int i = 0; i < PIECE_COUNT; ++i)
     {
         const strMusicPiece& piece = PIECES[i];
@@ -371,27 +373,26 @@ void ASSET_MUSIC___Generate(std::vector<strGeneratedFile>& out)
         }
         RANDOM___Seed(MUSIC_SEED_BASE + i);
         strScore score;
-        if (!ReadScore(piece, &score) || !RenderLoop(score, &audio[i]))
-            return;
+        made[i] = ReadScore(piece, &score) && RenderLoop(score, &audio[i]);
     }
     for (int iSet = 0; iSet < SET_COUNT; ++iSet)
     {
         std::vector<strStereo*> set;
         for (int i = 0; i < PIECE_COUNT; ++i)
-            if (PIECES[i].eSet == iSet)
+            if (PIECES[i].eSet == iSet && made[i])
                 set.push_back(&audio[i]);
         LevelSet(set);
     }
     for (int i = 0; i < PIECE_COUNT; ++i)
     {
+        if (!made[i])
+            continue;
         strGeneratedFile file;
         file.sName = PIECES[i].szFile;
         file.iPack = PIECES[i].iPack;
-        if (!EncodeVorbis(audio[i], PIECES[i].fQuality, PIECES[i].szFile, &file.data))
-        {
+        if (EncodeVorbis(audio[i], PIECES[i].fQuality, PIECES[i].szFile, &file.data))
+            out.push_back(std::move(file));
+        else
             Report("the Vorbis encoder refused its settings", PIECES[i].szFile);
-            return;
-        }
-        out.push_back(std::move(file));
     }
 }

@@ -136,6 +136,8 @@ void ReadNoteWord(strParser* p, strCursor* c, const strToken& t)
         c->lStep = static_cast<long>(iSixteenths) * SCORE_TICKS_PER_16TH;
         sWord = sWord.substr(0, uiColon);
     }
+    if (sWord.empty()) // a bare ":N" only sets the length of the notes that follow
+        return;
     if (sWord == "r")
     {
         c->lPos += c->lStep;
@@ -249,6 +251,15 @@ void ReadTokens(strParser* p, strCursor* c, const std::vector<strToken>& tokens,
     }
 }
 
+// A comment starts with a word beginning with '#' (a '#' inside a word is a sharp).
+std::string WithoutComment(const std::string& sLine)
+{
+    for (size_t i = 0; i < sLine.size(); ++i)
+        if (sLine[i] == '#' && (i == 0 || sLine[i - 1] == ' ' || sLine[i - 1] == '\t'))
+            return sLine.substr(0, i);
+    return sLine;
+}
+
 // Reads one "name value" pair list of a channel directive.
 bool ReadChannel(std::istringstream& words, strScoreChannel* pChannel)
 {
@@ -312,7 +323,7 @@ bool MUSIC_SCORE___Parse(const std::string& sText, const char* szName, strScore*
     while (parser.bOk && std::getline(lines, sLine))
     {
         ++iLine;
-        sLine = sLine.substr(0, sLine.find('#'));
+        sLine = WithoutComment(sLine);
         std::istringstream words(sLine);
         std::string sFirst;
         if (!(words >> sFirst))

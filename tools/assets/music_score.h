@@ -1,7 +1,7 @@
 // The note-data format of the game's music (the files under tools/assets/music/) and its
 // reader: a score becomes a list of timed note events for the General MIDI synthesiser.
 //
-// A score is plain text, one directive per line, '#' starts a comment:
+// A score is plain text, one directive per line; a word starting with '#' begins a comment:
 //   tempo 84            beats per minute          meter 4     beats per bar
 //   bars 16             length of the loop        tail 4      seconds rendered past the end
 //   channel C program P [bank B] [volume V] [pan P] [reverb R] [chorus C]   (C 9 is percussion)
