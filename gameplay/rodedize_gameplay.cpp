@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <type_traits>
 
 #include "audio/gameplay_music.h"
 #include "audio/kulki_sound.h"
@@ -107,6 +110,11 @@ static const double GLOSNOSC_KOLIZJI_SZYBKIEJ = 0.92;
 
 void strKulka::Init()
 {
+    // Padding and reserved bytes go to the save game as they are: keep them zero.
+    const int32_t iStaryIndex = iIndex, iStaryKolor = iKolor;
+    memset(this, 0, sizeof(*this));
+    iIndex = iStaryIndex;
+    iKolor = iStaryKolor;
     iStan = KULKA_WOLNA;
     iX = 320;
     iY = 200;
@@ -883,4 +891,109 @@ void RODEDIZE_GAMEPLAY___AddScore(int n)
     }
 }
 
-void RODEDIZE_GAMEPLAY___SaveGame(int, char*, int*, int) {}
+
+// ---------------------------------------------------------------- the save-game block
+
+// One field (or array) of the block, copied with its own size.
+template <typename T> static void GAMEPLAY_Pole(int mode, T& v, char* buf, int* pos, int cap)
+{
+    static_assert(!std::is_same<T, bool>::value, "flags travel through GAMEPLAY_KopiujFlage");
+    KopiujDaneSaveGame(mode, reinterpret_cast<char*>(&v), static_cast<int>(sizeof(T)), buf, pos, cap);
+}
+
+// A flag travels as one byte, 0 or 1, whatever a file holds.
+static void GAMEPLAY_KopiujFlage(int mode, bool* b, char* buf, int* pos, int cap)
+{
+    uint8_t v = *b ? 1 : 0;
+    KopiujDaneSaveGame(mode, reinterpret_cast<char*>(&v), 1, buf, pos, cap);
+    if (mode == SAVEGAME_ODCZYT)
+        *b = v != 0;
+}
+
+static void GAMEPLAY_NormujFlage(strKulka& k, size_t uiOffset)
+{
+    unsigned char* p = reinterpret_cast<unsigned char*>(&k) + uiOffset;
+    *p = *p != 0 ? 1 : 0;
+}
+
+// A loaded ball table is data from a file: every flag, state, colour and column is made safe
+// before anything indexes with it.
+static void GAMEPLAY_SprawdzWczytaneKulki()
+{
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        strKulka& k = Kulki[i];
+        k.iIndex = i;
+        for (size_t uiOffset : {offsetof(strKulka, bWyladowala), offsetof(strKulka, bBomba),
+                                offsetof(strKulka, bWstrzymywacz), offsetof(strKulka, bMiga),
+                                offsetof(strKulka, bKandydat)})
+            GAMEPLAY_NormujFlage(k, uiOffset);
+        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor))
+            k.iKolor = 0;
+        k.iKlatka = ((k.iKlatka % 1024) + 1024) % 1024;
+        if (k.iTypBomby != BOMBA_OBSZAROWA && k.iTypBomby != BOMBA_POZIOMA)
+            k.iTypBomby = BOMBA_OBSZAROWA;
+        const bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
+        if (!RODEDIZE_GAMEPLAY___StanPoprawny(k.iStan) || (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica)))
+            Init_Kulka_Oczekiwanie(i);
+        else if (!PROWADNICE___Poprawna(k.iProwadnica))
+            k.iProwadnica = -1;
+    }
+    if (GameOver < GRA_TRWA || GameOver > SUKCES_KONIEC)
+        GameOver = GRA_TRWA;
+    if (!PROWADNICE___Poprawna(iMouseOverProwadnica))
+        iMouseOverProwadnica = -1;
+    for (int& c : PromienieSwietlne_Color)
+        c = c < 0 ? 0 : (c > 255 ? 255 : c);
+}
+
+// The resumed level waits, dark, behind the ready dialog.
+static void GAMEPLAY_PoWczytaniu()
+{
+    GAMEPLAY_SprawdzWczytaneKulki();
+    FadeControl___SetVisibilityCoef(pGamePlayFade, 1.0);
+    iMigawkaFrameCountdown = 1;
+    GAME_DIALOG_BOX___ON(pDialogBox_AreYouReady);
+    GAMEPLAY_MUSIC___StartWithFadeIn(500);
+}
+
+void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size)
+{
+    if (!buf || !pos)
+        return;
+    GAMEPLAY_Pole(mode, Kulki, buf, pos, size);
+    GAMEPLAY_Pole(mode, iUpdateIteration, buf, pos, size);
+    GAMEPLAY_Pole(mode, dGamePlayTime, buf, pos, size);
+    GAMEPLAY_Pole(mode, dTimeToChangeLine, buf, pos, size);
+    GAMEPLAY_Pole(mode, dActTimeToChangeLine, buf, pos, size);
+    GAMEPLAY_Pole(mode, dDestTimeToChangeLine, buf, pos, size);
+    GAMEPLAY_Pole(mode, dMusicActPlaying_Time, buf, pos, size);
+    GAMEPLAY_Pole(mode, Music_ActPlaying, buf, pos, size);
+    GAMEPLAY_Pole(mode, GameOver, buf, pos, size);
+    GAMEPLAY_Pole(mode, dGameOverStateCoef, buf, pos, size);
+    GAMEPLAY_Pole(mode, bCzekamyNaNowaKulkeWiszaca, buf, pos, size);
+    GAMEPLAY_Pole(mode, dOdliczanieDoNowejKulkiWiszacej, buf, pos, size);
+    GAMEPLAY_Pole(mode, IlePodnioslemPoziomow, buf, pos, size);
+    GAMEPLAY_Pole(mode, dPoWahadlePos, buf, pos, size);
+    GAMEPLAY_Pole(mode, dLecaPos, buf, pos, size);
+    GAMEPLAY_Pole(mode, ile_razy_byla_bomba_na_planszy, buf, pos, size);
+    GAMEPLAY_Pole(mode, dTimeLeftToNextBomba, buf, pos, size);
+    GAMEPLAY_Pole(mode, ile_razy_byl_wstrzymywacz_na_planszy, buf, pos, size);
+    GAMEPLAY_KopiujFlage(mode, &bWstrzymajRuchKulekIsActive, buf, pos, size);
+    GAMEPLAY_Pole(mode, dTimeOfZatrzymanyRuchKulek, buf, pos, size);
+    GAMEPLAY_Pole(mode, dTimeLeftToNextWstrzymywacz, buf, pos, size);
+    GAMEPLAY_Pole(mode, dOriginalSpeed, buf, pos, size);
+    GAMEPLAY_Pole(mode, PromienieSwietlne_dVisibilityCoef, buf, pos, size);
+    GAMEPLAY_KopiujFlage(mode, &PromienieSwietlne_bActive, buf, pos, size);
+    GAMEPLAY_Pole(mode, PromienieSwietlne_Color, buf, pos, size);
+    GAMEPLAY_Pole(mode, iMouseOverProwadnica, buf, pos, size);
+    GAMEPLAY_KopiujFlage(mode, &bProwadniceParticlesStarted, buf, pos, size);
+    GAMEPLAY_Pole(mode, SymbolTerenY, buf, pos, size);
+    GAMEPLAY_Pole(mode, InitSymbolTerenY, buf, pos, size);
+    GAMEPLAY_Pole(mode, SymbolColor, buf, pos, size);
+    GAMEPLAY_Pole(mode, dExplosionSoundCountdown, buf, pos, size);
+    GAMEPLAY_KopiujFlage(mode, &bExplosionSoundPlayed, buf, pos, size);
+    GAMEPLAY_Pole(mode, w, buf, pos, size);
+    if (mode == SAVEGAME_ODCZYT)
+        GAMEPLAY_PoWczytaniu();
+}
