@@ -15,6 +15,7 @@
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/main_menu.h"
+#include "story/migawka.h"
 
 int LevelSwitchState = 0;
 bool bIsMainMenuActiveBefore = false;
@@ -220,6 +221,7 @@ void GAME_Update()
     else
         UpdateGameplay();
     FollowFullScreenSetting();
+    MIGAWKA___Update(dt);
     rClearKeyboardInputCharacters();
 }
 
@@ -232,6 +234,7 @@ void GAME_Render()
     GAME_INTRO___Render();
     if (bLoadingResources)
         return;
+    MIGAWKA___Render();
     if (MAIN_MENU___IsMainMenuActive())
         MAIN_MENU___Render();
     else

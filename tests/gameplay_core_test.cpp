@@ -7,6 +7,7 @@
 #include "gameplay/prowadnice.h"
 #include "menus/game_hud.h"
 #include "menus/gameplay_texts.h"
+#include "story/migawka.h"
 #include "ui/dialog_box.h"
 #include "gameplay_test_util.h"
 
@@ -305,4 +306,48 @@ TEST_F(Gameplay, LevelsAlternateTheMusicUnlessALostLevelIsReplayed)
     GameOver = PORAZKA_KONIEC;
     GAMEPLAY_TEST___EndLevel();
     EXPECT_EQ(Player.ktora_muzysia, 1);
+}
+
+TEST_F(Gameplay, TheLevelEndsWhenTheShutterHasClosed)
+{
+    const struct
+    {
+        int iFaza;
+        int iLives;
+        bool bWaitsForTheShutter;
+    } cases[] = {
+        {SUKCES_KONIEC, 2, true},
+        {PORAZKA_KONIEC, 0, true},
+        {PORAZKA_KONIEC, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        GAMEPLAY_TEST___StartLevel(1, false);
+        MIGAWKA___Init();
+        GAMEPLAY_TEST___Run(3);
+        Player.iLives = c.iLives;
+        GameOver = c.iFaza;
+        int iFrames = 0;
+        for (; iFrames < 600 && RODEDIZE_GAMEPLAY___Update() != GAMEPLAY_KONIEC; ++iFrames)
+        {
+            MIGAWKA___Update(GameState.dFrameTime);
+            MIGAWKA___Render();
+        }
+        EXPECT_EQ(iFrames > 60, c.bWaitsForTheShutter) << iFrames;
+        EXPECT_LT(iFrames, 600);
+        EXPECT_EQ(MIGAWKA___IsClosed(), c.bWaitsForTheShutter);
+        EXPECT_EQ(RODEDIZE_GAMEPLAY___Code(), c.iFaza == SUKCES_KONIEC);
+        GAMEPLAY_TEST___EndLevel();
+
+        // The next level opens the shutter again.
+        GAMEPLAY_TEST___StartLevel(2, false);
+        for (int i = 0; i < 200; ++i)
+        {
+            GAMEPLAY_TEST___Run(1);
+            MIGAWKA___Update(GameState.dFrameTime);
+            MIGAWKA___Render();
+        }
+        EXPECT_TRUE(MIGAWKA___IsOpeningFinished());
+        EXPECT_TRUE(RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
+    }
 }
