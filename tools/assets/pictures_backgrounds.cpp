@@ -600,11 +600,35 @@ strWellLook WellLookOf(const strBackground& bg)
     return k;
 }
 
+int ShaftSignOf(const strBackground& bg)
+{
+    static const int SIGNS[] = {SIGN_SUN,  SIGN_WAVES, SIGN_SCARAB, SIGN_SUN,     SIGN_HORNS,
+                                SIGN_STAR, SIGN_EYE,   SIGN_FEATHER, SIGN_ANKH, SIGN_LOTUS};
+    return SIGNS[bg.iKind];
+}
+
 // The shaft: dark masonry whose joints follow the columns, lit faintly from above.
 void PaintShaft(strDrawCanvas& c, const strBackground& bg, const strWell& w, const strWellLook& look)
 {
     int x0 = (int)w.L, x1 = (int)w.R, y0 = (int)w.T;
     DRAW_KIT___StoneBlocks(c, x0, y0, x1 - x0, SCREEN_H - y0, COLUMN_W, 40, look.shaft, bg.uiSeed + 77);
+    // A film of the shaft's own colour calms the masonry so the balls always read first.
+    DRAW_KIT___SetSource(c.pCairo, look.shaft);
+    cairo_rectangle(c.pCairo, x0, y0, x1 - x0, SCREEN_H - y0);
+    cairo_save(c.pCairo);
+    cairo_clip(c.pCairo);
+    cairo_paint_with_alpha(c.pCairo, 0.35);
+    cairo_restore(c.pCairo);
+    // The scene's sign, large and shallow, cut into the back wall.
+    strDrawCanvas sign;
+    if (DRAW_KIT___CreateCanvas(sign, c.iWidth, c.iHeight, true))
+    {
+        cairo_set_source_rgb(sign.pCairo, 1, 1, 1);
+        SCENE___DrawSign(sign.pCairo, ShaftSignOf(bg), 400, w.T + (SCREEN_H - w.T) * 0.46,
+                         std::min(0.62 * (w.R - w.L), 0.7 * (SCREEN_H - w.T)), 0.05);
+        DRAW_KIT___Carve(c, sign, 3.0, 0.55);
+        DRAW_KIT___DestroyCanvas(sign);
+    }
     double depth = SCREEN_H - w.T;
     ShadeRect(c, x0, y0, x1, SCREEN_H, [&](int x, int y, double* f) {
         double t = (y - w.T) / depth;

@@ -259,45 +259,51 @@ void Sphinx(strDrawCanvas& c, double x, double dBaseY, double dScale)
     cairo_save(cr);
     cairo_translate(cr, x, dBaseY);
     cairo_scale(cr, s, s);
-    cairo_move_to(cr, 0, 0); // haunch, back, shoulder, chest, fore paws
-    cairo_curve_to(cr, -20, -40, 10, -78, 60, -80);
-    cairo_curve_to(cr, 130, -84, 185, -92, 212, -104);
-    cairo_curve_to(cr, 220, -118, 230, -124, 246, -124);
-    cairo_curve_to(cr, 262, -122, 270, -108, 268, -84);
-    cairo_line_to(cr, 262, -60);
-    cairo_curve_to(cr, 270, -40, 268, -24, 276, -18);
-    cairo_line_to(cr, 352, -18);
-    cairo_curve_to(cr, 362, -16, 362, 0, 352, 0);
+    cairo_move_to(cr, 0, 0); // haunch, back, shoulder, chest, fore legs and paws
+    cairo_curve_to(cr, -14, -30, 0, -62, 40, -66);
+    cairo_curve_to(cr, 100, -70, 160, -74, 200, -84);
+    cairo_curve_to(cr, 215, -100, 228, -108, 246, -108);
+    cairo_curve_to(cr, 266, -106, 276, -90, 274, -66);
+    cairo_curve_to(cr, 272, -46, 270, -30, 280, -22);
+    cairo_line_to(cr, 372, -22);
+    cairo_curve_to(cr, 386, -20, 386, 0, 372, 0);
     cairo_close_path(cr);
     cairo_restore(cr);
-    cairo_pattern_t* pat = cairo_pattern_create_linear(x, dBaseY - 100 * s, x + 120 * s, dBaseY + 20 * s);
-    cairo_pattern_add_color_stop_rgb(pat, 0, 0.78, 0.62, 0.5);
-    cairo_pattern_add_color_stop_rgb(pat, 1, 0.32, 0.24, 0.26);
+    cairo_pattern_t* pat = cairo_pattern_create_linear(x, dBaseY - 110 * s, x + 160 * s, dBaseY + 20 * s);
+    cairo_pattern_add_color_stop_rgb(pat, 0, 0.86, 0.7, 0.56);
+    cairo_pattern_add_color_stop_rgb(pat, 1, 0.36, 0.27, 0.28);
     cairo_set_source(cr, pat);
     cairo_fill(cr);
     cairo_pattern_destroy(pat);
-    // Hind leg and the fore leg as darker outlines.
+    // Carved lines: the hind leg, the tail along the flank, the fore leg and the toes.
     cairo_save(cr);
     cairo_translate(cr, x, dBaseY);
     cairo_scale(cr, s, s);
-    cairo_move_to(cr, 20, -4);
-    cairo_curve_to(cr, 10, -40, 60, -50, 86, -30);
-    cairo_curve_to(cr, 96, -20, 110, -10, 130, -6);
-    cairo_move_to(cr, 232, -20);
-    cairo_curve_to(cr, 240, -40, 250, -56, 262, -60);
-    cairo_set_source_rgba(cr, 0.12, 0.08, 0.1, 0.6);
-    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, 24, -2);
+    cairo_curve_to(cr, 8, -36, 60, -50, 92, -28);
+    cairo_curve_to(cr, 104, -18, 120, -8, 150, -4);
+    cairo_move_to(cr, 30, -40);
+    cairo_curve_to(cr, 70, -20, 120, -16, 170, -14);
+    cairo_move_to(cr, 240, -8);
+    cairo_curve_to(cr, 236, -40, 250, -60, 272, -64);
+    for (int i = 0; i < 3; i++)
+    {
+        cairo_move_to(cr, 356 + i * 8, -20);
+        cairo_line_to(cr, 356 + i * 8, -4);
+    }
+    cairo_set_source_rgba(cr, 0.14, 0.09, 0.1, 0.55);
+    cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
     cairo_restore(cr);
     // Plinth.
-    DRAW_KIT___StoneBlocks(c, (int)(x - 30 * s), (int)dBaseY, (int)(420 * s), (int)(34 * s), 70, 17,
+    DRAW_KIT___StoneBlocks(c, (int)(x - 30 * s), (int)dBaseY, (int)(440 * s), (int)(34 * s), 70, 17,
                            DRAW_KIT___Colour(0x6A5448), 4301);
     strFigureStyle head;
     head.Init();
     head.skin = DRAW_KIT___Colour(0xC49A7A);
     head.iHeaddress = HEADDRESS_NEMES;
     head.bFemale = false;
-    FIGURE___Head(cr, head, x + 246 * s, dBaseY - 142 * s, 56 * s, false);
+    FIGURE___Head(cr, head, x + 254 * s, dBaseY - 150 * s, 66 * s, false);
 }
 
 // Story picture 3: the sphinx and the pyramids under the night sky.
@@ -315,7 +321,7 @@ strGeneratedPicture SphinxAndPyramids()
     SCENE___Pyramid(cr, 300, 322, 150, 150, 0x52608C, 0x222A4C);
     SCENE___Pyramid(cr, 720, 324, 80, 78, 0x4A5682, 0x202846);
     SCENE___Dunes(c, 320, 8, H, 0x5A5470, 0x2A2234, 0.25, 4303);
-    Sphinx(c, 120, 390, 1.0);
+    Sphinx(c, 110, 390, 1.0);
     SCENE___Dunes(c, 420, 12, H, 0x4A3A44, 0x1E1418, 0.3, 4304);
     SCENE___Brazier(c, 95, 440, 0.9, 1.0);
     SCENE___Brazier(c, 560, 440, 0.9, 0.9);
@@ -458,7 +464,7 @@ strGeneratedPicture KneelingPrince()
     s.skin = DRAW_KIT___Colour(0xA8603A);
     s.dress = DRAW_KIT___Colour(0xF3EAD6);
     s.accent = DRAW_KIT___Colour(0x2F7FD1);
-    FIGURE___KneelingPrince(c.pCairo, s, BOWL_X, BOWL_Y, 64);
+    FIGURE___KneelingPrince(c.pCairo, s, BOWL_X, BOWL_Y, 74);
     strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "kleczacy_ksiaze.bmp", PACK_STORY, true, false);
     DRAW_KIT___DestroyCanvas(c);
     return pic;
