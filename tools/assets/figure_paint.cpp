@@ -217,9 +217,9 @@ static void HathorCrown(cairo_t* cr, const strFigureStyle& s)
     // Horns: dark, lyre-shaped around the disc, drawn as filled crescents.
     for (int side = -1; side <= 1; side += 2)
     {
-        cairo_move_to(cr, cx + side * 0.04, -0.64);
-        cairo_curve_to(cr, cx + side * 0.5, -0.66, cx + side * 0.48, cy - 0.1, cx + side * 0.2, cy - 0.42);
-        cairo_curve_to(cr, cx + side * 0.36, cy - 0.12, cx + side * 0.38, -0.64, cx + side * 0.02, -0.70);
+        cairo_move_to(cr, cx + side * 0.04, -0.62);
+        cairo_curve_to(cr, cx + side * 0.66, -0.64, cx + side * 0.62, cy - 0.16, cx + side * 0.22, cy - 0.44);
+        cairo_curve_to(cr, cx + side * 0.44, cy - 0.16, cx + side * 0.46, -0.7, cx + side * 0.02, -0.70);
         cairo_close_path(cr);
         PaintArea(cr, DRAW_KIT___Colour(0x2A1E1A), 0.6);
     }

@@ -382,7 +382,7 @@ void PaintSanctuary(strDrawCanvas& c, const strBackground& bg, const strWell& w)
     double k = bg.bNight ? 0.55 : 0.85;
     Sky(c, 0, 600, 0x1A0A08, 0x2A120C, 0x120806);
     DRAW_KIT___StoneBlocks(c, 0, 40, SCREEN_W, 560, 60, 40, SandStone(0.6 * k + 0.1), bg.uiSeed);
-    // Red ochre panels with the goddess's horned disc in gold.
+    // Lapis panels with the goddess's horned disc in gold.
     cairo_t* cr = c.pCairo;
     strDrawCanvas mask;
     if (DRAW_KIT___CreateCanvas(mask, c.iWidth, c.iHeight, true))
@@ -392,7 +392,7 @@ void PaintSanctuary(strDrawCanvas& c, const strBackground& bg, const strWell& w)
         {
             double cx = side < 0 ? w.sideL : w.sideR;
             double pw = std::min(76.0, w.sideW * 0.8);
-            DRAW_KIT___SetSource(cr, DRAW_KIT___Shade(DRAW_KIT___Colour(0x8E1B12), k));
+            DRAW_KIT___SetSource(cr, DRAW_KIT___Shade(DRAW_KIT___Colour(0x1A4A7A), k)); // lapis, so the red head reads
             cairo_rectangle(cr, cx - pw / 2, 110, pw, 300);
             cairo_fill(cr);
             cairo_set_line_width(mask.pCairo, 2.5);
