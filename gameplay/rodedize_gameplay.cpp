@@ -110,7 +110,8 @@ static const double GLOSNOSC_KOLIZJI_SZYBKIEJ = 0.92;
 
 void strKulka::Init()
 {
-    // Padding and reserved bytes go to the save game as they are: keep them zero.
+    // Everything but the slot's number and colour starts at zero, padding and reserved bytes
+    // included: they go to the save game as they are.
     const int32_t iStaryIndex = iIndex, iStaryKolor = iKolor;
     memset(this, 0, sizeof(*this));
     iIndex = iStaryIndex;
@@ -118,29 +119,10 @@ void strKulka::Init()
     iStan = KULKA_WOLNA;
     iX = 320;
     iY = 200;
-    iKlatka = 0;
     dX = 320.0;
     dY = 200.0;
-    dZanikanie = 0.0;
-    dPojawianie = 0.0;
-    for (double& d : dParticleTimer)
-        d = 0.0;
-    ucReserved = 0;
-    bWyladowala = false;
     iProwadnica = -1;
     dPrzesuniecieX = 1.0;
-    bBomba = false;
-    iTypBomby = 0;
-    dCzasBomby = 0.0;
-    bWstrzymywacz = false;
-    dCzasWstrzymywacza = 0.0;
-    iSiatkaX = 0;
-    iSiatkaY = 0;
-    bMiga = false;
-    dMiganie = 0.0;
-    bKandydat = false;
-    iReserved = 0;
-    iOstatniaKlatka = 0;
 }
 
 void strGamePlayParameters::Init()
@@ -207,6 +189,17 @@ static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
     return -1;
 }
 
+// Every slot free, numbered and of colour 0.
+static void GAMEPLAY_ZwolnijWszystkieKulki()
+{
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        Kulki[i].iIndex = i;
+        Kulki[i].iKolor = 0;
+        Init_Kulka_Oczekiwanie(i);
+    }
+}
+
 static double GAMEPLAY_Ogranicz(double v, double lo, double hi)
 {
     if (v < lo)
@@ -223,12 +216,7 @@ void RODEDIZE_GAMEPLAY___Init_1()
     if (g_bInitted)
         RODEDIZE_GAMEPLAY___DeInit();
     GamePlayParams.Init();
-    for (int i = 0; i < MAX_KULEK; ++i)
-    {
-        Kulki[i].iIndex = i;
-        Kulki[i].iKolor = 0;
-        Init_Kulka_Oczekiwanie(i);
-    }
+    GAMEPLAY_ZwolnijWszystkieKulki();
 }
 
 void RODEDIZE_GAMEPLAY___Init_2() {}
@@ -366,6 +354,12 @@ static void GAMEPLAY_UstawModulyEfektow()
     FadeControl___SetVisibilityCoef(pGamePlayFade, 0.0);
 }
 
+// The level the player record names for its game type.
+static int GAMEPLAY_LevelGracza()
+{
+    return Player.iGameType == GAME_TYPE_SURVIVAL ? Player.iSurvivalLevel : Player.iAdventureLevel;
+}
+
 // A level without a row in the tables is refused once; the frame loop then finds nothing to do
 // until the player record names another level.
 static bool GAMEPLAY_OdrzucLevel(const strGamePlayParameters* p)
@@ -380,7 +374,7 @@ static bool GAMEPLAY_OdrzucLevel(const strGamePlayParameters* p)
     Player.bContinueFromSave = false;
     g_bLevelOdrzucony = true;
     g_iOdrzuconyTyp = Player.iGameType;
-    g_iOdrzuconyLevel = Player.iGameType == 1 ? Player.iSurvivalLevel : Player.iAdventureLevel;
+    g_iOdrzuconyLevel = GAMEPLAY_LevelGracza();
     return true;
 }
 
@@ -388,8 +382,7 @@ static bool GAMEPLAY_CzekaNaInnyLevel()
 {
     if (!g_bLevelOdrzucony)
         return false;
-    const int iLevel = Player.iGameType == 1 ? Player.iSurvivalLevel : Player.iAdventureLevel;
-    if (Player.iGameType == g_iOdrzuconyTyp && iLevel == g_iOdrzuconyLevel)
+    if (Player.iGameType == g_iOdrzuconyTyp && GAMEPLAY_LevelGracza() == g_iOdrzuconyLevel)
         return true;
     g_bLevelOdrzucony = false;
     return false;
@@ -418,12 +411,7 @@ void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p)
                              GamePlayParams.iSzerokoscStudni / 2 - KULKA_PROMIEN, true);
     GAMEPLAY_TLO___Init(GamePlayParams.szPlikTla);
 
-    for (int i = 0; i < MAX_KULEK; ++i)
-    {
-        Kulki[i].iIndex = i;
-        Kulki[i].iKolor = 0;
-        Init_Kulka_Oczekiwanie(i);
-    }
+    GAMEPLAY_ZwolnijWszystkieKulki();
     GAMEPLAY_WypelnijStudnie();
     GAMEPLAY_ZawiesPierwszaKulke();
 
