@@ -391,7 +391,7 @@ static void GenerateMapSymbols(std::vector<strGeneratedPicture>& out)
         DRAW_KIT___SetSourceRgb(cr, PALETTE_GOLD_BRIGHT);
         cairo_fill(cr);
         MedallionBase(cr, C, C, 11.5, PALETTE_TURQUOISE);
-        MedallionSign(cr, C, C + 0.5, 15.0, SIGN_SUN_HORNS, PALETTE_GOLD_PALE);
+        MedallionSign(cr, C, C + 0.5, 15.0, SHAPE_SUN_HORNS, PALETTE_GOLD_PALE);
         Finish(out, canvas, "1_Ornaments0098_S_obrobione_small.bmp", PACK_GAME, true);
     }
 }
@@ -453,12 +453,12 @@ static void GeneratePendulums(std::vector<strGeneratedPicture>& out)
     strDrawCanvas canvas;
     if (DRAW_KIT___CreateCanvas(canvas, 24, 128))
     {
-        DrawPendulum(canvas, SIGN_SUN_RAYS);
+        DrawPendulum(canvas, SHAPE_SUN_RAYS);
         Finish(out, canvas, "wahadlo_small_screen_render.bmp", PACK_GAME, true);
     }
     if (DRAW_KIT___CreateCanvas(canvas, 48, 256))
     {
-        DrawPendulum(canvas, SIGN_EYE);
+        DrawPendulum(canvas, SHAPE_EYE);
         Finish(out, canvas, "wahadlo_title_screen_2.bmp", PACK_LOADING, true);
     }
 }

@@ -7,6 +7,7 @@ void ASSET_PICTURES___Generate(std::vector<strGeneratedPicture>& out)
     ASSET_PICTURES___GenerateBalls(out);
     ASSET_PICTURES___GenerateInterface(out);
     ASSET_PICTURES___GenerateEffects(out);
+    ASSET_PICTURES___GenerateMenus(out);
     ASSET_PICTURES___GenerateStory(out);
     ASSET_PICTURES___GenerateBackgrounds(out);
 }

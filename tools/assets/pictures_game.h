@@ -12,3 +12,5 @@ void ASSET_PICTURES___GenerateInterface(std::vector<strGeneratedPicture>& out);
 // Stop gauge, fire sparks, column arrows, map pictures, pendulums, game-over lettering, maker emblem
 // (pictures_effects.cpp).
 void ASSET_PICTURES___GenerateEffects(std::vector<strGeneratedPicture>& out);
+// Menu backdrops, rock panel, loading-screen pictures, terrain brick and symbols (pictures_menus.cpp).
+void ASSET_PICTURES___GenerateMenus(std::vector<strGeneratedPicture>& out);

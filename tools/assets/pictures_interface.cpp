@@ -256,7 +256,7 @@ static void GenerateLifeIcon(std::vector<strGeneratedPicture>& out)
     cairo_translate(cr, 1.0, 0.5);
     cairo_scale(cr, S - 2.0, S - 1.0);
     DRAW_KIT___SetSourceRgb(cr, PALETTE_RED, 1.0);
-    SIGN_SHAPES___Draw(cr, SIGN_ANKH, 0.16);
+    SIGN_SHAPES___Draw(cr, SHAPE_ANKH, 0.16);
     DRAW_KIT___Blur(sign, 1.4);
     cairo_set_source_surface(canvas.pCairo, sign.pSurface, 0, 0);
     cairo_set_operator(canvas.pCairo, CAIRO_OPERATOR_ADD);
@@ -267,7 +267,7 @@ static void GenerateLifeIcon(std::vector<strGeneratedPicture>& out)
     cairo_translate(canvas.pCairo, 1.0, 0.5);
     cairo_scale(canvas.pCairo, S - 2.0, S - 1.0);
     DRAW_KIT___SetSourceRgb(canvas.pCairo, PALETTE_GOLD_PALE, 1.0);
-    SIGN_SHAPES___Draw(canvas.pCairo, SIGN_ANKH, 0.09);
+    SIGN_SHAPES___Draw(canvas.pCairo, SHAPE_ANKH, 0.09);
     cairo_restore(canvas.pCairo);
     DRAW_KIT___DestroyCanvas(sign);
     Finish(out, canvas, "hud_life_sprite_2.bmp", PACK_GAME, false);

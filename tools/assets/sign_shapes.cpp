@@ -302,10 +302,10 @@ static void Feather(cairo_t* cr)
 void SIGN_SHAPES___Draw(cairo_t* cr, int iSign, double dLineWidth)
 {
     typedef void (*Painter)(cairo_t*);
-    static const Painter PAINTERS[SIGN_COUNT] = {Ankh,    Eye,  SunRays, SunHorns, Reed, Waves, Bird,
+    static const Painter PAINTERS[SHAPE_COUNT] = {Ankh,    Eye,  SunRays, SunHorns, Reed, Waves, Bird,
                                                  Scarab,  Lotus, Pillar, Pyramid,  Star, Snake, Moon,
                                                  Shen,    Djed, Jar,     Staff,    Feather};
-    if (!cr || iSign < 0 || iSign >= SIGN_COUNT)
+    if (!cr || iSign < 0 || iSign >= SHAPE_COUNT)
         return;
     cairo_save(cr);
     cairo_new_path(cr);

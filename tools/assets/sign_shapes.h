@@ -6,26 +6,26 @@
 
 enum
 {
-    SIGN_ANKH,
-    SIGN_EYE,
-    SIGN_SUN_RAYS,
-    SIGN_SUN_HORNS,
-    SIGN_REED,
-    SIGN_WAVES,
-    SIGN_BIRD,
-    SIGN_SCARAB,
-    SIGN_LOTUS,
-    SIGN_PILLAR,
-    SIGN_PYRAMID,
-    SIGN_STAR,
-    SIGN_SNAKE,
-    SIGN_MOON,
-    SIGN_SHEN,
-    SIGN_DJED,
-    SIGN_JAR,
-    SIGN_STAFF,
-    SIGN_FEATHER,
-    SIGN_COUNT
+    SHAPE_ANKH,
+    SHAPE_EYE,
+    SHAPE_SUN_RAYS,
+    SHAPE_SUN_HORNS,
+    SHAPE_REED,
+    SHAPE_WAVES,
+    SHAPE_BIRD,
+    SHAPE_SCARAB,
+    SHAPE_LOTUS,
+    SHAPE_PILLAR,
+    SHAPE_PYRAMID,
+    SHAPE_STAR,
+    SHAPE_SNAKE,
+    SHAPE_MOON,
+    SHAPE_SHEN,
+    SHAPE_DJED,
+    SHAPE_JAR,
+    SHAPE_STAFF,
+    SHAPE_FEATHER,
+    SHAPE_COUNT
 };
 
 // Draws sign iSign into the unit square of the current transformation with the current source:
