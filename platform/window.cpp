@@ -51,28 +51,14 @@ SDL_Rect PresentRect()
     int iOutW = g_iWidth, iOutH = g_iHeight;
     SDL_GetRendererOutputSize(g_pRenderer, &iOutW, &iOutH);
     SDL_Rect r;
-    if (iOutW == g_iWidth && iOutH == g_iHeight)
-    {
-        r.x = 0;
-        r.y = 0;
-        r.w = g_iWidth;
-        r.h = g_iHeight;
-        return r;
-    }
-    // Scale to the limiting side; 64-bit products keep very large outputs exact.
-    if (static_cast<long long>(iOutW) * g_iHeight <= static_cast<long long>(iOutH) * g_iWidth)
-    {
-        r.w = iOutW;
-        r.h = static_cast<int>(static_cast<long long>(iOutW) * g_iHeight / g_iWidth);
-    }
-    else
-    {
-        r.h = iOutH;
-        r.w = static_cast<int>(static_cast<long long>(iOutH) * g_iWidth / g_iHeight);
-    }
-    r.x = (iOutW - r.w) / 2;
-    r.y = (iOutH - r.h) / 2;
+    PLATFORM_WINDOW___FitRect(iOutW, iOutH, g_iWidth, g_iHeight, &r.x, &r.y, &r.w, &r.h);
     return r;
+}
+
+// Floor division, so points left of or above the picture stay negative.
+int FloorDiv(long long a, long long b)
+{
+    return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b));
 }
 } // namespace
 
@@ -263,30 +249,53 @@ bool PLATFORM_WINDOW___SaveBMP24(const char* szPath, const uint32_t* pPixels, in
     return bOk;
 }
 
-void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY)
+void PLATFORM_WINDOW___FitRect(int iOutW, int iOutH, int iW, int iH, int* pX, int* pY, int* pW, int* pH)
 {
-    int iBx = iX, iBy = iY;
-    if (g_pRenderer && g_iWidth > 0 && g_iHeight > 0)
+    int x = 0, y = 0, w = iW, h = iH;
+    if (iW > 0 && iH > 0 && iOutW > 0 && iOutH > 0 && (iOutW != iW || iOutH != iH))
     {
-        SDL_Rect r = PresentRect();
-        if (r.w != g_iWidth || r.h != g_iHeight)
+        // Scale to the limiting side; 64-bit products keep very large outputs exact.
+        if (static_cast<long long>(iOutW) * iH <= static_cast<long long>(iOutH) * iW)
         {
-            // Floor division keeps points left of / above the picture negative.
-            long long dx = static_cast<long long>(iX - r.x) * g_iWidth;
-            long long dy = static_cast<long long>(iY - r.y) * g_iHeight;
-            iBx = static_cast<int>(dx >= 0 ? dx / r.w : -((-dx + r.w - 1) / r.w));
-            iBy = static_cast<int>(dy >= 0 ? dy / r.h : -((-dy + r.h - 1) / r.h));
+            w = iOutW;
+            h = static_cast<int>(static_cast<long long>(iOutW) * iH / iW);
         }
         else
         {
-            iBx = iX - r.x;
-            iBy = iY - r.y;
+            h = iOutH;
+            w = static_cast<int>(static_cast<long long>(iOutH) * iW / iH);
         }
+        x = (iOutW - w) / 2;
+        y = (iOutH - h) / 2;
+    }
+    *pX = x;
+    *pY = y;
+    *pW = w;
+    *pH = h;
+}
+
+void PLATFORM_WINDOW___MapToBackBuffer(int iOutW, int iOutH, int iW, int iH, int iX, int iY, int* pOutX, int* pOutY)
+{
+    int x, y, w, h;
+    PLATFORM_WINDOW___FitRect(iOutW, iOutH, iW, iH, &x, &y, &w, &h);
+    int iBx = iX - x, iBy = iY - y;
+    if (w > 0 && h > 0 && (w != iW || h != iH))
+    {
+        iBx = FloorDiv(static_cast<long long>(iX - x) * iW, w);
+        iBy = FloorDiv(static_cast<long long>(iY - y) * iH, h);
     }
     if (pOutX)
         *pOutX = iBx;
     if (pOutY)
         *pOutY = iBy;
+}
+
+void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY)
+{
+    int iOutW = g_iWidth, iOutH = g_iHeight;
+    if (g_pRenderer)
+        SDL_GetRendererOutputSize(g_pRenderer, &iOutW, &iOutH);
+    PLATFORM_WINDOW___MapToBackBuffer(iOutW, iOutH, g_iWidth, g_iHeight, iX, iY, pOutX, pOutY);
 }
 
 void PLATFORM_WINDOW___SetRendererLost(bool bLost)

@@ -29,5 +29,10 @@ bool PLATFORM_WINDOW___ReadBackBuffer(uint32_t* pPixels);
 bool PLATFORM_WINDOW___SaveBMP24(const char* szPath, const uint32_t* pPixels, int iWidth, int iHeight);
 // Maps a point in window coordinates to back-buffer pixels (through the letterbox in full screen).
 void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY);
+// Where a picture of iW x iH lands on an output of iOutW x iOutH: 1:1 when the sizes match,
+// else as large as fits with its aspect kept, centred.
+void PLATFORM_WINDOW___FitRect(int iOutW, int iOutH, int iW, int iH, int* pX, int* pY, int* pW, int* pH);
+// A point of that output in picture pixels (not clamped: outside the picture maps outside).
+void PLATFORM_WINDOW___MapToBackBuffer(int iOutW, int iOutH, int iW, int iH, int iX, int iY, int* pOutX, int* pOutY);
 // Marks the renderer unusable (device lost) or usable again; the pump calls this.
 void PLATFORM_WINDOW___SetRendererLost(bool bLost);

@@ -1,0 +1,58 @@
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "test_log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+typedef std::vector<std::string> Lines;
+} // namespace
+
+TEST(Console, LineIsTextThenCrLf)
+{
+    TEST_LOG___Begin();
+    Console.Print("abc");
+    EXPECT_EQ(TEST_LOG___Bytes(), std::string("\x61\x62\x63\x0D\x0A"));
+    Console.Print("");
+    Console.Print(nullptr);
+    EXPECT_EQ(TEST_LOG___Bytes(), std::string("abc\r\n\r\n"));
+}
+
+TEST(Console, ErrorRepeatedEveryFrameIsCountedNotWritten)
+{
+    TEST_LOG___Begin();
+    uint32_t uiSavedIteration = GameState.iIteration;
+    const int FRAMES = 200;
+    for (int i = 0; i < FRAMES; i++)
+    {
+        GameState.iIteration = 1000 + i;
+        Console.Print(" ");
+        Console.Print("ERROR in rDrawSprite(): MAX_SPRITES exceeded!");
+        Console.Print("detail of the error");
+        Console.Print(" ");
+    }
+    // A different message after the flood is written in full.
+    Console.Print(" ");
+    Console.Print("ERROR in something else");
+    Console.Print(" ");
+    Console.FlushRepeatCounts();
+    GameState.iIteration = uiSavedIteration;
+
+    Lines lines = TEST_LOG___Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in rDrawSprite(): MAX_SPRITES exceeded!"), 10);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "detail of the error"), 10);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Repeated 190 more times: ERROR in rDrawSprite(): MAX_SPRITES exceeded!"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in something else"), 1);
+    EXPECT_LT(lines.size(), 60u); // the blank separators of the held copies are gone too
+}
+
+TEST(Console, ErrorsWithinOneFrameAreAllWritten)
+{
+    TEST_LOG___Begin();
+    for (int i = 0; i < 50; i++)
+        Console.Print("ERROR in rLoadTexture(): file not found");
+    Lines lines = TEST_LOG___Lines();
+    EXPECT_EQ(lines.size(), 50u);
+}
