@@ -24,8 +24,18 @@ void LogSdlError(const char* szWhat)
     Console.Print(" ");
 }
 
+// Drivers without a display (tests, replays, CI): no focus to wait for, and no GPU worth
+// loading a GL stack for.
+bool IsHeadlessDriver()
+{
+    const char* szDriver = SDL_GetCurrentVideoDriver();
+    return szDriver && (strcmp(szDriver, "offscreen") == 0 || strcmp(szDriver, "dummy") == 0);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* pWindow)
 {
+    if (IsHeadlessDriver())
+        return SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     SDL_Renderer* p = SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (p)
         return p;
@@ -91,6 +101,8 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
     g_iWidth = iWidth;
     g_iHeight = iHeight;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (IsHeadlessDriver())
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // A click that focuses the window is also a click in the game, as on the original desktop.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -177,10 +189,7 @@ bool PLATFORM_WINDOW___HasFocus()
     if (!g_pWindow)
         return false;
     // Headless video drivers have no keyboard focus at all: their only window counts as focused.
-    const char* szDriver = SDL_GetCurrentVideoDriver();
-    if (szDriver && (strcmp(szDriver, "offscreen") == 0 || strcmp(szDriver, "dummy") == 0))
-        return true;
-    return SDL_GetKeyboardFocus() == g_pWindow;
+    return IsHeadlessDriver() || SDL_GetKeyboardFocus() == g_pWindow;
 }
 
 bool PLATFORM_WINDOW___IsDrawable()
