@@ -358,6 +358,35 @@ TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
     EXPECT_LE(silentMusic, musicFiles > 0 ? 1 : 0);
 }
 
+// The font images agree with the glyph tables compiled into the game: every glyph with a box
+// has solid ink inside it (the no-break space is a blank box by design).
+TEST_F(PackFiles, FontImagesMatchTheirGlyphTables)
+{
+    rFileSystem___LoadResourcesFromPackFile(PackPath(2).c_str());
+    for (const strFontCase& f : FONTS)
+    {
+        SCOPED_TRACE(f.szName);
+        std::string stem = std::string("generated_edges_") + f.szName;
+        std::vector<unsigned char> image = Resident(stem + ".bmp"), mask = Resident(stem + "_alpha.bmp");
+        strManifestEntry e = {2, "bmp", 16 * f.iCell, 16 * f.iCell, stem + ".bmp"};
+        strDecoded picture;
+        ASSERT_FALSE(image.empty());
+        ASSERT_FALSE(mask.empty());
+        CheckBmp(e, image, &picture);
+        CheckMask(mask, picture);
+        for (int c = 0; c < FONT_GLYPH_TABLE_ROWS; c++)
+        {
+            const int* row = f.table + 4 * c;
+            if (IsEmptyRow(row) || c == 0xA0) continue;
+            int solid = 0;
+            for (int y = row[1]; y <= row[3]; y++)
+                for (int x = row[0]; x <= row[2]; x++)
+                    solid += (picture.pixels[(size_t)y * picture.iWidth + x] >> 24) == 255 ? 1 : 0;
+            EXPECT_GT(solid, 0) << "code " << c;
+        }
+    }
+}
+
 TEST_F(PackFiles, ResidentPacksFitTheFileTable)
 {
     int count[4] = {0, 0, 0, 0};

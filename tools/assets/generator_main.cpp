@@ -17,6 +17,7 @@
 
 #include "engine/console.h"
 #include "engine/memory_system.h"
+#include "engine/texture.h"
 #include "tools/assets/asset_list.h"
 #include "tools/assets/contact_sheet.h"
 #include "tools/assets/pack_assembler.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
     }
     auto start = std::chrono::steady_clock::now();
     rMEMORY_SYSTEM_Init();
+    rInitTextures(); // pictures are painted and filtered as textures in system memory
     if (!PACK_ASSEMBLER___PrepareStage(Options.sStage))
         return 1;
     // The pack builder's own log lines go to the stage folder, not to a player's data folder.
