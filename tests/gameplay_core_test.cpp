@@ -115,8 +115,17 @@ TEST_F(Gameplay, TheFirstUpdateMovesNothingAndShowsTheStartTexts)
     GAMEPLAY_TEST___Run(1);
     EXPECT_EQ(dGamePlayTime, 0.0);
     EXPECT_EQ(w.dLuk, dLuk);
+    // Only the floor may have lifted the well; nothing fell, swung or changed state.
     for (int i = 0; i < MAX_KULEK; ++i)
-        EXPECT_EQ(Kulki[i].iY, before[i].iY) << i;
+    {
+        EXPECT_EQ(Kulki[i].iStan, before[i].iStan) << i;
+        EXPECT_LE(before[i].iY - Kulki[i].iY, 1) << i;
+        if (Kulki[i].iStan == KULKA_WISI)
+        {
+            EXPECT_EQ(Kulki[i].iY, before[i].iY);
+            EXPECT_EQ(Kulki[i].iX, before[i].iX);
+        }
+    }
     EXPECT_FALSE(HasText(GAMEPLAY_TEXT_START));
 
     GAMEPLAY_TEST___Run(1);

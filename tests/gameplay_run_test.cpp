@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/prowadnice.h"
+#include "gameplay/rising_floor.h"
 #include "gameplay_test_util.h"
 
 namespace {
@@ -100,10 +101,11 @@ TEST(GameplayRun, BallTableStaysConsistentWhilePlaying)
             GAMEPLAY_TEST___NextInputFrame();
             if (iHanging == 1 && GAMEPLAY_TEST___Count(KULKA_WISI) == 0)
                 ++iDropped;
-            // The floor may lift the guard row, never otherwise move it.
+            // The floor lifts the guard row a pixel at a time; survival swaps it for a new row
+            // 44 px lower right after a rise. Nothing else moves it.
             const int iRise = iGuardY - GuardY();
-            ASSERT_GE(iRise, 0) << "frame " << iFrame;
-            ASSERT_LE(iRise, 1) << "frame " << iFrame;
+            const bool bExchange = l.bSurvival && iRise == 1 - WYMIANA_STRAZNIKOW_CO;
+            ASSERT_TRUE(iRise == 0 || iRise == 1 || bExchange) << "frame " << iFrame << ": " << iRise;
             const std::string szProblem = CheckBallTable(GuardY());
             ASSERT_EQ(szProblem, "") << "frame " << iFrame;
             ASSERT_LE(GAMEPLAY_TEST___Count(KULKA_WISI) + GAMEPLAY_TEST___Count(KULKA_POJAWIA_SIE), 1);
