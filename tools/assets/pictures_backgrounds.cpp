@@ -440,7 +440,7 @@ void PaintDunes(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 void PaintHall(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     Sky(c, 0, 600, 0x140C08, 0x24160C, 0x0E0805);
-    DRAW_KIT___StoneBlocks(c, 0, 0, SCREEN_W, SCREEN_H, 64, 36, SandStone(0.62), bg.uiSeed);
+    DRAW_KIT___StoneBlocks(c, 0, 0, SCREEN_W, SCREEN_H, 64, 36, SandStone(0.46), bg.uiSeed);
     // Big relief: registers of signs over both walls, with painted bands between them.
     uint32_t band[] = {0x1F4E9C, 0xC98A1B, 0x1FA7A0, 0x8E1B12};
     Frieze(c, 0, SCREEN_W, 50, 12, band, 4, 0.7);
@@ -451,7 +451,7 @@ void PaintHall(strDrawCanvas& c, const strBackground& bg, const strWell& w)
     {
         double cx = side < 0 ? w.sideL : w.sideR;
         SCENE___Obelisk(c, cx + side * 40, 560, 40, 230, SandStone(0.75), bg.uiSeed + side + 9);
-        SCENE___Torch(c, cx - side * 50, 380, 1.0, 1.1);
+        SCENE___Torch(c, cx - side * 50, 380, 1.0, 1.5);
     }
     DRAW_KIT___AddGlow(c, 400, 0, 380, DRAW_KIT___Colour(0xF2C14E), 0.12);
 }
@@ -490,40 +490,42 @@ void PaintStarTemple(strDrawCanvas& c, const strBackground& bg, const strWell& w
 void PaintGateway(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     cairo_t* cr = c.pCairo;
-    Sky(c, 0, 460, 0x141B3D, 0x5A2E5C, 0xE0845A);
-    SCENE___Stars(c, 0, 0, SCREEN_W, 180, 90, 0.7, bg.uiSeed);
-    DRAW_KIT___AddGlow(c, 400, 470, 300, DRAW_KIT___Colour(0xFF9050), 0.5);
-    SCENE___Pyramid(cr, 400, 440, 160, 150, 0x8A4A4A, 0x4A2436);
-    SCENE___Dunes(c, 440, 14, 600, 0x9A5A44, 0x3A2026, 0.4, bg.uiSeed);
-    // Pylon towers either side: battered walls with a cornice, carved and lit by the dusk.
+    const double HORIZON = 330, PYLON_TOP = 300;
+    Sky(c, 0, HORIZON, 0x141B3D, 0x5A2E5C, 0xF09060);
+    SCENE___Stars(c, 0, 0, SCREEN_W, 150, 90, 0.7, bg.uiSeed);
+    DRAW_KIT___AddGlow(c, 120, HORIZON, 260, DRAW_KIT___Colour(0xFFA050), 0.55);
+    DRAW_KIT___AddGlow(c, 120, HORIZON - 10, 30, DRAW_KIT___Colour(0xFFE8A3), 0.9);
+    SCENE___Pyramid(cr, 110, HORIZON + 4, 90, 96, 0xA85A4A, 0x4A2436);
+    SCENE___Pyramid(cr, 700, HORIZON + 4, 110, 120, 0xA85A4A, 0x4A2436);
+    SCENE___Dunes(c, HORIZON, 8, 600, 0x9A5A44, 0x3A2026, 0.4, bg.uiSeed);
+    // Pylon towers either side of the gate: battered walls with a cornice, carved, lit by the dusk.
     for (int side = -1; side <= 1; side += 2)
     {
-        double x0 = side < 0 ? 0 : w.R + FRAME_W, x1 = side < 0 ? w.L - FRAME_W : SCREEN_W;
-        double top = 90;
-        cairo_move_to(cr, x0, 600);
-        cairo_line_to(cr, side < 0 ? x0 : x0 + 18, top);
-        cairo_line_to(cr, side < 0 ? x1 - 18 : x1, top);
-        cairo_line_to(cr, x1, 600);
-        cairo_close_path(cr);
+        double xin = side < 0 ? w.L - FRAME_W : w.R + FRAME_W;
+        double xout = xin + side * std::min(150.0, w.sideW * 0.75 + 20);
+        double batter = 16 * side;
         strDrawCanvas mask;
         if (DRAW_KIT___CreateCanvas(mask, c.iWidth, c.iHeight, true))
         {
-            cairo_append_path(mask.pCairo, cairo_copy_path(cr));
+            cairo_move_to(mask.pCairo, xin, 600);
+            cairo_line_to(mask.pCairo, xin, PYLON_TOP);
+            cairo_line_to(mask.pCairo, xout - batter, PYLON_TOP);
+            cairo_line_to(mask.pCairo, xout, 600);
+            cairo_close_path(mask.pCairo);
             cairo_fill(mask.pCairo);
-            cairo_new_path(cr);
             DRAW_KIT___Stone(c, SandStone(side < 0 ? 0.62 : 0.45), 14, bg.uiSeed + side, &mask);
             DRAW_KIT___DestroyCanvas(mask);
         }
-        cairo_new_path(cr);
+        double x0 = std::min(xin, xout - batter), x1 = std::max(xin, xout - batter);
         DRAW_KIT___SetSource(cr, SandStone(0.35));
-        cairo_rectangle(cr, x0, top - 14, x1 - x0, 14);
+        cairo_rectangle(cr, x0 - 3, PYLON_TOP - 14, x1 - x0 + 6, 14);
         cairo_fill(cr);
         uint32_t band[] = {0x1F4E9C, 0xC98A1B, 0x8E1B12};
-        Frieze(c, x0, x1, top, 8, band, 3, 0.6);
-        CarvedRegisters(c, x0 + 14, top + 20, x1 - 14, 560, 26, 1.8, bg.uiSeed + 7 + side);
+        Frieze(c, x0, x1, PYLON_TOP, 8, band, 3, 0.6);
+        CarvedRegisters(c, x0 + 14, PYLON_TOP + 20, x1 - 10, 560, 24, 1.8, bg.uiSeed + 7 + side);
     }
-    SCENE___Obelisk(c, w.sideL, 590, 34, 300, SandStone(0.7), bg.uiSeed + 3);
-    SCENE___Obelisk(c, w.sideR, 590, 34, 300, SandStone(0.5), bg.uiSeed + 4);
+    SCENE___Obelisk(c, w.sideL - 6, 590, 30, 330, SandStone(0.72), bg.uiSeed + 3);
+    SCENE___Obelisk(c, w.sideR + 6, 590, 30, 330, SandStone(0.5), bg.uiSeed + 4);
 }
 
 void PaintTomb(strDrawCanvas& c, const strBackground& bg, const strWell& w)

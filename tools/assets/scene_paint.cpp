@@ -626,27 +626,60 @@ void SCENE___WingedDisc(strDrawCanvas& canvas, double cx, double cy, double dSpa
         cairo_fill(m);
         cairo_restore(m);
     }
-    // Wings: three rows of feathers, longest at the bottom, curving up at the tips.
+    // Wings: one sweep each, tapering to an upturned tip, the lower edge cut into feather ends.
+    const int FEATHERS = 9;
+    double inner = r * 1.35, outer = dSpan * 0.5;
     for (int side = -1; side <= 1; side += 2)
-        for (int row = 0; row < 3; row++)
+    {
+        cairo_move_to(m, cx + side * inner, cy - r * 0.55);
+        cairo_curve_to(m, cx + side * outer * 0.55, cy - r * 0.75, cx + side * outer * 0.85, cy - r * 0.95,
+                       cx + side * outer, cy - r * 1.25);
+        cairo_line_to(m, cx + side * outer * 0.97, cy - r * 0.55);
+        double px = cx + side * outer * 0.97, py = cy - r * 0.55;
+        for (int f = FEATHERS - 1; f >= 0; f--)
         {
-            double inner = r * 1.5, outer = dSpan * 0.5 * (0.72 + 0.14 * row);
-            double y0 = cy - r * 0.55 + row * r * 0.5, th = r * (0.42 + 0.08 * row);
-            cairo_move_to(m, cx + side * inner, y0);
-            cairo_curve_to(m, cx + side * outer * 0.5, y0 - th * 0.2, cx + side * outer * 0.85, y0 - th * 1.2,
-                           cx + side * outer, y0 - th * 1.6);
-            cairo_line_to(m, cx + side * outer * 0.97, y0 - th * 0.5);
-            const int FEATHERS = 9;
-            for (int f = FEATHERS; f >= 0; f--)
+            double t = (double)f / FEATHERS; // 1 at the tip, 0 at the disc
+            double fx = cx + side * (inner + (outer * 0.96 - inner) * t);
+            double fy = cy - r * 0.55 + r * (1.5 - 1.15 * t);
+            // A rounded feather end bulging below the line between the two points.
+            double dip = r * (0.22 + 0.12 * (1 - t));
+            cairo_curve_to(m, px, py + dip, fx + side * (px - fx) * side * 0.3, fy + dip, fx, fy);
+            px = fx;
+            py = fy;
+        }
+        cairo_close_path(m);
+        cairo_fill(m);
+    }
+    DRAW_KIT___GoldInlay(canvas, mask, std::max(1.0, dSpan * 0.008));
+    // Feather rows and quills cut into the gold.
+    strDrawCanvas lines;
+    if (DRAW_KIT___CreateCanvas(lines, canvas.iWidth, canvas.iHeight, true))
+    {
+        cairo_t* l = lines.pCairo;
+        cairo_set_source_rgb(l, 1, 1, 1);
+        cairo_set_line_width(l, std::max(0.8, dSpan * 0.005));
+        for (int side = -1; side <= 1; side += 2)
+        {
+            for (int row = 1; row <= 2; row++)
+            {
+                double k = row / 3.0;
+                cairo_move_to(l, cx + side * inner * 1.05, cy - r * 0.55 + r * 1.4 * k);
+                cairo_curve_to(l, cx + side * outer * 0.5, cy - r * 0.6 + r * 1.1 * k, cx + side * outer * 0.8,
+                               cy - r * 0.8 + r * 0.7 * k, cx + side * outer * 0.94, cy - r * 1.0 + r * 0.5 * k);
+            }
+            cairo_stroke(l);
+            for (int f = 1; f < FEATHERS; f++)
             {
                 double t = (double)f / FEATHERS;
-                double fx = cx + side * (inner + (outer * 0.97 - inner) * t);
-                double fy = y0 + th * (1.0 - 0.9 * t * t) - th * 0.9 * t;
-                cairo_line_to(m, fx, fy + ((f & 1) ? th * 0.18 : 0));
+                double fx = cx + side * (inner + (outer * 0.96 - inner) * t);
+                double fy = cy - r * 0.55 + r * (1.5 - 1.15 * t);
+                cairo_move_to(l, fx, fy - r * 0.05);
+                cairo_line_to(l, fx - side * r * 0.1, fy - r * 0.45 + r * 0.2 * t);
             }
-            cairo_close_path(m);
-            cairo_fill(m);
+            cairo_stroke(l);
         }
-    DRAW_KIT___GoldInlay(canvas, mask, std::max(1.0, dSpan * 0.008));
+        DRAW_KIT___Carve(canvas, lines, 1.0, 0.8);
+        DRAW_KIT___DestroyCanvas(lines);
+    }
     DRAW_KIT___DestroyCanvas(mask);
 }
