@@ -293,37 +293,78 @@ static void Circlet(cairo_t* cr)
 }
 
 // The falcon head of a god: round crown, hooked beak and the dark mark under the eye.
-static void FalconHead(cairo_t* cr, const strFigureStyle& s)
+static void FalconOutline(cairo_t* cr)
 {
     cairo_move_to(cr, -0.2, 0.9);
     cairo_line_to(cr, -0.22, 0.3);
-    cairo_curve_to(cr, -0.42, 0.0, -0.36, -0.44, 0.04, -0.44);
-    cairo_curve_to(cr, 0.24, -0.42, 0.33, -0.25, 0.34, -0.08);
-    cairo_curve_to(cr, 0.42, -0.06, 0.47, 0.02, 0.45, 0.12); // beak
-    cairo_curve_to(cr, 0.44, 0.17, 0.41, 0.2, 0.38, 0.2);
-    cairo_curve_to(cr, 0.4, 0.15, 0.38, 0.12, 0.33, 0.12);
-    cairo_curve_to(cr, 0.3, 0.2, 0.22, 0.3, 0.12, 0.36);
+    cairo_curve_to(cr, -0.4, 0.02, -0.34, -0.42, 0.0, -0.44); // back of the head to the crown
+    cairo_curve_to(cr, 0.16, -0.44, 0.24, -0.32, 0.28, -0.16); // brow
+    cairo_curve_to(cr, 0.36, -0.16, 0.46, -0.1, 0.48, 0.0);   // top of the beak
+    cairo_curve_to(cr, 0.5, 0.08, 0.47, 0.14, 0.43, 0.16);    // the hook
+    cairo_curve_to(cr, 0.43, 0.1, 0.41, 0.07, 0.37, 0.07);
+    cairo_line_to(cr, 0.3, 0.06);                              // lower mandible
+    cairo_curve_to(cr, 0.26, 0.2, 0.18, 0.32, 0.13, 0.4);      // throat
     cairo_line_to(cr, 0.12, 0.9);
     cairo_close_path(cr);
-    PaintArea(cr, DRAW_KIT___Colour(0x7A5A3A));
-    cairo_move_to(cr, 0.34, -0.08); // beak colour
-    cairo_curve_to(cr, 0.42, -0.06, 0.47, 0.02, 0.45, 0.12);
-    cairo_curve_to(cr, 0.44, 0.17, 0.41, 0.2, 0.38, 0.2);
-    cairo_curve_to(cr, 0.4, 0.15, 0.38, 0.12, 0.33, 0.12);
+}
+
+// The falcon head of a god: feathered crown, cream throat, hooked beak and the dark cheek mark.
+static void FalconHead(cairo_t* cr, const strFigureStyle& s)
+{
+    FalconOutline(cr);
+    PaintArea(cr, DRAW_KIT___Colour(0x8A6238));
+    cairo_save(cr);
+    FalconOutline(cr);
+    cairo_clip(cr);
+    cairo_move_to(cr, 0.32, 0.0); // cream throat
+    cairo_curve_to(cr, 0.2, 0.1, 0.04, 0.4, 0.02, 0.95);
+    cairo_line_to(cr, 0.3, 0.95);
+    cairo_line_to(cr, 0.34, 0.06);
     cairo_close_path(cr);
-    PaintArea(cr, DRAW_KIT___Colour(0x3A3A44));
-    cairo_arc(cr, 0.2, -0.09, 0.06, 0, 2 * PI); // eye
-    cairo_set_source_rgb(cr, 0.95, 0.85, 0.4);
+    DRAW_KIT___SetSourceRgb(cr, 0xEAD9B0);
+    cairo_fill(cr);
+    DRAW_KIT___SetSourceRgb(cr, 0x5A3A1E, 0.7); // feather scallops on the crown and nape
+    cairo_set_line_width(cr, 0.012);
+    for (int row = 0; row < 4; row++)
+        for (int i = 0; i < 5; i++)
+        {
+            double fx = -0.26 + i * 0.1 + (row & 1) * 0.05, fy = -0.3 + row * 0.12;
+            cairo_arc(cr, fx, fy, 0.045, 0.15 * PI, 0.85 * PI);
+            cairo_new_sub_path(cr);
+        }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, 0.28, -0.16); // beak in dark horn with a pale cere
+    cairo_curve_to(cr, 0.36, -0.16, 0.46, -0.1, 0.48, 0.0);
+    cairo_curve_to(cr, 0.5, 0.08, 0.47, 0.14, 0.43, 0.16);
+    cairo_curve_to(cr, 0.43, 0.1, 0.41, 0.07, 0.37, 0.07);
+    cairo_line_to(cr, 0.3, 0.06);
+    cairo_close_path(cr);
+    PaintArea(cr, DRAW_KIT___Colour(0x2E2E38));
+    cairo_move_to(cr, 0.28, -0.16);
+    cairo_curve_to(cr, 0.33, -0.16, 0.36, -0.14, 0.37, -0.1);
+    cairo_line_to(cr, 0.31, 0.05);
+    cairo_line_to(cr, 0.27, 0.04);
+    cairo_close_path(cr);
+    PaintArea(cr, DRAW_KIT___Colour(0xE0B84A));
+    cairo_arc(cr, 0.19, -0.13, 0.058, 0, 2 * PI); // eye
+    cairo_set_source_rgb(cr, 0.96, 0.8, 0.3);
     cairo_fill_preserve(cr);
     DRAW_KIT___SetSourceRgb(cr, 0x0A0608);
-    cairo_set_line_width(cr, 0.02);
+    cairo_set_line_width(cr, 0.022);
     cairo_stroke(cr);
-    cairo_arc(cr, 0.21, -0.09, 0.028, 0, 2 * PI);
+    cairo_arc(cr, 0.2, -0.13, 0.03, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_move_to(cr, 0.17, -0.04); // the falcon's cheek mark
-    cairo_curve_to(cr, 0.15, 0.08, 0.17, 0.18, 0.13, 0.26);
-    cairo_line_to(cr, 0.09, 0.24);
-    cairo_curve_to(cr, 0.12, 0.14, 0.1, 0.04, 0.13, -0.05);
+    cairo_move_to(cr, 0.13, -0.13); // line behind the eye
+    cairo_curve_to(cr, 0.06, -0.12, 0.0, -0.1, -0.08, -0.06);
+    cairo_line_to(cr, -0.06, -0.1);
+    cairo_curve_to(cr, 0.02, -0.14, 0.07, -0.15, 0.14, -0.155);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0.17, -0.075); // the cheek mark falling from the eye
+    cairo_curve_to(cr, 0.15, 0.02, 0.16, 0.14, 0.12, 0.26);
+    cairo_line_to(cr, 0.07, 0.24);
+    cairo_curve_to(cr, 0.11, 0.12, 0.1, 0.02, 0.13, -0.085);
     cairo_close_path(cr);
     cairo_fill(cr);
     // Sun disc with a serpent, resting on the head.
