@@ -109,9 +109,9 @@ TEST(Columns, FillLeavesOneGuardPerColumnOnOneBottomRow)
 TEST(Columns, StartingBallsStopAt280)
 {
     EmptyWell(12);
-    GAMEPLAY_TEST___ClearLog();
+    TEST_LOG___Begin();
     PROWADNICE___UstawKulkiNaProwadnicach(12, PROWADNICA_ODSTEP, 25);
-    EXPECT_NE(GAMEPLAY_TEST___Log().find("INTERNAL ERROR: i>=(MAX_KULEK-2), za malo miejsca na kulki!"), std::string::npos);
+    EXPECT_NE(TEST_LOG___Bytes().find("INTERNAL ERROR: i>=(MAX_KULEK-2), za malo miejsca na kulki!"), std::string::npos);
     EXPECT_EQ(MAX_KULEK - GAMEPLAY_TEST___Count(KULKA_WOLNA), 280);
     EXPECT_EQ(Kulki[279].iProwadnica, 11);
     EXPECT_EQ(Kulki[280].iStan, KULKA_WOLNA);
@@ -248,10 +248,10 @@ TEST(Falling, TheSortOrdersSlotsByHeight)
     for (int i = 1; i < MAX_KULEK; ++i)
         EXPECT_GE(Kulki[order[i - 1]].iY, Kulki[order[i]].iY);
 
-    GAMEPLAY_TEST___ClearLog();
+    TEST_LOG___Begin();
     order[4] = MAX_KULEK + 3;
     Sortuj_Kulki_Wzgledem_Ygrek(order, MAX_KULEK);
-    EXPECT_NE(GAMEPLAY_TEST___Log().find("Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!"), std::string::npos);
+    EXPECT_NE(TEST_LOG___Bytes().find("Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!"), std::string::npos);
 }
 
 TEST(Columns, TheMarkerShowsWhereTheBallWillFall)

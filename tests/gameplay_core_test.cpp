@@ -76,12 +76,12 @@ TEST_F(Gameplay, UpdateReportsTheModuleAndLevelState)
 TEST_F(Gameplay, StartingASecondLevelWithoutEndingTheFirstIsRefused)
 {
     GAMEPLAY_TEST___StartLevel(1, false);
-    GAMEPLAY_TEST___ClearLog();
+    TEST_LOG___Begin();
     strGamePlayParameters p;
     LevelsParams(4, false, &p);
     RODEDIZE_GAMEPLAY___InitLevel(&p);
     EXPECT_EQ(GamePlayParams.iLevel, 1);
-    EXPECT_NE(GAMEPLAY_TEST___Log().find("FATAL INTERNAL ERROR in RODEDIZE_GAMEPLAY___InitLevel(): level is not deinitted?"),
+    EXPECT_NE(TEST_LOG___Bytes().find("FATAL INTERNAL ERROR in RODEDIZE_GAMEPLAY___InitLevel(): level is not deinitted?"),
               std::string::npos);
 }
 

@@ -124,10 +124,10 @@ TEST(GameplaySaveGame, ABlockThatDoesNotFitIsRefused)
     char buf[200];
     char data[100] = {1};
     int pos = 100;
-    GAMEPLAY_TEST___ClearLog();
+    TEST_LOG___Begin();
     KopiujDaneSaveGame(SAVEGAME_ZAPIS, data, 100, buf, &pos, 200);
     EXPECT_EQ(pos, 100);
-    EXPECT_NE(GAMEPLAY_TEST___Log().find("INTERNAL ERROR in DodajDaneDoSave(): za malo miejsca na save_game!"),
+    EXPECT_NE(TEST_LOG___Bytes().find("INTERNAL ERROR in DodajDaneDoSave(): za malo miejsca na save_game!"),
               std::string::npos);
     KopiujDaneSaveGame(SAVEGAME_ZAPIS, data, 99, buf, &pos, 200);
     EXPECT_EQ(pos, 199);

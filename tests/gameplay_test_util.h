@@ -1,10 +1,7 @@
-// Helpers shared by the gameplay tests: the log, a level set up from its table row, and
-// clean input.
+// Helpers shared by the gameplay tests: a level set up from its table row, clean input, and the
+// log (through test_log.h).
 #pragma once
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/player.h"
@@ -14,22 +11,9 @@
 #include "engine/random.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "test_log.h"
 
-inline std::string GAMEPLAY_TEST_LogPath()
-{
-    return std::string(Console.GetDirectory()) + "/raport.txt";
-}
-
-inline std::string GAMEPLAY_TEST___Log()
-{
-    std::ifstream f(GAMEPLAY_TEST_LogPath(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void GAMEPLAY_TEST___ClearLog() { remove(GAMEPLAY_TEST_LogPath().c_str()); }
-
+// All keys, buttons and the cursor released (cursor at (x, y)).
 inline void GAMEPLAY_TEST___ResetInput(int x = 400, int y = 300)
 {
     rInitKeyboard();
@@ -37,6 +21,7 @@ inline void GAMEPLAY_TEST___ResetInput(int x = 400, int y = 300)
     rMousePosY = rMousePosY_LastFrame = y;
 }
 
+// One frame of input: what was down becomes last frame's state.
 inline void GAMEPLAY_TEST___NextInputFrame()
 {
     for (int i = 0; i < KEYBOARD_KEYS; ++i)
@@ -76,6 +61,7 @@ inline void GAMEPLAY_TEST___StartLevel(int iLevel, bool bSurvival, unsigned uiSe
     RODEDIZE_GAMEPLAY___InitLevel(&p);
 }
 
+// Runs n gameplay updates with the frame time set by StartLevel.
 inline void GAMEPLAY_TEST___Run(int n)
 {
     for (int i = 0; i < n; ++i)
@@ -85,6 +71,7 @@ inline void GAMEPLAY_TEST___Run(int n)
     }
 }
 
+// Slots in a state.
 inline int GAMEPLAY_TEST___Count(int iStan)
 {
     int n = 0;

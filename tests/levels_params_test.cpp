@@ -134,7 +134,7 @@ TEST(LevelsParams, LevelsOutsideTheTablesKeepTheDefaults)
     } cases[] = {{0, false}, {118, false}, {-3, false}, {0, true}, {13, true}};
     for (const auto& c : cases)
     {
-        GAMEPLAY_TEST___ClearLog();
+        TEST_LOG___Begin();
         strGamePlayParameters p;
         p.Init();
         p.iLevel = 55;
@@ -142,7 +142,7 @@ TEST(LevelsParams, LevelsOutsideTheTablesKeepTheDefaults)
         EXPECT_EQ(p.iLevel, -1);
         EXPECT_EQ(p.iSzerokoscStudni, 240);
         const std::string szLine = "FATAL ERROR in LevelsParams(): Level Params not found! Level Nr=" + std::to_string(c.iLevel);
-        EXPECT_NE(GAMEPLAY_TEST___Log().find(szLine), std::string::npos) << c.iLevel;
+        EXPECT_NE(TEST_LOG___Bytes().find(szLine), std::string::npos) << c.iLevel;
     }
     LevelsParams(1, false, nullptr);
 }
@@ -156,11 +156,11 @@ TEST(LevelsParams, BackgroundNumbers)
     for (int n = 1; n < NUM_PLIKOW_Z_GRAFIKA; ++n)
         EXPECT_EQ(PodajNumerPrzypisanyNazwiePlikuZGrafika(PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(n)), n);
 
-    GAMEPLAY_TEST___ClearLog();
+    TEST_LOG___Begin();
     EXPECT_EQ(PodajNumerPrzypisanyNazwiePlikuZGrafika("null.bmp"), 1);
     EXPECT_EQ(PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(0), nullptr);
     EXPECT_EQ(PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(15), nullptr);
-    const std::string szLog = GAMEPLAY_TEST___Log();
+    const std::string szLog = TEST_LOG___Bytes();
     EXPECT_NE(szLog.find("PodajNumerPrzypisanyNazwiePlikuZGrafika(): name not found!"), std::string::npos);
     EXPECT_NE(szLog.find("PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(): idx<1"), std::string::npos);
     EXPECT_NE(szLog.find("PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(): idx>=NUM_PLIKOW_Z_GRAFIKA"), std::string::npos);
