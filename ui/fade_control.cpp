@@ -1,8 +1,14 @@
-// The fade pool and its modes. The black overlay texture and its drawing arrive with the
-// presentation toolkit; the timing screens rely on is real now.
+// The fade pool, its modes and the black overlay.
 #include "ui/fade_control.h"
 
+#include <cstdio>
+
 #include "engine/console.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+
+static const uint32_t FADE_CZERN = 0xFF000000;
+static const int EKRAN_SZEROKOSC = 800, EKRAN_WYSOKOSC = 600;
 
 static strFadeControl g_FadeControls[MAX_FADE_CONTROLS];
 
@@ -27,6 +33,17 @@ strFadeControl* FadeControl___Create()
         if (fc.bUsed)
             continue;
         fc.Init();
+        fc.pTexture = rCreateBlankTexture(2, 2);
+        if (!fc.pTexture || !fc.pTexture->data)
+        {
+            rDestroyTexture(&fc.pTexture);
+            Console.Print("INTERNAL ERROR in FadeControl___Create(): could not create texture!");
+            return nullptr;
+        }
+        for (int i = 0; i < 4; ++i)
+            fc.pTexture->data[i] = FADE_CZERN;
+        snprintf(fc.pTexture->szName, sizeof(fc.pTexture->szName), "FadeControl");
+        rUpdateTexture(fc.pTexture);
         fc.bUsed = 1;
         return &fc;
     }
@@ -38,6 +55,7 @@ void FadeControl___Destroy(strFadeControl** pp)
 {
     if (!pp || !*pp)
         return;
+    rDestroyTexture(&(*pp)->pTexture);
     (*pp)->Init();
     *pp = nullptr;
 }
@@ -110,8 +128,17 @@ void FadeControl___Update(strFadeControl* fc, double dt)
 
 void FadeControl___Render(strFadeControl* fc)
 {
-    if (!FADE_Dostepna(fc) || fc->iMode == FADE_BRAK)
+    if (!FADE_Dostepna(fc) || fc->iMode == FADE_BRAK || !fc->pTexture)
         return;
+    int a = 255 - static_cast<int>(fc->dVisibility * 255.0);
+    a = a < 0 ? 0 : (a > 255 ? 255 : a);
+    strDrawSpriteParams p;
+    p.Init();
+    p.pTexture = fc->pTexture;
+    p.iWidth = EKRAN_SZEROKOSC;
+    p.iHeight = EKRAN_WYSOKOSC;
+    p.dwColor = (static_cast<uint32_t>(a) << 24) | 0xFFFFFF;
+    rDrawSprite(&p);
     fc->iModeRendered = fc->iMode;
 }
 
@@ -123,4 +150,8 @@ bool FadeControl___Is_FadeIn_or_FadeOut(strFadeControl* fc)
            fc->iModeRendered == FADE_OUT;
 }
 
-void FadeControl___SetRenderOrderIndex(strFadeControl*, int) {}
+void FadeControl___SetRenderOrderIndex(strFadeControl* fc, int iRenderOrder)
+{
+    if (FADE_Dostepna(fc))
+        rSetRenderOrderIndex(fc->pTexture, iRenderOrder);
+}
