@@ -625,6 +625,28 @@ void DRAW_KIT___AddGlow(strDrawCanvas& canvas, double cx, double cy, double dRad
     EndPixels(canvas);
 }
 
+void DRAW_KIT___FadeBorder(strDrawCanvas& canvas, double dWidth)
+{
+    BeginPixels(canvas);
+    for (int y = 0; y < canvas.iHeight; y++)
+        for (int x = 0; x < canvas.iWidth; x++)
+        {
+            int d = std::min({x, y, canvas.iWidth - 1 - x, canvas.iHeight - 1 - y});
+            if (d >= dWidth)
+                continue;
+            double f = DRAW_KIT___SmoothStep(0.0, std::max(dWidth, 1.0), d);
+            strPixel p = ReadPixel(canvas, x, y);
+            // No dither on the outermost pixels: the border must end at exactly zero.
+            if (canvas.bAlphaOnly)
+                Row(canvas, y)[x] = 0;
+            else
+                ((uint32_t*)Row(canvas, y))[x] = 0;
+            if (f > 0.0)
+                WritePixel(canvas, x, y, {p.r * f, p.g * f, p.b * f, p.a * f});
+        }
+    EndPixels(canvas);
+}
+
 void DRAW_KIT___Blur(strDrawCanvas& canvas, double dRadius)
 {
     int w = canvas.iWidth, h = canvas.iHeight;

@@ -126,6 +126,9 @@ void DRAW_KIT___RoundedRect(cairo_t* cr, double x, double y, double w, double h,
 // smooth to the centre and reaches exactly zero at dRadius, so no square or ring shows.
 void DRAW_KIT___AddGlow(strDrawCanvas& canvas, double cx, double cy, double dRadius, const strDrawColour& c,
                         double dIntensity);
+// Fades the whole canvas (colour and alpha) to nothing over dWidth pixels at its border, so a
+// glow or shadow can never end in a hard edge; the outermost pixels become exactly empty.
+void DRAW_KIT___FadeBorder(strDrawCanvas& canvas, double dWidth);
 // Box-blurs the canvas three times (close to a Gaussian of about dRadius).
 void DRAW_KIT___Blur(strDrawCanvas& canvas, double dRadius);
 // Adds a little luminance noise (about dAmount levels of 255) so flat areas never look digital.

@@ -267,6 +267,7 @@ static void GenerateMapHighlight(std::vector<strGeneratedPicture>& out)
         halo[i].colour = DRAW_KIT___Colour(0xFFFFFF, DRAW_KIT___Clamp01(a * (1.0 - DRAW_KIT___SmoothStep(0.75, 1.0, r))));
     }
     DRAW_KIT___RadialGradient(canvas, S * 0.5, S * 0.5, S * 0.5, halo, STOPS);
+    DRAW_KIT___FadeBorder(canvas, 3.0);
     Finish(out, canvas, "1_podswietlenie2.bmp", PACK_GAME, true);
 }
 
@@ -392,6 +393,7 @@ static void GenerateMapSymbols(std::vector<strGeneratedPicture>& out)
         cairo_fill(cr);
         MedallionBase(cr, C, C, 11.5, PALETTE_TURQUOISE);
         MedallionSign(cr, C, C + 0.5, 15.0, SHAPE_SUN_HORNS, PALETTE_GOLD_PALE);
+        DRAW_KIT___FadeBorder(canvas, 1.0);
         Finish(out, canvas, "1_Ornaments0098_S_obrobione_small.bmp", PACK_GAME, true);
     }
 }
@@ -519,6 +521,7 @@ static void GenerateGameOver(std::vector<strGeneratedPicture>& out, const strGam
     cairo_stroke(letters.pCairo);
     DRAW_KIT___GoldInlay(canvas, letters, 2.0);
     DRAW_KIT___DestroyCanvas(letters);
+    DRAW_KIT___FadeBorder(canvas, 8.0);
     Finish(out, canvas, t.szFile, PACK_GAME, true);
 }
 
@@ -554,6 +557,7 @@ static void GenerateMakerLogo(std::vector<strGeneratedPicture>& out)
         cairo_arc(cr, C, CY, 3.5, 0, 2 * M_PI);
         cairo_fill(cr);
     });
+    DRAW_KIT___FadeBorder(canvas, 3.0);
     Finish(out, canvas, "maker_logo.bmp", PACK_GAME, false);
 }
 

@@ -129,6 +129,7 @@ static void GenerateButton(std::vector<strGeneratedPicture>& out, const char* sz
         cairo_stroke(cr);
         cairo_path_destroy(pPath);
     }
+    DRAW_KIT___FadeBorder(canvas, 4.0);
     Finish(out, canvas, szName, PACK_MENUS, true);
 }
 

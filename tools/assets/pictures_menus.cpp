@@ -182,6 +182,7 @@ static void GenerateMenuTorchGlow(std::vector<strGeneratedPicture>& out)
     }
     DRAW_KIT___RadialGradient(canvas, 157, 400, 170, glow, STOPS, nullptr, 1.7);
     DRAW_KIT___AddGlow(canvas, 157, 425, 70, DRAW_KIT___Colour(0xFFD080), 0.6);
+    DRAW_KIT___FadeBorder(canvas, 48.0);
     Finish(out, canvas, "menu_main_additive2.bmp", PACK_GAME, true, false);
 }
 
@@ -538,6 +539,7 @@ static void GenerateTunnel(std::vector<strGeneratedPicture>& out)
     }
     DRAW_KIT___DestroyCanvas(ring);
     DRAW_KIT___DestroyCanvas(signs);
+    DRAW_KIT___FadeBorder(canvas, 6.0);
     Finish(out, canvas, "intro_tunel.bmp", PACK_LOADING, true, false);
 }
 
