@@ -84,3 +84,8 @@ int UnicodeToCodePage(int iCodePage, int iUnicode)
     }
     return Unknown(iUnicode);
 }
+
+const char* LOCALIZATION___GetText(const char*)
+{
+    return "ERROR: Localizations not initted!";
+}

@@ -13,3 +13,7 @@ extern int iActiveWindowsCodePage;
 // The 8-bit character for a Unicode character in the code page; unknown ones are logged and
 // become 127.
 int UnicodeToCodePage(int iCodePage, int iUnicode);
+
+// The text of an identifier in the active language (never null). Until the language files are
+// loaded every lookup answers "ERROR: Localizations not initted!".
+const char* LOCALIZATION___GetText(const char* szId);

@@ -11,15 +11,32 @@ const double CEGIELKI_TEMPO = 0.25;           // phase 4: 4 s of flying bricks
 const double OKNO_TEMPO = 1.0;                // phase 5: the summary's pulsing tint
 const int PUSTA_KOLUMNA_NAGRODA = 100;
 const int PUSTA_KOLUMNA_Y = 566;              // where the empty-column text rises from
-const int HIGHSCORE_KLUCZ_SURVIVAL = 10000;
 const int OSTATNI_LEVEL = 117;
 const int LEVELE_W_GRUPIE = 4;                // levels unlock in groups of four
+const int PODSUMOWANIE_WIERSZY = 9;           // rows under the summary's title
+const int PODSUMOWANIE_DLUGOSC = 160;
+
+// What the summary dialog shows under its title: time, best time, score, best score (label and
+// value each) and an optional ninth line; the places the result took in the records.
+struct strPodsumowanieLevelu
+{
+    char szWiersze[PODSUMOWANIE_WIERSZY][PODSUMOWANIE_DLUGOSC];
+    uint32_t dwKolory[PODSUMOWANIE_WIERSZY];
+    int iWierszy;          // 8, or 9 with the ninth line
+    int iMiejsceCzasu;     // 1..7, 0 when the time did not enter the records
+    int iMiejscePunktow;
+    void Init();
+};
+extern strPodsumowanieLevelu PodsumowanieLevelu;
 
 // End tests in phase 0 and the progress of the end phases (every update).
 void Update_GameOver();
 // After a group vanished: 100 points for each column emptied on screen while balls remain below.
 void Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
-// Loads the level's records, enters this result, and fills the summary dialog's rows.
+// Loads the level's records, enters this result (saving them when it entered), fills
+// PodsumowanieLevelu and opens the next group of levels after a pendulum level.
+void LEVEL_END___PrzygotujPodsumowanie();
+// The same, then hands the rows to the summary dialog (nothing without the dialog).
 void Set_Level_Summary_DialogBox_Texts();
 // Hundredths of a second as "m:ss.hh".
 void ConvertFromIntToTime(int iSetne, char* szOut, int iSize);

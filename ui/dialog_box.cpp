@@ -2,6 +2,8 @@
 // switching and answering by a click on a button's rectangle are real now.
 #include "ui/dialog_box.h"
 
+#include <cstdio>
+
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"
@@ -31,6 +33,8 @@ void strGameDialogBox::Init()
     dTimeOn = 0.0;
     for (uint32_t& c : dwTextColors)
         c = 0xFFFFFFFF;
+    for (auto& w : szWiersze)
+        w[0] = 0;
 }
 
 strGameDialogBox* GAME_DIALOG_BOX___Create(int iKind)
@@ -82,8 +86,19 @@ int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
         for (const strDialogPrzycisk& b : DIALOG_PRZYCISKI[p->iKind])
             if (b.iResult != 0 && DIALOG_KursorW(b))
                 iResult = b.iResult;
+    // The level summary can also be confirmed from the keyboard.
+    if (iResult == 0 && p->iKind == DIALOG_PODSUMOWANIE && rKeyWentDown(VK_RETURN))
+        iResult = 1;
     p->dTimeOn += GameState.dFrameTime;
     return iResult;
 }
 
 void GAME_DIALOG_BOX___Render(strGameDialogBox*) {}
+
+void GAME_DIALOG_BOX___SetRow(strGameDialogBox* p, int iRow, const char* szText, uint32_t dwColor)
+{
+    if (!p || iRow < 0 || iRow >= DIALOG_MAX_WIERSZY)
+        return;
+    snprintf(p->szWiersze[iRow], DIALOG_DLUGOSC_WIERSZA, "%s", szText ? szText : "");
+    p->dwTextColors[iRow] = dwColor;
+}

@@ -5,6 +5,7 @@
 
 const int DIALOG_MAX_PRZYCISKOW = 4;
 const int DIALOG_MAX_WIERSZY = 30;
+const int DIALOG_DLUGOSC_WIERSZA = 160;
 
 // Kinds.
 const int DIALOG_IMIE = 0;
@@ -23,6 +24,7 @@ struct strGameDialogBox
     int32_t iKind;
     double dTimeOn;
     uint32_t dwTextColors[DIALOG_MAX_WIERSZY];
+    char szWiersze[DIALOG_MAX_WIERSZY][DIALOG_DLUGOSC_WIERSZA]; // the owner's text rows, "" unused
     void Init();
 };
 
@@ -35,3 +37,5 @@ bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p);
 // The result of this frame: 0 nothing decided, else the code of the button clicked.
 int GAME_DIALOG_BOX___Update(strGameDialogBox* p);
 void GAME_DIALOG_BOX___Render(strGameDialogBox* p);
+// Sets one of the owner's text rows and its colour (rows outside 0..29 are ignored).
+void GAME_DIALOG_BOX___SetRow(strGameDialogBox* p, int iRow, const char* szText, uint32_t dwColor);

@@ -1,0 +1,129 @@
+// High-score tables of the levels.
+#include "data/highscore.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/file_system.h"
+
+namespace {
+
+const int PIERWSZY_WYNIK = 350;
+const int KROK_WYNIKU = 10;
+const int PIERWSZY_CZAS = 12000;
+const int KROK_CZASU = 5;
+
+const char* const DOMYSLNE_IMIONA_WYNIKOW[HIGHSCORE_WPISOW] = {"Amara", "Bastian", "Corra", "Dorian",
+                                                               "Elsa", "Feliks", "Greta"};
+const char* const DOMYSLNE_IMIONA_CZASOW[HIGHSCORE_WPISOW] = {"Hanno", "Iris", "Jonas", "Kira",
+                                                              "Lukas", "Mira", "Nestor"};
+
+void KopiujImie(char* szCel, const char* szZrodlo)
+{
+    // Stored names fill all 16 bytes when they are that long: no terminator is kept then.
+    memset(szCel, 0, HIGHSCORE_IMIE);
+    if (szZrodlo)
+        strncpy(szCel, szZrodlo, HIGHSCORE_IMIE);
+}
+
+// False while the data folder is unknown: nothing is read from or written to elsewhere.
+bool SciezkaPliku(int key, char* szOut, int iSize)
+{
+    if (g_szAppDataPath[0] == 0)
+        return false;
+    snprintf(szOut, iSize, "%s/hs%06d.dat", g_szAppDataPath, key);
+    return true;
+}
+
+bool Lepsza(int a, int b, bool bWiekszaLepsza)
+{
+    return bWiekszaLepsza ? a > b : a < b;
+}
+
+} // namespace
+
+void strHighScoreElement::Init()
+{
+    iLevelKey = 0;
+    uiCRC = 0;
+    for (int i = 0; i < HIGHSCORE_WPISOW; ++i)
+    {
+        KopiujImie(tScoreNames[i], DOMYSLNE_IMIONA_WYNIKOW[i]);
+        KopiujImie(tTimeNames[i], DOMYSLNE_IMIONA_CZASOW[i]);
+        tScores[i] = PIERWSZY_WYNIK - KROK_WYNIKU * i;
+        tTimes[i] = PIERWSZY_CZAS - KROK_CZASU * i;
+    }
+}
+
+void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
+{
+    if (!table || key <= 0)
+        return;
+    char szPath[512];
+    strHighScoreElement wczytany;
+    if (!SciezkaPliku(key, szPath, sizeof(szPath)) || rFileSystem___Oblicz_Wielkosc_Pliku(szPath) <= 0)
+        return;
+    bool bDobry = rFileSystem___Laduj_Plik(szPath, &wczytany, sizeof(wczytany));
+    unsigned char* b = reinterpret_cast<unsigned char*>(&wczytany);
+    uint32_t uiZapisany = 0;
+    if (bDobry)
+    {
+        UnLockModifyData(sizeof(wczytany), b);
+        uiZapisany = wczytany.uiCRC;
+        wczytany.uiCRC = 0;
+        bDobry = EvaluateCRC(sizeof(wczytany), b) == uiZapisany && wczytany.iLevelKey == key;
+    }
+    if (!bDobry)
+    {
+        table->Init();
+        Console.Print(" ");
+        Console.Print(" ");
+        Console.Print("ERROR: File Broken!");
+        Console.Print(szPath);
+        Console.Print(" ");
+        Console.Print(" ");
+        return;
+    }
+    wczytany.uiCRC = uiZapisany;
+    *table = wczytany;
+}
+
+void HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table)
+{
+    if (!table || key <= 0)
+        return;
+    strHighScoreElement kopia = *table;
+    kopia.iLevelKey = key;
+    kopia.uiCRC = 0;
+    unsigned char* b = reinterpret_cast<unsigned char*>(&kopia);
+    kopia.uiCRC = EvaluateCRC(sizeof(kopia), b);
+    LockModifyData(sizeof(kopia), b);
+    char szPath[512];
+    if (!SciezkaPliku(key, szPath, sizeof(szPath)))
+        return;
+    FILE* f = fopen(szPath, "wb");
+    if (!f)
+        return;
+    fwrite(&kopia, sizeof(kopia), 1, f);
+    fclose(f);
+}
+
+int HIGHSCORE___Wstaw(int32_t* tWartosci, char (*tImiona)[HIGHSCORE_IMIE], int iWartosc, bool bWiekszaLepsza,
+                      const char* szImie)
+{
+    if (!tWartosci || !tImiona || !Lepsza(iWartosc, tWartosci[HIGHSCORE_WPISOW - 1], bWiekszaLepsza))
+        return 0;
+    int i = 0;
+    while (!Lepsza(iWartosc, tWartosci[i], bWiekszaLepsza))
+        ++i;
+    for (int j = HIGHSCORE_WPISOW - 1; j > i; --j)
+    {
+        tWartosci[j] = tWartosci[j - 1];
+        memcpy(tImiona[j], tImiona[j - 1], HIGHSCORE_IMIE);
+    }
+    tWartosci[i] = iWartosc;
+    KopiujImie(tImiona[i], szImie);
+    return i + 1;
+}

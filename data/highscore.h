@@ -1,0 +1,30 @@
+// The seven best scores and seven best times of every level, one small protected file per level
+// in the data folder ("hs%06d.dat"), with built-in defaults when none is stored.
+#pragma once
+#include <cstdint>
+
+const int HIGHSCORE_WPISOW = 7;
+const int HIGHSCORE_IMIE = 16;
+const int HIGHSCORE_KLUCZ_ENDLESS = 10000;   // survival level k has key 10000 + k
+
+struct strHighScoreElement
+{
+    int32_t iLevelKey;
+    char tScoreNames[HIGHSCORE_WPISOW][HIGHSCORE_IMIE];
+    int32_t tScores[HIGHSCORE_WPISOW];
+    char tTimeNames[HIGHSCORE_WPISOW][HIGHSCORE_IMIE];
+    int32_t tTimes[HIGHSCORE_WPISOW];
+    uint32_t uiCRC;
+    // The built-in table: made-up names, scores 350..290, times 120.00..119.70 s.
+    void Init();
+};
+static_assert(sizeof(strHighScoreElement) == 288, "a high-score file is 288 bytes");
+
+// Replaces the (already initialised) table with the stored one when it is present and valid.
+void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table);
+// Stores the table under the key in the data folder.
+void HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table);
+// Puts a result into one of the lists (bigger or smaller is better); its place 1..7, or 0 when
+// it does not enter (a tie with an entry goes after it).
+int HIGHSCORE___Wstaw(int32_t* tWartosci, char (*tImiona)[HIGHSCORE_IMIE], int iWartosc, bool bWiekszaLepsza,
+                      const char* szImie);

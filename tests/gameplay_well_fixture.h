@@ -1,0 +1,147 @@
+// A small well for the rule tests: a handful of columns, balls placed by hand, a fixed frame
+// time and a clean player record; every draw of the random-number module can be scripted.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/player.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "gameplay/match_detection.h"
+#include "gameplay/prowadnice.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/special_balls.h"
+#include "gameplay/symbol_teren.h"
+#include "menus/gameplay_texts.h"
+
+class GameplayWell : public ::testing::Test
+{
+public:
+    static constexpr int LINIA_Y = 120;
+    static constexpr int KOLUMN = 5;
+
+    void SetUp() override
+    {
+        RANDOM___ClearScript();
+        RANDOM___Seed(1234);
+        Player.Init();
+        Player.iLives = 3;
+        Player.iAdventureLevel = 2;
+        Player.iAdventureLevelsUnlocked = 1;
+        GamePlayParams.Init();
+        GamePlayParams.iLevel = 2;
+        GamePlayParams.iLiniaY = LINIA_Y;
+        GamePlayParams.iStartY = 500;
+        GamePlayParams.iIloscKolorow = 6;
+        GamePlayParams.iSzerokoscStudni = KOLUMN * PROWADNICA_ODSTEP;
+        GamePlayParams.iLewaKrawedz = 400 - GamePlayParams.iSzerokoscStudni / 2;
+        GamePlayParams.iPrawaKrawedz = 400 + GamePlayParams.iSzerokoscStudni / 2;
+        UstawKolumny(KOLUMN);
+        for (int i = 0; i < MAX_KULEK; ++i)
+        {
+            Kulki[i].iIndex = i;
+            Kulki[i].iKolor = 0;
+            Kulki[i].Init();
+        }
+        GameOver = GRA_TRWA;
+        dGameOverStateCoef = 0.0;
+        dGamePlayTime = 10.0;
+        iUpdateIteration = 10;
+        IlePodnioslemPoziomow = 0;
+        bWstrzymajRuchKulekIsActive = false;
+        ile_razy_byla_bomba_na_planszy = 0;
+        ile_razy_byl_wstrzymywacz_na_planszy = 0;
+        dTimeOfZatrzymanyRuchKulek = 0.0;
+        ZACZYNACZE___Init();
+        GAMEPLAY_TEXTS___Reset();
+        // The terrain has come up: no empty-column bonus unless a test lowers it.
+        SymbolTerenY = 560;
+        InitSymbolTerenY = 700;
+        GameState.dFrameTime = 0.02;
+    }
+
+    void TearDown() override { RANDOM___ClearScript(); }
+
+    static void UstawKolumny(int n)
+    {
+        iNumProwadnic = n;
+        for (int c = 0; c < MAX_PROWADNIC; ++c)
+            Prowadnice[c] = c < n ? 400 - (n - 1) * PROWADNICA_ODSTEP / 2 + c * PROWADNICA_ODSTEP : 0;
+    }
+
+    // Centre y of a ball in grid row r (well inside the row's 44 px).
+    static int Wiersz(int r) { return r * KULKA_ODSTEP_Y + KULKA_PROMIEN; }
+
+    // Puts a ball into the next free slot and returns the slot.
+    int Kulka(int kolumna, int y, int kolor, int stan = KULKA_ODPOCZYWA)
+    {
+        for (int i = 0; i < MAX_KULEK; ++i)
+        {
+            strKulka& k = Kulki[i];
+            if (k.iStan != KULKA_WOLNA)
+                continue;
+            k.iStan = stan;
+            k.iKolor = kolor;
+            k.iProwadnica = kolumna;
+            k.iX = Prowadnice[kolumna];
+            k.iY = y;
+            k.dX = k.iX;
+            k.dY = y;
+            k.bWyladowala = true;
+            return i;
+        }
+        return -1;
+    }
+
+    // A whole column stacked from grid row `dol` upwards with the given colours (lowest first).
+    std::vector<int> Stos(int kolumna, int dol, const std::vector<int>& kolory)
+    {
+        std::vector<int> sloty;
+        for (size_t i = 0; i < kolory.size(); ++i)
+            sloty.push_back(Kulka(kolumna, Wiersz(dol - static_cast<int>(i)), kolory[i]));
+        return sloty;
+    }
+
+    void Straznicy(int y)
+    {
+        for (int c = 0; c < iNumProwadnic; ++c)
+            Kulka(c, y, 0, KULKA_STRAZNIK);
+    }
+
+    static int IleWStanie(int stan)
+    {
+        int n = 0;
+        for (const strKulka& k : Kulki)
+            n += k.iStan == stan;
+        return n;
+    }
+
+    static int Ile(int iType)
+    {
+        int n = 0;
+        for (const strGamePlayText& t : Texts)
+            n += t.bUsed && t.Params.iType == iType;
+        return n;
+    }
+
+    static const strGamePlayText* Tekst(int iType)
+    {
+        for (const strGamePlayText& t : Texts)
+            if (t.bUsed && t.Params.iType == iType)
+                return &t;
+        return nullptr;
+    }
+
+    // Scripts the next draws of the random-number module.
+    void Losowania(std::vector<int> v)
+    {
+        skrypt = std::move(v);
+        RANDOM___SetScript(skrypt.data(), static_cast<int>(skrypt.size()));
+        iLosowanStart = RANDOM___DrawCount();
+    }
+    uint64_t Losowan() const { return RANDOM___DrawCount() - iLosowanStart; }
+
+    std::vector<int> skrypt;
+    uint64_t iLosowanStart = 0;
+};

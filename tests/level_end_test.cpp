@@ -1,0 +1,300 @@
+// The end of a level: losing and winning, the end phases and their timings, the empty-column
+// bonus, and the summary with the level's records.
+#include "gameplay_well_fixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "data/highscore.h"
+#include "gameplay/level_end.h"
+#include "ui/dialog_box.h"
+
+namespace {
+
+class LevelEnd : public GameplayWell
+{
+protected:
+    void SetUp() override
+    {
+        GameplayWell::SetUp();
+        // Records go to a private folder of this test run.
+        const char* szHome = getenv("XDG_DATA_HOME");
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s/level_end_test", szHome ? szHome : "/tmp");
+        mkdir(szHome ? szHome : "/tmp", 0755);
+        mkdir(g_szAppDataPath, 0755);
+        for (int key : {2, 8, 117, HIGHSCORE_KLUCZ_ENDLESS + 1})
+        {
+            char sz[600];
+            snprintf(sz, sizeof(sz), "%s/hs%06d.dat", g_szAppDataPath, key);
+            remove(sz);
+        }
+        if (!pDialogBox_LevelSuccess)
+            pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_PODSUMOWANIE);
+        GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
+    }
+    void TearDown() override
+    {
+        GameplayWell::TearDown();
+        g_szAppDataPath[0] = 0;
+    }
+    // Runs the end phases with a fixed frame time; returns the seconds until the phase changed.
+    double DoFazy(int iFaza, double dt = 0.01, double dMax = 10.0)
+    {
+        GameState.dFrameTime = dt;
+        double t = 0.0;
+        while (GameOver != iFaza && t < dMax)
+        {
+            Update_GameOver();
+            t += dt;
+        }
+        return t;
+    }
+};
+
+TEST_F(LevelEnd, ARestingBallWhoseTopTouchesTheLineLoses)
+{
+    struct Przypadek
+    {
+        int y, stan;
+        bool bPrzegrana;
+    };
+    for (Przypadek p : {Przypadek{LINIA_Y + KULKA_PROMIEN, KULKA_ODPOCZYWA, true},
+                        {LINIA_Y + KULKA_PROMIEN + 1, KULKA_ODPOCZYWA, false},
+                        {LINIA_Y - 30, KULKA_SPADA, false},
+                        {LINIA_Y - 30, KULKA_WISI, false},
+                        {LINIA_Y, KULKA_STRAZNIK, false}})
+    {
+        SetUp();
+        Kulka(0, 500, 1);
+        int s = Kulka(2, p.y, 2, p.stan);
+        int h = Kulka(3, 50, 4, KULKA_WISI);
+        Update_GameOver();
+        EXPECT_EQ(GameOver, p.bPrzegrana ? PORAZKA_MIGANIE : GRA_TRWA) << p.y << " " << p.stan;
+        EXPECT_EQ(Kulki[s].bMiga, p.bPrzegrana);
+        EXPECT_EQ(Kulki[h].iStan, p.bPrzegrana ? KULKA_ZANIKA : KULKA_WISI);
+    }
+}
+
+TEST_F(LevelEnd, OnlyGuardsLeftWinsAndThePendulumBallVanishes)
+{
+    Straznicy(600);
+    int h = Kulka(2, 50, 4, KULKA_WISI);
+    int p = Kulka(2, 50, 1, KULKA_POJAWIA_SIE);
+    Kulki[p].dPojawianie = 0.75;
+    int z = Kulka(1, 300, 1, KULKA_ZANIKA);
+    dGamePlayTime = 65.307;
+    Update_GameOver();
+    EXPECT_EQ(GameOver, SUKCES_CEGIELKI);
+    EXPECT_EQ(Kulki[h].iStan, KULKA_ZANIKA);
+    EXPECT_DOUBLE_EQ(Kulki[h].dZanikanie, 0.0);
+    EXPECT_EQ(Kulki[p].iStan, KULKA_ZANIKA);
+    EXPECT_DOUBLE_EQ(Kulki[p].dZanikanie, 0.25);
+    EXPECT_EQ(Kulki[z].iStan, KULKA_ZANIKA);
+    EXPECT_EQ(Player.iLevelTime, 6530);
+    EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
+}
+
+TEST_F(LevelEnd, LostAdventurePhasesAndTheirTimes)
+{
+    Kulka(0, LINIA_Y + 10, 1);
+    Update_GameOver();
+    ASSERT_EQ(GameOver, PORAZKA_MIGANIE);
+    EXPECT_NEAR(DoFazy(PORAZKA_ZANIKANIE), 2.0, 0.011);
+    EXPECT_NEAR(DoFazy(PORAZKA_KONIEC), 1.0 / 1.9, 0.011);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_GAME_OVER), 0);  // lives are left
+}
+
+TEST_F(LevelEnd, LastLifeLostShowsGameOver)
+{
+    Player.iLives = 0;
+    Kulka(0, LINIA_Y + 10, 1);
+    Update_GameOver();
+    DoFazy(PORAZKA_ZANIKANIE);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_GAME_OVER), 1);
+    EXPECT_FALSE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
+}
+
+TEST_F(LevelEnd, LostSurvivalLevelWaitsForTheSummary)
+{
+    GamePlayParams.bEndless = 1;
+    Player.iGameType = GAME_TYPE_SURVIVAL;
+    Player.iSurvivalLevel = 1;
+    Kulka(0, LINIA_Y + 10, 1);
+    Update_GameOver();
+    DoFazy(PORAZKA_ZANIKANIE);
+    EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
+    // No timer in phase 2 of a survival level: only the dialog's confirmation ends it.
+    DoFazy(PORAZKA_KONIEC, 0.01, 5.0);
+    EXPECT_EQ(GameOver, PORAZKA_ZANIKANIE);
+}
+
+TEST_F(LevelEnd, WonLevelBricksForFourSecondsThenTheSummary)
+{
+    Straznicy(600);
+    Update_GameOver();
+    ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
+    EXPECT_FALSE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
+    EXPECT_NEAR(DoFazy(SUKCES_OKNO), 4.0, 0.011);
+    EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
+    // Phase 5 has no end of its own.
+    EXPECT_GE(DoFazy(SUKCES_KONIEC, 0.01, 3.0), 3.0);
+}
+
+TEST_F(LevelEnd, SummaryTintPulsesBetweenRedAndWhite)
+{
+    EXPECT_EQ(LEVEL_END___KolorOkna(0.0), 0xFFFF8080u);
+    EXPECT_EQ(LEVEL_END___KolorOkna(M_PI / 28.0), 0xFFFFFFFFu);  // sin = 1: clamped to 255
+    EXPECT_EQ(LEVEL_END___KolorOkna(3.0 * M_PI / 28.0), 0xFFFF0000u);
+}
+
+TEST_F(LevelEnd, EmptyColumnBonusWhileBallsRemainBelowTheScreen)
+{
+    struct Przypadek
+    {
+        const char* nazwa;
+        int iTeren;
+        int iResztaY;  // 0: nothing else in the column
+        int iPunkty;
+        int iTekstX, iTekstY;
+    };
+    GameplayWell::SetUp();
+    const int x = Prowadnice[1];
+    for (Przypadek p : {Przypadek{"column emptied", 700, 0, 100, x, 566},
+                        Przypadek{"terrain already up at 580", 580, 0, 0, 0, 0},
+                        Przypadek{"terrain at 581", 581, 0, 100, x, 566},
+                        Przypadek{"only hidden balls left", 700, 603, 100, x, 566},
+                        Przypadek{"a ball still on screen", 700, 602, 0, 0, 0}})
+    {
+        SetUp();
+        SymbolTerenY = p.iTeren;
+        Kulka(0, 500, 2);
+        Kulka(1, 400, 1, KULKA_ZANIKA);
+        if (p.iResztaY)
+            Kulka(1, p.iResztaY, 3);
+        Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
+        EXPECT_EQ(Player.iLevelScore, p.iPunkty) << p.nazwa;
+        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_PUSTA_KOLUMNA);
+        EXPECT_EQ(t != nullptr, p.iPunkty > 0) << p.nazwa;
+        if (t)
+        {
+            EXPECT_EQ(t->Params.iX, p.iTekstX) << p.nazwa;
+            EXPECT_EQ(t->Params.iY, p.iTekstY) << p.nazwa;
+        }
+    }
+}
+
+TEST(LevelTime, ShownAsMinutesSecondsHundredths)
+{
+    struct Przypadek
+    {
+        int iSetne;
+        const char* sz;
+    };
+    for (Przypadek p : {Przypadek{6530, "1:05.30"}, {0, "0:00.00"}, {99, "0:00.99"}, {12000, "2:00.00"},
+                        {360001, "60:00.01"}, {-5, "0:00.00"}})
+    {
+        char sz[32];
+        ConvertFromIntToTime(p.iSetne, sz, sizeof(sz));
+        EXPECT_STREQ(sz, p.sz);
+    }
+}
+
+TEST_F(LevelEnd, SurvivalRecordTimeTakesFirstPlaceInYellow)
+{
+    GamePlayParams.bEndless = 1;
+    Player.iGameType = GAME_TYPE_SURVIVAL;
+    Player.iSurvivalLevel = 1;
+    snprintf(Player.szName, sizeof(Player.szName), "%s", "Tester");
+    Player.iLevelTime = 20000;
+    Player.iLevelScore = 100;
+    LEVEL_END___PrzygotujPodsumowanie();
+    const strPodsumowanieLevelu& s = PodsumowanieLevelu;
+    EXPECT_EQ(s.iMiejsceCzasu, 1);
+    EXPECT_EQ(s.iMiejscePunktow, 0);
+    EXPECT_STREQ(s.szWiersze[1], "3:20.00");
+    EXPECT_EQ(s.dwKolory[1], 0xFFFFFF00u);
+    EXPECT_STREQ(s.szWiersze[3], "2:00.00");  // the record before this result
+    EXPECT_EQ(s.dwKolory[3], 0xFFFF7070u);
+    EXPECT_STREQ(s.szWiersze[5], "100");
+    EXPECT_EQ(s.dwKolory[5], 0xFFFF7070u);
+    EXPECT_STREQ(s.szWiersze[7], "350");
+    EXPECT_EQ(s.dwKolory[0], 0xFFFFFFFFu);
+    EXPECT_EQ(s.iWierszy, 8);
+
+    // The table was stored: the next summary shows this time as the best one.
+    strHighScoreElement t;
+    t.Init();
+    HIGHSCORE___LoadHighScore(HIGHSCORE_KLUCZ_ENDLESS + 1, &t);
+    EXPECT_EQ(t.tTimes[0], 20000);
+    EXPECT_STREQ(t.tTimeNames[0], "Tester");
+    EXPECT_EQ(t.tTimes[1], 12000);
+    Player.iLevelTime = 100;
+    LEVEL_END___PrzygotujPodsumowanie();
+    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[3], "3:20.00");
+    EXPECT_EQ(PodsumowanieLevelu.iMiejsceCzasu, 0);
+    EXPECT_EQ(PodsumowanieLevelu.dwKolory[1], 0xFFFF7070u);
+}
+
+TEST_F(LevelEnd, AdventureShorterTimeIsBetterAndTiesGoBehind)
+{
+    Player.iAdventureLevel = 2;
+    Player.iLevelTime = 4500;   // shorter than the seventh default time: first place
+    Player.iLevelScore = 290;   // ties the seventh score: does not enter
+    LEVEL_END___PrzygotujPodsumowanie();
+    EXPECT_EQ(PodsumowanieLevelu.iMiejsceCzasu, 1);
+    EXPECT_EQ(PodsumowanieLevelu.iMiejscePunktow, 0);
+    Player.iLevelTime = 4500;
+    Player.iLevelScore = 350;   // ties the best score: placed after it
+    LEVEL_END___PrzygotujPodsumowanie();
+    EXPECT_EQ(PodsumowanieLevelu.iMiejsceCzasu, 2);
+    EXPECT_EQ(PodsumowanieLevelu.iMiejscePunktow, 2);
+    EXPECT_EQ(PodsumowanieLevelu.dwKolory[1], 0xFFFF7070u);
+    EXPECT_EQ(PodsumowanieLevelu.dwKolory[5], 0xFFFF7070u);
+    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[3], "0:45.00");
+}
+
+TEST_F(LevelEnd, PendulumLevelOpensTheNextGroupOnce)
+{
+    struct Przypadek
+    {
+        int iLevel, iOdblokowane;
+        bool bWiersz;
+        int iPotem;
+    };
+    for (Przypadek p : {Przypadek{8, 5, true, 9}, {8, 9, false, 9}, {4, 4, true, 5}, {7, 5, false, 5},
+                        {117, 117, true, 117}, {116, 113, true, 117}})
+    {
+        SetUp();
+        Player.iAdventureLevel = p.iLevel;
+        Player.iAdventureLevelsUnlocked = p.iOdblokowane;
+        LEVEL_END___PrzygotujPodsumowanie();
+        EXPECT_EQ(PodsumowanieLevelu.iWierszy, p.bWiersz ? 9 : 8) << p.iLevel << " " << p.iOdblokowane;
+        EXPECT_EQ(Player.iAdventureLevelsUnlocked, p.iPotem) << p.iLevel;
+    }
+}
+
+TEST_F(LevelEnd, BrokenOrForeignRecordFallsBackToDefaults)
+{
+    strHighScoreElement t;
+    t.Init();
+    t.tScores[0] = 999;
+    HIGHSCORE___SaveHighScore(8, &t);
+    char szZ[600], szDo[600];
+    snprintf(szZ, sizeof(szZ), "%s/hs%06d.dat", g_szAppDataPath, 8);
+    snprintf(szDo, sizeof(szDo), "%s/hs%06d.dat", g_szAppDataPath, 2);
+    ASSERT_EQ(rename(szZ, szDo), 0);  // a file copied to another level's name
+    strHighScoreElement w;
+    w.Init();
+    HIGHSCORE___LoadHighScore(2, &w);
+    EXPECT_EQ(w.tScores[0], 350);
+    FILE* f = fopen(szDo, "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("short", f);
+    fclose(f);
+    HIGHSCORE___LoadHighScore(2, &w);
+    EXPECT_EQ(w.tScores[0], 350);
+}
+
+} // namespace

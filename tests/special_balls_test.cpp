@@ -1,0 +1,205 @@
+// Bombs and stop balls: first waits, when the countdowns run, where marks go, expiry and firing.
+#include "gameplay_well_fixture.h"
+
+namespace {
+
+class Specials : public GameplayWell
+{
+protected:
+    static constexpr double LINIA_BOMBY = LINIA_Y + (600 - LINIA_Y) * 0.6; // 408
+    static constexpr int SRODEK = (LINIA_Y + 600) / 2;                    // 360
+
+    int Bomby() const
+    {
+        int n = 0;
+        for (const strKulka& k : Kulki)
+            n += k.bBomba;
+        return n;
+    }
+    int Wstrzymywacze() const
+    {
+        int n = 0;
+        for (const strKulka& k : Kulki)
+            n += k.bWstrzymywacz;
+        return n;
+    }
+};
+
+TEST_F(Specials, FirstWaitsOneOfThemThreeSecondsLonger)
+{
+    struct Przypadek
+    {
+        std::vector<int> los;
+        double dWstrzymywacz, dBomba;
+    };
+    for (const Przypadek& p : {Przypadek{{0, 500, 1500}, 2.5, 6.5}, Przypadek{{1, 0, 1999}, 5.0, 3.999}})
+    {
+        Losowania(p.los);
+        Init_Kulki_Bomba_i_Wstrzymywacz();
+        EXPECT_EQ(Losowan(), 3u);
+        EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, p.dWstrzymywacz);
+        EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, p.dBomba);
+        EXPECT_EQ(ile_razy_byla_bomba_na_planszy, 0);
+        EXPECT_FALSE(bWstrzymajRuchKulekIsActive);
+    }
+}
+
+TEST_F(Specials, BombCountdownRunsOnlyWhileTheStackIsHighOrTheWarningBegan)
+{
+    GameState.dFrameTime = 0.25;
+    Stos(0, 12, {1, 2, 3});  // top at 462: below the bomb line
+    dTimeLeftToNextBomba = 5.0;
+    Update_Kulki_Bomba();
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.0);
+    dTimeLeftToNextBomba = 1.4;  // the warning has begun: it goes on even with a low stack
+    Update_Kulki_Bomba();
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 1.15);
+
+    dTimeLeftToNextBomba = 5.0;
+    Stos(1, 12, {1, 2, 3, 4});  // top at 418: still below the line
+    Update_Kulki_Bomba();
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.0);
+    Kulka(1, 400, 5);  // above the line
+    Update_Kulki_Bomba();
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 4.75);
+}
+
+TEST_F(Specials, BombGoesOnTheTopBallOfAColumn)
+{
+    GameState.dFrameTime = 0.02;
+    std::vector<int> a = Stos(0, 12, {0, 1, 2, 3, 4});  // top at 374
+    std::vector<int> b = Stos(1, 12, {0, 1, 2});        // top at 462
+    Kulka(2, 560, 5);                                    // a top ball too low for a mark
+    dTimeLeftToNextBomba = 0.01;
+    Losowania({1, 2});  // the second candidate in slot order; 2 < 3: a horizontal bomb
+    Update_Kulki_Bomba();
+    EXPECT_EQ(Losowan(), 2u);
+    ASSERT_TRUE(Kulki[b.back()].bBomba);
+    EXPECT_EQ(Kulki[b.back()].iTypBomby, BOMBA_POZIOMA);
+    EXPECT_DOUBLE_EQ(Kulki[b.back()].dCzasBomby, BOMBA_CZAS_ZYCIA);
+    EXPECT_EQ(Bomby(), 1);
+    EXPECT_EQ(ile_razy_byla_bomba_na_planszy, 1);
+
+    // Never a second bomb while one is on the board.
+    dTimeLeftToNextBomba = -1.0;
+    Update_Kulki_Bomba();
+    EXPECT_EQ(Bomby(), 1);
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, -1.0);
+}
+
+TEST_F(Specials, UnusedBombExpiresAfterNineSeconds)
+{
+    Stos(0, 12, {0, 1, 2, 3, 4});
+    int s = Stos(1, 12, {0, 1, 2}).back();
+    Kulki[s].bBomba = true;
+    Kulki[s].dCzasBomby = BOMBA_CZAS_ZYCIA;
+    GameState.dFrameTime = 0.5;
+    for (int i = 0; i < 18; ++i)
+        Update_Kulki_Bomba();
+    EXPECT_TRUE(Kulki[s].bBomba);
+    Losowania({2500});
+    Update_Kulki_Bomba();
+    EXPECT_FALSE(Kulki[s].bBomba);
+    EXPECT_EQ(Kulki[s].iStan, KULKA_ODPOCZYWA);
+    // The next one comes 3 to 8 s later; the countdown does not run in the update of expiry.
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.5);
+}
+
+TEST_F(Specials, NoBombsOnTheLastAdventureLevel)
+{
+    GamePlayParams.iLevel = 117;
+    Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    dTimeLeftToNextBomba = -1.0;
+    dTimeLeftToNextWstrzymywacz = -1.0;
+    Losowania({0, 0});
+    Update_Kulki_Bomba();
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_EQ(Bomby(), 0);
+    EXPECT_EQ(Wstrzymywacze(), 1);
+}
+
+TEST_F(Specials, StopBallMayTakeTheSecondBallButNeverAMarkedOne)
+{
+    GameState.dFrameTime = 0.02;
+    std::vector<int> a = Stos(0, 12, {0, 1, 2, 3, 4, 5});  // top at 330, above the middle
+    Stos(1, 12, {0, 1, 2});                                // top at 462: too low
+    dTimeLeftToNextWstrzymywacz = 0.01;
+    Losowania({0});  // candidates: the second (374) and the top (330) of column 0, in slot order
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_TRUE(Kulki[a[4]].bWstrzymywacz);
+    EXPECT_DOUBLE_EQ(Kulki[a[4]].dCzasWstrzymywacza, WSTRZYMYWACZ_CZAS_ZYCIA);
+    EXPECT_EQ(ile_razy_byl_wstrzymywacz_na_planszy, 1);
+
+    // With the only candidate carrying a bomb, no stop mark is placed.
+    SetUp();
+    a = Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    Kulki[a[4]].bBomba = true;
+    Kulki[a[5]].bBomba = true;
+    dTimeLeftToNextWstrzymywacz = 0.01;
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_EQ(Wstrzymywacze(), 0);
+}
+
+TEST_F(Specials, StopCountdownWaitsForAHighStackAndForTheHaltToEnd)
+{
+    GameState.dFrameTime = 0.1;
+    Stos(0, 12, {0, 1, 2, 3, 4});  // top at 374: not above the middle
+    dTimeLeftToNextWstrzymywacz = 1.0;
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 1.0);
+    Kulka(1, SRODEK - 1, 3);
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 0.9);
+
+    bWstrzymajRuchKulekIsActive = true;
+    dTimeLeftToNextWstrzymywacz = -1.0;
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_EQ(Wstrzymywacze(), 0);
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, -1.0);
+    EXPECT_NEAR(dTimeOfZatrzymanyRuchKulek, 0.1, 1e-12);
+}
+
+TEST_F(Specials, UnusedStopMarkExpiresAfterTenSeconds)
+{
+    int s = Stos(0, 12, {0, 1, 2, 3, 4, 5}).back();
+    Kulki[s].bWstrzymywacz = true;
+    Kulki[s].dCzasWstrzymywacza = 0.05;
+    GameState.dFrameTime = 0.1;
+    Losowania({3999});
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_FALSE(Kulki[s].bWstrzymywacz);
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 10.999);
+}
+
+TEST_F(Specials, FiringScoresAndShowsOnlyForAValidSlot)
+{
+    int s = Kulka(0, 400, 2);
+    Losowania({1000, 1000, 1000, 1000});
+    WybuchBomby_START(s);
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.0);
+    ZatrzymajRuchKulek_START(s);
+    EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 8.0);
+    EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
+    EXPECT_EQ(Player.iLevelScore, 2 * SPECJALNA_NAGRODA);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMBA), 1);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_WSTRZYMYWACZ), 1);
+
+    WybuchBomby_START(-1);
+    ZatrzymajRuchKulek_START(MAX_KULEK);
+    EXPECT_EQ(Player.iLevelScore, 2 * SPECJALNA_NAGRODA);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMBA), 1);
+    EXPECT_EQ(Losowan(), 4u);
+}
+
+TEST_F(Specials, NothingHappensOutsidePlay)
+{
+    Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    dTimeLeftToNextBomba = -1.0;
+    dTimeLeftToNextWstrzymywacz = -1.0;
+    GameOver = SUKCES_CEGIELKI;
+    Update_Kulki_Bomba();
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_EQ(Bomby() + Wstrzymywacze(), 0);
+}
+
+} // namespace
