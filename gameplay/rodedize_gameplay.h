@@ -143,6 +143,7 @@ void RODEDIZE_GAMEPLAY___Init_4();
 void RODEDIZE_GAMEPLAY___Init_5();
 // Frees everything the stages loaded.
 void RODEDIZE_GAMEPLAY___DeInit();
+// The loading stages have run (the frame loop may start levels).
 bool RODEDIZE_GAMEPLAY___IsInitted();
 
 // ---- One level ----
@@ -150,15 +151,19 @@ bool RODEDIZE_GAMEPLAY___IsInitted();
 void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p);
 // Ends the running level and releases what it holds.
 void RODEDIZE_GAMEPLAY___DeInitLevel();
+// A level is set up (false too when its parameters were refused).
 bool RODEDIZE_GAMEPLAY___IsLevelInitted();
 // One frame of play (dt is GameState.dFrameTime): 0 not initialised, 1 no level, 2 running, 4 over.
 int RODEDIZE_GAMEPLAY___Update();
+// Queues the level's sprites (nothing without a level).
 void RODEDIZE_GAMEPLAY___Render();
 // True when the level is won (phases 4 to 6).
 bool RODEDIZE_GAMEPLAY___Code();
 // The in-game menu may open only in calm play.
 bool RODEDIZE_GAMEPLAY___AllowToCallInGameMenu();
+// The in-game menu opens: the level dims to half and the shutter waits.
 void RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu();
+// The in-game menu closes: the level brightens and the shutter goes on.
 void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
 // The window is being closed from outside: keep the running level in the save game.
 void RODEDIZE_GAMEPLAY___ExternalShutDown();
@@ -172,7 +177,8 @@ void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size);
 void Init_Kulka_Oczekiwanie(int index);
 // The balls' share of one update: hanging, appearing, vanishing, falling, matching, the drop.
 void Update_Kulki();
-// Valid colour / state / column indexes, checked before anything from data indexes an array.
+// Valid colour and state indexes, checked before anything from data indexes an array.
 bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor);
 bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan);
+// The running level is a survival level.
 bool RODEDIZE_GAMEPLAY___IsSurvival();
