@@ -7,6 +7,5 @@ void LEVEL_SUCCESS_EFFECT___Init() {}
 void LEVEL_SUCCESS_EFFECT___DeInit() { g_bActive = false; }
 void LEVEL_SUCCESS_EFFECT___ON() { g_bActive = true; }
 void LEVEL_SUCCESS_EFFECT___OFF() { g_bActive = false; }
-bool LEVEL_SUCCESS_EFFECT___IsOn() { return g_bActive; }
 void LEVEL_SUCCESS_EFFECT___Update(double) {}
 void LEVEL_SUCCESS_EFFECT___Render() {}

@@ -5,6 +5,5 @@ void LEVEL_SUCCESS_EFFECT___Init();
 void LEVEL_SUCCESS_EFFECT___DeInit();
 void LEVEL_SUCCESS_EFFECT___ON();
 void LEVEL_SUCCESS_EFFECT___OFF();
-bool LEVEL_SUCCESS_EFFECT___IsOn();
 void LEVEL_SUCCESS_EFFECT___Update(double dt);
 void LEVEL_SUCCESS_EFFECT___Render();

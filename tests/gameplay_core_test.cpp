@@ -1,10 +1,12 @@
 #include "gameplay/rodedize_gameplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "gameplay/prowadnice.h"
+#include "gameplay/prowadnice_zagrozenie.h"
 #include "menus/game_hud.h"
 #include "menus/gameplay_texts.h"
 #include "story/migawka.h"
@@ -359,4 +361,32 @@ TEST_F(Gameplay, TheLevelEndsWhenTheShutterHasClosed)
         EXPECT_TRUE(MIGAWKA___IsOpeningFinished());
         EXPECT_TRUE(RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
     }
+}
+
+TEST_F(Gameplay, ColumnsWhoseStackNearsTheLineAreMarked)
+{
+    GAMEPLAY_TEST___StartLevel(1, false);
+    GAMEPLAY_TEST___Run(3);
+    // Lift column 2 until its top ball is 87 px below the line.
+    int iTop = 10000;
+    for (const strKulka& k : Kulki)
+        if (k.iProwadnica == 2 && k.iStan == KULKA_ODPOCZYWA)
+            iTop = std::min(iTop, k.iY);
+    const int iLift = iTop - (GamePlayParams.iLiniaY + 87);
+    for (strKulka& k : Kulki)
+        if (k.iProwadnica == 2 && (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK))
+        {
+            k.iY -= iLift;
+            k.dY = k.iY;
+        }
+    GAMEPLAY_TEST___Run(1);
+    for (int c = 0; c < iNumProwadnic; ++c)
+        EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(c), c == 2 ? ZAGROZENIE_OSTRZEZENIE : ZAGROZENIE_BRAK) << c;
+
+    // 88 px away is not near enough (a pixel of floor rise may come in between).
+    for (strKulka& k : Kulki)
+        if (k.iProwadnica == 2 && (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK))
+            k.iY += 2 + 1;
+    GAMEPLAY_TEST___Run(1);
+    EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(2), ZAGROZENIE_BRAK);
 }
