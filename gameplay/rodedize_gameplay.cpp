@@ -154,6 +154,7 @@ static const char* const RZYMSKIE_NUMERY[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
 
 bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
 bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
+bool RODEDIZE_GAMEPLAY___IsSurvival() { return GamePlayParams.bEndless != 0; }
 bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
 

@@ -180,3 +180,5 @@ void Update_Kulki();
 // Valid colour and state indexes, checked before anything from data indexes an array.
 bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor);
 bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan);
+// The running level is a survival level.
+bool RODEDIZE_GAMEPLAY___IsSurvival();
