@@ -1,6 +1,7 @@
 // The game's frame loop: which modules run each frame, and the level switch.
 #include "engine/game.h"
 
+#include "audio/okrzyki.h"
 #include "audio/sound_system.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -12,10 +13,25 @@
 #include "engine/input.h"
 #include "engine/memory_system.h"
 #include "engine/shake_screen.h"
+#include "engine/texture.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/gameover.h"
+#include "gameplay/gameplay_particles.h"
+#include "gameplay/level_success_effect.h"
 #include "gameplay/levels_params.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+#include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "menus/game_hud.h"
+#include "menus/gameplay_texts.h"
+#include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
+#include "story/awards.h"
+#include "story/bogini.h"
+#include "story/bogini_in_game.h"
 #include "story/migawka.h"
+#include "ui/particle_system.h"
 
 int LevelSwitchState = 0;
 bool bIsMainMenuActiveBefore = false;
@@ -29,6 +45,7 @@ const int SCREEN_BITS = 32;
 const int SOUND_SOURCES = 47;
 const int FIRST_PACK_SLICE = 1000000;
 const int LEVELS_PER_UNLOCK = 4;
+const int TEXTURES_RAPORT_BLANK_LINES = 5;
 
 void LoadWholePack(const char* szPack)
 {
@@ -53,7 +70,7 @@ void StartLevel(int iLevel, bool bEndless)
         MAIN_MENU___StartMainMenu();
 }
 
-// A game was handed over by the menu: set its level up, resuming the save when asked.
+// A game was handed over by the menu: set its level up.
 void BeginGame()
 {
     if (IsAdventure())
@@ -62,10 +79,25 @@ void BeginGame()
         StartLevel(Player.iSurvivalLevel, true);
 }
 
-// The level has just ended: the award or goddess screen, unless a lost adventure level.
+// The level has just ended: the award or goddess screen follows a won adventure level and
+// every survival level; a lost adventure level goes straight on.
 void OnLevelEnded()
 {
     LevelSwitchState = 4;
+    bool bWon = RODEDIZE_GAMEPLAY___Code();
+    if (!((bWon && IsAdventure()) || !IsAdventure()))
+        return;
+    if (AWARDS___CzyZdobylem(true))
+    {
+        AWARDS___Start(false);
+        AWARDS___StartRender();
+        LevelSwitchState = 2;
+    }
+    else
+    {
+        BOGINI___StartRender();
+        LevelSwitchState = 3;
+    }
 }
 
 void DecideWhatFollows()
@@ -81,7 +113,7 @@ void DecideWhatFollows()
         MAIN_MENU___StartMainMenu();
 }
 
-void UpdateLevelSwitch(int iCode)
+void UpdateLevelSwitch(int iCode, double dt)
 {
     if (iCode == GAMEPLAY_BRAK_LEVELU)
         BeginGame();
@@ -89,16 +121,67 @@ void UpdateLevelSwitch(int iCode)
         LevelSwitchState = 1;
     if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 1)
         OnLevelEnded();
+    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 3 && BOGINI___Update(dt) == 1)
+    {
+        LevelSwitchState = 4;
+        BOGINI___StopRender();
+    }
+    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 2 && AWARDS___Update(dt) == 1)
+    {
+        LevelSwitchState = 4;
+        AWARDS___StopRender();
+    }
     if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 4)
         DecideWhatFollows();
     if (LevelSwitchState == 5)
         LevelSwitchState = 0;
 }
 
-void UpdateGameplay()
+void OpenInGameMenu()
+{
+    RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu();
+    INGAME_MENU___StartMenu();
+}
+
+void ResumeFromInGameMenu()
+{
+    INGAME_MENU___ExitMenu(true);
+    RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
+    GAME_HUD___ClearRequestForInGameMenu();
+}
+
+void UpdateInGameMenu()
+{
+    if (INGAME_MENU___IsMenuActive())
+    {
+        int m = INGAME_MENU___Update();
+        if (m == INGAME_MENU_TO_MAIN_MENU)
+        {
+            INGAME_MENU___ExitMenu(false);
+            RODEDIZE_GAMEPLAY___DeInitLevel();
+            MAIN_MENU___StartMainMenu();
+            GAME_HUD___ClearRequestForInGameMenu();
+        }
+        else if (m == INGAME_MENU_RESUME)
+            ResumeFromInGameMenu();
+    }
+    if (rKeyWentDown(VK_ESCAPE))
+    {
+        if (INGAME_MENU___IsMenuActive())
+            ResumeFromInGameMenu();
+        else if (RODEDIZE_GAMEPLAY___AllowToCallInGameMenu())
+            OpenInGameMenu();
+    }
+    if (GAME_HUD___RequestForInGameMenu() && RODEDIZE_GAMEPLAY___AllowToCallInGameMenu() &&
+        !INGAME_MENU___IsMenuActive())
+        OpenInGameMenu();
+}
+
+void UpdateGameplay(double dt)
 {
     int iCode = RODEDIZE_GAMEPLAY___Update();
-    UpdateLevelSwitch(iCode);
+    UpdateLevelSwitch(iCode, dt);
+    UpdateInGameMenu();
 }
 
 void UpdateLoadingScreen(double dt)
@@ -116,16 +199,55 @@ void UpdateLoadingScreen(double dt)
     }
 }
 
+// The menu theme plays while a menu screen (not the story) owns the screen.
 void UpdateMenuTheme()
 {
-    bool bWanted = MAIN_MENU___IsMainMenuActive() && !MAIN_MENU___IsStoryIntroActive();
-    bIsMainMenuActiveBefore = bWanted;
+    bIsMainMenuActiveBefore = MAIN_MENU___IsMainMenuActive() && !MAIN_MENU___IsStoryIntroActive();
 }
 
+// The options may have changed the full-screen setting.
 void FollowFullScreenSetting()
 {
     if (AllPlayersConfig.bFullscreen != g_InitGraphicsParams.bFullScreen)
         rGraphicsChangeMode(AllPlayersConfig.bFullscreen);
+}
+
+void SetUpGraphics()
+{
+    strInitGraphicsParams params;
+    params.Init();
+    params.iRenderer = GRAPHICS_RENDERER_DEFAULT;
+    params.iWidth = SCREEN_WIDTH;
+    params.iHeight = SCREEN_HEIGHT;
+    params.iBitsPerPixel = SCREEN_BITS;
+    params.bFullScreen = AllPlayersConfig.bFullscreen;
+    rInitGraphics(&params);
+}
+
+void DeInitModules()
+{
+    OKRZYKI___DeInit();
+    AWARDS___DeInit();
+    BOGINI___DeInit();
+    BOGINI_IN_GAME___DeInit();
+    GAMEPLAY_TEXTS___DeInit();
+    PROWADNICE_PARTICLES___DeInit();
+    GAME_HUD___DeInit();
+    BOMBA_EFFECTS___DeInit();
+    PROWADNICE_ZAGROZENIE___DeInit();
+    GAMEOVER___DeInit();
+    LEVEL_SUCCESS_EFFECT___DeInit();
+    ODLICZANIE_WSTRZYMYWACZA___DeInit();
+    GAMEPLAY_PARTICLES___DeInit();
+    MIGAWKA___DeInit();
+    RODEDIZE_GAMEPLAY___DeInitLevel();
+    RODEDIZE_GAMEPLAY___DeInit();
+    GAME_QUITTING___DeInit();
+    INGAME_MENU___DeInit();
+    SHAKE_SCREEN___DeInit();
+    GAME_INTRO___DeInit();
+    ParticleSystem___DeInit();
+    rDeInitSoundSystem();
 }
 } // namespace
 
@@ -163,14 +285,8 @@ void GAME_Init()
     AllPlayersConfig.Init();
     AllPlayersConfig.bFullscreen = false;
 
-    strInitGraphicsParams params;
-    params.Init();
-    params.iRenderer = GRAPHICS_RENDERER_DEFAULT;
-    params.iWidth = SCREEN_WIDTH;
-    params.iHeight = SCREEN_HEIGHT;
-    params.iBitsPerPixel = SCREEN_BITS;
-    params.bFullScreen = AllPlayersConfig.bFullscreen;
-    if (!rInitGraphics(&params))
+    SetUpGraphics();
+    if (!g_bGraphicsInitted)
     {
         ENGINE_Quit();
         return;
@@ -178,15 +294,21 @@ void GAME_Init()
     rSetWindowTitle("Velmora");
     rInitSoundSystem(SOUND_SOURCES);
     rSetAllSoundsVolume(AllPlayersConfig.iSoundsVolume / 100.0);
+    ParticleSystem___Init();
     LevelSwitchState = 0;
     g_bAllSoundsPaused = false;
     g_bGameQuitting = false;
+    bLoadingResources = true;
+    LoadingIteration = 0;
+    dLoadingCoef = 0.0;
 
+    // The window stays black while the first two packs are read whole.
     LoadWholePack("data00.dat");
     LoadWholePack("data01.dat");
 
     GAME_INTRO___Init();
     GAME_QUITTING___Init();
+    // data00 holds only what the loading screen needed at its creation.
     rFileSystem___FreeAllResourcesFromPackFile("data00.dat");
     bIsMainMenuActiveBefore = false;
 }
@@ -207,6 +329,7 @@ void GAME_Update()
         return;
     }
     SHAKE_SCREEN___Update(dt);
+    ParticleSystem___Update();
     if (GameState.iIteration <= GAME_WARM_UP_FRAMES)
         return;
     if (bLoadingResources)
@@ -219,9 +342,10 @@ void GAME_Update()
     if (MAIN_MENU___IsMainMenuActive())
         MAIN_MENU___Update();
     else
-        UpdateGameplay();
+        UpdateGameplay(dt);
     FollowFullScreenSetting();
     MIGAWKA___Update(dt);
+    // Typed characters are consumed by whoever read them this frame.
     rClearKeyboardInputCharacters();
 }
 
@@ -232,13 +356,20 @@ void GAME_Render()
     if (g_bGameQuitting)
         GAME_QUITTING___Render();
     GAME_INTRO___Render();
-    if (bLoadingResources)
-        return;
-    MIGAWKA___Render();
-    if (MAIN_MENU___IsMainMenuActive())
-        MAIN_MENU___Render();
-    else
-        RODEDIZE_GAMEPLAY___Render();
+    if (!bLoadingResources)
+    {
+        MIGAWKA___Render();
+        AWARDS___Render();
+        BOGINI___Render();
+        if (MAIN_MENU___IsMainMenuActive())
+            MAIN_MENU___Render();
+        else
+        {
+            RODEDIZE_GAMEPLAY___Render();
+            INGAME_MENU___Render();
+        }
+    }
+    ParticleSystem___Render();
 }
 
 void GAME_UpdateOutOfFocus()
@@ -265,14 +396,11 @@ void GAME_DeInit()
         Console.Print("External Shutdown!");
         RODEDIZE_GAMEPLAY___ExternalShutDown();
     }
+    rCheckAndPrintUsageOfVideoMemory();
     rCheckAndPrintHighestMemoryPeak();
-    RODEDIZE_GAMEPLAY___DeInitLevel();
-    RODEDIZE_GAMEPLAY___DeInit();
-    GAME_QUITTING___DeInit();
-    SHAKE_SCREEN___DeInit();
-    GAME_INTRO___DeInit();
-    rDeInitSoundSystem();
-    for (int i = 0; i < 5; i++)
+    DeInitModules();
+    for (int i = 0; i < TEXTURES_RAPORT_BLANK_LINES; i++)
         Console.Print(" ");
     Console.Print("GAME_DeInit(): problematic textures raport:");
+    rPrintTexturesRaport();
 }

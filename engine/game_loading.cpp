@@ -2,9 +2,24 @@
 // 5-42 one module set-up each, then done.
 #include "engine/game_loading.h"
 
+#include "audio/okrzyki.h"
 #include "engine/file_system.h"
 #include "engine/shake_screen.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/gameover.h"
+#include "gameplay/gameplay_particles.h"
+#include "gameplay/level_success_effect.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+#include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "menus/game_hud.h"
+#include "menus/gameplay_texts.h"
+#include "menus/ingame_menu.h"
+#include "story/awards.h"
+#include "story/bogini.h"
+#include "story/bogini_in_game.h"
+#include "story/migawka.h"
 
 bool bLoadingResources = true;
 int LoadingIteration = 0;
@@ -27,6 +42,37 @@ void InitModuleStep(int iStep)
     case 6:
         SHAKE_SCREEN___Init();
         break;
+    case 13:
+        GAMEPLAY_PARTICLES___Init();
+        break;
+    case 14:
+        GAME_HUD___Init();
+        break;
+    case 17:
+        INGAME_MENU___Init();
+        break;
+    case 18:
+        ODLICZANIE_WSTRZYMYWACZA___Init();
+        break;
+    case 19:
+        GAMEOVER___Init();
+        LEVEL_SUCCESS_EFFECT___Init();
+        break;
+    case 20:
+        PROWADNICE_ZAGROZENIE___Init();
+        break;
+    case 21:
+        BOMBA_EFFECTS___Init();
+        break;
+    case 22:
+        PROWADNICE_PARTICLES___Init();
+        break;
+    case 23:
+        GAMEPLAY_TEXTS___Init();
+        break;
+    case 24:
+        MIGAWKA___Init();
+        break;
     case 25:
         RODEDIZE_GAMEPLAY___Init_1();
         break;
@@ -38,6 +84,18 @@ void InitModuleStep(int iStep)
         break;
     case 34:
         RODEDIZE_GAMEPLAY___Init_5();
+        break;
+    case 37:
+        AWARDS___Init();
+        break;
+    case 38:
+        OKRZYKI___Init();
+        break;
+    case 39:
+        BOGINI___Init();
+        break;
+    case 40:
+        BOGINI_IN_GAME___Init();
         break;
     case 42:
         rFileSystem___FreeAllResourcesFromPackFile("data02.dat");

@@ -1,7 +1,11 @@
 // Quitting fade: a black full-screen sprite whose alpha grows with the coefficient.
 #include "engine/game_quitting.h"
 
+#include "engine/sprite.h"
+#include "engine/texture.h"
+
 namespace {
+strTexture* g_pBlank = nullptr;
 bool g_bInitted = false;
 bool g_bActive = false;
 double g_dCoef = 0.0;
@@ -9,6 +13,9 @@ double g_dCoef = 0.0;
 const double FADE_SPEED = 2.3;
 const double FADE_END = 2.0;
 const double ALPHA_SCALE = 256.0;
+const int FADE_RENDER_ORDER = 800;
+const int SCREEN_WIDTH = 800;
+const int SCREEN_HEIGHT = 600;
 } // namespace
 
 void GAME_QUITTING___Init()
@@ -18,6 +25,9 @@ void GAME_QUITTING___Init()
     g_bInitted = true;
     g_bActive = false;
     g_dCoef = 0.0;
+    g_pBlank = rCreateBlankTexture(2, 2);
+    rSetRenderOrderIndex(g_pBlank, FADE_RENDER_ORDER);
+    rUpdateTexture(g_pBlank);
 }
 
 void GAME_QUITTING___Start()
@@ -44,12 +54,22 @@ int GAME_QUITTING___Alpha()
 
 void GAME_QUITTING___Render()
 {
-    if (!g_bInitted || !g_bActive)
+    if (!g_bInitted || !g_bActive || !g_pBlank)
         return;
+    strDrawSpriteParams p;
+    p.Init();
+    p.iX = 0;
+    p.iY = 0;
+    p.iWidth = SCREEN_WIDTH;
+    p.iHeight = SCREEN_HEIGHT;
+    p.dwColor = static_cast<uint32_t>(GAME_QUITTING___Alpha()) << 24; // black
+    p.pTexture = g_pBlank;
+    rDrawSprite(&p);
 }
 
 void GAME_QUITTING___DeInit()
 {
+    rDestroyTexture(&g_pBlank);
     g_bInitted = false;
     g_bActive = false;
     g_dCoef = 0.0;

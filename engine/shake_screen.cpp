@@ -2,6 +2,7 @@
 #include "engine/shake_screen.h"
 
 #include "engine/random.h"
+#include "engine/sprite.h"
 
 namespace {
 bool g_bInitted = false;
@@ -16,6 +17,7 @@ const int SHAKE_HALF = 3;
 
 void ApplyOffset()
 {
+    rSetAllSpritesTranslation(g_iOffsetX, g_iOffsetY);
 }
 } // namespace
 

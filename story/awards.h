@@ -1,5 +1,13 @@
-// The thirty award signs uncovered by meeting goals.
+// The thirty award signs uncovered by meeting goals, and the award screen between levels.
 #pragma once
 
+void AWARDS___Init();
+void AWARDS___DeInit();
 // Tests the goals against the player record; true when a sign was just won (sound if bSound).
 bool AWARDS___CzyZdobylem(bool bSound);
+// The award screen between levels: start it, show it, advance it (1 = done), hide it.
+void AWARDS___Start(bool bFromMenu);
+void AWARDS___StartRender();
+int AWARDS___Update(double dt);
+void AWARDS___StopRender();
+void AWARDS___Render();

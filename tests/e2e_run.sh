@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# End-to-end run of the real game: a window titled "Velmora" of 800 x 600 appears (under Xvfb
+# when it is installed, else SDL's offscreen driver), a second copy exits 0 at once without
+# touching the first one's log, and SIGTERM ends the game cleanly with exit code 0 and the
+# shutdown lines and memory report in the log of a private data folder.
+set -u
+GAME="$1"
+WORK=$(mktemp -d /tmp/velmora_e2e_XXXXXX)
+export XDG_DATA_HOME="$WORK/data"
+export SDL_AUDIODRIVER=dummy
+export ALSOFT_DRIVERS=null
+LOG="$XDG_DATA_HOME/Velmora/raport.txt"
+XVFB_PID=""
+GAME_PID=""
+
+fail() {
+    echo "E2E FAILED: $*"
+    [ -f "$LOG" ] && { echo "--- log:"; tr -d '\r' < "$LOG" | tail -40; }
+    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    exit 1
+}
+
+log_has() {
+    tr -d '\r' < "$LOG" | grep -qxF -- "$1"
+}
+
+# A private X server when Xvfb is there; it picks a free display number itself.
+WITH_X=0
+if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+    if [ -s "$WORK/display" ]; then
+        export DISPLAY=":$(head -n1 "$WORK/display")"
+        export SDL_VIDEODRIVER=x11
+        WITH_X=1
+    fi
+fi
+if [ "$WITH_X" = 0 ]; then
+    export SDL_VIDEODRIVER=offscreen
+fi
+
+"$GAME" &
+GAME_PID=$!
+
+# The log appears once the engine runs; under X the window must show up with its title and size.
+for _ in $(seq 200); do [ -f "$LOG" ] && break; sleep 0.1; done
+[ -f "$LOG" ] || fail "no log in $XDG_DATA_HOME/Velmora"
+if [ "$WITH_X" = 1 ]; then
+    for _ in $(seq 200); do xwininfo -name Velmora >/dev/null 2>&1 && break; sleep 0.1; done
+    INFO=$(xwininfo -name Velmora 2>/dev/null) || fail "no window titled Velmora"
+    echo "$INFO" | grep -q "Width: 800" || fail "window is not 800 wide: $INFO"
+    echo "$INFO" | grep -q "Height: 600" || fail "window is not 600 high: $INFO"
+fi
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own"
+BEFORE=$(wc -c < "$LOG")
+
+# A second copy leaves at once, quietly, with code 0, and leaves the first one's log alone.
+timeout 20 "$GAME" >"$WORK/second.out" 2>&1
+RC=$?
+[ "$RC" = 0 ] || fail "second copy exited with $RC"
+[ -s "$WORK/second.out" ] && fail "second copy printed: $(cat "$WORK/second.out")"
+[ -f "$LOG" ] && [ "$(wc -c < "$LOG")" -ge "$BEFORE" ] || fail "second copy touched the first one's log"
+
+kill -TERM "$GAME_PID"
+wait "$GAME_PID"
+RC=$?
+GAME_PID=""
+[ "$RC" = 0 ] || fail "SIGTERM shutdown exited with $RC"
+for line in "ENGINE_Quit(): Bye, Bye..." "External Shutdown!" "GAME_DeInit(): problematic textures raport:" \
+            "MEMORY_SYSTEM_DeInit() ENTER!" "MEMORY_SYSTEM_PrintRaport():" "MEMORY_SYSTEM_DeInit() Left..."; do
+    log_has "$line" || fail "log lacks: $line"
+done
+log_has "Used slot!" && fail "tracked memory was still in use at exit"
+[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+rm -rf "$WORK"
+echo "E2E passed ($SDL_VIDEODRIVER)"

@@ -1,0 +1,129 @@
+#include "audio/sound_system.h"
+#include "engine/engine.h"
+#include "engine/game.h"
+#include "engine/game_loading.h"
+#include "engine/graphics_device.h"
+#include "engine/input.h"
+#include "engine/memory_system.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "menus/ingame_menu.h"
+#include "platform/events.h"
+#include "test_log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const double FRAME = 1.0 / 60;
+
+// The engine's start-up without the single-instance lock and the data folder, so tests can run
+// side by side; frames are driven as a replay would, with a fixed dt and scripted input.
+struct GameFixture : ::testing::Test
+{
+    strPlatformInput input;
+
+    void SetUp() override
+    {
+        TEST_LOG___Begin();
+        rMEMORY_SYSTEM_Init();
+        TIMER___Init();
+        TIMER___SetFixedFrameTime(FRAME);
+        rInitTextures();
+        rInitSprites();
+        rInitKeyboard();
+        input.Init();
+        PLATFORM_INPUT___SetOverride(&input);
+        GAME_Init();
+        ASSERT_TRUE(g_bGraphicsInitted);
+    }
+
+    void TearDown() override
+    {
+        GAME_DeInit();
+        PLATFORM_INPUT___SetOverride(nullptr);
+        rDeInitSprites();
+        rDeInitTextures();
+        rDeInitGraphics();
+        TIMER___DeInit();
+    }
+
+    void Frame()
+    {
+        PLATFORM_INPUT___SetOverride(&input);
+        ASSERT_TRUE(ENGINE_RunFrame());
+    }
+
+    // Runs frames until the level is running and the in-game menu may be opened.
+    void PlayUntilCalm()
+    {
+        for (int i = 0; i < 3000 && !RODEDIZE_GAMEPLAY___AllowToCallInGameMenu(); i++)
+            Frame();
+        ASSERT_TRUE(RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
+    }
+};
+} // namespace
+
+TEST_F(GameFixture, WarmUpThenLoadingThenALevelRuns)
+{
+    for (unsigned i = 0; i < GAME_WARM_UP_FRAMES; i++)
+        Frame();
+    EXPECT_TRUE(bLoadingResources);
+    EXPECT_EQ(LoadingIteration, 0); // nothing but the warm-up so far
+    PlayUntilCalm();
+    EXPECT_FALSE(bLoadingResources);
+    EXPECT_EQ(LevelSwitchState, 1);
+    EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    EXPECT_EQ(GamePlayParams.iLevel, 1);
+}
+
+TEST_F(GameFixture, EscapeTogglesTheInGameMenuOncePerPress)
+{
+    PlayUntilCalm();
+    input.ucKeys[VK_ESCAPE] = 1;
+    Frame();
+    EXPECT_TRUE(INGAME_MENU___IsMenuActive());
+    Frame(); // still held: no second toggle
+    Frame();
+    EXPECT_TRUE(INGAME_MENU___IsMenuActive());
+    input.ucKeys[VK_ESCAPE] = 0;
+    Frame();
+    EXPECT_TRUE(INGAME_MENU___IsMenuActive());
+    input.ucKeys[VK_ESCAPE] = 1;
+    Frame();
+    EXPECT_FALSE(INGAME_MENU___IsMenuActive());
+    Frame();
+    EXPECT_FALSE(INGAME_MENU___IsMenuActive());
+}
+
+TEST_F(GameFixture, FocusLossPausesSoundsOnceAndTheFirstFocusedFrameResumes)
+{
+    Frame();
+    GAME_UpdateOutOfFocus();
+    EXPECT_TRUE(g_bAllSoundsPaused);
+    EXPECT_TRUE(rAreAllSoundsPaused_Focus());
+    rResumeAllSounds_Focus(); // were the pause repeated, the next unfocused frame would undo this
+    GAME_UpdateOutOfFocus();
+    EXPECT_FALSE(rAreAllSoundsPaused_Focus());
+    rPauseAllSounds_Focus();
+    Frame();
+    EXPECT_FALSE(g_bAllSoundsPaused);
+    EXPECT_FALSE(rAreAllSoundsPaused_Focus());
+}
+
+TEST_F(GameFixture, QuittingFadesToBlackThenQuits)
+{
+    Frame();
+    GAME_MAIN___StartQuitting();
+    int iFrames = 0;
+    while (ENGINE_RunFrame() && iFrames < 200)
+    {
+        PLATFORM_INPUT___SetOverride(&input);
+        iFrames++;
+    }
+    EXPECT_TRUE(ENGINE_QuitRequested());
+    // 2.0 / 2.3 s at 60 frames a second.
+    EXPECT_NEAR(iFrames, 53, 2);
+    std::vector<std::string> lines = TEST_LOG___Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ENGINE_Quit(): Bye, Bye..."), lines.end());
+}
