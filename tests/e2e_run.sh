@@ -9,6 +9,9 @@ WORK=$(mktemp -d /tmp/velmora_e2e_XXXXXX)
 export XDG_DATA_HOME="$WORK/data"
 export SDL_AUDIODRIVER=dummy
 export ALSOFT_DRIVERS=null
+# In a sanitizer build, memory errors still stop the game; leak reports are left to the game's
+# own memory report (checked below), since the desktop libraries (D-Bus, GL) keep blocks to exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 LOG="$XDG_DATA_HOME/Velmora/raport.txt"
 XVFB_PID=""
 GAME_PID=""
