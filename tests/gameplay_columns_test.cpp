@@ -157,6 +157,18 @@ TEST(Falling, ADroppedBallLandsOnTheBallBelow)
     EXPECT_TRUE(b.bWyladowala);
     EXPECT_TRUE(bSzybka);
     EXPECT_FALSE(bWolna);
+    // Its first landing starts a match search from it...
+    ASSERT_EQ(iNumZaczynaczy, 1);
+    EXPECT_EQ(Zaczynacze[0], 2);
+
+    // ...a later one, after the ball below vanished, does not.
+    ZACZYNACZE___Init();
+    Init_Kulka_Oczekiwanie(1);
+    Update_Kulka_Odpoczynek(&b);
+    ASSERT_EQ(b.iStan, KULKA_SPADA);
+    Settle();
+    EXPECT_EQ(b.iY, 500);
+    EXPECT_EQ(iNumZaczynaczy, 0);
 }
 
 TEST(Falling, ABallOverAGapFallsAt320AndLands44Above)
@@ -215,6 +227,9 @@ TEST(Falling, ADroppedBallRidesAFallingStackUntilItRests)
     EXPECT_EQ(dropped.iStan, KULKA_SPADA);
     EXPECT_TRUE(dropped.bWyladowala);
     EXPECT_EQ(falling.iY - dropped.iY, 44);
+    // The search starts from the dropped ball as it lands on the stack, not from the stack.
+    ASSERT_EQ(iNumZaczynaczy, 1);
+    EXPECT_EQ(Zaczynacze[0], 2);
     Settle();
     EXPECT_EQ(falling.iY, 500);
     EXPECT_EQ(dropped.iY, 456);
