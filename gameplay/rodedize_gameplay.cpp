@@ -805,8 +805,7 @@ void Update_Kulki()
     GAMEPLAY_SpadanieIDopasowanie(dt);
     GAMEPLAY_Zagrozenia();
     GAMEPLAY_Zrzut();
-    if (GamePlayParams.bEndless && IlePodnioslemPoziomow >= WYMIANA_STRAZNIKOW_CO)
-        Zamien_Straznikow_Na_Kulki();
+    Zamien_Straznikow_Na_Kulki(); // survival, once the floor has risen a row
 }
 
 // ---------------------------------------------------------------- drawing and the frame loop's hooks
