@@ -139,7 +139,14 @@ void HeatHaze(strDrawCanvas& c, double y0, double y1, double dAmplitude)
         for (int x = 0; x < c.iWidth; x++)
         {
             double shift = dAmplitude * k * std::sin(y * 0.9 + 3.0 * DRAW_KIT___ValueNoise(x / 90.0, y / 3.0, 31));
-            p[x] = row[std::clamp((int)(x + shift), 0, c.iWidth - 1)];
+            // Sub-pixel shift: blend the two neighbours so edges waver instead of stepping.
+            double sx = std::clamp(x + shift, 0.0, c.iWidth - 1.001);
+            int i0 = (int)sx;
+            double f = sx - i0;
+            uint32_t a = row[i0], b = row[i0 + 1], out = 0;
+            for (int ch = 0; ch < 32; ch += 8)
+                out |= (uint32_t)std::lround(((a >> ch) & 255) * (1 - f) + ((b >> ch) & 255) * f) << ch;
+            p[x] = out;
         }
     }
     cairo_surface_mark_dirty(c.pSurface);
@@ -179,7 +186,7 @@ strGeneratedPicture DesertPanorama()
     SCENE___Pyramid(cr, 1225, 489, 22, 20, 0xC08A6A, 0x8A5A4A);
     SCENE___Dunes(c, 490, 12, H, 0xD69A6A, 0xB07050, 0.3, 4102);
     SCENE___Dunes(c, 540, 28, H, 0xC8804C, 0x8A4E2E, 0.45, 4103);
-    HeatHaze(c, 462, 520, 2.5);
+    HeatHaze(c, 482, 522, 1.5);
     SCENE___Dunes(c, 620, 44, H, 0xB86E3C, 0x6A3A20, 0.55, 4104);
     SCENE___Dunes(c, 740, 60, H, 0xA05A2E, 0x4A2814, 0.6, 4105);
     SandRipples(c, 700, H, 4106);
