@@ -241,8 +241,9 @@ void PaintCourtyard(strDrawCanvas& c, const strBackground& bg, const strWell& w)
     }
     else
     {
-        DRAW_KIT___AddGlow(c, 130, 395, 260, DRAW_KIT___Colour(0xFFB050), 0.6);
-        DRAW_KIT___AddGlow(c, 130, 395, 40, DRAW_KIT___Colour(0xFFE8A3), 1.0);
+        // The sun going down right over the great pyramid.
+        DRAW_KIT___AddGlow(c, 158, 276, 260, DRAW_KIT___Colour(0xFFB050), 0.6);
+        DRAW_KIT___AddGlow(c, 158, 276, 30, DRAW_KIT___Colour(0xFFE8A3), 1.0);
     }
     uint32_t pyrLit = bg.bNight ? 0x3A4668 : 0xB77A4A, pyrShade = bg.bNight ? 0x1C2440 : 0x6A3C2A;
     SCENE___Pyramid(cr, 150, 405, 95, 110, pyrLit, pyrShade);
@@ -250,8 +251,9 @@ void PaintCourtyard(strDrawCanvas& c, const strBackground& bg, const strWell& w)
     SCENE___Dunes(c, 400, 14, 600, bg.bNight ? 0x39415E : 0xB07040, bg.bNight ? 0x1A1E33 : 0x5A3A22,
                   bg.bNight ? 0.1 : 0.35, bg.uiSeed);
     uint32_t palm = bg.bNight ? 0x0C1020 : 0x2A1610;
-    SCENE___Palm(cr, w.sideL - w.sideW * 0.3, 430, 180, 0.3, palm, bg.uiSeed);
-    SCENE___Palm(cr, w.sideR + w.sideW * 0.35, 430, 150, -0.25, palm, bg.uiSeed + 1);
+    SCENE___Palm(cr, w.sideR - w.sideW * 0.22, 430, 150, 0.25, palm, bg.uiSeed + 1);
+    if (bg.bNight) // by day the sun stands on the left, so the second palm only grows at night
+        SCENE___Palm(cr, w.sideL + w.sideW * 0.4, 430, 170, -0.2, palm, bg.uiSeed);
     // Courtyard wall and colonnade in front.
     double wallTop = 418;
     DRAW_KIT___StoneBlocks(c, 0, (int)wallTop, SCREEN_W, SCREEN_H - (int)wallTop, 58, 26,
@@ -261,8 +263,8 @@ void PaintCourtyard(strDrawCanvas& c, const strBackground& bg, const strWell& w)
     CarvedRegisters(c, 0, wallTop + 12, SCREEN_W, SCREEN_H, 22, 1.6, bg.uiSeed + 5);
     for (int side = -1; side <= 1; side += 2)
     {
-        double cx = side < 0 ? w.sideL : w.sideR;
         double colW = std::min(46.0, w.sideW * 0.42);
+        double cx = side < 0 ? BORDER + colW * 0.8 : SCREEN_W - BORDER - colW * 0.8;
         SCENE___Column(c, cx, 120, wallTop + 2, colW, SandStone(bg.bNight ? 0.55 : 0.95), bg.bNight ? 0.45 : 1.0,
                        bg.uiSeed + side + 3);
     }
