@@ -358,6 +358,10 @@ bool MUSIC_SCORE___Parse(const std::string& sText, const char* szName, strScore*
                 bRead = bRead && (words >> part.cursor.iKey) && part.cursor.iKey >= 0 && part.cursor.iKey <= 127;
             if (!bRead || part.cursor.iChannel < 0 || part.cursor.iChannel > 15)
                 Fail(&parser, iLine, "bad part", sLine);
+            // The rest of the line (e.g. a starting velocity) already belongs to the part.
+            std::string sWord;
+            while (words >> sWord)
+                part.tokens.push_back({sWord, iLine});
             parts.push_back(part);
         }
         else if (parts.empty())
