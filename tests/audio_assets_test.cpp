@@ -266,8 +266,8 @@ TEST_F(GeneratedAudio, EffectsHaveTheirChannelsAFamilyLoudnessHeadroomAndQuietEn
         // Starts and ends at rest, so neither end clicks.
         EXPECT_LT(std::fabs(loud.front()), 0.01f);
         EXPECT_LT(std::fabs(loud.back()), 0.001f);
-        // Short effects stay short (the longest, the bang and the chimes, ring for about 3 s).
-        EXPECT_LT(loud.size(), 4u * 44100u);
+        // Effects stay short (the longest, the boom and the metal bang, ring for about 4 s).
+        EXPECT_LT(loud.size(), 5u * 44100u);
     }
 }
 

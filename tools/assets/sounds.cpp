@@ -104,8 +104,12 @@ void Whoosh(strSynthSignal* s, const strWhoosh& w)
     fl.Init();
     fr.Init();
     tone.Init();
+    strSynthFilter dark, darkRight;
+    dark.Init();
+    darkRight.Init();
     int i0 = SYNTH___Samples(w.dStart);
     int iLength = SYNTH___Samples(w.dLength);
+    SYNTH___Reserve(s, i0 + iLength);
     for (int i = 0; i < iLength; ++i)
     {
         double p = static_cast<double>(i) / iLength;
@@ -115,10 +119,13 @@ void Whoosh(strSynthSignal* s, const strWhoosh& w)
                                     : std::cos(0.5 * PI * (p - w.dPeakAt) / (1.0 - w.dPeakAt));
         dEnv *= dEnv;
         double dPan = w.dPanFrom + (w.dPanTo - w.dPanFrom) * p;
+        // Moving air has little above a few times its band, so the band is darkened too.
         double a = SYNTH___Filter(&fl, SYNTH_FILTER_BANDPASS, SYNTH___Noise(), dCentre, w.dQ);
+        a = SYNTH___Filter(&dark, SYNTH_FILTER_LOWPASS, a, dCentre * 4.0, 0.7);
         if (s->IsStereo() && w.bSpread)
         {
             double b = SYNTH___Filter(&fr, SYNTH_FILTER_BANDPASS, SYNTH___Noise(), dCentre, w.dQ);
+            b = SYNTH___Filter(&darkRight, SYNTH_FILTER_LOWPASS, b, dCentre * 4.0, 0.7);
             double l, r;
             SYNTH___Pan(dPan, &l, &r);
             s->left[i0 + i] += static_cast<float>(w.dGain * dEnv * a * l * 1.41);
@@ -157,7 +164,7 @@ void Bell(strSynthSignal* s, double dStart, double dFreq, double dRatio, double 
 
 const double GLASS_RATIOS[] = {1.0, 2.76, 5.40, 8.93};
 const double GLASS_AMPS[] = {1.0, 0.45, 0.2, 0.08};
-const double GLASS_TAUS[] = {0.7, 0.3, 0.12, 0.05};
+const double GLASS_TAUS[] = {0.45, 0.22, 0.1, 0.04};
 const strModes GLASS = {GLASS_RATIOS, GLASS_AMPS, GLASS_TAUS, 4};
 
 const double STONE_RATIOS[] = {1.0, 1.87, 2.75, 3.9};
@@ -673,7 +680,7 @@ void MakeMetalBang(strSynthSignal* s)
     SYNTH___Allocate(s, 2.5, false);
     const double RATIOS[] = {1.0, 2.4, 4.28, 6.68, 9.63, 13.2, 17.3};
     const double AMPS[] = {1.0, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12};
-    const double TAUS[] = {1.0, 0.75, 0.55, 0.4, 0.28, 0.2, 0.14};
+    const double TAUS[] = {0.7, 0.52, 0.38, 0.28, 0.2, 0.14, 0.1};
     const strModes METAL = {RATIOS, AMPS, TAUS, 7};
     Strike(s, 0.0, 82.0, METAL, 0.5, 0.0);
     Strike(s, 0.0, 82.0 * 1.007, METAL, 0.35, 0.0);
@@ -702,7 +709,7 @@ void MakeAwardChimes(strSynthSignal* s)
     const int NOTES[] = {74, 75, 78, 81, 86}; // D, E flat, F sharp, A, D
     for (int k = 0; k < 5; ++k)
         Strike(s, 0.07 * k, NoteHz(NOTES[k]), GLASS, 0.35 + 0.05 * k, 0.0);
-    Bell(s, 0.35, NoteHz(62), 3.5, 1.0, 0.6, 0.25, 0.0);
+    Bell(s, 0.35, NoteHz(62), 3.5, 1.0, 0.45, 0.25, 0.0);
     strWhoosh w = {0.0, 0.9, 0.45, 1500.0, 4500.0, 3500.0, 2.0, 0.0, 0.0, 0.25, false};
     Whoosh(s, w);
     SYNTH___Room(s, 0.35);

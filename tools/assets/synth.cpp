@@ -363,8 +363,10 @@ void SYNTH___Pan(double dPan, double* pLeft, double* pRight)
 
 void SYNTH___Mix(strSynthSignal* pSignal, int iIndex, double dValue, double dPan)
 {
-    if (iIndex < 0 || iIndex >= pSignal->Length())
+    if (iIndex < 0)
         return;
+    if (iIndex >= pSignal->Length())
+        SYNTH___Reserve(pSignal, iIndex + 1);
     if (!pSignal->IsStereo())
     {
         pSignal->left[iIndex] += static_cast<float>(dValue);
@@ -374,6 +376,12 @@ void SYNTH___Mix(strSynthSignal* pSignal, int iIndex, double dValue, double dPan
     SYNTH___Pan(dPan, &l, &r);
     pSignal->left[iIndex] += static_cast<float>(dValue * l);
     pSignal->right[iIndex] += static_cast<float>(dValue * r);
+}
+
+void SYNTH___Reserve(strSynthSignal* pSignal, int iLength)
+{
+    if (iLength > pSignal->Length())
+        Extend(pSignal, std::max(iLength - pSignal->Length(), SYNTH_RATE / 4));
 }
 
 void SYNTH___Echo(strSynthSignal* pSignal, double dDelay, double dFeedback, double dWet)

@@ -78,7 +78,10 @@ double SYNTH___Saturate(double x);
 // Equal-power pan: -1 left, 0 centre, +1 right.
 void SYNTH___Pan(double dPan, double* pLeft, double* pRight);
 
-// Adds a sample at an index (both channels of a stereo signal get the panned value).
+// Makes the signal at least iLength samples long (silence is added, in generous steps).
+void SYNTH___Reserve(strSynthSignal* pSignal, int iLength);
+// Adds a sample at an index (both channels of a stereo signal get the panned value); the
+// signal grows when a sound rings past its end, so no decay is ever cut short.
 void SYNTH___Mix(strSynthSignal* pSignal, int iIndex, double dValue, double dPan);
 // Feedback echo: repeats every dDelay seconds, each dFeedback times the last, darkened a little.
 void SYNTH___Echo(strSynthSignal* pSignal, double dDelay, double dFeedback, double dWet);
