@@ -67,16 +67,26 @@ bool ParseOptions(int argc, char** argv)
            Options.sStep == "packs";
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 bool RunPictures()
 {
+    auto start = std::chrono::steady_clock::now();
     std::vector<strGeneratedPicture> pictures;
     ASSET_PICTURES___Generate(pictures);
     ASSET_FONTS___Generate(pictures);
+    printf("velmora-assets pictures: %zu drawn in %.1f s\n", pictures.size(), SecondsSince(start));
     if (!PACK_ASSEMBLER___StagePictures(Options.sStage, pictures, "pictures"))
         return false;
     if (!Options.sPngDir.empty() && !CONTACT_SHEET___WritePngs(pictures, Options.sPngDir))
         return false;
-    return Options.sSheet.empty() || CONTACT_SHEET___Write(pictures, Options.sSheet);
+    start = std::chrono::steady_clock::now();
+    bool ok = Options.sSheet.empty() || CONTACT_SHEET___Write(pictures, Options.sSheet);
+    printf("velmora-assets pictures: contact sheet in %.1f s\n", SecondsSince(start));
+    return ok;
 }
 
 bool RunFiles(void (*generate)(std::vector<strGeneratedFile>&), const char* szStep)
@@ -121,7 +131,6 @@ int main(int argc, char** argv)
     // The pack builder's own log lines go to the stage folder, not to a player's data folder.
     Console.SetDirectoryForRaportFile(Options.sStage.c_str());
     bool ok = RunStep();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("velmora-assets %s: %s in %.1f s\n", Options.sStep.c_str(), ok ? "done" : "FAILED", seconds);
+    printf("velmora-assets %s: %s in %.1f s\n", Options.sStep.c_str(), ok ? "done" : "FAILED", SecondsSince(start));
     return ok ? 0 : 1;
 }
