@@ -16,6 +16,7 @@
 
 #include "engine/file_system.h"
 #include "engine/image_codec.h"
+#include "audio/music_files.h"
 #include "engine/memory_system.h"
 #include "ui/font_glyph_tables.h"
 
@@ -312,7 +313,6 @@ protected:
 
 TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
 {
-    int silentMusic = 0, musicFiles = 0;
     for (int pack = 0; pack < 4; pack++)
     {
         rFileSystem___DeInit();
@@ -341,12 +341,7 @@ TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
             {
                 int channels = 0, peak = 0;
                 long rate = 0;
-                ASSERT_TRUE(DecodeOgg(file, &channels, &rate, &peak));
-                // Every music shares one format, so the files of each set do too.
-                EXPECT_EQ(channels, 2);
-                EXPECT_EQ(rate, 44100);
-                musicFiles++;
-                if (peak < 100) silentMusic++;
+                EXPECT_TRUE(DecodeOgg(file, &channels, &rate, &peak));
             }
         }
         int resident = 0;
@@ -354,8 +349,6 @@ TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
             resident += el.szName[0] ? 1 : 0;
         EXPECT_EQ(resident, listed) << "data0" << pack << " holds files the generator did not list";
     }
-    // The story's pause is the one music meant to be silent.
-    EXPECT_LE(silentMusic, musicFiles > 0 ? 1 : 0);
 }
 
 // The font images agree with the glyph tables compiled into the game: every glyph with a box
@@ -384,6 +377,217 @@ TEST_F(PackFiles, FontImagesMatchTheirGlyphTables)
                     solid += (picture.pixels[(size_t)y * picture.iWidth + x] >> 24) == 255 ? 1 : 0;
             EXPECT_GT(solid, 0) << "code " << c;
         }
+    }
+}
+
+// Files the game opens by name: where each must be (files opened after the loading screen must
+// stay resident: data01 or data03), the sizes the drawing code relies on (0 = free) and masks.
+struct strRequiredFile
+{
+    const char* szName; // as the game asks for it; a picture may be stored as the JPEG of its stem
+    int iPack, iOtherPack; // allowed packs (the same twice when only one is allowed)
+    int iWidth, iHeight;
+    bool bMask;
+};
+
+const strRequiredFile REQUIRED[] = {
+    {"intro_6.bmp", 0, 0, 800, 600, false},
+    {"intro_6_oczy3___height_800x24.bmp", 0, 0, 800, 24, false},
+    {"intro_tunel.bmp", 0, 0, 0, 0, true},
+    {"pasek_loaded_3.bmp", 0, 0, 384, 0, false},
+    {"wahadlo_title_screen_2.bmp", 0, 0, 0, 0, true},
+    {"button_3.bmp", 1, 1, 0, 0, true},
+    {"button_3_clicked.bmp", 1, 1, 0, 0, true},
+    {"obramowanie_render.bmp", 1, 1, 0, 20, true},
+    {"check_button_off.bmp", 1, 1, 0, 0, false},
+    {"check_button_on.bmp", 1, 1, 0, 0, false},
+    {"gwiazdka_regularna_02.bmp", 1, 1, 0, 0, false},
+    {"generated_edges_font_last_ninja_140.bmp", 2, 3, 768, 768, true},
+    {"generated_edges_font_last_ninja_cp1250_140.bmp", 2, 3, 768, 768, true},
+    {"generated_edges_font_last_ninja_100.bmp", 2, 3, 512, 512, true},
+    {"generated_edges_font_last_ninja_cp1250_100.bmp", 2, 3, 512, 512, true},
+    {"ramka_screen_2.bmp", 2, 3, 800, 600, true},
+    {"menu_tlo_1.bmp", 2, 3, 800, 600, false},
+    {"menu_main_additive2.bmp", 2, 3, 0, 0, true},
+    {"strzalka_w_gore_2.bmp", 2, 3, 0, 0, true},
+    {"strzalka_w_dol_2.bmp", 2, 3, 0, 0, true},
+    {"1_podswietlenie2.bmp", 2, 3, 0, 0, true},
+    {"1_kwadracik_podswietlenie2.bmp", 2, 3, 0, 0, false},
+    {"1_Ornaments0191_thumb_obrobione_small.bmp", 2, 3, 0, 0, true},
+    {"1_Doorknobs0002_S_obrobione_small.bmp", 2, 3, 0, 0, true},
+    {"1_Ornaments0098_S_obrobione_small.bmp", 2, 3, 0, 0, true},
+    {"wahadlo_small_screen_render.bmp", 2, 3, 0, 0, true},
+    {"hud_life_sprite_2.bmp", 2, 3, 0, 0, false},
+    {"hud_level_nr_tlo_2.bmp", 2, 3, 0, 0, true},
+    {"wstrzymywacz_render.bmp", 2, 3, 0, 0, true},
+    {"kulki_alpha.bmp", 2, 3, 0, 0, false},
+    {"fire_sprite_04.bmp", 2, 3, 0, 0, false},
+    {"fire_sprite_07.bmp", 2, 3, 0, 0, false},
+    {"fire_sprite_08.bmp", 2, 3, 0, 0, false},
+    {"strzalka_kierunek_ruchu_kulek_gauss.bmp", 2, 3, 0, 0, false},
+    {"mouse_cursor.bmp", 2, 3, 0, 0, true},
+    {"level_tlo_03.bmp", 2, 3, 0, 0, false},
+    {"wahadlo_render.bmp", 2, 3, 0, 0, false},
+    {"big_texture_cien_kulki.bmp", 2, 3, 512, 64, true},
+    {"big_texture_kulka_001.bmp", 2, 3, 1024, 1024, true},
+    {"big_texture_kulka_002.bmp", 2, 3, 1024, 1024, true},
+    {"big_texture_kulka_003.bmp", 2, 3, 1024, 1024, true},
+    {"big_texture_kulka_004.bmp", 2, 3, 1024, 1024, true},
+    {"big_texture_kulka_005.bmp", 2, 3, 1024, 1024, true},
+    {"big_texture_kulka_006.bmp", 2, 3, 1024, 1024, true},
+    {"gameplay_promienie_swietlne.bmp", 2, 3, 200, 0, false},
+    {"glowa_hator_01.bmp", 2, 3, 0, 0, true},
+    {"glowa_bogini_3.bmp", 2, 3, 0, 0, true},
+    {"level_tlo3_09.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_06.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_01.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_10.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_03.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_05.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_07_rodedize.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_09_rodedize.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_06_rodedize.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_01_rodedize.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_05_rodedize.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_03_rodedize.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_08.bmp", 3, 3, 800, 600, false},
+    {"level_tlo3_12.bmp", 3, 3, 800, 600, false},
+    {"cegielki_tamo_01.bmp", 3, 3, 46, 46, true},
+    {"menu_tlo_endless.bmp", 3, 3, 800, 600, false},
+    {"menu_level_chosen.bmp", 3, 3, 800, 600, false},
+    {"cliff0068_01_3.bmp", 3, 3, 800, 600, false},
+    {"awards.bmp", 3, 3, 0, 0, true},
+    {"awards_hidden.bmp", 2, 3, 0, 0, true},
+    {"fog_white_800x500.bmp", 2, 3, 800, 500, true},
+    {"story_intro_africa_1600x898.jpg", 3, 3, 1600, 898, false},
+    {"story_intro_00_d_cleaned.bmp", 3, 3, 0, 0, false},
+    {"story_intro_sfinks_i_piramidy_cleaned.bmp", 3, 3, 0, 0, false},
+    {"intro_sama_princess_2.bmp", 3, 3, 0, 0, true},
+    {"intro_princess_z_bogami_2.bmp", 3, 3, 0, 0, true},
+    {"nowa_bogini_hator_between_levels.bmp", 3, 3, 0, 0, true},
+    {"kleczacy_ksiaze.bmp", 3, 3, 0, 0, true},
+    {"organic_nav_18_edited_down.wav", 1, 1, 0, 0, false},
+    {"generalclick09.wav", 1, 1, 0, 0, false},
+    {"arrow_hit_flesh_04___ziuuu_6_mono.wav", 1, 1, 0, 0, false},
+    {"bigbang07_edited.wav", 2, 3, 0, 0, false},
+    {"big_crash_01_edited_2.wav", 2, 3, 0, 0, false},
+    {"gameshow_buzzer_01_edited.wav", 2, 3, 0, 0, false},
+    {"3017_Hit.wav", 2, 3, 0, 0, false},
+    {"3017_Hit_edited_up1.wav", 2, 3, 0, 0, false},
+    {"3017_Hit_edited_down1.wav", 2, 3, 0, 0, false},
+    {"191406_Comedypunch_edited.wav", 2, 3, 0, 0, false},
+    {"191406_Comedypunch_edited_up.wav", 2, 3, 0, 0, false},
+    {"191406_Comedypunch_edited_down.wav", 2, 3, 0, 0, false},
+    {"arrow_hit_flesh_04_edited__zawezone_stereo.wav", 2, 3, 0, 0, false},
+    {"torch_whoosh09_lr.wav", 2, 3, 0, 0, false},
+    {"torch_whoosh09_rl.wav", 2, 3, 0, 0, false},
+    {"20039_Hoomanie_edited.wav", 2, 3, 0, 0, false},
+    {"31067_Superb_edited.wav", 2, 3, 0, 0, false},
+    {"63908_SwahiliHowareyou_edited_2.wav", 2, 3, 0, 0, false},
+    {"scifi_general23_edited_3.wav", 2, 3, 0, 0, false},
+    {"naznaczenie_kulki_401ms_echo.wav", 2, 3, 0, 0, false},
+    {"thunder09_edited.wav", 2, 3, 0, 0, false},
+    {"percussion_flourish_02.wav", 2, 3, 0, 0, false},
+    {"scifi_general24_edited_3.wav", 2, 3, 0, 0, false},
+    {"generalclick20_stereo_only_left.wav", 2, 3, 0, 0, false},
+    {"scifi_general24_edited_4_zanikanie_wstrzymywacza.wav", 2, 3, 0, 0, false},
+    {"wood_sliding_gate08_edited_timewarp150procent.wav", 2, 3, 0, 0, false},
+    {"low_metal_bang_06_edited.wav", 2, 3, 0, 0, false},
+    {"otwieranie_migawki_2.wav", 2, 3, 0, 0, false},
+    {"scifi_general24_awards_intro.wav", 2, 3, 0, 0, false},
+    {"short_flourish_03.wav", 2, 3, 0, 0, false},
+    {"nice_nav_02.wav", 2, 3, 0, 0, false},
+    {"big_whoosh06_echo.wav", 2, 3, 0, 0, false},
+    {"big_whoosh06_echo_up___only_right.wav", 2, 3, 0, 0, false},
+};
+
+const strManifestEntry* FindListed(const std::vector<strManifestEntry>& entries, const std::string& name)
+{
+    for (const strManifestEntry& e : entries)
+        if (e.sName == name) return &e;
+    return nullptr;
+}
+
+std::string WithExtension(const std::string& name, const char* szExt)
+{
+    return name.substr(0, name.rfind('.')) + szExt;
+}
+
+bool InPack(const strManifestEntry* e, int packA, int packB)
+{
+    return e && (e->iPack == packA || e->iPack == packB);
+}
+
+TEST_F(PackFiles, EveryFileTheGameOpensIsWhereAndAsItNeedsToBe)
+{
+    for (int i = 1; i <= 17; i++)
+    {
+        char name[32];
+        snprintf(name, sizeof(name), "csymb%02d_46x46.bmp", i);
+        const strManifestEntry* e = FindListed(entries, name);
+        EXPECT_TRUE(InPack(e, 3, 3) && e->iWidth == 46 && e->iHeight == 46) << name;
+    }
+    for (int i = 1; i <= 14; i++)
+    {
+        char big[48], small[48];
+        snprintf(big, sizeof(big), "small_level_screen_200x150_%05d", i);
+        snprintf(small, sizeof(small), "small_level_screen_134x100_%05d", i);
+        const strManifestEntry* e = FindListed(entries, big + std::string(".jpg"));
+        if (!e) e = FindListed(entries, big + std::string(".bmp"));
+        EXPECT_TRUE(InPack(e, 3, 3) && e->iWidth == 200 && e->iHeight == 150) << big;
+        if (i > 12) continue;
+        e = FindListed(entries, small + std::string(".jpg"));
+        if (!e) e = FindListed(entries, small + std::string(".bmp"));
+        EXPECT_TRUE(InPack(e, 2, 3) && e->iWidth == 134 && e->iHeight == 100) << small;
+    }
+    for (const strRequiredFile& r : REQUIRED)
+    {
+        SCOPED_TRACE(r.szName);
+        std::string name = r.szName;
+        const strManifestEntry* e = FindListed(entries, name);
+        // A request for "x.bmp" is served by "x.jpg" when only that exists.
+        if (!e && name.size() > 4 && name.substr(name.size() - 4) == ".bmp")
+            e = FindListed(entries, WithExtension(name, ".jpg"));
+        ASSERT_NE(e, nullptr) << "not made";
+        EXPECT_TRUE(InPack(e, r.iPack, r.iOtherPack)) << "in data0" << e->iPack;
+        EXPECT_TRUE(r.iWidth == 0 || e->iWidth == r.iWidth) << "width " << e->iWidth;
+        EXPECT_TRUE(r.iHeight == 0 || e->iHeight == r.iHeight) << "height " << e->iHeight;
+        EXPECT_TRUE(!r.bMask || FindListed(entries, WithExtension(name, "_alpha.bmp"))) << "no mask";
+    }
+}
+
+// The music code names its files in audio/music_files.h; each music's files share one format and
+// all but the story's pause are audible.
+TEST_F(PackFiles, EveryMusicFileIsMadeInOneFormat)
+{
+    struct strMusic
+    {
+        const char* szName;
+        int iPack, iOtherPack;
+    };
+    std::vector<strMusic> musics = {{MUSIC_FILE_MENU_THEME, 1, 1},
+                                    {MUSIC_FILE_STORY_INTRO_THEME, 3, 3},
+                                    {MUSIC_FILE_STORY_ENDING_THEME, 3, 3},
+                                    {MUSIC_FILE_STORY_CONTINUATION, 3, 3},
+                                    {MUSIC_FILE_STORY_SILENCE, 3, 3}};
+    for (int i = 0; i < MUSIC_GAMEPLAY_SECTIONS; i++)
+    {
+        musics.push_back({MUSIC_FILES_GAMEPLAY_SET0[i], 2, 3});
+        musics.push_back({MUSIC_FILES_GAMEPLAY_SET1[i], 2, 3});
+    }
+    for (int pack = 1; pack <= 3; pack++)
+        rFileSystem___LoadResourcesFromPackFile(PackPath(pack).c_str());
+    for (const strMusic& m : musics)
+    {
+        SCOPED_TRACE(m.szName);
+        EXPECT_TRUE(InPack(FindListed(entries, m.szName), m.iPack, m.iOtherPack));
+        int channels = 0, peak = 0;
+        long rate = 0;
+        ASSERT_TRUE(DecodeOgg(Resident(m.szName), &channels, &rate, &peak));
+        EXPECT_EQ(channels, 2);
+        EXPECT_EQ(rate, 44100);
+        bool silence = strcmp(m.szName, MUSIC_FILE_STORY_SILENCE) == 0;
+        EXPECT_TRUE(silence ? peak < 64 : peak > 1000) << "peak " << peak;
     }
 }
 
