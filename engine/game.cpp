@@ -251,6 +251,11 @@ void DeInitModules()
 }
 } // namespace
 
+void GAME___UpdateLevelSwitch(int iCode)
+{
+    UpdateLevelSwitch(iCode);
+}
+
 bool GAME___DecideAfterLevel(strPlayer* p, bool bWon)
 {
     if (!p)

@@ -28,6 +28,9 @@ void GAME_MAIN___StartQuitting();
 // Saves the player and shuts every game module down.
 void GAME_DeInit();
 
+// The level switch of one frame, given the gameplay update's result (also drives headless runs).
+void GAME___UpdateLevelSwitch(int iCode);
+
 // The decision after a finished level: adjusts lives, the level number and the unlocked levels
 // in the record; true when the next level starts at once, false when the main menu follows.
 bool GAME___DecideAfterLevel(strPlayer* p, bool bWon);

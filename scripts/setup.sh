@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libopenal-dev libvorbis-dev libjpeg62-turbo-dev
   libcairo2-dev libfreetype-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
-  libgtest-dev xvfb xauth x11-utils ccache
+  libgtest-dev libbenchmark-dev xvfb xauth x11-utils ccache
 )
 
 missing=()

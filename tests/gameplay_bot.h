@@ -1,0 +1,215 @@
+// A headless player: starts a game through the frame loop's level switch, drops every ball
+// where it helps most (onto its own colour, else onto the lowest stack), confirms the summary,
+// and plays with a fixed seed and frame time until the switch has moved on from the level.
+// Shared by the bot test and the gameplay benchmark.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/player.h"
+#include "engine/engine.h"
+#include "engine/game.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "gameplay/prowadnice.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "story/migawka.h"
+#include "ui/dialog_box.h"
+
+struct strBot
+{
+    double dt = 1.0 / 30.0;
+    int iCzekam = 0;          // frames the pendulum ball has waited for a good column
+    int iKlatka = 0;
+    bool bNiedbaly = false;   // a careless player: piles every ball onto the highest stack
+    std::vector<int> Fazy;    // the phases the level went through, in order
+};
+
+inline void BOT___Zaladuj()
+{
+    if (RODEDIZE_GAMEPLAY___IsInitted())
+        return;
+    RODEDIZE_GAMEPLAY___Init_1();
+    RODEDIZE_GAMEPLAY___Init_2();
+    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+        RODEDIZE_GAMEPLAY___Init_3(i);
+    RODEDIZE_GAMEPLAY___Init_4();
+    RODEDIZE_GAMEPLAY___Init_5();
+}
+
+// A new game of one level, handed over as the menus do: the switch sets it up next frame.
+inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iZycia)
+{
+    BOT___Zaladuj();
+    RODEDIZE_GAMEPLAY___DeInitLevel();
+    Player.Init();
+    Player.iGameType = bSurvival ? GAME_TYPE_SURVIVAL : GAME_TYPE_ADVENTURE;
+    Player.iAdventureLevel = bSurvival ? 1 : iLevel;
+    Player.iAdventureLevelsUnlocked = bSurvival ? 1 : iLevel;
+    Player.iSurvivalLevel = bSurvival ? iLevel : 1;
+    Player.iLives = iZycia;
+    LevelSwitchState = 0;
+    MIGAWKA___Init();
+    rInitKeyboard();
+    rMousePosX = rMousePosX_LastFrame = 400;
+    rMousePosY = rMousePosY_LastFrame = 300;
+    RANDOM___Seed(uiSeed);
+}
+
+inline int BOT___Szczyt(int c)
+{
+    int y = 10000;
+    for (const strKulka& k : Kulki)
+        if ((k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK || k.iStan == KULKA_SPADA) &&
+            k.iProwadnica == c && k.iY < y)
+            y = k.iY;
+    return y;
+}
+
+inline int BOT___KolorSzczytu(int c)
+{
+    int y = 10000, kolor = -1;
+    for (const strKulka& k : Kulki)
+        if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == c && k.iY < y)
+        {
+            y = k.iY;
+            kolor = k.iKolor;
+        }
+    return kolor;
+}
+
+// The column the ball should go to: its own colour on a stack that is not too high, else the
+// lowest stack (a careless player takes the highest stack instead).
+inline int BOT___Cel(int iKolor, bool bNiedbaly)
+{
+    int iBest = -1, iBestWynik = -1000000;
+    for (int c = 0; c < iNumProwadnic; ++c)
+    {
+        int y = BOT___Szczyt(c);
+        int iWynik = bNiedbaly ? -y : y;
+        if (bNiedbaly)
+        {
+            if (iWynik > iBestWynik)
+            {
+                iBestWynik = iWynik;
+                iBest = c;
+            }
+            continue;
+        }
+        if (BOT___KolorSzczytu(c) == iKolor && y - GamePlayParams.iLiniaY > 3 * KULKA_ODSTEP_Y)
+            iWynik += 1000;
+        if (iWynik > iBestWynik)
+        {
+            iBestWynik = iWynik;
+            iBest = c;
+        }
+    }
+    return iBest;
+}
+
+inline void BOT___NastepneWejscie()
+{
+    for (int i = 0; i < KEYBOARD_KEYS; ++i)
+        rKeyboard_LastFrame[i] = rKeyboard[i];
+    rMouseLeftButton_LastFrame = rMouseLeftButton;
+    rMousePosX_LastFrame = rMousePosX;
+    rMousePosY_LastFrame = rMousePosY;
+}
+
+// This frame's input: move towards the target column and drop when the ball is over it.
+inline void BOT___Decyduj(strBot& b)
+{
+    rKeyboard[VK_SPACE] = 0;
+    rMouseLeftButton = 0;
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess))
+    {
+        rMousePosX = 400;
+        rMousePosY = 423;
+        rMouseLeftButton = (b.iKlatka % 2) == 0;
+        return;
+    }
+    const strKulka* h = nullptr;
+    for (const strKulka& k : Kulki)
+        if (k.iStan == KULKA_WISI)
+            h = &k;
+    if (!h || GameOver != GRA_TRWA || rKeyboard_LastFrame[VK_SPACE])
+        return;
+    int iCel = BOT___Cel(h->iKolor, b.bNiedbaly);
+    if (iCel < 0)
+        return;
+    rMousePosX = Prowadnice[iCel];
+    rMousePosY = 300;
+    // A pendulum ball is dropped when it swings over the column, or after waiting 3 s anyway.
+    bool bNadCelem = h->iProwadnica == iCel;
+    if (bNadCelem || ++b.iCzekam > static_cast<int>(3.0 / b.dt))
+    {
+        rKeyboard[VK_SPACE] = 1;
+        b.iCzekam = 0;
+    }
+}
+
+// What must hold after every frame of play; empty when all is well.
+inline std::string BOT___Niezmienniki()
+{
+    int iStraznikY = -1, iStraznikow = 0, iBomb = 0, iStopow = 0, iWiszacych = 0;
+    std::vector<std::vector<int>> lezace(MAX_PROWADNIC);
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        const strKulka& k = Kulki[i];
+        std::string kto = "slot " + std::to_string(i) + ": ";
+        if (k.iIndex != i || !RODEDIZE_GAMEPLAY___StanPoprawny(k.iStan))
+            return kto + "index or state broken";
+        if (k.iStan == KULKA_WOLNA)
+            continue;
+        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
+            return kto + "colour " + std::to_string(k.iKolor);
+        bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
+        if (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica))
+            return kto + "in no column";
+        if (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK)
+            lezace[k.iProwadnica].push_back(k.iY);
+        if (k.iStan == KULKA_STRAZNIK)
+        {
+            if (iStraznikY >= 0 && k.iY != iStraznikY)
+                return kto + "guards not on one row";
+            iStraznikY = k.iY;
+            ++iStraznikow;
+        }
+        if (k.bBomba && k.bWstrzymywacz)
+            return kto + "carries both marks";
+        if (k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA)
+        {
+            iBomb += k.bBomba;
+            iStopow += k.bWstrzymywacz;
+        }
+        iWiszacych += k.iStan == KULKA_WISI || k.iStan == KULKA_POJAWIA_SIE;
+    }
+    if (iStraznikow != iNumProwadnic)
+        return std::to_string(iStraznikow) + " guards in " + std::to_string(iNumProwadnic) + " columns";
+    if (iBomb > 1 || iStopow > 1 || iWiszacych > 1)
+        return "too many bombs, stop balls or hanging balls";
+    for (int c = 0; c < MAX_PROWADNIC; ++c)
+        for (size_t a = 0; a < lezace[c].size(); ++a)
+            for (size_t d = a + 1; d < lezace[c].size(); ++d)
+                if (std::abs(lezace[c][a] - lezace[c][d]) < KULKA_ODSTEP_Y)
+                    return "column " + std::to_string(c) + " has balls closer than 44 px";
+    return "";
+}
+
+// One frame as the frame loop runs it: the gameplay, the level switch, the shutter.
+inline int BOT___Klatka(strBot& b)
+{
+    GameState.dFrameTime = b.dt;
+    BOT___Decyduj(b);
+    int iKod = RODEDIZE_GAMEPLAY___Update();
+    if (RODEDIZE_GAMEPLAY___IsLevelInitted() && (b.Fazy.empty() || b.Fazy.back() != GameOver))
+        b.Fazy.push_back(GameOver);
+    GAME___UpdateLevelSwitch(iKod);
+    MIGAWKA___Update(b.dt);
+    MIGAWKA___Render();
+    BOT___NastepneWejscie();
+    ++b.iKlatka;
+    return iKod;
+}

@@ -1,0 +1,89 @@
+// A headless bot plays whole levels through the frame loop's level switch with a fixed seed
+// and frame time, checking the ball table after every frame and the way each level ended.
+#include <gtest/gtest.h>
+
+#include "gameplay_bot.h"
+
+namespace {
+
+const int MAX_KLATEK = 30 * 60 * 20;  // 20 minutes of play at 30 frames a second
+
+struct strPrzebieg
+{
+    bool bWygrana = false;
+    std::vector<int> Fazy;
+    int iKlatek = 0;
+};
+
+// Plays until the switch has moved on from the level; every frame is checked on the way.
+strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly = false)
+{
+    strPrzebieg p;
+    strBot b;
+    b.bNiedbaly = bNiedbaly;
+    BOT___NowaGra(iLevel, bSurvival, uiSeed, 2);
+    EXPECT_EQ(BOT___Klatka(b), GAMEPLAY_BRAK_LEVELU);
+    EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    EXPECT_EQ(GamePlayParams.iLevel, iLevel);
+    int iWynik = Player.iScore;
+    for (int i = 0; i < MAX_KLATEK; ++i)
+    {
+        bool bWygrana = RODEDIZE_GAMEPLAY___Code();
+        int iKod = BOT___Klatka(b);
+        if (iKod == GAMEPLAY_KONIEC)
+        {
+            p.bWygrana = bWygrana;
+            break;
+        }
+        EXPECT_EQ(iKod, GAMEPLAY_TRWA);
+        std::string szBlad = BOT___Niezmienniki();
+        EXPECT_EQ(szBlad, "") << "frame " << b.iKlatka;
+        EXPECT_GE(Player.iScore, iWynik) << "frame " << b.iKlatka;
+        if (!szBlad.empty() || Player.iScore < iWynik)
+            break;
+        iWynik = Player.iScore;
+    }
+    p.Fazy = b.Fazy;
+    p.iKlatek = b.iKlatka;
+    return p;
+}
+
+const std::vector<int> WYGRANA = {GRA_TRWA, SUKCES_CEGIELKI, SUKCES_OKNO, SUKCES_KONIEC};
+const std::vector<int> PRZEGRANA = {GRA_TRWA, PORAZKA_MIGANIE, PORAZKA_ZANIKANIE, PORAZKA_KONIEC};
+
+TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
+{
+    int iWygranych = 0;
+    for (int iLevel : {1, 4, 52})
+    {
+        SCOPED_TRACE("adventure level " + std::to_string(iLevel));
+        strPrzebieg p = Zagraj(iLevel, false, 20261212);
+        ASSERT_EQ(p.Fazy, p.bWygrana ? WYGRANA : PRZEGRANA);
+        EXPECT_GT(Player.iScore, 0);
+        // Won: the next level runs; lost with a life left: the same level again, one life less.
+        EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+        EXPECT_EQ(Player.iAdventureLevel, p.bWygrana ? iLevel + 1 : iLevel);
+        EXPECT_EQ(GamePlayParams.iLevel, Player.iAdventureLevel);
+        EXPECT_EQ(Player.iLives, p.bWygrana ? 2 + Player.iScore / 4000 : 1 + Player.iScore / 4000);
+        printf("adventure level %d: %s after %.1f s, score %d\n", iLevel, p.bWygrana ? "won" : "lost",
+               p.iKlatek / 30.0, Player.iScore);
+        iWygranych += p.bWygrana;
+    }
+    // The bot is good enough to win the first levels and lose a late one: both ends are played.
+    EXPECT_GT(iWygranych, 0);
+    EXPECT_LT(iWygranych, 3);
+    RODEDIZE_GAMEPLAY___DeInitLevel();
+}
+
+TEST(GameplayBot, SurvivalLevelIsLostAndReturnsToTheMenu)
+{
+    // Survival refills the well for ever: a careless player loses it in reasonable time.
+    strPrzebieg p = Zagraj(1, true, 20261212, true);
+    ASSERT_EQ(p.Fazy, PRZEGRANA);
+    // Each survival level is played once per start: the menus follow.
+    EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    EXPECT_EQ(LevelSwitchState, 4);
+    printf("survival level 1: lost after %.1f s\n", p.iKlatek / 30.0);
+}
+
+} // namespace
