@@ -251,9 +251,9 @@ void DeInitModules()
 }
 } // namespace
 
-void GAME___UpdateLevelSwitch(int iCode)
+void GAME___UpdateLevelSwitch(int iCode, double dt)
 {
-    UpdateLevelSwitch(iCode);
+    UpdateLevelSwitch(iCode, dt);
 }
 
 bool GAME___DecideAfterLevel(strPlayer* p, bool bWon)

@@ -29,7 +29,7 @@ void GAME_MAIN___StartQuitting();
 void GAME_DeInit();
 
 // The level switch of one frame, given the gameplay update's result (also drives headless runs).
-void GAME___UpdateLevelSwitch(int iCode);
+void GAME___UpdateLevelSwitch(int iCode, double dt);
 
 // The decision after a finished level: adjusts lives, the level number and the unlocked levels
 // in the record; true when the next level starts at once, false when the main menu follows.

@@ -206,7 +206,7 @@ inline int BOT___Klatka(strBot& b)
     int iKod = RODEDIZE_GAMEPLAY___Update();
     if (RODEDIZE_GAMEPLAY___IsLevelInitted() && (b.Fazy.empty() || b.Fazy.back() != GameOver))
         b.Fazy.push_back(GameOver);
-    GAME___UpdateLevelSwitch(iKod);
+    GAME___UpdateLevelSwitch(iKod, b.dt);
     MIGAWKA___Update(b.dt);
     MIGAWKA___Render();
     BOT___NastepneWejscie();

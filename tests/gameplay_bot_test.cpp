@@ -32,7 +32,10 @@ strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly =
         int iKod = BOT___Klatka(b);
         if (iKod == GAMEPLAY_KONIEC)
         {
+            // The award or goddess screen between levels runs until the switch decides.
             p.bWygrana = bWygrana;
+            for (int j = 0; j < MAX_KLATEK && (LevelSwitchState == 2 || LevelSwitchState == 3); ++j)
+                BOT___Klatka(b);
             break;
         }
         EXPECT_EQ(iKod, GAMEPLAY_TRWA);
