@@ -204,9 +204,9 @@ static void GenerateFrameStrip(std::vector<strGeneratedPicture>& out)
     for (int y = 0; y < H; y++)
     {
         double d = y + 0.5;
-        double dLine = std::exp(-std::pow((d - 3.0) / 1.3, 2.0));
-        double dSecond = 0.45 * std::exp(-std::pow((d - 7.5) / 0.8, 2.0));
-        double dGlow = 0.55 * std::exp(-(d - 3.0) / 5.0) * (d > 3.0 ? 1.0 : std::exp(-std::pow(d - 3.0, 2.0)));
+        double dLine = std::exp(-std::pow((d - 3.0) / 1.6, 2.0));
+        double dSecond = 0.5 * std::exp(-std::pow((d - 8.0) / 0.9, 2.0));
+        double dGlow = 0.8 * std::exp(-(d - 3.0) / 6.0) * (d > 3.0 ? 1.0 : std::exp(-std::pow(d - 3.0, 2.0)));
         double a = DRAW_KIT___Clamp01(dLine + dSecond + dGlow) * (1.0 - DRAW_KIT___SmoothStep(15.0, 20.0, d));
         double v = 0.62 + 0.38 * DRAW_KIT___Clamp01(dLine + dSecond);
         for (int x = 0; x < W; x++)

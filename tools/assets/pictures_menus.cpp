@@ -108,6 +108,29 @@ static void GoldTitle(strDrawCanvas& canvas, const char* szText, double cx, doub
     DRAW_KIT___DestroyCanvas(letters);
 }
 
+// A painted band of the temple walls: coloured blocks (lapis, gold, red, turquoise) between gold
+// rules, the same rhythm the level backgrounds use.
+static void PaintedBand(strDrawCanvas& canvas, double x0, double x1, double y, double h)
+{
+    static const uint32_t COLOURS[4] = {PALETTE_LAPIS_DEEP, PALETTE_GOLD, PALETTE_RED_DARK, PALETTE_TURQUOISE};
+    cairo_t* cr = canvas.pCairo;
+    double dBlock = h * 1.25;
+    int i = 0;
+    for (double x = x0; x < x1; x += dBlock, i++)
+    {
+        cairo_rectangle(cr, x + 0.5, y + 1.5, std::min(dBlock, x1 - x) - 1.0, h - 3.0);
+        DRAW_KIT___SetSourceRgb(cr, COLOURS[i % 4], 0.85);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x0, y, x1 - x0, 1.5);
+    cairo_rectangle(cr, x0, y + h - 1.5, x1 - x0, 1.5);
+    SCENE___GoldSource(cr, x0, y, x0, y + h);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x0, y + h, x1 - x0, 2.0);
+    DRAW_KIT___SetSourceRgb(cr, 0x000000, 0.35);
+    cairo_fill(cr);
+}
+
 // A floor of large slabs below dTop, darker towards the viewer.
 static void PaintFloor(strDrawCanvas& canvas, double dTop, uint32_t uiStone, uint32_t uiSeed)
 {
@@ -149,8 +172,11 @@ static void GenerateMainMenu(std::vector<strGeneratedPicture>& out)
         return;
     PaintWall(canvas, 0x8A6440, 100, 50, 0x3E1u);
     PaintFloor(canvas, 540, 0x6A4A30, 0x3E2u);
-    // The calm dark niche behind the button column.
+    PaintedBand(canvas, 0, SCREEN_W, 72, 9);
+    PaintedBand(canvas, 0, SCREEN_W, 527, 9);
+    // The calm dark niche behind the button column, a faint lapis light at its top.
     Recess(canvas, 232, 84, 336, 430, 14, 0x24160C, 0.78, true);
+    DRAW_KIT___AddGlow(canvas, 400, 84, 200, DRAW_KIT___Colour(PALETTE_LAPIS), 0.12);
     CarvedFrieze(canvas, 60, 210, 52, 24, 4, SHAPE_EYE);
     CarvedFrieze(canvas, 590, 740, 52, 24, 4, SHAPE_LOTUS);
     SCENE___WingedDisc(canvas, 400, 52, 250);
@@ -198,6 +224,8 @@ static void GenerateSurvivalMenu(std::vector<strGeneratedPicture>& out)
         return;
     PaintWall(canvas, 0x7A6A58, 88, 44, 0x5E1u);
     PaintFloor(canvas, 482, 0x5A4A3A, 0x5E2u);
+    PaintedBand(canvas, 0, SCREEN_W, 34, 9);
+    PaintedBand(canvas, 0, SCREEN_W, 470, 9);
     for (double y : YS)
         for (double x : XS)
             Recess(canvas, x - 79, y - 61, 158, 122, 6, 0x0E1530, 0.8, true);
@@ -225,6 +253,8 @@ static void GenerateLevelChosenMenu(std::vector<strGeneratedPicture>& out)
         return;
     PaintWall(canvas, 0x8A6A48, 96, 48, 0x7C1u);
     PaintFloor(canvas, 490, 0x644834, 0x7C2u);
+    PaintedBand(canvas, 0, SCREEN_W, 82, 9);
+    PaintedBand(canvas, 0, SCREEN_W, 232, 9);
     // Title cartouche.
     Recess(canvas, 170, 22, 460, 48, 24, 0x1A1008, 0.55, true);
     // Preview frame and the pendulum's mount above it.
@@ -262,8 +292,8 @@ static void GenerateRockPanel(std::vector<strGeneratedPicture>& out)
         double dWarp = DRAW_KIT___Fbm(x / 220.0, y / 110.0, 3, 0xC11Fu) * 70.0;
         double dStrata = 0.5 + 0.5 * std::sin((y + dWarp) / 11.0 + DRAW_KIT___Fbm(x / 90.0, y / 50.0, 2, 0xC120u) * 2.5);
         double dBody = DRAW_KIT___Fbm(x / 90.0, y / 40.0, 6, 0xC121u);
-        double dCrack = std::fabs(DRAW_KIT___Fbm(x / 160.0, y / 70.0, 4, 0xC122u) - 0.5);
-        return 0.5 * dBody + 0.28 * dStrata * (0.4 + dBody) - 0.12 * DRAW_KIT___SmoothStep(0.012, 0.0, dCrack);
+        double dPits = DRAW_KIT___Fbm(x / 6.0, y / 6.0, 2, 0xC122u);
+        return 0.5 * dBody + 0.28 * dStrata * (0.4 + dBody) + 0.06 * dPits;
     };
     std::vector<float> h((size_t)SCREEN_W * SCREEN_H);
     for (int y = 0; y < SCREEN_H; y++)
