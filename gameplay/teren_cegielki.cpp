@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "engine/sprite.h"
 
 strCegielkaTerenu TablicaCegielek[MAX_CEGIELEK];
 
@@ -78,4 +79,34 @@ int TEREN_CEGIELKI___IleAktywnych()
     for (const strCegielkaTerenu& c : TablicaCegielek)
         n += c.bAktywna;
     return n;
+}
+
+void TEREN_CEGIELKI___Render(strTexture* pPasek, int w, int h)
+{
+    if (!pPasek)
+        return;
+    for (int i = 0; i < MAX_CEGIELEK; ++i)
+    {
+        const strCegielkaTerenu& c = TablicaCegielek[i];
+        if (!c.bAktywna)
+            continue;
+        strDrawSpriteParams sp;
+        sp.Init();
+        sp.pTexture = pPasek;
+        sp.iX = c.iX;
+        sp.iY = c.iY;
+        sp.iWidth = w;
+        sp.iHeight = h;
+        sp.iSrcX = (i % CEGIELKI_KOLUMN) * w;
+        sp.iSrcY = (i / CEGIELKI_KOLUMN) * h;
+        sp.iSrcWidth = w;
+        sp.iSrcHeight = h;
+        sp.bTransform = true;
+        sp.dAngle = c.dKat;
+        sp.dPivotX = c.iX + w / 2.0;
+        sp.dPivotY = c.iY + h / 2.0;
+        sp.dXScale = 1.0;
+        sp.dYScale = 1.0;
+        rDrawSprite(&sp);
+    }
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+struct strTexture;
+
 const int CEGIELKI_WIERSZY = 13;
 const int CEGIELKI_KOLUMN = 12;
 const int MAX_CEGIELEK = CEGIELKI_WIERSZY * CEGIELKI_KOLUMN;
@@ -27,3 +29,5 @@ void TEREN_CEGIELKI___SetParams(int iKolumn, int iTerenY, int w, int h);
 // Moves the bricks by whole pixels.
 void TEREN_CEGIELKI___Update(double dt);
 int TEREN_CEGIELKI___IleAktywnych();
+// Draws every brick as its w x h cell of the strip, spun about its centre.
+void TEREN_CEGIELKI___Render(strTexture* pPasek, int w, int h);
