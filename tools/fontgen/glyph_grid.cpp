@@ -93,19 +93,23 @@ void PutPixel(strGlyphGrid* grid, int x, int y)
     grid->pixels[(size_t)y * grid->iSize + x] = 255;
 }
 
-// A hollow box for codes that have no letter, so every control and undefined byte stays visible.
+// A hollow square with a dot for codes that have no letter, so every control and undefined byte
+// stays visible without passing for a letter or a zero.
 void DrawPlaceholderBox(const strGlyphGridLayout& layout, int c, strGlyphGrid* grid)
 {
     const int stroke = 2;
-    int capHeight = layout.iBaseline - layout.iCapTop;
-    int w = capHeight * 11 / 20, h = capHeight;
+    int side = (layout.iBaseline - layout.iCapTop) * 3 / 4;
     int cellX = (c % GLYPH_GRID_CELLS_PER_ROW) * layout.iCell, cellY = (c / GLYPH_GRID_CELLS_PER_ROW) * layout.iCell;
-    int x0 = cellX + (layout.iCell - w) / 2, y0 = cellY + layout.iCapTop;
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            if (x < stroke || y < stroke || x >= w - stroke || y >= h - stroke)
-                PutPixel(grid, x0 + x, y0 + y);
-    SetTableRow(grid, c, x0, y0, x0 + w - 1, y0 + h - 1);
+    int x0 = cellX + (layout.iCell - side) / 2, y0 = cellY + layout.iBaseline - side;
+    int dot0 = side / 2 - 1;
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++)
+        {
+            bool border = x < stroke || y < stroke || x >= side - stroke || y >= side - stroke;
+            bool dot = x >= dot0 && x < dot0 + 2 && y >= dot0 && y < dot0 + 2;
+            if (border || dot) PutPixel(grid, x0 + x, y0 + y);
+        }
+    SetTableRow(grid, c, x0, y0, x0 + side - 1, y0 + side - 1);
 }
 
 // The no-break space has no ink but must not read as "no glyph" (the game would then use the
