@@ -461,7 +461,9 @@ strGeneratedPicture NewGoddess()
 // him twice, once mirrored, so the pair frames the goddess.
 strGeneratedPicture KneelingPrince()
 {
-    const double BOWL_X = 231, BOWL_Y = 324;
+    // The flames burn at x 231 and 553; the mirrored bowl lands at 800 - x, so a bowl at 239
+    // puts both flames the same small step left of their bowl's middle.
+    const double BOWL_X = 239, BOWL_Y = 324;
     strDrawCanvas c;
     DRAW_KIT___CreateCanvas(c, 800, 600);
     strFigureStyle s;
