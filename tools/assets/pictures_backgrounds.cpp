@@ -301,6 +301,56 @@ void PaintLapis(strDrawCanvas& c, const strBackground& bg, const strWell& w)
     Water(c, 466, 0, SCREEN_W, bg.bNight ? 0x0E4A52 : 0x0F2F66);
 }
 
+// A gilded jar: round belly, narrow neck with a lip, two handles and painted bands.
+void Jar(cairo_t* cr, double x, double dBaseY, double h, bool bHandles)
+{
+    double bw = h * 0.36;
+    cairo_save(cr);
+    if (bHandles)
+    {
+        cairo_set_line_width(cr, h * 0.05);
+        DRAW_KIT___SetSourceRgb(cr, 0x7A4A0C);
+        for (int side = -1; side <= 1; side += 2)
+        {
+            cairo_move_to(cr, x + side * bw * 0.35, dBaseY - h * 0.86);
+            cairo_curve_to(cr, x + side * bw * 1.2, dBaseY - h * 0.95, x + side * bw * 1.3, dBaseY - h * 0.7,
+                           x + side * bw * 0.9, dBaseY - h * 0.62);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_move_to(cr, x - bw * 0.3, dBaseY);
+    cairo_curve_to(cr, x - bw * 1.25, dBaseY - h * 0.15, x - bw * 1.1, dBaseY - h * 0.7, x - bw * 0.32, dBaseY - h * 0.8);
+    cairo_line_to(cr, x - bw * 0.28, dBaseY - h * 0.95);
+    cairo_line_to(cr, x - bw * 0.45, dBaseY - h);
+    cairo_line_to(cr, x + bw * 0.45, dBaseY - h);
+    cairo_line_to(cr, x + bw * 0.28, dBaseY - h * 0.95);
+    cairo_line_to(cr, x + bw * 0.32, dBaseY - h * 0.8);
+    cairo_curve_to(cr, x + bw * 1.1, dBaseY - h * 0.7, x + bw * 1.25, dBaseY - h * 0.15, x + bw * 0.3, dBaseY);
+    cairo_close_path(cr);
+    cairo_pattern_t* pat = cairo_pattern_create_radial(x - bw * 0.4, dBaseY - h * 0.6, 1, x, dBaseY - h * 0.45, h * 0.62);
+    cairo_pattern_add_color_stop_rgb(pat, 0, 1.0, 0.88, 0.55);
+    cairo_pattern_add_color_stop_rgb(pat, 0.35, 0.78, 0.52, 0.16);
+    cairo_pattern_add_color_stop_rgb(pat, 1, 0.22, 0.11, 0.04);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    cairo_clip(cr);
+    for (int i = 0; i < 2; i++) // painted bands of lapis and turquoise
+    {
+        DRAW_KIT___SetSourceRgb(cr, i ? 0x1FA7A0 : 0x1F4E9C, 0.75);
+        cairo_rectangle(cr, x - bw * 1.3, dBaseY - h * (0.62 - 0.09 * i), bw * 2.6, h * 0.045);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_save(cr);
+    DRAW_KIT___SetSourceRgb(cr, 0x2A1604, 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, x - bw * 0.45, dBaseY - h);
+    cairo_line_to(cr, x + bw * 0.45, dBaseY - h);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void PaintTreasury(strDrawCanvas& c, const strBackground& bg, const strWell& w, bool bFire)
 {
     uint32_t wallRgb = bFire ? 0x8A3A22 : 0x9A6A34;
@@ -338,27 +388,13 @@ void PaintTreasury(strDrawCanvas& c, const strBackground& bg, const strWell& w, 
         for (int j = 0; j < 3; j++)
         {
             double jx = cx + (j - 1) * w.sideW * 0.3, jh = 40 + 14 * DRAW_KIT___Hash01(j, side, bg.uiSeed);
-            double by = 520 + 10 * (j & 1);
-            cairo_save(cr);
-            cairo_translate(cr, jx, by - jh / 2);
-            cairo_scale(cr, jh * 0.32, jh / 2);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            cairo_pattern_t* pat = cairo_pattern_create_radial(jx - jh * 0.12, by - jh * 0.7, 1, jx, by - jh / 2, jh * 0.6);
-            cairo_pattern_add_color_stop_rgb(pat, 0, 1.0, 0.85, 0.5);
-            cairo_pattern_add_color_stop_rgb(pat, 0.4, 0.62, 0.38, 0.12);
-            cairo_pattern_add_color_stop_rgb(pat, 1, 0.2, 0.1, 0.04);
-            cairo_set_source(cr, pat);
-            cairo_fill(cr);
-            cairo_pattern_destroy(pat);
-            DRAW_KIT___SetSourceRgb(cr, 0x3A2008);
-            cairo_rectangle(cr, jx - jh * 0.12, by - jh * 1.08, jh * 0.24, jh * 0.14);
-            cairo_fill(cr);
+            double by = 556 + 6 * (j & 1); // standing on the floor hidden by the screen frame
+            Jar(cr, jx, by, jh, j == 1);
         }
         for (int k = 0; k < 40; k++) // coins
         {
             double px = cx + (DRAW_KIT___Hash01(k, side, bg.uiSeed + 4) - 0.5) * w.sideW;
-            double py = 545 + DRAW_KIT___Hash01(k, side, bg.uiSeed + 5) * 22;
+            double py = 552 + DRAW_KIT___Hash01(k, side, bg.uiSeed + 5) * 16;
             cairo_save(cr);
             cairo_translate(cr, px, py);
             cairo_scale(cr, 5, 2.4);

@@ -445,12 +445,13 @@ strGeneratedPicture NewGoddess()
     const int W = 320, H = 420;
     strDrawCanvas c;
     DRAW_KIT___CreateCanvas(c, W, H);
-    DRAW_KIT___AddGlow(c, W / 2, 170, 170, DRAW_KIT___Colour(0xF2C14E), 0.9);
-    DRAW_KIT___AddGlow(c, W / 2, 110, 90, DRAW_KIT___Colour(0xFFE8A3), 0.6);
+    DRAW_KIT___AddGlow(c, W / 2, 190, 165, DRAW_KIT___Colour(0xF2C14E), 0.9);
+    DRAW_KIT___AddGlow(c, W / 2, 128, 90, DRAW_KIT___Colour(0xFFE8A3), 0.6);
     strFigureStyle s = PrincessStyle();
     s.iHeaddress = HEADDRESS_HATHOR;
     s.dress = DRAW_KIT___Colour(0xC23A22);
-    FIGURE___Bust(c.pCairo, s, W / 2 + 8, 178, 112, false);
+    // Crown kept below y 40 of the picture: the comment caption sits just above it on screen.
+    FIGURE___Bust(c.pCairo, s, W / 2 + 8, 200, 108, false);
     FadeBottom(c, H * 0.8);
     strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "nowa_bogini_hator_between_levels.bmp", PACK_STORY, true, false);
     DRAW_KIT___DestroyCanvas(c);
