@@ -238,13 +238,25 @@ strGeneratedPicture TempleGate()
         cairo_rectangle(cr, std::min(xi, xo - side * 18) - 4, 98, std::fabs(xo - side * 18 - xi) + 8, 14);
         cairo_fill(cr);
     }
-    // The dark doorway with its lintel and the winged disc.
+    // The portal between the towers, its dark doorway and the winged disc over it.
+    DRAW_KIT___StoneBlocks(c, 344, 160, 112, 170, 56, 34, DRAW_KIT___Shade(stone, 0.85), 4205);
     DRAW_KIT___SetSourceRgb(cr, 0x1A0E0A);
-    cairo_rectangle(cr, 360, 190, 80, 140);
+    cairo_rectangle(cr, 364, 196, 72, 134);
     cairo_fill(cr);
     DRAW_KIT___AddGlow(c, 400, 300, 60, DRAW_KIT___Colour(0xF2C14E), 0.35);
-    DRAW_KIT___StoneBlocks(c, 340, 160, 120, 30, 60, 30, DRAW_KIT___Shade(stone, 0.9), 4205);
-    SCENE___WingedDisc(c, 400, 176, 110);
+    SCENE___WingedDisc(c, 400, 178, 104);
+    // The temple's shadow on the sand.
+    cairo_save(cr);
+    cairo_translate(cr, 420, 332);
+    cairo_scale(cr, 260, 14);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+    cairo_restore(cr);
+    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, 326, 0, 346);
+    cairo_pattern_add_color_stop_rgba(shadow, 0, 0.15, 0.06, 0.08, 0.5);
+    cairo_pattern_add_color_stop_rgba(shadow, 1, 0.15, 0.06, 0.08, 0);
+    cairo_set_source(cr, shadow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shadow);
     SCENE___Obelisk(c, 150, 340, 28, 200, DRAW_KIT___Shade(stone, 0.9), 4206);
     SCENE___Obelisk(c, 650, 340, 28, 200, DRAW_KIT___Shade(stone, 0.65), 4207);
     SCENE___Dunes(c, 360, 18, H, 0xA8683A, 0x5A3218, 0.5, 4208);
