@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -29,9 +30,15 @@ const int POLYPHONY = 256;
 const double SILENCE_SECONDS = 5.0;
 
 // Every set is levelled as one, so its sections keep their balance: the whole set is brought
-// to this loudness (RMS over all its files) unless that would push a peak past the ceiling.
-const double SET_LOUDNESS_DB = -17.0;
-const double SET_PEAK_CEILING_DB = -2.0;
+// to this loudness (RMS over all its files), and the few drum and pluck peaks that would pass
+// the ceiling are held down by a gentle limiter.
+const double SET_LOUDNESS_DB = -16.0;
+const double PEAK_CEILING_DB = -2.0;
+// The limiter sees 3 ms ahead (so it is down before a peak arrives) and lets go over ~80 ms.
+const int LIMITER_LOOKAHEAD = 132;
+const double LIMITER_RELEASE_SECONDS = 0.08;
+// It never takes more than this off, so a mistake in the note data stays audible as one.
+const double LIMITER_MAX_REDUCTION_DB = -8.0;
 // Small random variation of the written velocities, so repeated figures breathe.
 const int VELOCITY_SPREAD = 7;
 
@@ -224,14 +231,6 @@ bool RenderLoop(const strScore& score, strStereo* pLoop)
     return true;
 }
 
-double PeakOf(const strStereo& s)
-{
-    double dPeak = 0.0;
-    for (size_t i = 0; i < s.left.size(); ++i)
-        dPeak = std::max({dPeak, static_cast<double>(std::fabs(s.left[i])), static_cast<double>(std::fabs(s.right[i]))});
-    return dPeak;
-}
-
 double EnergyOf(const strStereo& s)
 {
     double dSum = 0.0;
@@ -240,26 +239,81 @@ double EnergyOf(const strStereo& s)
     return dSum;
 }
 
-// One gain per set: loudness target, limited by the loudest peak of the set.
+// Holds the peaks of a loop under the ceiling. The loop is treated as a circle (the gain
+// at its end leads into its start), so limiting never adds a seam where the file repeats.
+void LimitLoop(strStereo* s, double dCeiling)
+{
+    const long n = static_cast<long>(s->left.size());
+    if (n <= LIMITER_LOOKAHEAD)
+        return;
+    const double dFloor = std::pow(10.0, LIMITER_MAX_REDUCTION_DB / 20.0);
+    std::vector<float> needed(n);
+    for (long i = 0; i < n; ++i)
+    {
+        double dPeak = std::max(std::fabs(s->left[i]), std::fabs(s->right[i]));
+        needed[i] = static_cast<float>(dPeak > dCeiling ? std::max(dFloor, dCeiling / dPeak) : 1.0);
+    }
+    // Lowest gain needed anywhere in the next LIMITER_LOOKAHEAD samples (round the circle),
+    // a sliding minimum kept in a queue of candidates.
+    std::vector<float> ahead(n);
+    std::deque<long> candidates;
+    for (long j = n + LIMITER_LOOKAHEAD - 2; j >= 0; --j)
+    {
+        while (!candidates.empty() && needed[candidates.back() % n] >= needed[j % n])
+            candidates.pop_back();
+        candidates.push_back(j);
+        while (candidates.front() > j + LIMITER_LOOKAHEAD - 1)
+            candidates.pop_front();
+        if (j < n)
+            ahead[j] = needed[candidates.front() % n];
+    }
+    // Falls at once, recovers slowly; two turns round the loop settle the state at its start.
+    const double dRecover = 1.0 - std::exp(-1.0 / (LIMITER_RELEASE_SECONDS * MUSIC_RATE));
+    std::vector<float> gain(n);
+    double g = 1.0;
+    for (int iTurn = 0; iTurn < 2; ++iTurn)
+        for (long i = 0; i < n; ++i)
+        {
+            g = std::min(static_cast<double>(ahead[i]), g + (1.0 - g) * dRecover);
+            gain[i] = static_cast<float>(g);
+        }
+    // Averaging over the look-ahead turns the fall into a short ramp that still reaches each
+    // peak's gain in time (every gain in the window already covers the peak).
+    double dSum = 0.0;
+    for (long k = 0; k < LIMITER_LOOKAHEAD; ++k)
+        dSum += gain[(n - k) % n];
+    std::vector<float> smooth(n);
+    for (long i = 0; i < n; ++i)
+    {
+        dSum += gain[i] - gain[(i - LIMITER_LOOKAHEAD + n) % n];
+        smooth[i] = static_cast<float>(dSum / LIMITER_LOOKAHEAD);
+    }
+    for (long i = 0; i < n; ++i)
+    {
+        s->left[i] *= smooth[i];
+        s->right[i] *= smooth[i];
+    }
+}
+
+// One gain per set to the loudness target, then each file's peaks limited.
 void LevelSet(std::vector<strStereo*>& set)
 {
-    double dPeak = 0.0, dEnergy = 0.0, dSamples = 0.0;
+    double dEnergy = 0.0, dSamples = 0.0;
     for (strStereo* s : set)
     {
-        dPeak = std::max(dPeak, PeakOf(*s));
         dEnergy += EnergyOf(*s);
         dSamples += s->left.size();
     }
-    if (dPeak <= 0.0 || dEnergy <= 0.0)
+    if (dEnergy <= 0.0)
         return;
-    double dRms = std::sqrt(dEnergy / dSamples);
-    double dGain = std::min(std::pow(10.0, SET_LOUDNESS_DB / 20.0) / dRms, std::pow(10.0, SET_PEAK_CEILING_DB / 20.0) / dPeak);
+    double dGain = std::pow(10.0, SET_LOUDNESS_DB / 20.0) / std::sqrt(dEnergy / dSamples);
     for (strStereo* s : set)
     {
         for (float& v : s->left)
             v = static_cast<float>(v * dGain);
         for (float& v : s->right)
             v = static_cast<float>(v * dGain);
+        LimitLoop(s, std::pow(10.0, PEAK_CEILING_DB / 20.0));
     }
 }
 
