@@ -281,6 +281,7 @@ TEST_F(Gameplay, TheReadyDialogFreezesTheLevel)
 
     Click(400, 370);
     EXPECT_FALSE(GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady));
+    GAMEPLAY_TEST___Run(1);
     EXPECT_GT(dGamePlayTime, dTime);
     EXPECT_GT(dExplosionSoundCountdown, 0.0);
 }
@@ -389,4 +390,34 @@ TEST_F(Gameplay, ColumnsWhoseStackNearsTheLineAreMarked)
             k.iY += 2 + 1;
     GAMEPLAY_TEST___Run(1);
     EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(2), ZAGROZENIE_BRAK);
+}
+
+TEST_F(Gameplay, ADialogAnswersAClickReleasedOnItsButton)
+{
+    GAMEPLAY_TEST___StartLevel(1, false);
+    GAMEPLAY_TEST___Run(3);
+    const struct
+    {
+        int iDownX, iDownY, iUpX, iUpY;
+        bool bAnswers;
+    } cases[] = {
+        {400, 370, 400, 370, true},   // on "continue"
+        {400, 370, 400, 200, false},  // dragged off before release
+        {400, 200, 400, 370, false},  // pressed elsewhere, released on it
+    };
+    for (const auto& c : cases)
+    {
+        GAME_DIALOG_BOX___ON(pDialogBox_AreYouReady);
+        rMousePosX = c.iDownX;
+        rMousePosY = c.iDownY;
+        rMouseLeftButton = 1;
+        GAMEPLAY_TEST___Run(1);
+        EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady));
+        rMousePosX = c.iUpX;
+        rMousePosY = c.iUpY;
+        rMouseLeftButton = 0;
+        GAMEPLAY_TEST___Run(1);
+        EXPECT_EQ(!GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady), c.bAnswers) << c.iDownY << " " << c.iUpY;
+        GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
+    }
 }

@@ -1,5 +1,6 @@
 // Dialog boxes. The panel, texts and the button pictures arrive with the presentation toolkit;
-// switching and answering by a click on a button's rectangle are real now.
+// switching and answering by a click on a button's rectangle (pressed and released inside it,
+// as every button of the game) are real now.
 #include "ui/dialog_box.h"
 
 #include <cstdio>
@@ -35,6 +36,7 @@ void strGameDialogBox::Init()
         c = 0xFFFFFFFF;
     for (auto& w : szWiersze)
         w[0] = 0;
+    iWcisniety = -1;
 }
 
 strGameDialogBox* GAME_DIALOG_BOX___Create(int iKind)
@@ -62,6 +64,7 @@ void GAME_DIALOG_BOX___ON(strGameDialogBox* p)
         return;
     p->bOn = 1;
     p->dTimeOn = 0.0;
+    p->iWcisniety = -1;
 }
 
 void GAME_DIALOG_BOX___OFF(strGameDialogBox* p)
@@ -81,11 +84,21 @@ int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
 {
     if (!p || !p->bOn || p->iKind < 0 || p->iKind >= DIALOG_ILOSC_RODZAJOW)
         return 0;
+    const strDialogPrzycisk* pPrzyciski = DIALOG_PRZYCISKI[p->iKind];
     int iResult = 0;
     if (rMouseLeftClicked())
-        for (const strDialogPrzycisk& b : DIALOG_PRZYCISKI[p->iKind])
-            if (b.iResult != 0 && DIALOG_KursorW(b))
-                iResult = b.iResult;
+    {
+        p->iWcisniety = -1;
+        for (int i = 0; i < DIALOG_MAX_PRZYCISKOW; ++i)
+            if (pPrzyciski[i].iResult != 0 && DIALOG_KursorW(pPrzyciski[i]))
+                p->iWcisniety = i;
+    }
+    else if (!rMouseLeftButton && rMouseLeftButton_LastFrame && p->iWcisniety >= 0)
+    {
+        if (DIALOG_KursorW(pPrzyciski[p->iWcisniety]))
+            iResult = pPrzyciski[p->iWcisniety].iResult;
+        p->iWcisniety = -1;
+    }
     // The level summary can also be confirmed from the keyboard.
     if (iResult == 0 && p->iKind == DIALOG_PODSUMOWANIE && rKeyWentDown(VK_RETURN))
         iResult = 1;

@@ -25,6 +25,7 @@ struct strGameDialogBox
     double dTimeOn;
     uint32_t dwTextColors[DIALOG_MAX_WIERSZY];
     char szWiersze[DIALOG_MAX_WIERSZY][DIALOG_DLUGOSC_WIERSZA]; // the owner's text rows, "" unused
+    int32_t iWcisniety;  // button slot the left button went down on, -1 none
     void Init();
 };
 
@@ -34,7 +35,8 @@ void GAME_DIALOG_BOX___Destroy(strGameDialogBox** pp);
 void GAME_DIALOG_BOX___ON(strGameDialogBox* p);
 void GAME_DIALOG_BOX___OFF(strGameDialogBox* p);
 bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p);
-// The result of this frame: 0 nothing decided, else the code of the button clicked.
+// The result of this frame: 0 nothing decided, else the code of the button clicked (pressed
+// and released inside it).
 int GAME_DIALOG_BOX___Update(strGameDialogBox* p);
 void GAME_DIALOG_BOX___Render(strGameDialogBox* p);
 // Sets one of the owner's text rows and its colour (rows outside 0..29 are ignored).
