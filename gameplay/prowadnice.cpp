@@ -287,8 +287,13 @@ void Update_Kulka_Odpoczynek(strKulka* b)
 
 void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n)
 {
-    if (!order || n < 0 || n > MAX_KULEK)
+    if (!order || n < 0)
         return;
+    if (n > MAX_KULEK)
+    {
+        Console.Printf("INTERNAL ERROR in Sortuj_Kulki_Wzgledem_Ygrek(): %d entries, at most %d!", n, MAX_KULEK);
+        return;
+    }
     for (int i = 0; i < n; ++i)
     {
         int iNajnizsza = i;
