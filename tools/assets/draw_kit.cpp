@@ -71,7 +71,8 @@ static void BlendOver(strDrawCanvas& canvas, int x, int y, const strDrawColour& 
     WritePixel(canvas, x, y, {c.r * a + d.r * k, c.g * a + d.g * k, c.b * a + d.b * k, a + d.a * k});
 }
 
-// Coverage without the flush (callers flush once before their pixel loop).
+// Coverage 0..1 of a pixel (alpha of either kind of canvas), 0 outside it. No flush: callers
+// flush once before their pixel loop.
 static double RawCoverage(const strDrawCanvas& canvas, int x, int y)
 {
     if (!canvas.pSurface || x < 0 || y < 0 || x >= canvas.iWidth || y >= canvas.iHeight)
@@ -136,14 +137,6 @@ void DRAW_KIT___Clear(strDrawCanvas& canvas, uint32_t uiRgb)
     DRAW_KIT___SetSourceRgb(cr, uiRgb);
     cairo_paint(cr);
     cairo_restore(cr);
-}
-
-double DRAW_KIT___Coverage(const strDrawCanvas& canvas, int x, int y)
-{
-    if (!canvas.pSurface || x < 0 || y < 0 || x >= canvas.iWidth || y >= canvas.iHeight)
-        return 0.0;
-    cairo_surface_flush(canvas.pSurface);
-    return RawCoverage(canvas, x, y);
 }
 
 void DRAW_KIT___ApplyMask(strDrawCanvas& canvas, const strDrawCanvas& mask)
@@ -274,8 +267,10 @@ double DRAW_KIT___TileableFbm(double x, double y, int iPeriodX, int iPeriodY, in
 // ---------------------------------------------------------------------------------------------
 // Fills
 
-static strDrawColour GradientAt(const strGradientStop* pStops, int iStops, double t)
+strDrawColour DRAW_KIT___GradientAt(const strGradientStop* pStops, int iStops, double t)
 {
+    if (!pStops || iStops <= 0)
+        return DRAW_KIT___Colour(0x000000, 0.0);
     if (t <= pStops[0].t)
         return pStops[0].colour;
     for (int i = 1; i < iStops; i++)
@@ -304,7 +299,7 @@ void DRAW_KIT___LinearGradient(strDrawCanvas& canvas, double x0, double y0, doub
             if (m <= 0.0)
                 continue;
             double t = ((x + 0.5 - x0) * dx + (y + 0.5 - y0) * dy) / dLen2;
-            BlendOver(canvas, x, y, GradientAt(pStops, iStops, t), m);
+            BlendOver(canvas, x, y, DRAW_KIT___GradientAt(pStops, iStops, t), m);
         }
     EndPixels(canvas);
 }
@@ -323,8 +318,17 @@ void DRAW_KIT___RadialGradient(strDrawCanvas& canvas, double cx, double cy, doub
                 continue;
             double ex = x + 0.5 - cx, ey = (y + 0.5 - cy) / dScaleY;
             double t = std::sqrt(ex * ex + ey * ey) / dRadius;
-            BlendOver(canvas, x, y, GradientAt(pStops, iStops, t), m);
+            BlendOver(canvas, x, y, DRAW_KIT___GradientAt(pStops, iStops, t), m);
         }
+    EndPixels(canvas);
+}
+
+void DRAW_KIT___Paint(strDrawCanvas& canvas, const std::function<strDrawColour(double x, double y)>& colourAt)
+{
+    BeginPixels(canvas);
+    for (int y = 0; y < canvas.iHeight; y++)
+        for (int x = 0; x < canvas.iWidth; x++)
+            BlendOver(canvas, x, y, colourAt(x + 0.5, y + 0.5), 1.0);
     EndPixels(canvas);
 }
 
@@ -543,7 +547,7 @@ void DRAW_KIT___GoldInlay(strDrawCanvas& canvas, const strDrawCanvas& mask, doub
             // A gentle vertical sheen so flat inlays still read as metal.
             double dSheen = 0.12 * std::sin((x * 0.35 + y) * 0.11);
             double t = DRAW_KIT___Clamp01(0.62 + dLight + dSheen + 0.06 * (DRAW_KIT___Hash01(x, y, 0x60Du) - 0.5));
-            BlendOver(canvas, x, y, GradientAt(METAL, 5, t), c);
+            BlendOver(canvas, x, y, DRAW_KIT___GradientAt(METAL, 5, t), c);
         }
     EndPixels(canvas);
 }
@@ -825,31 +829,4 @@ void DRAW_KIT___AddPicture(std::vector<strGeneratedPicture>& out, const strDrawC
                            int iPack, bool bMask, bool bJpeg)
 {
     out.push_back(DRAW_KIT___ToPicture(canvas, szName, iPack, bMask, bJpeg));
-}
-
-bool DRAW_KIT___WritePng(const strGeneratedPicture& picture, const char* szPath)
-{
-    if (picture.iWidth <= 0 || picture.iHeight <= 0 || picture.pixels.size() < (size_t)picture.iWidth * picture.iHeight)
-        return false;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.iWidth, picture.iHeight);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
-    {
-        cairo_surface_destroy(s);
-        return false;
-    }
-    cairo_surface_flush(s);
-    uint8_t* pData = cairo_image_surface_get_data(s);
-    int iStride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < picture.iHeight; y++)
-        for (int x = 0; x < picture.iWidth; x++)
-        {
-            uint32_t v = picture.pixels[(size_t)y * picture.iWidth + x];
-            uint32_t a = picture.bMask ? v >> 24 : 255;
-            uint32_t r = ((v >> 16) & 255) * a / 255, g = ((v >> 8) & 255) * a / 255, b = (v & 255) * a / 255;
-            ((uint32_t*)(pData + (size_t)y * iStride))[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    cairo_surface_mark_dirty(s);
-    bool bOk = cairo_surface_write_to_png(s, szPath) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    return bOk;
 }

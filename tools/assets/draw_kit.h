@@ -6,6 +6,7 @@
 #pragma once
 #include <cairo.h>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,6 @@ bool DRAW_KIT___CreateCanvas(strDrawCanvas& canvas, int iWidth, int iHeight, boo
 void DRAW_KIT___DestroyCanvas(strDrawCanvas& canvas);
 // Fills the whole canvas with one opaque colour (0xRRGGBB).
 void DRAW_KIT___Clear(strDrawCanvas& canvas, uint32_t uiRgb);
-// Coverage 0..1 of a pixel (alpha of either kind of canvas); 0 outside the canvas.
-double DRAW_KIT___Coverage(const strDrawCanvas& canvas, int x, int y);
 // Multiplies every pixel's alpha by the mask's coverage (cuts a picture to a shape).
 void DRAW_KIT___ApplyMask(strDrawCanvas& canvas, const strDrawCanvas& mask);
 
@@ -88,6 +87,9 @@ double DRAW_KIT___Fbm(double x, double y, int iOctaves, uint32_t uiSeed);
 // octave), for patterns that must tile or scroll without a seam.
 double DRAW_KIT___TileableFbm(double x, double y, int iPeriodX, int iPeriodY, int iOctaves, uint32_t uiSeed);
 
+// Colour of a gradient at t (clamped to the first and last stops).
+strDrawColour DRAW_KIT___GradientAt(const strGradientStop* pStops, int iStops, double t);
+
 // ---- fills (all composite "over" what is already there; an optional A8 mask limits them) ----
 // Gradient along the line (x0,y0)-(x1,y1), evaluated per pixel in floating point with a
 // sub-level dither so long smooth ramps never band.
@@ -105,6 +107,9 @@ void DRAW_KIT___Stone(strDrawCanvas& canvas, const strDrawColour& base, double d
 // bevelled edges lit from the upper left, chipped corners and dark mortar joints.
 void DRAW_KIT___StoneBlocks(strDrawCanvas& canvas, int x, int y, int w, int h, int iBlockW, int iBlockH,
                             const strDrawColour& base, uint32_t uiSeed);
+// Paints every pixel with the colour a function gives for its centre (x + 0.5, y + 0.5),
+// composited over what is there and dithered: for pictures computed pixel by pixel.
+void DRAW_KIT___Paint(strDrawCanvas& canvas, const std::function<strDrawColour(double x, double y)>& colourAt);
 // Darkens (dAmount > 0) or lightens (< 0) the canvas with a soft vignette towards its edges.
 void DRAW_KIT___Vignette(strDrawCanvas& canvas, double dAmount, double dInnerRadius);
 
@@ -146,5 +151,3 @@ strGeneratedPicture DRAW_KIT___ToPicture(const strDrawCanvas& canvas, const char
 // Same as ToPicture, appended to the generator's list.
 void DRAW_KIT___AddPicture(std::vector<strGeneratedPicture>& out, const strDrawCanvas& canvas, const char* szName,
                            int iPack, bool bMask, bool bJpeg);
-// Writes a picture as PNG (with its alpha when masked) for looking at it; false on failure.
-bool DRAW_KIT___WritePng(const strGeneratedPicture& picture, const char* szPath);

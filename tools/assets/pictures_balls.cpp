@@ -244,29 +244,16 @@ static void GenerateRope(std::vector<strGeneratedPicture>& out)
                                      {0.65, DRAW_KIT___Colour(PALETTE_GOLD)},
                                      {0.88, DRAW_KIT___Colour(PALETTE_GOLD_BRIGHT)},
                                      {1.0, DRAW_KIT___Colour(PALETTE_GOLD_PALE)}};
-    cairo_t* cr = canvas.pCairo;
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++)
-        {
-            double u = (x + 0.5) / W * 2.0 - 1.0; // -1..1 across the cylinder
-            double nz = std::sqrt(std::max(0.0, 1.0 - u * u));
-            double dLight = std::max(0.0, -0.55 * u + 0.83 * nz);
-            // Strands run diagonally; each is round, so it darkens towards its own edges.
-            double s = std::fmod(y + 0.5 + (u + 1.0) * 0.5 * STRAND_PITCH * 0.9, STRAND_PITCH) / STRAND_PITCH;
-            double dStrand = std::sin(s * M_PI);
-            double t = 0.12 + 0.78 * dLight * (0.45 + 0.55 * dStrand) + 0.1 * std::pow(dStrand, 8.0) * dLight;
-            strDrawColour c = METAL[0].colour;
-            for (int i = 1; i < 5; i++)
-                if (t <= METAL[i].t || i == 4)
-                {
-                    double k = DRAW_KIT___Clamp01((t - METAL[i - 1].t) / (METAL[i].t - METAL[i - 1].t));
-                    c = DRAW_KIT___Mix(METAL[i - 1].colour, METAL[i].colour, k);
-                    break;
-                }
-            DRAW_KIT___SetSource(cr, c);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
+    DRAW_KIT___Paint(canvas, [&](double x, double y) {
+        double u = x / W * 2.0 - 1.0; // -1..1 across the cylinder
+        double nz = std::sqrt(std::max(0.0, 1.0 - u * u));
+        double dLight = std::max(0.0, -0.55 * u + 0.83 * nz);
+        // Strands run diagonally; each is round, so it darkens towards its own edges.
+        double s = std::fmod(y + (u + 1.0) * 0.5 * STRAND_PITCH * 0.9, STRAND_PITCH) / STRAND_PITCH;
+        double dStrand = std::sin(s * M_PI);
+        double t = 0.12 + 0.78 * dLight * (0.45 + 0.55 * dStrand) + 0.1 * std::pow(dStrand, 8.0) * dLight;
+        return DRAW_KIT___GradientAt(METAL, 5, t);
+    });
     DRAW_KIT___AddPicture(out, canvas, "wahadlo_render.bmp", 2, false, false);
     DRAW_KIT___DestroyCanvas(canvas);
 }
@@ -276,23 +263,25 @@ static void GenerateRope(std::vector<strGeneratedPicture>& out)
 static void GenerateRayPattern(std::vector<strGeneratedPicture>& out)
 {
     const int W = 200, H = 40, PERIOD = 100;
-    strDrawCanvas canvas;
-    if (!DRAW_KIT___CreateCanvas(canvas, W, H))
+    strDrawCanvas canvas, period;
+    if (!DRAW_KIT___CreateCanvas(canvas, W, H) || !DRAW_KIT___CreateCanvas(period, PERIOD, H))
         return;
-    cairo_t* cr = canvas.pCairo;
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++)
-        {
-            // Long thin streaks: slow along x (two cells per period), fast across y.
-            double dStreak = DRAW_KIT___TileableFbm(x * 2.0 / PERIOD, y / 2.5, 2, 16, 3, 0x7A15u);
-            double dPulse = 0.5 + 0.5 * std::sin(2.0 * M_PI * x / PERIOD * 2.0 + 0.7 * std::sin(2.0 * M_PI * x / PERIOD));
-            double dCore = std::exp(-std::pow((y + 0.5 - H * 0.5) / (H * 0.28), 2.0));
-            double v = 0.25 + 0.75 * DRAW_KIT___SmoothStep(0.3, 0.75, dStreak);
-            v = DRAW_KIT___Clamp01(v * (0.7 + 0.3 * dPulse) * (0.65 + 0.35 * dCore) + 0.15 * dCore);
-            cairo_set_source_rgb(cr, v, v, v);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
+    // One period is painted, then laid side by side, so the repeat is exact to the bit.
+    DRAW_KIT___Paint(period, [&](double x, double y) {
+        // Long thin streaks: slow along x (two cells per period), fast across y.
+        double dStreak = DRAW_KIT___TileableFbm((x - 0.5) * 2.0 / PERIOD, (y - 0.5) / 2.5, 2, 16, 3, 0x7A15u);
+        double dPulse = 0.5 + 0.5 * std::sin(2.0 * M_PI * x / PERIOD * 2.0 + 0.7 * std::sin(2.0 * M_PI * x / PERIOD));
+        double dCore = std::exp(-std::pow((y - H * 0.5) / (H * 0.28), 2.0));
+        double v = 0.25 + 0.75 * DRAW_KIT___SmoothStep(0.3, 0.75, dStreak);
+        v = DRAW_KIT___Clamp01(v * (0.7 + 0.3 * dPulse) * (0.65 + 0.35 * dCore) + 0.15 * dCore);
+        return strDrawColour{v, v, v, 1.0};
+    });
+    for (int x = 0; x < W; x += PERIOD)
+    {
+        cairo_set_source_surface(canvas.pCairo, period.pSurface, x, 0);
+        cairo_paint(canvas.pCairo);
+    }
+    DRAW_KIT___DestroyCanvas(period);
     DRAW_KIT___AddPicture(out, canvas, "gameplay_promienie_swietlne.bmp", 2, false, false);
     DRAW_KIT___DestroyCanvas(canvas);
 }

@@ -136,26 +136,14 @@ static strDrawColour FireColour(double dHeat)
     const strGradientStop RAMP[] = {{0.0, DRAW_KIT___Colour(0x000000)}, {0.3, DRAW_KIT___Colour(0x8E1B12)},
                                     {0.55, DRAW_KIT___Colour(0xE0601A)}, {0.8, DRAW_KIT___Colour(0xF2C14E)},
                                     {1.0, DRAW_KIT___Colour(0xFFF6DC)}};
-    double t = DRAW_KIT___Clamp01(dHeat);
-    for (int i = 1; i < 5; i++)
-        if (t <= RAMP[i].t)
-            return DRAW_KIT___Mix(RAMP[i - 1].colour, RAMP[i].colour, (t - RAMP[i - 1].t) / (RAMP[i].t - RAMP[i - 1].t));
-    return RAMP[4].colour;
+    return DRAW_KIT___GradientAt(RAMP, 5, dHeat);
 }
 
 // Writes a heat field through the fire ramp; the canvas is opaque black outside the fire.
 template <typename Heat>
 static void PaintHeat(strDrawCanvas& canvas, Heat heat)
 {
-    cairo_t* cr = canvas.pCairo;
-    for (int y = 0; y < canvas.iHeight; y++)
-        for (int x = 0; x < canvas.iWidth; x++)
-        {
-            strDrawColour c = FireColour(heat(x + 0.5, y + 0.5));
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
+    DRAW_KIT___Paint(canvas, [&](double x, double y) { return FireColour(heat(x, y)); });
 }
 
 static void GenerateFireSprites(std::vector<strGeneratedPicture>& out)

@@ -200,23 +200,15 @@ static void GenerateFrameStrip(std::vector<strGeneratedPicture>& out)
     strDrawCanvas canvas;
     if (!DRAW_KIT___CreateCanvas(canvas, W, H))
         return;
-    cairo_t* cr = canvas.pCairo;
-    for (int y = 0; y < H; y++)
-    {
-        double d = y + 0.5;
+    DRAW_KIT___Paint(canvas, [](double x, double d) {
         double dLine = std::exp(-std::pow((d - 3.0) / 1.6, 2.0));
         double dSecond = 0.5 * std::exp(-std::pow((d - 8.0) / 0.9, 2.0));
         double dGlow = 0.8 * std::exp(-(d - 3.0) / 6.0) * (d > 3.0 ? 1.0 : std::exp(-std::pow(d - 3.0, 2.0)));
         double a = DRAW_KIT___Clamp01(dLine + dSecond + dGlow) * (1.0 - DRAW_KIT___SmoothStep(15.0, 20.0, d));
         double v = 0.62 + 0.38 * DRAW_KIT___Clamp01(dLine + dSecond);
-        for (int x = 0; x < W; x++)
-        {
-            double dShimmer = 0.9 + 0.1 * DRAW_KIT___TileableFbm(x / 16.0, y / 4.0, 16, 5, 2, 0x0B0u);
-            cairo_set_source_rgba(cr, v * dShimmer, v * dShimmer, v * dShimmer, a);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
-    }
+        v *= 0.9 + 0.1 * DRAW_KIT___Fbm(x / 16.0, d / 4.0, 2, 0x0B0u);
+        return strDrawColour{v, v, v, a};
+    });
     Finish(out, canvas, "obramowanie_render.bmp", PACK_MENUS, true);
 }
 

@@ -286,8 +286,6 @@ static void GenerateRockPanel(std::vector<strGeneratedPicture>& out)
     const strGradientStop ROCK[] = {{0.0, DRAW_KIT___Colour(0x1E1812)}, {0.35, DRAW_KIT___Colour(0x3A2C20)},
                                     {0.6, DRAW_KIT___Colour(0x5A4632)}, {0.85, DRAW_KIT___Colour(0x6E5A42)},
                                     {1.0, DRAW_KIT___Colour(0x8A7052)}};
-    cairo_t* cr = canvas.pCairo;
-    cairo_surface_flush(canvas.pSurface);
     auto height = [](double x, double y) {
         double dWarp = DRAW_KIT___Fbm(x / 220.0, y / 110.0, 3, 0xC11Fu) * 70.0;
         double dStrata = 0.5 + 0.5 * std::sin((y + dWarp) / 11.0 + DRAW_KIT___Fbm(x / 90.0, y / 50.0, 2, 0xC120u) * 2.5);
@@ -299,27 +297,15 @@ static void GenerateRockPanel(std::vector<strGeneratedPicture>& out)
     for (int y = 0; y < SCREEN_H; y++)
         for (int x = 0; x < SCREEN_W; x++)
             h[(size_t)y * SCREEN_W + x] = (float)height(x, y);
-    for (int y = 0; y < SCREEN_H; y++)
-        for (int x = 0; x < SCREEN_W; x++)
-        {
-            size_t i = (size_t)y * SCREEN_W + x;
-            double hx = h[y * SCREEN_W + std::min(x + 1, SCREEN_W - 1)] - h[y * SCREEN_W + std::max(x - 1, 0)];
-            double hy = h[std::min(y + 1, SCREEN_H - 1) * SCREEN_W + x] - h[std::max(y - 1, 0) * SCREEN_W + x];
-            double dLight = 0.5 - 6.0 * (hx + hy); // relief lit from the upper left
-            double t = DRAW_KIT___Clamp01(0.15 + 0.7 * h[i] + 0.25 * (dLight - 0.5));
-            strDrawColour c = ROCK[0].colour;
-            for (int k = 1; k < 5; k++)
-                if (t <= ROCK[k].t || k == 4)
-                {
-                    c = DRAW_KIT___Mix(ROCK[k - 1].colour, ROCK[k].colour,
-                                       DRAW_KIT___Clamp01((t - ROCK[k - 1].t) / (ROCK[k].t - ROCK[k - 1].t)));
-                    break;
-                }
-            c = DRAW_KIT___Shade(c, 0.85 + 0.3 * DRAW_KIT___Clamp01(dLight));
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
+    DRAW_KIT___Paint(canvas, [&](double px, double py) {
+        int x = (int)px, y = (int)py;
+        size_t i = (size_t)y * SCREEN_W + x;
+        double hx = h[y * SCREEN_W + std::min(x + 1, SCREEN_W - 1)] - h[y * SCREEN_W + std::max(x - 1, 0)];
+        double hy = h[std::min(y + 1, SCREEN_H - 1) * SCREEN_W + x] - h[std::max(y - 1, 0) * SCREEN_W + x];
+        double dLight = 0.5 - 6.0 * (hx + hy); // relief lit from the upper left
+        double t = 0.15 + 0.7 * h[i] + 0.25 * (dLight - 0.5);
+        return DRAW_KIT___Shade(DRAW_KIT___GradientAt(ROCK, 5, t), 0.85 + 0.3 * DRAW_KIT___Clamp01(dLight));
+    });
     DRAW_KIT___Grain(canvas, 5.0, 0xC123u);
     Finish(out, canvas, "cliff0068_01_3.bmp", PACK_RUNTIME, false, true);
 }
@@ -580,21 +566,15 @@ static void GenerateLoadingBar(std::vector<strGeneratedPicture>& out)
     strDrawCanvas canvas;
     if (!DRAW_KIT___CreateCanvas(canvas, W, H))
         return;
-    cairo_t* cr = canvas.pCairo;
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++)
-        {
-            double v = (y + 0.5) / H * 2.0 - 1.0;
-            double dCore = std::exp(-v * v * 5.0);
-            double dSegment = 0.85 + 0.15 * std::cos((x % 16) / 16.0 * 2.0 * M_PI);
-            double dFlow = 0.9 + 0.1 * DRAW_KIT___Fbm(x / 20.0, y / 6.0, 3, 0xBA5u);
-            strDrawColour c = DRAW_KIT___Mix(DRAW_KIT___Colour(0x0C3C48), DRAW_KIT___Colour(PALETTE_TURQUOISE), dCore);
-            c = DRAW_KIT___Mix(c, DRAW_KIT___Colour(0xE8FFF8), std::pow(dCore, 6.0) * 0.8);
-            c = DRAW_KIT___Shade(c, dSegment * dFlow * (1.0 - 0.5 * DRAW_KIT___SmoothStep(0.75, 1.0, std::fabs(v))));
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_fill(cr);
-        }
+    DRAW_KIT___Paint(canvas, [](double x, double y) {
+        double v = y / H * 2.0 - 1.0;
+        double dCore = std::exp(-v * v * 5.0);
+        double dSegment = 0.85 + 0.15 * std::cos(std::fmod(x - 0.5, 16.0) / 16.0 * 2.0 * M_PI);
+        double dFlow = 0.9 + 0.1 * DRAW_KIT___Fbm(x / 20.0, y / 6.0, 3, 0xBA5u);
+        strDrawColour c = DRAW_KIT___Mix(DRAW_KIT___Colour(0x0C3C48), DRAW_KIT___Colour(PALETTE_TURQUOISE), dCore);
+        c = DRAW_KIT___Mix(c, DRAW_KIT___Colour(0xE8FFF8), std::pow(dCore, 6.0) * 0.8);
+        return DRAW_KIT___Shade(c, dSegment * dFlow * (1.0 - 0.5 * DRAW_KIT___SmoothStep(0.75, 1.0, std::fabs(v))));
+    });
     Finish(out, canvas, "pasek_loaded_3.bmp", PACK_LOADING, false, false);
 }
 
