@@ -3,6 +3,8 @@
 // turns a figure to the left.
 #include "tools/assets/figure_paint.h"
 
+#include "tools/assets/scene_paint.h"
+
 #include <cmath>
 
 static const double PI = 3.14159265358979323846;
@@ -40,18 +42,11 @@ static void PaintArea(cairo_t* cr, const strDrawColour& c, double dLight = 1.0)
     cairo_stroke(cr);
 }
 
+// Gold for the current path, with the same thin dark outline as every painted area.
 static void Gold(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
-    cairo_pattern_t* pat = cairo_pattern_create_linear(x0, y0, x1, y1);
-    const uint32_t STOPS[] = {0xFFE8A3, 0xF2C14E, 0xC98A1B, 0xE8B040, 0x7A4A0C};
-    for (int i = 0; i < 5; i++)
-    {
-        strDrawColour c = DRAW_KIT___Colour(STOPS[i]);
-        cairo_pattern_add_color_stop_rgb(pat, i / 4.0, c.r, c.g, c.b);
-    }
-    cairo_set_source(cr, pat);
+    SCENE___GoldSource(cr, x0, y0, x1, y1);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
     DRAW_KIT___SetSourceRgb(cr, INK, 0.85);
     cairo_set_line_width(cr, OUTLINE * 0.8);
     cairo_stroke(cr);

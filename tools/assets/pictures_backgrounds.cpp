@@ -85,19 +85,7 @@ strWell WellOf(const strBackground& bg)
     return w;
 }
 
-strGradientStop Stop(double t, uint32_t rgb)
-{
-    strGradientStop s;
-    s.t = t;
-    s.colour = DRAW_KIT___Colour(rgb);
-    return s;
-}
 
-void Sky(strDrawCanvas& c, double y0, double y1, uint32_t top, uint32_t mid, uint32_t horizon)
-{
-    const strGradientStop stops[] = {Stop(0, top), Stop(0.55, mid), Stop(1, horizon)};
-    DRAW_KIT___LinearGradient(c, 0, y0, 0, y1, stops, 3);
-}
 
 // Multiplies the pixels of a rectangle by a factor that depends on the position (light falloff).
 template <typename Fn> void ShadeRect(strDrawCanvas& c, int x0, int y0, int x1, int y1, Fn factor)
@@ -200,7 +188,7 @@ void Water(strDrawCanvas& c, double yWater, double x0, double x1, uint32_t tint)
 // Deep blue ceiling scattered with gold five-pointed stars, as painted over sacred rooms.
 void StarCeiling(strDrawCanvas& c, double y0, double y1, uint32_t seed)
 {
-    const strGradientStop stops[] = {Stop(0, 0x0B1026), Stop(1, 0x1E2A5A)};
+    const strGradientStop stops[] = {SCENE___Stop(0, 0x0B1026), SCENE___Stop(1, 0x1E2A5A)};
     cairo_t* cr = c.pCairo;
     strDrawCanvas band;
     if (!DRAW_KIT___CreateCanvas(band, c.iWidth, c.iHeight, true))
@@ -230,9 +218,9 @@ void PaintCourtyard(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     cairo_t* cr = c.pCairo;
     if (!bg.bNight)
-        Sky(c, 0, 420, 0x1E2A5A, 0x8E4A3A, 0xF2A654);
+        SCENE___Sky(c, 0, 420, 0x1E2A5A, 0x8E4A3A, 0xF2A654);
     else
-        Sky(c, 0, 420, 0x0B1026, 0x141B3D, 0x2A3C6E);
+        SCENE___Sky(c, 0, 420, 0x0B1026, 0x141B3D, 0x2A3C6E);
     if (bg.bNight)
     {
         SCENE___Stars(c, 0, 0, SCREEN_W, 330, 260, 0.9, bg.uiSeed);
@@ -354,7 +342,7 @@ void Jar(cairo_t* cr, double x, double dBaseY, double h, bool bHandles)
 void PaintTreasury(strDrawCanvas& c, const strBackground& bg, const strWell& w, bool bFire)
 {
     uint32_t wallRgb = bFire ? 0x8A3A22 : 0x9A6A34;
-    Sky(c, 0, 600, bFire ? 0x3A0E08 : 0x2A1808, bFire ? 0x6A1E10 : 0x4A2E12, bFire ? 0x2A0804 : 0x1A0E06);
+    SCENE___Sky(c, 0, 600, bFire ? 0x3A0E08 : 0x2A1808, bFire ? 0x6A1E10 : 0x4A2E12, bFire ? 0x2A0804 : 0x1A0E06);
     DRAW_KIT___StoneBlocks(c, 0, 60, SCREEN_W, 540, 52, 34, DRAW_KIT___Colour(wallRgb), bg.uiSeed);
     // Ceiling beams overhead.
     DRAW_KIT___StoneBlocks(c, 0, 0, SCREEN_W, 60, 120, 30, DRAW_KIT___Shade(DRAW_KIT___Colour(wallRgb), 0.45), bg.uiSeed + 8);
@@ -418,7 +406,7 @@ void PaintTreasury(strDrawCanvas& c, const strBackground& bg, const strWell& w, 
 void PaintSanctuary(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     double k = bg.bNight ? 0.55 : 0.85;
-    Sky(c, 0, 600, 0x1A0A08, 0x2A120C, 0x120806);
+    SCENE___Sky(c, 0, 600, 0x1A0A08, 0x2A120C, 0x120806);
     DRAW_KIT___StoneBlocks(c, 0, 40, SCREEN_W, 560, 60, 40, SandStone(0.6 * k + 0.1), bg.uiSeed);
     // Lapis panels with the goddess's horned disc in gold.
     cairo_t* cr = c.pCairo;
@@ -456,7 +444,7 @@ void PaintSanctuary(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 void PaintDunes(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     cairo_t* cr = c.pCairo;
-    Sky(c, 0, 470, 0x070B1C, 0x141B3D, 0x2E3E70);
+    SCENE___Sky(c, 0, 470, 0x070B1C, 0x141B3D, 0x2E3E70);
     SCENE___Stars(c, 0, 0, SCREEN_W, 400, 420, 1.0, bg.uiSeed);
     // The milky band of faint stars across the sky.
     for (int i = 0; i < 26; i++)
@@ -477,7 +465,7 @@ void PaintDunes(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 
 void PaintHall(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
-    Sky(c, 0, 600, 0x140C08, 0x24160C, 0x0E0805);
+    SCENE___Sky(c, 0, 600, 0x140C08, 0x24160C, 0x0E0805);
     DRAW_KIT___StoneBlocks(c, 0, 0, SCREEN_W, SCREEN_H, 64, 36, SandStone(0.46), bg.uiSeed);
     // Big relief: registers of signs over both walls, with painted bands between them.
     uint32_t band[] = {0x1F4E9C, 0xC98A1B, 0x1FA7A0, 0x8E1B12};
@@ -497,7 +485,7 @@ void PaintHall(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 void PaintStarTemple(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     cairo_t* cr = c.pCairo;
-    Sky(c, 0, 600, 0x070B1C, bg.bNight ? 0x121A3A : 0x1E2A5A, bg.bNight ? 0x1F3A5C : 0x1FA7A0);
+    SCENE___Sky(c, 0, 600, 0x070B1C, bg.bNight ? 0x121A3A : 0x1E2A5A, bg.bNight ? 0x1F3A5C : 0x1FA7A0);
     SCENE___Stars(c, 0, 0, SCREEN_W, 520, 380, 1.0, bg.uiSeed);
     DRAW_KIT___AddGlow(c, 400, 620, 520, DRAW_KIT___Colour(0x1FA7A0), bg.bNight ? 0.15 : 0.28);
     if (!bg.bNight)
@@ -529,7 +517,7 @@ void PaintGateway(strDrawCanvas& c, const strBackground& bg, const strWell& w)
 {
     cairo_t* cr = c.pCairo;
     const double HORIZON = 330, PYLON_TOP = 300;
-    Sky(c, 0, HORIZON, 0x141B3D, 0x5A2E5C, 0xF09060);
+    SCENE___Sky(c, 0, HORIZON, 0x141B3D, 0x5A2E5C, 0xF09060);
     SCENE___Stars(c, 0, 0, SCREEN_W, 150, 90, 0.7, bg.uiSeed);
     DRAW_KIT___AddGlow(c, 120, HORIZON, 260, DRAW_KIT___Colour(0xFFA050), 0.55);
     DRAW_KIT___AddGlow(c, 120, HORIZON - 10, 30, DRAW_KIT___Colour(0xFFE8A3), 0.9);

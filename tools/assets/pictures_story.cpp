@@ -110,19 +110,7 @@ strGeneratedPicture AwardSign(bool bUncovered)
     return pic;
 }
 
-strGradientStop Stop(double t, uint32_t rgb)
-{
-    strGradientStop s;
-    s.t = t;
-    s.colour = DRAW_KIT___Colour(rgb);
-    return s;
-}
 
-void Sky(strDrawCanvas& c, double y0, double y1, uint32_t top, uint32_t mid, uint32_t horizon)
-{
-    const strGradientStop stops[] = {Stop(0, top), Stop(0.6, mid), Stop(1, horizon)};
-    DRAW_KIT___LinearGradient(c, 0, y0, 0, y1, stops, 3);
-}
 
 // Shimmer of hot air: rows near the horizon shifted sideways by a slow wave.
 void HeatHaze(strDrawCanvas& c, double y0, double y1, double dAmplitude)
@@ -176,7 +164,7 @@ strGeneratedPicture DesertPanorama()
     const int W = 1600, H = 898;
     strDrawCanvas c;
     DRAW_KIT___CreateCanvas(c, W, H);
-    Sky(c, 0, 520, 0x1E2A5A, 0xA0583E, 0xF6C27A);
+    SCENE___Sky(c, 0, 520, 0x1E2A5A, 0xA0583E, 0xF6C27A);
     SCENE___Stars(c, 0, 0, W, 160, 80, 0.5, 4101);
     DRAW_KIT___AddGlow(c, 1180, 430, 520, DRAW_KIT___Colour(0xFFB060), 0.55);
     DRAW_KIT___AddGlow(c, 1180, 430, 60, DRAW_KIT___Colour(0xFFF0C0), 1.0);
@@ -206,7 +194,7 @@ strGeneratedPicture TempleGate()
     strDrawCanvas c;
     DRAW_KIT___CreateCanvas(c, W, H);
     cairo_t* cr = c.pCairo;
-    Sky(c, 0, 300, 0x141B3D, 0x6A3A5A, 0xF0A060);
+    SCENE___Sky(c, 0, 300, 0x141B3D, 0x6A3A5A, 0xF0A060);
     SCENE___Stars(c, 0, 0, W, 120, 60, 0.6, 4201);
     DRAW_KIT___AddGlow(c, 400, 280, 320, DRAW_KIT___Colour(0xFFA050), 0.5);
     SCENE___Dunes(c, 300, 10, H, 0xC08050, 0x7A4A30, 0.35, 4202);
@@ -332,7 +320,7 @@ strGeneratedPicture SphinxAndPyramids()
     strDrawCanvas c;
     DRAW_KIT___CreateCanvas(c, W, H);
     cairo_t* cr = c.pCairo;
-    Sky(c, 0, 330, 0x070B1C, 0x141B3D, 0x3A4A7A);
+    SCENE___Sky(c, 0, 330, 0x070B1C, 0x141B3D, 0x3A4A7A);
     SCENE___Stars(c, 0, 0, W, 280, 300, 1.0, 4302);
     DRAW_KIT___AddGlow(c, 640, 80, 150, DRAW_KIT___Colour(0x9FB8E8), 0.35);
     DRAW_KIT___AddGlow(c, 640, 80, 24, DRAW_KIT___Colour(0xF3EEDC), 1.0);
@@ -362,7 +350,7 @@ void RoundWindowBackdrop(strDrawCanvas& c, uint32_t uiSeed)
     DRAW_KIT___CreateCanvas(disc, c.iWidth, c.iHeight, true);
     cairo_arc(disc.pCairo, PORTHOLE_X, PORTHOLE_Y, PORTHOLE_R, 0, 2 * PI);
     cairo_fill(disc.pCairo);
-    const strGradientStop stops[] = {Stop(0, 0x2F5FA8), Stop(0.55, 0x1E2A5A), Stop(1, 0x0B1026)};
+    const strGradientStop stops[] = {SCENE___Stop(0, 0x2F5FA8), SCENE___Stop(0.55, 0x1E2A5A), SCENE___Stop(1, 0x0B1026)};
     DRAW_KIT___RadialGradient(c, PORTHOLE_X, PORTHOLE_Y - 40, PORTHOLE_R * 1.1, stops, 3, &disc);
     DRAW_KIT___DestroyCanvas(disc);
     cairo_t* cr = c.pCairo;

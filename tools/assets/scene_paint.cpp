@@ -6,6 +6,18 @@
 
 static const double PI = 3.14159265358979323846;
 
+// Lays an opaque colour over a premultiplied pixel with the given coverage.
+static void CoverPixel(uint32_t* p, const strDrawColour& col, double cover)
+{
+    double k = 1.0 - cover;
+    double r = col.r * cover + ((*p >> 16) & 255) / 255.0 * k;
+    double g = col.g * cover + ((*p >> 8) & 255) / 255.0 * k;
+    double b = col.b * cover + (*p & 255) / 255.0 * k;
+    double a = cover + (*p >> 24) / 255.0 * k;
+    *p = (uint32_t)std::lround(a * 255) << 24 | (uint32_t)std::lround(std::min(a, r) * 255) << 16 |
+         (uint32_t)std::lround(std::min(a, g) * 255) << 8 | (uint32_t)std::lround(std::min(a, b) * 255);
+}
+
 // ---- signs ------------------------------------------------------------------------------------
 
 static void SignEye(cairo_t* cr)
@@ -231,6 +243,20 @@ void SCENE___DrawSign(cairo_t* cr, int iSign, double cx, double cy, double dSize
 
 // ---- sky and land -----------------------------------------------------------------------------
 
+strGradientStop SCENE___Stop(double t, uint32_t uiRgb)
+{
+    strGradientStop s;
+    s.t = t;
+    s.colour = DRAW_KIT___Colour(uiRgb);
+    return s;
+}
+
+void SCENE___Sky(strDrawCanvas& canvas, double y0, double y1, uint32_t uiTop, uint32_t uiMid, uint32_t uiHorizon)
+{
+    const strGradientStop stops[] = {SCENE___Stop(0, uiTop), SCENE___Stop(0.58, uiMid), SCENE___Stop(1, uiHorizon)};
+    DRAW_KIT___LinearGradient(canvas, 0, y0, 0, y1, stops, 3);
+}
+
 void SCENE___Stars(strDrawCanvas& canvas, double x, double y, double w, double h, int iCount, double dBright,
                    uint32_t uiSeed)
 {
@@ -282,14 +308,7 @@ void SCENE___Dunes(strDrawCanvas& canvas, double dBaseY, double dAmplitude, doub
             col = DRAW_KIT___Shade(col, std::clamp(light, 0.55, 1.3));
             if (dRim > 0.0)
                 col = DRAW_KIT___Mix(col, rim, dRim * std::exp(-d / 1.6) * std::clamp(0.6 - slope * 4.0, 0.0, 1.0));
-            uint32_t* p = (uint32_t*)(data + (size_t)y * stride) + x;
-            double k = 1.0 - cover;
-            double r = col.r * cover + ((*p >> 16) & 255) / 255.0 * k;
-            double g = col.g * cover + ((*p >> 8) & 255) / 255.0 * k;
-            double b = col.b * cover + (*p & 255) / 255.0 * k;
-            double a = cover + (*p >> 24) / 255.0 * k;
-            *p = (uint32_t)std::lround(a * 255) << 24 | (uint32_t)std::lround(std::min(a, r) * 255) << 16 |
-                 (uint32_t)std::lround(std::min(a, g) * 255) << 8 | (uint32_t)std::lround(std::min(a, b) * 255);
+            CoverPixel((uint32_t*)(data + (size_t)y * stride) + x, col, cover);
         }
     }
     cairo_surface_mark_dirty(canvas.pSurface);
@@ -495,13 +514,7 @@ void SCENE___Column(strDrawCanvas& canvas, double cx, double dTop, double dBotto
             if ((rel > 0.15 && rel < 0.3) || (rel > 0.42 && rel < 0.52) || (rel > 0.64 && rel < 0.74))
                 c = DRAW_KIT___Shade(DRAW_KIT___Mix(stone, DRAW_KIT___Colour(0xC98A1B), 0.6), shade * 1.1);
             double edge = std::min(1.0, (1.0 - std::fabs(u)) * hw * taper);
-            uint32_t* p = (uint32_t*)(data + (size_t)y * stride) + x;
-            double oa = (*p >> 24) / 255.0, k = 1.0 - edge;
-            double r = c.r * edge + ((*p >> 16) & 255) / 255.0 * k, g = c.g * edge + ((*p >> 8) & 255) / 255.0 * k;
-            double b = c.b * edge + (*p & 255) / 255.0 * k;
-            double a = edge + oa * k;
-            *p = (uint32_t)std::lround(a * 255) << 24 | (uint32_t)std::lround(std::min(a, r) * 255) << 16 |
-                 (uint32_t)std::lround(std::min(a, g) * 255) << 8 | (uint32_t)std::lround(std::min(a, b) * 255);
+            CoverPixel((uint32_t*)(data + (size_t)y * stride) + x, c, edge);
         }
     }
     cairo_surface_mark_dirty(canvas.pSurface);

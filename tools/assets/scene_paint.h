@@ -18,6 +18,10 @@ enum
 // Draw several into one A8 mask, then carve or inlay them in one go with draw_kit.
 void SCENE___DrawSign(cairo_t* cr, int iSign, double cx, double cy, double dSize, double dLine = 0.075);
 
+// One stop of a gradient from a 0xRRGGBB colour.
+strGradientStop SCENE___Stop(double t, uint32_t uiRgb);
+// Sky from y0 to y1: top colour, a middle colour a little below half way, and the horizon colour.
+void SCENE___Sky(strDrawCanvas& canvas, double y0, double y1, uint32_t uiTop, uint32_t uiMid, uint32_t uiHorizon);
 // Scatters stars over the rectangle: dim dots, a few bright ones with a soft halo.
 void SCENE___Stars(strDrawCanvas& canvas, double x, double y, double w, double h, int iCount, double dBright,
                    uint32_t uiSeed);
