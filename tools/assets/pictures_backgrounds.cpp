@@ -804,8 +804,8 @@ void PaintWellStructure(strDrawCanvas& c, const strBackground& bg, const strWell
         PaintLintel(c, bg, w.L - FRAME_W - 10, w.R + FRAME_W + 10, beamY + beamH, beamH + 8, look);
         // The opening above the rim lies in the gate's shadow, darker towards the beam.
         cairo_pattern_t* gate = cairo_pattern_create_linear(0, beamY + beamH, 0, w.T);
-        cairo_pattern_add_color_stop_rgba(gate, 0, 0, 0, 0.02, 0.55);
-        cairo_pattern_add_color_stop_rgba(gate, 1, 0, 0, 0.02, 0.2);
+        cairo_pattern_add_color_stop_rgba(gate, 0, 0, 0, 0.02, 0.72);
+        cairo_pattern_add_color_stop_rgba(gate, 1, 0, 0, 0.02, 0.38);
         cairo_set_source(cr, gate);
         cairo_rectangle(cr, w.L, beamY + beamH, w.R - w.L, w.T - beamY - beamH);
         cairo_fill(cr);
