@@ -750,7 +750,7 @@ void MakeFanfare(strSynthSignal* s)
     Brass(s, 0.33, 0.65, 74, 0.35);
     Brass(s, 0.33, 0.65, 66, 0.3);
     DrumStroke(s, 0.33, 110.0, 0.2, 0.4, 0.6, 0.0);
-    strWhoosh cymbal = {0.2, 0.9, 0.2, 6000.0, 7000.0, 5000.0, 0.8, 0.0, 0.0, 0.25, false};
+    strWhoosh cymbal = {0.2, 0.9, 0.2, 6000.0, 7000.0, 5000.0, 0.8, 0.0, 0.0, 0.14, false};
     Whoosh(s, cymbal);
     SYNTH___Room(s, 0.28);
     SYNTH___Finish(s, LOUD_EVENT, PEAK_LIMIT_DB);
