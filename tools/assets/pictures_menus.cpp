@@ -77,6 +77,27 @@ static void CarvedFrieze(strDrawCanvas& canvas, double x0, double x1, double y, 
     DRAW_KIT___DestroyCanvas(mask);
 }
 
+// A tall gold-framed lapis panel with a column of gold-inlaid signs, as on the level walls.
+static void SignPanel(strDrawCanvas& canvas, double x, double y, double w, double h, int iFirstSign, int iCount)
+{
+    Recess(canvas, x, y, w, h, 3, 0x0E1D44, 0.9, true);
+    strDrawCanvas signs;
+    if (!DRAW_KIT___CreateCanvas(signs, canvas.iWidth, canvas.iHeight, true))
+        return;
+    double dSize = std::min(w - 14.0, (h - 10.0) / iCount - 8.0);
+    double dStep = (h - 10.0) / iCount;
+    for (int i = 0; i < iCount; i++)
+    {
+        cairo_save(signs.pCairo);
+        cairo_translate(signs.pCairo, x + (w - dSize) * 0.5, y + 5.0 + i * dStep + (dStep - dSize) * 0.5);
+        cairo_scale(signs.pCairo, dSize, dSize);
+        SIGN_SHAPES___Draw(signs.pCairo, (iFirstSign + i) % SHAPE_COUNT, 0.1);
+        cairo_restore(signs.pCairo);
+    }
+    DRAW_KIT___GoldInlay(canvas, signs, 1.4);
+    DRAW_KIT___DestroyCanvas(signs);
+}
+
 // The game's name in gold capitals with a warm glow behind, centred on (cx, y .. y + cap).
 static void GoldTitle(strDrawCanvas& canvas, const char* szText, double cx, double y, double dCap, double dGlow)
 {
@@ -177,8 +198,10 @@ static void GenerateMainMenu(std::vector<strGeneratedPicture>& out)
     // The calm dark niche behind the button column, a faint lapis light at its top.
     Recess(canvas, 232, 84, 336, 430, 14, 0x24160C, 0.78, true);
     DRAW_KIT___AddGlow(canvas, 400, 84, 200, DRAW_KIT___Colour(PALETTE_LAPIS), 0.12);
-    CarvedFrieze(canvas, 60, 210, 52, 24, 4, SHAPE_EYE);
-    CarvedFrieze(canvas, 590, 740, 52, 24, 4, SHAPE_LOTUS);
+    CarvedFrieze(canvas, 60, 210, 52, 28, 4, SHAPE_EYE);
+    CarvedFrieze(canvas, 590, 740, 52, 28, 4, SHAPE_LOTUS);
+    SignPanel(canvas, 62, 120, 58, 270, SHAPE_ANKH, 5);
+    SignPanel(canvas, 680, 120, 58, 270, SHAPE_SCARAB, 5);
     SCENE___WingedDisc(canvas, 400, 52, 250);
     const strDrawColour STONE = DRAW_KIT___Colour(0xA07A50);
     SCENE___Column(canvas, 178, 90, 540, 46, STONE, 0.9, 0x3E3u);
