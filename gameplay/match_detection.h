@@ -28,7 +28,9 @@ void ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(int slot);
 // The search queue keeps what it handed out: after a search entries 0..head-1 are the group.
 void Init_Kolejka();
 bool CzyKolejkaJestPusta();
+// Appends a slot (dropped with a log line when the queue is full).
 void DodajNaKoniecKolejki(int slot);
+// The next slot to visit, -1 (and a log line) when there is none.
 int WezZPoczatkuKolejki();
 // Appends the ball in grid cell (x, y) when it is resting or falling, of the colour and not queued yet.
 void SprawdzIDodajKulkeDoKolejki(int iKolor, int x, int y);
