@@ -159,6 +159,26 @@ double JoinStep(const std::vector<float>& a, const std::vector<float>& b)
     return std::fabs(x[span] - x[span - 1]) / (usual + 1e-9);
 }
 
+// Broadband burst at the join: the sharpest bend (second difference, which weighs the highs)
+// within two samples of the join against its usual size around it. Music has bends of a few
+// times the usual size at every attack; a click is a burst well beyond those.
+double JoinBurst(const std::vector<float>& a, const std::vector<float>& b)
+{
+    const size_t span = 2205;
+    std::vector<float> x(a.end() - span, a.end());
+    x.insert(x.end(), b.begin(), b.begin() + span);
+    auto bend = [&](size_t i) { return (double)x[i] - 2.0 * x[i - 1] + x[i - 2]; };
+    double sum = 0.0, burst = 0.0;
+    for (size_t i = 2; i < x.size(); i++)
+    {
+        if (i + 2 >= span && i <= span + 3)
+            burst = std::max(burst, std::fabs(bend(i)));
+        else
+            sum += bend(i) * bend(i);
+    }
+    return burst / (std::sqrt(sum / (x.size() - 8)) + 1e-9);
+}
+
 class GeneratedAudio : public ::testing::Test
 {
 protected:
@@ -368,6 +388,8 @@ TEST_F(GeneratedAudio, MusicJoinsWithoutAClickWhereverTheGameChainsFiles)
                 SCOPED_TRACE(std::string(set.files[a]) + " -> " + set.files[b]);
                 EXPECT_LT(JoinStep(pcm[a].left, pcm[b].left), 1.0);
                 EXPECT_LT(JoinStep(pcm[a].right, pcm[b].right), 1.0);
+                EXPECT_LT(JoinBurst(pcm[a].left, pcm[b].left), 4.0);
+                EXPECT_LT(JoinBurst(pcm[a].right, pcm[b].right), 4.0);
             }
     }
 }
