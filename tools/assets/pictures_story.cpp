@@ -487,23 +487,14 @@ strGeneratedPicture Fog()
     const int W = 800, H = 500;
     strDrawCanvas c;
     DRAW_KIT___CreateCanvas(c, W, H);
-    cairo_surface_flush(c.pSurface);
-    uint8_t* data = cairo_image_surface_get_data(c.pSurface);
-    int stride = cairo_image_surface_get_stride(c.pSurface);
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++)
-        {
-            double n = DRAW_KIT___Fbm(x / 160.0, y / 110.0, 5, 4601);
-            double billow = DRAW_KIT___SmoothStep(0.35, 0.75, n);
-            double ex = std::min(x, W - 1 - x) / (W * 0.18), ey = std::min(y, H - 1 - y) / (H * 0.22);
-            double edge = DRAW_KIT___SmoothStep(0.0, 1.0, std::min(1.0, ex)) * DRAW_KIT___SmoothStep(0.0, 1.0, std::min(1.0, ey));
-            double a = std::min(1.0, (0.25 + 0.75 * billow)) * edge;
-            uint32_t ia = (uint32_t)std::lround(a * 255);
-            uint32_t grey = (uint32_t)std::lround(a * (235 + 20 * n));
-            grey = std::min(grey, ia);
-            ((uint32_t*)(data + (size_t)y * stride))[x] = ia << 24 | grey << 16 | grey << 8 | std::min(ia, grey + 2);
-        }
-    cairo_surface_mark_dirty(c.pSurface);
+    DRAW_KIT___Paint(c, [&](double x, double y) {
+        double n = DRAW_KIT___Fbm(x / 160.0, y / 110.0, 5, 4601);
+        double billow = DRAW_KIT___SmoothStep(0.35, 0.75, n);
+        double ex = std::min(x, W - x) / (W * 0.18), ey = std::min(y, H - y) / (H * 0.22);
+        double edge = DRAW_KIT___SmoothStep(0.0, 1.0, std::min(1.0, ex)) * DRAW_KIT___SmoothStep(0.0, 1.0, std::min(1.0, ey));
+        strDrawColour white = DRAW_KIT___Colour(0xEBEEF2, (0.25 + 0.75 * billow) * edge);
+        return DRAW_KIT___Shade(white, 0.95 + 0.08 * n);
+    });
     strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "fog_white_800x500.bmp", PACK_STORY, true, false);
     DRAW_KIT___DestroyCanvas(c);
     return pic;
