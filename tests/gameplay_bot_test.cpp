@@ -2,6 +2,7 @@
 // and frame time, checking the ball table after every frame and the way each level ended.
 #include <gtest/gtest.h>
 
+#include "gameplay/special_balls.h"
 #include "gameplay_bot.h"
 
 namespace {
@@ -13,6 +14,9 @@ struct strPrzebieg
     bool bWygrana = false;
     std::vector<int> Fazy;
     int iKlatek = 0;
+    int iBomb = 0;           // marks placed during the level
+    int iStopow = 0;
+    bool bZatrzymany = false; // a stop ball halted the floor at some time
 };
 
 // Plays until the switch has moved on from the level; every frame is checked on the way.
@@ -45,6 +49,9 @@ strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly =
         if (!szBlad.empty() || Player.iScore < iWynik)
             break;
         iWynik = Player.iScore;
+        p.iBomb = ile_razy_byla_bomba_na_planszy;
+        p.iStopow = ile_razy_byl_wstrzymywacz_na_planszy;
+        p.bZatrzymany |= bWstrzymajRuchKulekIsActive;
     }
     p.Fazy = b.Fazy;
     p.iKlatek = b.iKlatka;
@@ -56,7 +63,8 @@ const std::vector<int> PRZEGRANA = {GRA_TRWA, PORAZKA_MIGANIE, PORAZKA_ZANIKANIE
 
 TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
 {
-    int iWygranych = 0;
+    int iWygranych = 0, iBomb = 0, iStopow = 0;
+    bool bZatrzymany = false;
     for (int iLevel : {1, 4, 52})
     {
         SCOPED_TRACE("adventure level " + std::to_string(iLevel));
@@ -71,7 +79,14 @@ TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
         printf("adventure level %d: %s after %.1f s, score %d\n", iLevel, p.bWygrana ? "won" : "lost",
                p.iKlatek / 30.0, Player.iScore);
         iWygranych += p.bWygrana;
+        iBomb += p.iBomb;
+        iStopow += p.iStopow;
+        bZatrzymany |= p.bZatrzymany;
     }
+    // Special balls turn up in real play, and one was used to halt the floor.
+    EXPECT_GT(iBomb, 0);
+    EXPECT_GT(iStopow, 0);
+    EXPECT_TRUE(bZatrzymany);
     // The bot is good enough to win the first levels and lose a late one: both ends are played.
     EXPECT_GT(iWygranych, 0);
     EXPECT_LT(iWygranych, 3);
