@@ -37,16 +37,6 @@ const uint32_t KOLOR_ETYKIETY = 0xFFFFFFFF;
 const uint32_t KOLOR_WARTOSCI = 0xFFFF7070;
 const uint32_t KOLOR_REKORDU = 0xFFFFFF00;
 
-void PokazTekst(int iRodzaj, int x, int y)
-{
-    strGamePlayTextParams t;
-    t.Init();
-    t.iType = iRodzaj;
-    t.iX = x;
-    t.iY = y;
-    GAMEPLAY_TEXTS___Add(&t);
-}
-
 // The hanging ball and an appearing one leave the pendulum when the level ends.
 void ZdejmijKulkeZWahadla()
 {
@@ -137,7 +127,7 @@ void KoniecMigania()
         GAME_HUD___GoAway();
     }
     else if (!RODEDIZE_GAMEPLAY___IsSurvival())
-        PokazTekst(GAMEPLAY_TEXT_GAME_OVER, 0, 0);
+        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_GAME_OVER, 0, 0, 0, 0);
     if (RODEDIZE_GAMEPLAY___IsSurvival())
     {
         PokazPodsumowanie();
@@ -192,7 +182,7 @@ void ZbierzKolumny(int* pNajwyzsza, bool* pZanika)
 void NagrodaZaKolumne(int x, int y)
 {
     RODEDIZE_GAMEPLAY___AddScore(PUSTA_KOLUMNA_NAGRODA);
-    PokazTekst(GAMEPLAY_TEXT_PUSTA_KOLUMNA, x, y);
+    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_PUSTA_KOLUMNA, PUSTA_KOLUMNA_NAGRODA, x, y, 0);
 }
 
 void UstawWiersz(int i, const char* szTekst, uint32_t dwKolor)

@@ -130,17 +130,6 @@ void WysadzBombe(int slot)
                 WysadzKomorke(bx + dx, by + dy);
 }
 
-void PokazPunktyGrupy(int iPunkty, const strKulka& pierwsza)
-{
-    strGamePlayTextParams t;
-    t.Init();
-    t.iType = GAMEPLAY_TEXT_PUNKTY;
-    t.iValue = iPunkty;
-    t.iX = pierwsza.iX;
-    t.iY = pierwsza.iY;
-    GAMEPLAY_TEXTS___Add(&t);
-}
-
 // The group in queue entries 0..n-1 vanishes and sets off what it carries.
 void ZanikajGrupe(int n)
 {
@@ -148,7 +137,8 @@ void ZanikajGrupe(int n)
     {
         int iPunkty = 5 * n - 15;
         RODEDIZE_GAMEPLAY___AddScore(iPunkty);
-        PokazPunktyGrupy(iPunkty, Kulki[Kolejka[0]]);
+        const strKulka& pierwsza = Kulki[Kolejka[0]];
+        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_PUNKTY, iPunkty, pierwsza.iX, pierwsza.iY, 0);
     }
     for (int i = 0; i < n; ++i)
     {

@@ -34,6 +34,7 @@ const int BOMBA_POZIOMA_PONIZEJ = 3;
 const int BOMBA_POD_SZCZYTEM = 22;             // a bomb sits on the top ball of its column
 const int WSTRZYMYWACZ_POD_SZCZYTEM = 67;      // a stop ball on one of the top two
 const int WSTRZYMYWACZ_PONIZEJ_SRODKA = 88;
+const double BOMBA_LINIA_UDZIAL = 0.6;        // the bomb countdown runs above this share of the well
 
 bool WGrze(const strKulka& k)
 {
@@ -104,16 +105,6 @@ int WybierzKandydata(int n)
         if (Kulki[i].bKandydat && iKtory-- == 0)
             return i;
     return BRAK;
-}
-
-void PokazTekst(int iRodzaj, const strKulka& k)
-{
-    strGamePlayTextParams t;
-    t.Init();
-    t.iType = iRodzaj;
-    t.iX = k.iX;
-    t.iY = k.iY;
-    GAMEPLAY_TEXTS___Add(&t);
 }
 
 // Counts down every bomb mark; returns how many there were (one that expired now included).
@@ -209,7 +200,7 @@ void Update_Kulki_Bomba()
     double dt = GameState.dFrameTime;
     int top = NajwyzszaKulkaY(false);
     int iBomb = OdliczBomby(dt);
-    double dLiniaBomby = GamePlayParams.iLiniaY + (DNO_EKRANU - GamePlayParams.iLiniaY) * 6 / 10.0;
+    double dLiniaBomby = GamePlayParams.iLiniaY + (DNO_EKRANU - GamePlayParams.iLiniaY) * BOMBA_LINIA_UDZIAL;
     if (top >= dLiniaBomby && dTimeLeftToNextBomba >= BOMBA_OSTRZEZENIE)
         return;
     if (iBomb > 0)
@@ -257,7 +248,7 @@ void WybuchBomby_START(int slot)
     const strKulka& k = Kulki[slot];
     BOMBA_EFFECTS___Eksplozja(k.iX, k.iY);
     RODEDIZE_GAMEPLAY___AddScore(SPECJALNA_NAGRODA);
-    PokazTekst(GAMEPLAY_TEXT_BOMBA, k);
+    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_BOMBA, SPECJALNA_NAGRODA, k.iX, k.iY, 0);
 }
 
 void ZatrzymajRuchKulek_START(int slot)
@@ -270,5 +261,5 @@ void ZatrzymajRuchKulek_START(int slot)
     const strKulka& k = Kulki[slot];
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(ZATRZYMANIE_CZAS, k.iX, k.iY);
     RODEDIZE_GAMEPLAY___AddScore(SPECJALNA_NAGRODA);
-    PokazTekst(GAMEPLAY_TEXT_WSTRZYMYWACZ, k);
+    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_WSTRZYMYWACZ, SPECJALNA_NAGRODA, k.iX, k.iY, 0);
 }

@@ -61,6 +61,18 @@ void GAMEPLAY_TEXTS___Add(strGamePlayTextParams* p)
     Console.Print("INTERNAL ERROR in GAMEPLAY_TEXTS___Add(): no place for more texts!");
 }
 
+void GAMEPLAY_TEXTS___Dodaj(int iType, int iValue, int x, int y, int iLives)
+{
+    strGamePlayTextParams t;
+    t.Init();
+    t.iType = iType;
+    t.iValue = iValue;
+    t.iX = x;
+    t.iY = y;
+    t.iLives = iLives;
+    GAMEPLAY_TEXTS___Add(&t);
+}
+
 void GAMEPLAY_TEXTS___Update(double dt)
 {
     for (strGamePlayText& t : Texts)

@@ -41,6 +41,8 @@ void GAMEPLAY_TEXTS___Init();
 void GAMEPLAY_TEXTS___DeInit();
 // Shows a message (dropped with a log line when all slots are taken).
 void GAMEPLAY_TEXTS___Add(strGamePlayTextParams* p);
+// The same from its fields: kind, number shown, anchor and lives.
+void GAMEPLAY_TEXTS___Dodaj(int iType, int iValue, int x, int y, int iLives);
 void GAMEPLAY_TEXTS___Update(double dt);
 void GAMEPLAY_TEXTS___Render();
 // Frees every slot (level change).
