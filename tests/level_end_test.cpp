@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/highscore.h"
 #include "gameplay/level_end.h"
@@ -19,17 +21,13 @@ protected:
     void SetUp() override
     {
         GameplayWell::SetUp();
-        // Records go to a private folder of this test run.
+        // Records go to a private folder of this test process (tests may run side by side).
         const char* szHome = getenv("XDG_DATA_HOME");
-        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s/level_end_test", szHome ? szHome : "/tmp");
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s/level_end_test_%d", szHome ? szHome : "/tmp",
+                 static_cast<int>(getpid()));
         mkdir(szHome ? szHome : "/tmp", 0755);
         mkdir(g_szAppDataPath, 0755);
-        for (int key : {2, 8, 117, HIGHSCORE_KLUCZ_ENDLESS + 1})
-        {
-            char sz[600];
-            snprintf(sz, sizeof(sz), "%s/hs%06d.dat", g_szAppDataPath, key);
-            remove(sz);
-        }
+        RemoveRecords();
         if (!pDialogBox_LevelSuccess)
             pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_PODSUMOWANIE);
         GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
@@ -37,7 +35,23 @@ protected:
     void TearDown() override
     {
         GameplayWell::TearDown();
+        RemoveRecords();
+        rmdir(g_szAppDataPath);
         g_szAppDataPath[0] = 0;
+    }
+    static void RemoveRecords()
+    {
+        DIR* d = opendir(g_szAppDataPath);
+        if (!d)
+            return;
+        while (dirent* e = readdir(d))
+        {
+            if (e->d_name[0] == '.')
+                continue;
+            std::string szPlik = std::string(g_szAppDataPath) + "/" + e->d_name;
+            remove(szPlik.c_str());
+        }
+        closedir(d);
     }
     // Runs the end phases with a fixed frame time; returns the seconds until the phase changed.
     double DoFazy(int iFaza, double dt = 0.01, double dMax = 10.0)
