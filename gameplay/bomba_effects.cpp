@@ -2,10 +2,10 @@
 // gameplay sets is kept now.
 #include "gameplay/bomba_effects.h"
 
-static const int BOMBA_OFF = 0;
-static const int BOMBA_OSTRZEZENIE = 1;
-static const int BOMBA_NAZNACZANIE = 2;
-static const int BOMBA_EKSPLOZJA = 4;
+static const int BOMBA_OFF = BOMBA_EFFECTS_OFF;
+static const int BOMBA_OSTRZEZENIE = BOMBA_EFFECTS_OSTRZEZENIE;
+static const int BOMBA_NAZNACZANIE = BOMBA_EFFECTS_NAZNACZANIE;
+static const int BOMBA_EKSPLOZJA = BOMBA_EFFECTS_EKSPLOZJA;
 
 static int g_iState = BOMBA_OFF;
 static int g_iKulkaX = 0, g_iKulkaY = 0;
@@ -43,3 +43,5 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y)
 void BOMBA_EFFECTS___TurnOFF() { g_iState = BOMBA_OFF; }
 void BOMBA_EFFECTS___Update(double) {}
 void BOMBA_EFFECTS___Render() {}
+
+int BOMBA_EFFECTS___Stan() { return g_iState; }

@@ -2,6 +2,13 @@
 // and the blast. It knows nothing of the rules; the gameplay tells it what to show.
 #pragma once
 
+// States of the effect.
+const int BOMBA_EFFECTS_OFF = 0;
+const int BOMBA_EFFECTS_OSTRZEZENIE = 1;   // warning before a bomb appears
+const int BOMBA_EFFECTS_NAZNACZANIE = 2;   // lightning marks the ball
+const int BOMBA_EFFECTS_UZBROJONA = 3;     // armed, glowing
+const int BOMBA_EFFECTS_EKSPLOZJA = 4;
+
 void BOMBA_EFFECTS___Init();
 void BOMBA_EFFECTS___DeInit();
 // Off, with the well's bounds for this level.
@@ -18,3 +25,5 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y);
 void BOMBA_EFFECTS___TurnOFF();
 void BOMBA_EFFECTS___Update(double dt);
 void BOMBA_EFFECTS___Render();
+// What the effect shows now (one of the states above).
+int BOMBA_EFFECTS___Stan();

@@ -2,12 +2,6 @@
 // the gameplay sets is kept now.
 #include "gameplay/odliczanie_wstrzymywacza.h"
 
-static const int ODLICZANIE_OFF = 0;
-static const int ODLICZANIE_NAZNACZONA = 1;
-static const int ODLICZANIE_SLAD = 2;
-static const int ODLICZANIE_LICZY = 3;
-static const int ODLICZANIE_ZANIKA = 4;
-
 static int g_iState = ODLICZANIE_OFF;
 static int g_iKulkaX = 0, g_iKulkaY = 0;
 
@@ -41,3 +35,5 @@ void ODLICZANIE_WSTRZYMYWACZA___FinishCounting()
 
 void ODLICZANIE_WSTRZYMYWACZA___Update(double) {}
 void ODLICZANIE_WSTRZYMYWACZA___Render() {}
+
+int ODLICZANIE_WSTRZYMYWACZA___Stan() { return g_iState; }

@@ -2,6 +2,13 @@
 // count while the floor is stopped. It knows nothing of the rules.
 #pragma once
 
+// States of the display.
+const int ODLICZANIE_OFF = 0;
+const int ODLICZANIE_NAZNACZONA = 1;   // the marked ball glows
+const int ODLICZANIE_SLAD = 2;         // sparks fly to the gauge
+const int ODLICZANIE_LICZY = 3;        // the gauge fills
+const int ODLICZANIE_ZANIKA = 4;       // the gauge fades out
+
 void ODLICZANIE_WSTRZYMYWACZA___Init();
 void ODLICZANIE_WSTRZYMYWACZA___DeInit();
 // Off (level start, expiry of the mark, a failed level fading).
@@ -15,3 +22,5 @@ void ODLICZANIE_WSTRZYMYWACZA___StartCounting(double dDuration, int x, int y);
 void ODLICZANIE_WSTRZYMYWACZA___FinishCounting();
 void ODLICZANIE_WSTRZYMYWACZA___Update(double dt);
 void ODLICZANIE_WSTRZYMYWACZA___Render();
+// What the display shows now (one of the states above).
+int ODLICZANIE_WSTRZYMYWACZA___Stan();

@@ -1,6 +1,10 @@
 // Bombs and stop balls: first waits, when the countdowns run, where marks go, expiry and firing.
 #include "gameplay_well_fixture.h"
 
+#include "gameplay/bomba_effects.h"
+#include "gameplay/level_end.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+
 namespace {
 
 class Specials : public GameplayWell
@@ -200,6 +204,44 @@ TEST_F(Specials, NothingHappensOutsidePlay)
     Update_Kulki_Bomba();
     Update_Kulki_ZatrzymajRuch();
     EXPECT_EQ(Bomby() + Wstrzymywacze(), 0);
+}
+
+TEST_F(Specials, EffectsAreToldWhatHappens)
+{
+    BOMBA_EFFECTS___Reset(0, 800, LINIA_Y);
+    ODLICZANIE_WSTRZYMYWACZA___Reset();
+    GameState.dFrameTime = 0.1;
+    std::vector<int> a = Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    dTimeLeftToNextBomba = 1.55;
+    dTimeLeftToNextWstrzymywacz = 50.0;
+    Update_Kulki_Bomba();
+    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OSTRZEZENIE);  // the last 1.5 s warn
+    Losowania({0, 0});
+    for (int i = 0; i < 15 && BOMBA_EFFECTS___Stan() == BOMBA_EFFECTS_OSTRZEZENIE; ++i)
+        Update_Kulki_Bomba();
+    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_NAZNACZANIE);
+    // The mark expires unused: the effect goes off.
+    Kulki[a.back()].dCzasBomby = 0.05;
+    Update_Kulki_Bomba();
+    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OFF);
+    WybuchBomby_START(a[0]);
+    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_EKSPLOZJA);
+
+    dTimeLeftToNextWstrzymywacz = 0.05;
+    Losowania({0});
+    Update_Kulki_ZatrzymajRuch();
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_NAZNACZONA);
+    ZatrzymajRuchKulek_START(a[4]);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_SLAD);
+    // A won level ends the count and any bomb warning.
+    for (int s : a)
+        Kulki[s].Init();
+    Straznicy(600);
+    BOMBA_EFFECTS___StartPreparing();
+    Update_GameOver();
+    EXPECT_EQ(GameOver, SUKCES_CEGIELKI);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_ZANIKA);
+    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OFF);
 }
 
 } // namespace
