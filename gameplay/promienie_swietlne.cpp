@@ -1,22 +1,83 @@
-// Light rays. The lines themselves arrive with the gameplay picture; aim, colour and visibility
-// are kept now (they are part of the save game).
+// The six light rays: light lines from the well's edges and top to the hanging ball, tinted
+// with its colour, scrolling slowly, brightening as a new ball appears.
 #include "gameplay/promienie_swietlne.h"
+
+#include <cstdio>
+
+#include "engine/random.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "story/lightning.h"
 
 double dOriginalSpeed[ILOSC_PROMIENI];
 double PromienieSwietlne_dVisibilityCoef = 0.0;
 bool PromienieSwietlne_bActive = false;
 int PromienieSwietlne_Color[3] = {255, 255, 255};
 
-static int g_iCelX = 0, g_iCelY = 0;
+static strLightLine* g_pPromienie[ILOSC_PROMIENI];
 
-void InitSwietlnePromienie() {}
-void DeInitSwietlnePromienie() {}
+static const int PROMIEN_GRUBOSC = 40;
+static const int PROMIEN_SZEROKOSC_WZORU = 200;
+static const int PROMIEN_RENDER_ORDER = 25;
+static const char* const PROMIEN_WZOR = "gameplay_promienie_swietlne.bmp";
+static const int PROMIEN_MAX_ALPHA = 65;
+static const double PROMIEN_PREDKOSC_MIN = 20.0;
+static const double PROMIEN_PREDKOSC_ZAKRES = 30.0;
+static const int PROMIEN_GORA_LEWA_X = 320; // the two rays that come straight from above
+static const int PROMIEN_GORA_PRAWA_X = 480;
+
+// The rays' colour and speed follow the visibility.
+static void PromienieSwietlne_Zastosuj()
+{
+    const double v = PromienieSwietlne_dVisibilityCoef;
+    const uint32_t a = (uint32_t)(int)(v * PROMIEN_MAX_ALPHA);
+    const uint32_t dwColor = (a << 24) | ((uint32_t)PromienieSwietlne_Color[0] << 16) |
+                             ((uint32_t)PromienieSwietlne_Color[1] << 8) | (uint32_t)PromienieSwietlne_Color[2];
+    for (int i = 0; i < ILOSC_PROMIENI; i++)
+    {
+        LIGHTLINE___SetColor(g_pPromienie[i], dwColor);
+        LIGHTLINE___SetSpeed(g_pPromienie[i], dOriginalSpeed[i] * v);
+    }
+}
+
+void InitSwietlnePromienie()
+{
+    DeInitSwietlnePromienie();
+    strLightLineCreationParams params;
+    params.Init();
+    params.iThickness = PROMIEN_GRUBOSC;
+    params.iPatternWidth = PROMIEN_SZEROKOSC_WZORU;
+    params.iRenderOrderIndex = PROMIEN_RENDER_ORDER;
+    snprintf(params.szPatternFile, sizeof(params.szPatternFile), "%s", PROMIEN_WZOR);
+    for (int i = 0; i < ILOSC_PROMIENI; i++)
+    {
+        g_pPromienie[i] = LIGHTLINE___Create(&params);
+        dOriginalSpeed[i] = PROMIEN_PREDKOSC_MIN + PROMIEN_PREDKOSC_ZAKRES * (RANDOM___Next() % 1000) / 1000.0;
+    }
+    PromienieSwietlne_bActive = false;
+    PromienieSwietlne_dVisibilityCoef = 0.0;
+    PromienieSwietlne_Zastosuj();
+}
+
+void DeInitSwietlnePromienie()
+{
+    for (strLightLine*& p : g_pPromienie)
+        LIGHTLINE___Destroy(&p);
+}
+
 void PromienieSwietlne_SetActive(bool bActive) { PromienieSwietlne_bActive = bActive; }
 
 void PromienieSwietlne_SetCel(int x, int y)
 {
-    g_iCelX = x;
-    g_iCelY = y;
+    const int iLewa = GamePlayParams.iLewaKrawedz;
+    const int iPrawa = GamePlayParams.iPrawaKrawedz;
+    const int cele[ILOSC_PROMIENI][2] = {{iLewa, y},
+                                         {iPrawa, y},
+                                         {PROMIEN_GORA_LEWA_X, 0},
+                                         {PROMIEN_GORA_PRAWA_X, 0},
+                                         {iLewa, 0},
+                                         {iPrawa, 0}};
+    for (int i = 0; i < ILOSC_PROMIENI; i++)
+        LIGHTLINE___SetParams(g_pPromienie[i], x, y, cele[i][0], cele[i][1]);
 }
 
 void PromienieSwietlne_SetColor(uint32_t dwColor)
@@ -24,6 +85,7 @@ void PromienieSwietlne_SetColor(uint32_t dwColor)
     PromienieSwietlne_Color[0] = static_cast<int>((dwColor >> 16) & 0xFF);
     PromienieSwietlne_Color[1] = static_cast<int>((dwColor >> 8) & 0xFF);
     PromienieSwietlne_Color[2] = static_cast<int>(dwColor & 0xFF);
+    PromienieSwietlne_Zastosuj();
 }
 
 void PromienieSwietlne_SetVisibility(double v)
@@ -33,7 +95,24 @@ void PromienieSwietlne_SetVisibility(double v)
     if (v > 1.0)
         v = 1.0;
     PromienieSwietlne_dVisibilityCoef = v;
+    PromienieSwietlne_Zastosuj();
 }
 
-void PromienieSwietlne_Update(double) {}
-void PromienieSwietlne_Render() {}
+void PromienieSwietlne_Update(double dt)
+{
+    for (strLightLine* p : g_pPromienie)
+        LIGHTLINE___Update(p, dt);
+}
+
+void PromienieSwietlne_Render()
+{
+    if (GameOver != GRA_TRWA || !PromienieSwietlne_bActive)
+        return;
+    for (strLightLine* p : g_pPromienie)
+        LIGHTLINE___Render(p);
+}
+
+strLightLine* PromienieSwietlne_Promien(int i)
+{
+    return (i >= 0 && i < ILOSC_PROMIENI) ? g_pPromienie[i] : nullptr;
+}

@@ -22,3 +22,6 @@ void PromienieSwietlne_SetColor(uint32_t dwColor);
 void PromienieSwietlne_SetVisibility(double v);
 void PromienieSwietlne_Update(double dt);
 void PromienieSwietlne_Render();
+// One of the six rays (null outside 0..5 or before they are made), for tests and reports.
+struct strLightLine;
+strLightLine* PromienieSwietlne_Promien(int i);

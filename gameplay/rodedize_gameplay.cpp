@@ -21,6 +21,7 @@
 #include "gameplay/bomba_effects.h"
 #include "gameplay/gameover.h"
 #include "gameplay/gameplay_particles.h"
+#include "gameplay/gameplay_render.h"
 #include "gameplay/gameplay_tlo.h"
 #include "gameplay/level_end.h"
 #include "gameplay/level_success_effect.h"
@@ -217,11 +218,12 @@ void RODEDIZE_GAMEPLAY___Init_1()
         RODEDIZE_GAMEPLAY___DeInit();
     GamePlayParams.Init();
     GAMEPLAY_ZwolnijWszystkieKulki();
+    GAMEPLAY_RENDER___Init_1();
 }
 
-void RODEDIZE_GAMEPLAY___Init_2() {}
+void RODEDIZE_GAMEPLAY___Init_2() { GAMEPLAY_RENDER___Init_2(); }
 
-void RODEDIZE_GAMEPLAY___Init_3(int) {}
+void RODEDIZE_GAMEPLAY___Init_3(int i) { GAMEPLAY_RENDER___Init_3(i); }
 
 void RODEDIZE_GAMEPLAY___Init_4()
 {
@@ -229,6 +231,7 @@ void RODEDIZE_GAMEPLAY___Init_4()
     pDialogBox_AreYouReady = GAME_DIALOG_BOX___Create(DIALOG_GOTOWY);
     TerenParticles___Init();
     InitSwietlnePromienie();
+    GAMEOVER___Init();
     pGamePlayFade = FadeControl___Create();
     FadeControl___SetRenderOrderIndex(pGamePlayFade, 42);
 }
@@ -248,6 +251,8 @@ void RODEDIZE_GAMEPLAY___DeInit()
     GAME_DIALOG_BOX___Destroy(&pDialogBox_AreYouReady);
     FadeControl___Destroy(&pGamePlayFade);
     DeInitSwietlnePromienie();
+    GAMEOVER___DeInit();
+    GAMEPLAY_RENDER___DeInit();
     TerenParticles___DeInit();
     WAHADLO_SOUND___DeInit();
     KULKI_SOUND___DeInit();
@@ -815,6 +820,7 @@ void RODEDIZE_GAMEPLAY___Render()
     if (!g_bLevelInitted)
         return;
     GAMEPLAY_TLO___Render();
+    Render_Lina();
     if (GameOver == SUKCES_OKNO || (GamePlayParams.bEndless && GameOver == PORAZKA_ZANIKANIE))
         GAME_DIALOG_BOX___Render(pDialogBox_LevelSuccess);
     GAME_DIALOG_BOX___Render(pDialogBox_AreYouReady);
@@ -822,6 +828,7 @@ void RODEDIZE_GAMEPLAY___Render()
     SYMBOL_TEREN___Render();
     ODLICZANIE_WSTRZYMYWACZA___Render();
     BOMBA_EFFECTS___Render();
+    GAMEPLAY_RENDER___RenderKulki();
     GAMEOVER___Render();
     GAME_HUD___Render();
     PromienieSwietlne_Render();

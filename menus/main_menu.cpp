@@ -2,6 +2,7 @@
 #include "menus/main_menu.h"
 
 #include "data/player.h"
+#include "gameplay/levels_params.h"
 
 namespace {
 bool g_bActive = false;
@@ -10,13 +11,16 @@ const int NEW_GAME_LIVES = 2;
 
 void MAIN_MENU___StartMainMenu()
 {
-    // The hand-over a player makes by choosing an adventure level: a fresh game at the current
-    // level, never beyond the highest unlocked one.
+    // The hand-over a player makes by choosing a level: a fresh game of the game type the
+    // record names, at its current level (an adventure never beyond the highest unlocked one).
     if (Player.iAdventureLevelsUnlocked < 1)
         Player.iAdventureLevelsUnlocked = 1;
     if (Player.iAdventureLevel < 1 || Player.iAdventureLevel > Player.iAdventureLevelsUnlocked)
         Player.iAdventureLevel = Player.iAdventureLevelsUnlocked;
-    Player.iGameType = GAME_TYPE_ADVENTURE;
+    if (Player.iSurvivalLevel < 1 || Player.iSurvivalLevel > TOTAL_NUMBER_OF_ENDLESS_LEVELS)
+        Player.iSurvivalLevel = 1;
+    if (Player.iGameType != GAME_TYPE_SURVIVAL)
+        Player.iGameType = GAME_TYPE_ADVENTURE;
     Player.iScore = 0;
     Player.iLives = NEW_GAME_LIVES;
     Player.bContinueFromSave = false;

@@ -1,0 +1,258 @@
+// Drawing the balls, their shadows and the rope.
+#include "gameplay/gameplay_render.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/file_system.h"
+#include "engine/interpolation.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "gameplay/rodedize_gameplay.h"
+
+static const int RENDER_ORDER_CIEN = 20;
+static const int RENDER_ORDER_LINA = 27;
+static const int RENDER_ORDER_KULKA = 28;
+static const uint32_t KOLOR_SPECJALNEJ = 0xFF9B9B9Bu;   // bomb and stop marks are greyed in play
+static const uint32_t KOLOR_CIENIA_LINY = 0x78000000u;  // the rope's copy darkens what lies under it
+static const int MIGANIE_AMPLITUDA = 110;
+static const int MIGANIE_PODSTAWA = 80;
+static const char* const PLIK_LINY = "wahadlo_render.bmp";
+static const char* const PLIK_CIENIA = "big_texture_cien_kulki.bmp";
+
+static strTexture* g_pKulki[ILOSC_KOLOROW_KULEK];
+static strTexture* g_pCienKulki = nullptr;
+static strTexture* g_pLina = nullptr;
+static strTexture* g_pCienLiny = nullptr;
+
+// Loads a picture, takes its mask when one ships with it, and uploads it in its layer.
+static strTexture* LoadLayer(const char* szName, int iRenderOrder, bool bMask)
+{
+    strTexture* t = rLoadTexture(szName);
+    if (!t)
+        return nullptr;
+    if (bMask)
+        rAddAlphaMaskToTextureBMP(t);
+    rSetRenderOrderIndex(t, iRenderOrder);
+    rUpdateTexture(t);
+    return t;
+}
+
+static bool MaskExists(const char* szName)
+{
+    char szMask[TEXTURE_NAME_SIZE];
+    return rCreateAlphaMaskFileNameBMP(szName, szMask, sizeof(szMask)) && Oblicz_Wielkosc_Pliku(szMask) > 0;
+}
+
+void GAMEPLAY_RENDER___Init_1()
+{
+    GAMEPLAY_RENDER___DeInit();
+    g_pCienLiny = LoadLayer(PLIK_LINY, RENDER_ORDER_CIEN, false);
+    // The shadow is drawn white over the scene: without its mask it would be a dark square.
+    g_pCienKulki = LoadLayer(PLIK_CIENIA, RENDER_ORDER_CIEN, MaskExists(PLIK_CIENIA));
+}
+
+void GAMEPLAY_RENDER___Init_2()
+{
+    rDestroyTexture(&g_pLina);
+    g_pLina = LoadLayer(PLIK_LINY, RENDER_ORDER_LINA, false);
+}
+
+void GAMEPLAY_RENDER___Init_3(int iKolor)
+{
+    if (!RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor))
+        return;
+    char szName[64];
+    snprintf(szName, sizeof(szName), "big_texture_kulka_%03d.bmp", iKolor + 1);
+    rDestroyTexture(&g_pKulki[iKolor]);
+    g_pKulki[iKolor] = LoadLayer(szName, RENDER_ORDER_KULKA, true);
+}
+
+void GAMEPLAY_RENDER___DeInit()
+{
+    for (strTexture*& t : g_pKulki)
+        rDestroyTexture(&t);
+    rDestroyTexture(&g_pCienKulki);
+    rDestroyTexture(&g_pLina);
+    rDestroyTexture(&g_pCienLiny);
+}
+
+// ------------------------------------------------------------------------------ shared rules
+
+void TransformByLight(int x, int y, int* pX, int* pY)
+{
+    if (pX)
+        *pX = SWIATLO_X + (x - SWIATLO_X) * 9 / 8;
+    if (pY)
+        *pY = SWIATLO_Y + (y - SWIATLO_Y) * 9 / 8;
+}
+
+static int ClampByte(double v)
+{
+    int i = (int)v;
+    return i < 0 ? 0 : (i > 255 ? 255 : i);
+}
+
+static uint32_t Argb(int a, int r, int g, int b)
+{
+    return ((uint32_t)a << 24) | ((uint32_t)r << 16) | ((uint32_t)g << 8) | (uint32_t)b;
+}
+
+// Appearing balls fade in, vanishing ones fade out; the rest are opaque.
+static int AlphaKulki(const strKulka* k)
+{
+    if (k->iStan == KULKA_POJAWIA_SIE)
+        return ClampByte(k->dPojawianie * 256.0);
+    if (k->iStan == KULKA_ZANIKA)
+        return ClampByte((1.0 - k->dZanikanie) * 256.0);
+    return 255;
+}
+
+bool GAMEPLAY_RENDER___KulkaWidoczna(const strKulka* k)
+{
+    if (!k)
+        return false;
+    switch (k->iStan)
+    {
+    case KULKA_POJAWIA_SIE:
+    case KULKA_ZANIKA:
+    case KULKA_WISI:
+    case KULKA_SPADA:
+    case KULKA_ODPOCZYWA:
+        return k->iY - KULKA_ROZMIAR / 2 <= EKRAN_WYSOKOSC;
+    default:
+        return false; // free slots and guards are never drawn
+    }
+}
+
+uint32_t GAMEPLAY_RENDER___KolorKulki(const strKulka* k, int iFaza)
+{
+    const int a = AlphaKulki(k);
+    if (iFaza == PORAZKA_MIGANIE && k->bMiga)
+    {
+        const int v = (int)(sin(k->dMiganie * M_PI) * MIGANIE_AMPLITUDA) + MIGANIE_PODSTAWA;
+        return Argb(a, v, v, v);
+    }
+    if (iFaza == GRA_TRWA && (k->bBomba || k->bWstrzymywacz))
+        return ((uint32_t)a << 24) | (KOLOR_SPECJALNEJ & 0x00FFFFFFu);
+    return ((uint32_t)a << 24) | 0x00FFFFFFu;
+}
+
+// ------------------------------------------------------------------------------ balls
+
+static int PositiveMod(int v, int m)
+{
+    int r = v % m;
+    return r < 0 ? r + m : r;
+}
+
+static void RenderCienKulki(const strKulka* k)
+{
+    if (!g_pCienKulki)
+        return;
+    int cx = 0, cy = 0;
+    TransformByLight(k->iX, k->iY, &cx, &cy);
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = g_pCienKulki;
+    s.iX = cx - KULKA_ROZMIAR / 2;
+    s.iY = cy - KULKA_ROZMIAR / 2;
+    s.iWidth = KULKA_ROZMIAR;
+    s.iHeight = KULKA_ROZMIAR;
+    s.iSrcX = PositiveMod(k->iKlatka, CIEN_KLATEK) * KULKA_ROZMIAR;
+    s.iSrcY = 0;
+    s.iSrcWidth = KULKA_ROZMIAR;
+    s.iSrcHeight = KULKA_ROZMIAR;
+    s.dwColor = ((uint32_t)AlphaKulki(k) << 24) | 0x00FFFFFFu;
+    rDrawSprite(&s);
+}
+
+static void RenderKulka(strKulka* k)
+{
+    strTexture* t = RODEDIZE_GAMEPLAY___KolorPoprawny(k->iKolor) ? g_pKulki[k->iKolor] : nullptr;
+    k->iOstatniaKlatka = k->iKlatka;
+    const int f = PositiveMod(k->iKlatka, KULKA_KLATEK);
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = t;
+    s.iX = k->iX - KULKA_ROZMIAR / 2;
+    s.iY = k->iY - KULKA_ROZMIAR / 2;
+    s.iWidth = KULKA_ROZMIAR;
+    s.iHeight = KULKA_ROZMIAR;
+    s.iSrcX = (f % KULKA_KLATEK_W_RZEDZIE) * KULKA_ROZMIAR;
+    s.iSrcY = (f / KULKA_KLATEK_W_RZEDZIE) * KULKA_ROZMIAR;
+    s.iSrcWidth = KULKA_ROZMIAR;
+    s.iSrcHeight = KULKA_ROZMIAR;
+    s.dwColor = GAMEPLAY_RENDER___KolorKulki(k, GameOver);
+    if (k->iStan == KULKA_ZANIKA)
+    {
+        s.bTransform = true;
+        s.dAngle = k->dZanikanie * 2.0 * M_PI;
+        s.dPivotX = k->iX;
+        s.dPivotY = k->iY;
+    }
+    if (t)
+        rDrawSprite(&s);
+    RenderCienKulki(k);
+}
+
+void GAMEPLAY_RENDER___RenderKulki()
+{
+    for (strKulka& k : Kulki)
+        if (GAMEPLAY_RENDER___KulkaWidoczna(&k))
+            RenderKulka(&k);
+}
+
+// ------------------------------------------------------------------------------ the rope
+
+// One rope sprite hanging from (px, py) for iLength pixels, turned by dAngle about its top.
+static void RenderLinaSprite(strTexture* t, double px, double py, double dLength, double dAngle, uint32_t dwColor)
+{
+    if (!t || t->iHeight < 1 || dLength < 1.0)
+        return;
+    const double dScale = dLength / t->iHeight;
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = t;
+    s.iWidth = (int)(t->iWidth * dScale);
+    if (s.iWidth < 1)
+        s.iWidth = 1;
+    s.iHeight = (int)dLength;
+    s.iX = (int)px - s.iWidth / 2;
+    s.iY = (int)py;
+    s.bTransform = true;
+    s.dAngle = dAngle;
+    s.dPivotX = px;
+    s.dPivotY = py;
+    s.dwColor = dwColor;
+    rDrawSprite(&s);
+}
+
+// Seen during play; fading with the end phase on a lost or won level; gone after that.
+static int AlphaLiny()
+{
+    if (GameOver == GRA_TRWA)
+        return 255;
+    if (GameOver == PORAZKA_MIGANIE || GameOver == SUKCES_CEGIELKI)
+        return ClampByte((1.0 - dGameOverStateCoef) * 255.0);
+    return 0;
+}
+
+void Render_Lina()
+{
+    if (!GamePlayParams.bRodedizeLevel)
+        return;
+    const int a = AlphaLiny();
+    if (a <= 0)
+        return;
+    const double L = w.dDlugosc;
+    RenderLinaSprite(g_pLina, w.dPivotX, w.dPivotY, L, -(w.dLuk / L), ((uint32_t)a << 24) | 0x00FFFFFFu);
+    // The shadow joins the pivot's and the bob's shadows.
+    int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    TransformByLight((int)w.dPivotX, (int)w.dPivotY, &sx1, &sy1);
+    TransformByLight((int)w.dBobX, (int)w.dBobY, &sx2, &sy2);
+    const double dx = sx2 - sx1, dy = sy2 - sy1;
+    uint32_t dwCien = KOLOR_CIENIA_LINY;
+    FadeAlphaValue(&dwCien, a / 255.0);
+    RenderLinaSprite(g_pCienLiny, sx1, sy1, sqrt(dx * dx + dy * dy), -atan2(dx, dy), dwCien);
+}

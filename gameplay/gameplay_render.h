@@ -1,0 +1,35 @@
+// The picture of the well: every ball with its rotation frame, tint, fade and shadow, and the
+// pendulum's rope with its shadow. Owns the ball sheets, the ball shadow and the two rope
+// textures; the gameplay core loads them in its loading stages and calls the drawing in order.
+#pragma once
+#include <cstdint>
+
+struct strKulka;
+
+const int SWIATLO_X = 400; // the light point the shadows are pushed away from
+const int SWIATLO_Y = 300;
+const int KULKA_KLATEK_W_RZEDZIE = 16; // a ball sheet holds 16 x 16 frames of 64 x 64
+const int KULKA_KLATEK = 256;
+const int CIEN_KLATEK = 8;             // the shadow strip holds eight frames in a row
+const int EKRAN_WYSOKOSC = 600;
+
+// Loading stage 1: the ball shadow and the rope's shadow copy (render order 20).
+void GAMEPLAY_RENDER___Init_1();
+// Loading stage 2: the rope itself (render order 27).
+void GAMEPLAY_RENDER___Init_2();
+// Loading stage 3, once per colour 0..5: the ball sheet with its alpha mask (render order 28).
+void GAMEPLAY_RENDER___Init_3(int iKolor);
+// Frees every texture of the well's picture.
+void GAMEPLAY_RENDER___DeInit();
+
+// The rope of the pendulum levels from the pivot to the bob, with its shadow.
+void Render_Lina();
+// Every ball that is on screen, with its shadow.
+void GAMEPLAY_RENDER___RenderKulki();
+
+// Where the shadow of a point falls: pushed away from the light by an eighth of its distance.
+void TransformByLight(int x, int y, int* pX, int* pY);
+// Would the ball be drawn at all (its state, and its sprite not wholly below the screen)?
+bool GAMEPLAY_RENDER___KulkaWidoczna(const strKulka* k);
+// The ball's colour multiplier in the current level phase, alpha included.
+uint32_t GAMEPLAY_RENDER___KolorKulki(const strKulka* k, int iFaza);

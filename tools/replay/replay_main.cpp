@@ -1,0 +1,247 @@
+// velmora-replay: runs the real game under SDL's offscreen video driver with a fixed frame time
+// and seed, in a temporary data folder, feeding it a script of timed inputs and writing
+// screenshots and state dumps. For tests and reviews; the game itself takes no arguments.
+//
+//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] SCRIPT
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <ftw.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "data/player.h"
+#include "engine/engine.h"
+#include "engine/game.h"
+#include "engine/random.h"
+#include "gameplay/levels_params.h"
+#include "platform/events.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "png_writer.h"
+#include "replay_script.h"
+#include "state_dump.h"
+
+namespace {
+const int SCREEN_WIDTH = 800;
+const int SCREEN_HEIGHT = 600;
+
+struct strReplayOptions
+{
+    unsigned uiSeed = 1;
+    double dFrameTime = 1.0 / 60.0;
+    int iLevel = 1;
+    bool bSurvival = false;
+    std::string sScript;
+};
+
+void Usage()
+{
+    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] SCRIPT\n");
+}
+
+bool ParseOptions(int argc, char** argv, strReplayOptions* o)
+{
+    for (int i = 1; i < argc; i++)
+    {
+        std::string a = argv[i];
+        bool bHasValue = i + 1 < argc;
+        char* pEnd = nullptr;
+        if (a == "--seed" && bHasValue)
+            o->uiSeed = (unsigned)strtoul(argv[++i], &pEnd, 10);
+        else if (a == "--dt" && bHasValue)
+            o->dFrameTime = strtod(argv[++i], &pEnd);
+        else if (a == "--level" && bHasValue)
+            o->iLevel = (int)strtol(argv[++i], &pEnd, 10);
+        else if (a == "--survival")
+            o->bSurvival = true;
+        else if (!a.empty() && a[0] != '-' && o->sScript.empty())
+            o->sScript = a;
+        else
+            return false;
+        if (pEnd && *pEnd)
+            return false;
+    }
+    if (o->dFrameTime <= 0.0 || o->dFrameTime > MAX_FRAME_TIME)
+    {
+        fprintf(stderr, "velmora-replay: --dt must be above 0 and at most %g\n", MAX_FRAME_TIME);
+        return false;
+    }
+    const int iLast = o->bSurvival ? TOTAL_NUMBER_OF_ENDLESS_LEVELS : LAST_ADVENTURE_LEVEL;
+    if (o->iLevel < 1 || o->iLevel > iLast)
+    {
+        fprintf(stderr, "velmora-replay: --level must be 1..%d\n", iLast);
+        return false;
+    }
+    return !o->sScript.empty();
+}
+
+// Output names are taken relative to the folder the driver was started in, because the game
+// works from its own folder.
+std::string Resolve(const std::string& sStartFolder, const std::string& sPath)
+{
+    return (!sPath.empty() && sPath[0] == '/') ? sPath : sStartFolder + "/" + sPath;
+}
+
+int RemoveEntry(const char* szPath, const struct stat*, int, struct FTW*)
+{
+    return remove(szPath);
+}
+
+// A fresh data folder for this run only, so nothing of the user's or another run's is read.
+bool MakeDataFolder(std::string* pOut)
+{
+    char szTemplate[] = "/tmp/velmora-replay-XXXXXX";
+    if (!mkdtemp(szTemplate))
+        return false;
+    *pOut = szTemplate;
+    return setenv("XDG_DATA_HOME", szTemplate, 1) == 0;
+}
+
+void SetHeadlessDrivers()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+}
+
+// The game the menus would hand over: the chosen level of the chosen game type.
+void SetUpPlayer(const strReplayOptions& o)
+{
+    if (o.bSurvival)
+    {
+        Player.iGameType = GAME_TYPE_SURVIVAL;
+        Player.iSurvivalLevel = o.iLevel;
+    }
+    else
+    {
+        Player.iGameType = GAME_TYPE_ADVENTURE;
+        Player.iAdventureLevel = o.iLevel;
+        if (Player.iAdventureLevelsUnlocked < o.iLevel)
+            Player.iAdventureLevelsUnlocked = o.iLevel;
+    }
+}
+
+bool TakeShot(const std::string& sPath)
+{
+    std::vector<uint32_t> pixels((size_t)SCREEN_WIDTH * SCREEN_HEIGHT);
+    return PLATFORM_WINDOW___ReadBackBuffer(pixels.data()) &&
+           PNG_WRITER___Save(sPath.c_str(), pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+// Input events change the snapshot the next frame reads; captures and quit act after a frame.
+void ApplyInput(const strReplayEvent& e, strPlatformInput* pInput)
+{
+    if (e.eAction == REPLAY_KEY)
+        pInput->ucKeys[e.iA] = (unsigned char)e.iB;
+    else if (e.eAction == REPLAY_MOUSE_MOVE)
+    {
+        pInput->iMouseX = e.iA;
+        pInput->iMouseY = e.iB;
+    }
+    else if (e.eAction == REPLAY_MOUSE_BUTTON)
+        pInput->bMouseLeft = e.iA != 0;
+}
+
+bool ApplyCapture(const strReplayEvent& e, const std::string& sStartFolder, long lFrame, bool* pbQuit)
+{
+    const std::string sPath = Resolve(sStartFolder, e.sFile);
+    if (e.eAction == REPLAY_SHOT && !TakeShot(sPath))
+    {
+        fprintf(stderr, "velmora-replay: frame %ld: cannot write %s\n", lFrame, sPath.c_str());
+        return false;
+    }
+    if (e.eAction == REPLAY_DUMP && !STATE_DUMP___Save(sPath.c_str(), lFrame))
+    {
+        fprintf(stderr, "velmora-replay: frame %ld: cannot write %s\n", lFrame, sPath.c_str());
+        return false;
+    }
+    if (e.eAction == REPLAY_QUIT)
+        *pbQuit = true;
+    return true;
+}
+
+bool ReadScript(const std::string& sPath, std::vector<strReplayEvent>* pEvents)
+{
+    std::ifstream in(sPath);
+    if (!in)
+    {
+        fprintf(stderr, "velmora-replay: cannot read %s\n", sPath.c_str());
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string sError;
+    if (!REPLAY_SCRIPT___Parse(ss.str(), pEvents, &sError))
+    {
+        fprintf(stderr, "velmora-replay: %s: %s\n", sPath.c_str(), sError.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Runs frames until the script's last event (or its quit); false when a capture failed.
+bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sStartFolder)
+{
+    strPlatformInput input;
+    input.Init();
+    PLATFORM_INPUT___SetOverride(&input);
+    size_t uiNext = 0;
+    bool bOk = true, bQuit = false;
+    const long lLastFrame = events.empty() ? 0 : events.back().lFrame;
+    for (long lFrame = 1; lFrame <= lLastFrame && !bQuit; lFrame++)
+    {
+        size_t uiFrameEnd = uiNext;
+        for (; uiFrameEnd < events.size() && events[uiFrameEnd].lFrame == lFrame; uiFrameEnd++)
+            ApplyInput(events[uiFrameEnd], &input);
+        PLATFORM_INPUT___SetOverride(&input);
+        if (!ENGINE_RunFrame())
+            break;
+        for (; uiNext < uiFrameEnd; uiNext++)
+            bOk = ApplyCapture(events[uiNext], sStartFolder, lFrame, &bQuit) && bOk;
+    }
+    PLATFORM_INPUT___SetOverride(nullptr);
+    return bOk;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    strReplayOptions o;
+    if (!ParseOptions(argc, argv, &o))
+    {
+        Usage();
+        return 2;
+    }
+    char szStart[4096];
+    if (!getcwd(szStart, sizeof(szStart)))
+        return 2;
+    std::vector<strReplayEvent> events;
+    if (!ReadScript(Resolve(szStart, o.sScript), &events))
+        return 2;
+    std::string sDataFolder;
+    if (!MakeDataFolder(&sDataFolder))
+    {
+        fprintf(stderr, "velmora-replay: cannot make a temporary data folder: %s\n", strerror(errno));
+        return 2;
+    }
+    SetHeadlessDrivers();
+    PLATFORM_PATHS___EnterProgramFolder();
+
+    int iResult = 1;
+    if (ENGINE_Init(nullptr))
+    {
+        RANDOM___Seed(o.uiSeed);
+        TIMER___SetFixedFrameTime(o.dFrameTime);
+        GAME_Init();
+        SetUpPlayer(o);
+        iResult = RunScript(events, szStart) ? 0 : 1;
+        ENGINE_Shutdown();
+    }
+    nftw(sDataFolder.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    return iResult;
+}

@@ -1,0 +1,34 @@
+// The replay script: timed inputs and captures, one per line.
+//   at FRAME key VK down|up     a key by its Windows virtual-key code
+//   at FRAME mouse X Y          the cursor, in back-buffer pixels
+//   at FRAME click              the left button goes down at FRAME and up one frame later
+//   at FRAME shot FILE.png      the picture of that frame
+//   at FRAME dump FILE.json     the level's state after that frame
+//   at FRAME quit               ends the run after that frame
+// Frames are numbered from 1, the program's first frame (warm-up included). Blank lines and
+// lines starting with '#' are ignored.
+#pragma once
+#include <string>
+#include <vector>
+
+enum eReplayAction
+{
+    REPLAY_KEY,
+    REPLAY_MOUSE_MOVE,
+    REPLAY_MOUSE_BUTTON,
+    REPLAY_SHOT,
+    REPLAY_DUMP,
+    REPLAY_QUIT
+};
+
+struct strReplayEvent
+{
+    long lFrame;
+    eReplayAction eAction;
+    int iA, iB;        // key code and 1/0 for down/up; cursor x and y; button 1/0
+    std::string sFile; // shot and dump
+};
+
+// Parses the script text; false with a message naming the line for anything it cannot read.
+// Events come back sorted by frame, in script order within a frame.
+bool REPLAY_SCRIPT___Parse(const std::string& sText, std::vector<strReplayEvent>* pOut, std::string* pError);

@@ -1,0 +1,63 @@
+// JSON of the running level: what a tester needs to check the rules from outside.
+#include "state_dump.h"
+
+#include <cstdio>
+
+#include "data/player.h"
+#include "gameplay/prowadnice.h"
+#include "gameplay/rodedize_gameplay.h"
+
+static const char* JsonBool(bool b) { return b ? "true" : "false"; }
+
+static void WriteColumns(FILE* f)
+{
+    fprintf(f, "  \"columns\": [");
+    for (int i = 0; i < iNumProwadnic && i < MAX_PROWADNIC; i++)
+        fprintf(f, "%s%d", i ? ", " : "", Prowadnice[i]);
+    fprintf(f, "],\n");
+}
+
+static void WriteBalls(FILE* f)
+{
+    fprintf(f, "  \"balls\": [");
+    bool bFirst = true;
+    for (const strKulka& k : Kulki)
+    {
+        if (k.iStan == KULKA_WOLNA)
+            continue;
+        fprintf(f,
+                "%s\n    {\"index\": %d, \"state\": %d, \"colour\": %d, \"x\": %d, \"y\": %d, \"column\": %d, "
+                "\"bomb\": %s, \"bomb_type\": %d, \"stop\": %s}",
+                bFirst ? "" : ",", k.iIndex, k.iStan, k.iKolor, k.iX, k.iY, k.iProwadnica, JsonBool(k.bBomba),
+                k.iTypBomby, JsonBool(k.bWstrzymywacz));
+        bFirst = false;
+    }
+    fprintf(f, "\n  ]\n");
+}
+
+bool STATE_DUMP___Save(const char* szPath, long lFrame)
+{
+    FILE* f = fopen(szPath, "w");
+    if (!f)
+        return false;
+    const bool bLevel = RODEDIZE_GAMEPLAY___IsLevelInitted();
+    fprintf(f, "{\n");
+    fprintf(f, "  \"frame\": %ld,\n", lFrame);
+    fprintf(f, "  \"level_running\": %s,\n", JsonBool(bLevel));
+    fprintf(f, "  \"level\": %d,\n", bLevel ? GamePlayParams.iLevel : -1);
+    fprintf(f, "  \"game_type\": %d,\n", Player.iGameType);
+    fprintf(f, "  \"pendulum_level\": %s,\n", JsonBool(bLevel && GamePlayParams.bRodedizeLevel));
+    fprintf(f, "  \"GameOver\": %d,\n", GameOver);
+    fprintf(f, "  \"dGameOverStateCoef\": %.6f,\n", dGameOverStateCoef);
+    fprintf(f, "  \"iUpdateIteration\": %d,\n", iUpdateIteration);
+    fprintf(f, "  \"dGamePlayTime\": %.6f,\n", dGamePlayTime);
+    fprintf(f, "  \"score\": %d,\n", Player.iScore);
+    fprintf(f, "  \"level_score\": %d,\n", Player.iLevelScore);
+    fprintf(f, "  \"lives\": %d,\n", Player.iLives);
+    fprintf(f, "  \"IlePodnioslemPoziomow\": %d,\n", IlePodnioslemPoziomow);
+    fprintf(f, "  \"iLiniaY\": %d,\n", GamePlayParams.iLiniaY);
+    WriteColumns(f);
+    WriteBalls(f);
+    fprintf(f, "}\n");
+    return fclose(f) == 0;
+}
