@@ -56,6 +56,11 @@ bool STATE_DUMP___Save(const char* szPath, long lFrame)
     fprintf(f, "  \"lives\": %d,\n", Player.iLives);
     fprintf(f, "  \"IlePodnioslemPoziomow\": %d,\n", IlePodnioslemPoziomow);
     fprintf(f, "  \"iLiniaY\": %d,\n", GamePlayParams.iLiniaY);
+    fprintf(f, "  \"iLewaKrawedz\": %d,\n", GamePlayParams.iLewaKrawedz);
+    fprintf(f, "  \"iPrawaKrawedz\": %d,\n", GamePlayParams.iPrawaKrawedz);
+    fprintf(f, "  \"background\": \"%s\",\n", bLevel ? GamePlayParams.szPlikTla : "");
+    fprintf(f, "  \"pendulum\": {\"pivot_x\": %d, \"pivot_y\": %d, \"bob_x\": %d, \"bob_y\": %d},\n", (int)w.dPivotX,
+            (int)w.dPivotY, (int)w.dBobX, (int)w.dBobY);
     WriteColumns(f);
     WriteBalls(f);
     fprintf(f, "}\n");

@@ -1,0 +1,351 @@
+// Runs velmora-replay on levels 1 and 4 and checks its screenshots against its state dumps:
+// every ball the table places on screen is seen there, over the level's own background, the
+// hanging ball casts its shadow away from the light, and the pendulum level shows its rope
+// and the rope's shadow. Needs the generated packs beside the driver; skipped without them.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/file_system.h"
+#include "engine/texture.h"
+#include "gameplay/gameplay_render.h"
+#include "gameplay/rodedize_gameplay.h"
+
+namespace
+{
+const int W = 800, H = 600;
+const char* const PACKS[] = {"data00.dat", "data01.dat", "data02.dat", "data03.dat"};
+
+struct strPicture
+{
+    int iWidth = 0, iHeight = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[(size_t)y * iWidth + x]; }
+};
+
+uint32_t BE32(const unsigned char* p)
+{
+    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
+}
+
+// Reads the driver's own PNGs: 8-bit RGB, rows without filters.
+bool ReadPng(const std::string& sPath, strPicture* pOut)
+{
+    std::ifstream in(sPath, std::ios::binary);
+    std::vector<unsigned char> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (f.size() < 8)
+        return false;
+    std::vector<unsigned char> packed;
+    for (size_t p = 8; p + 12 <= f.size();)
+    {
+        uint32_t n = BE32(&f[p]);
+        std::string sType(f.begin() + p + 4, f.begin() + p + 8);
+        if (p + 12 + n > f.size())
+            return false;
+        if (sType == "IHDR")
+        {
+            pOut->iWidth = (int)BE32(&f[p + 8]);
+            pOut->iHeight = (int)BE32(&f[p + 12]);
+        }
+        if (sType == "IDAT")
+            packed.insert(packed.end(), f.begin() + p + 8, f.begin() + p + 8 + n);
+        p += 12 + n;
+    }
+    uLongf uiRaw = (uLongf)pOut->iHeight * (1 + 3 * pOut->iWidth);
+    std::vector<unsigned char> raw(uiRaw);
+    if (uncompress(raw.data(), &uiRaw, packed.data(), (uLong)packed.size()) != Z_OK)
+        return false;
+    pOut->pixels.resize((size_t)pOut->iWidth * pOut->iHeight);
+    for (int y = 0; y < pOut->iHeight; y++)
+    {
+        const unsigned char* row = &raw[(size_t)y * (1 + 3 * pOut->iWidth)];
+        if (row[0] != 0)
+            return false;
+        for (int x = 0; x < pOut->iWidth; x++)
+            pOut->pixels[(size_t)y * pOut->iWidth + x] =
+                0xFF000000u | (row[1 + 3 * x] << 16) | (row[2 + 3 * x] << 8) | row[3 + 3 * x];
+    }
+    return true;
+}
+
+struct strDumpBall
+{
+    int iIndex, iStan, iKolor, x, y, iColumn;
+};
+
+struct strDump
+{
+    std::string sText;
+    int Int(const std::string& sKey) const
+    {
+        size_t p = sText.find("\"" + sKey + "\": ");
+        return p == std::string::npos ? -999999 : atoi(sText.c_str() + p + sKey.size() + 4);
+    }
+    std::string Text(const std::string& sKey) const
+    {
+        size_t p = sText.find("\"" + sKey + "\": \"");
+        if (p == std::string::npos)
+            return "";
+        p += sKey.size() + 5;
+        return sText.substr(p, sText.find('"', p) - p);
+    }
+    std::vector<strDumpBall> Balls() const
+    {
+        std::vector<strDumpBall> out;
+        std::istringstream in(sText);
+        std::string sLine;
+        while (std::getline(in, sLine))
+        {
+            strDumpBall b;
+            if (sscanf(sLine.c_str(), " {\"index\": %d, \"state\": %d, \"colour\": %d, \"x\": %d, \"y\": %d, \"column\": %d",
+                       &b.iIndex, &b.iStan, &b.iKolor, &b.x, &b.y, &b.iColumn) == 6)
+                out.push_back(b);
+        }
+        return out;
+    }
+};
+
+int Luma(uint32_t c)
+{
+    return (int)(((c >> 16) & 255) * 3 + ((c >> 8) & 255) * 6 + (c & 255)) / 10;
+}
+
+// Mean absolute channel difference over a 5 x 5 patch.
+double PatchDifference(const strPicture& a, const strPicture& b, int cx, int cy)
+{
+    double d = 0;
+    int n = 0;
+    for (int y = cy - 2; y <= cy + 2; y++)
+        for (int x = cx - 2; x <= cx + 2; x++)
+        {
+            if (x < 0 || y < 0 || x >= W || y >= H)
+                continue;
+            uint32_t p = a.At(x, y), q = b.At(x, y);
+            for (int s = 0; s < 24; s += 8)
+                d += std::abs((int)((p >> s) & 255) - (int)((q >> s) & 255));
+            n += 3;
+        }
+    return n ? d / n : 0;
+}
+
+bool PatchOnScreen(int cx, int cy)
+{
+    return cx >= 2 && cy >= 2 && cx < W - 2 && cy < H - 2;
+}
+
+// Mean luma of a 3 x 3 patch.
+double PatchLuma(const strPicture& pic, int cx, int cy)
+{
+    double d = 0;
+    for (int y = cy - 1; y <= cy + 1; y++)
+        for (int x = cx - 1; x <= cx + 1; x++)
+            d += Luma(pic.At(x, y));
+    return d / 9;
+}
+
+// A shadow darkens what lies under it by a share of its brightness.
+void ExpectShadow(const strPicture& shot, const strPicture& bg, int x, int y)
+{
+    const double dBg = PatchLuma(bg, x, y);
+    if (dBg < 10.0)
+        return; // nothing left to darken
+    EXPECT_LT(PatchLuma(shot, x, y), dBg * 0.85) << "shadow at " << x << "," << y;
+}
+
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1, dy = y2 - y1, L2 = dx * dx + dy * dy;
+    double t = L2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / L2 : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+// The six light rays run from the hanging ball to the well's edges and the top; they are 40
+// pixels wide and brighten what they cross.
+bool UnderALightRay(const strDump& d, int x, int y)
+{
+    const int bx = d.Int("bob_x"), by = d.Int("bob_y"), l = d.Int("iLewaKrawedz"), r = d.Int("iPrawaKrawedz");
+    const int targets[6][2] = {{l, by}, {r, by}, {320, 0}, {480, 0}, {l, 0}, {r, 0}};
+    for (const auto& t : targets)
+        if (DistanceToSegment(x, y, bx, by, t[0], t[1]) < 24.0)
+            return true;
+    return false;
+}
+
+class ReplayTest : public ::testing::Test
+{
+protected:
+    std::string sBuild, sWork;
+    int iLevelShown = 0; // a frame by which the level is surely on screen
+
+    // Warm-up, the two big packs read 64 KiB a frame, the module steps and the way out of the
+    // loading screen (2 s at 0.05 s a frame), with room to spare.
+    int FirstLevelFrame()
+    {
+        long lSlices = 0;
+        for (const char* szPack : {"data02.dat", "data03.dat"})
+            lSlices += rFileSystem___Oblicz_Wielkosc_Pliku((sBuild + "/" + szPack).c_str()) / 65536 + 1;
+        return (int)(550 + lSlices + 40 + 40 + 150);
+    }
+
+    void SetUp() override
+    {
+        const char* szBuild = getenv("VELMORA_BUILD_DIR");
+        sBuild = szBuild ? szBuild : ".";
+        for (const char* szPack : PACKS)
+            if (rFileSystem___Oblicz_Wielkosc_Pliku((sBuild + "/" + szPack).c_str()) < 1)
+                GTEST_SKIP() << "the generated packs are not in " << sBuild;
+        iLevelShown = FirstLevelFrame();
+        sWork = ::testing::TempDir() + "velmora_replay_test";
+        std::string sMk = "mkdir -p '" + sWork + "'";
+        ASSERT_EQ(system(sMk.c_str()), 0);
+    }
+
+    // Runs the driver; the level is shown from frame ~1000 on with these frame times.
+    void Run(const std::string& sOptions, const std::string& sScript, const std::string& sName)
+    {
+        const std::string sScriptPath = sWork + "/" + sName + ".txt";
+        std::ofstream(sScriptPath) << sScript;
+        std::string sCmd = "cd '" + sWork + "' && '" + sBuild + "/velmora-replay' " + sOptions + " '" + sScriptPath + "'";
+        EXPECT_EQ(system(sCmd.c_str()), 0) << sCmd;
+    }
+
+    strDump ReadDump(const std::string& sName)
+    {
+        strDump d;
+        std::ifstream in(sWork + "/" + sName + ".json");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        d.sText = ss.str();
+        return d;
+    }
+
+    // The level's background as the game loads it, from the same packs.
+    strPicture Background(const std::string& sName)
+    {
+        strPicture bg;
+        char szOld[4096];
+        if (!getcwd(szOld, sizeof(szOld)) || chdir(sBuild.c_str()) != 0)
+            return bg;
+        rInitTextures();
+        for (const char* szPack : PACKS)
+            rFileSystem___LoadResourcesFromPackFile(szPack);
+        strTexture* t = rLoadTexture(sName.c_str());
+        if (t && t->data && t->iWidth == W && t->iHeight == H)
+        {
+            bg.iWidth = W;
+            bg.iHeight = H;
+            bg.pixels.assign(t->data, t->data + W * H);
+        }
+        rDestroyTexture(&t);
+        for (const char* szPack : PACKS)
+            rFileSystem___FreeAllResourcesFromPackFile(szPack);
+        rDeInitTextures();
+        EXPECT_EQ(chdir(szOld), 0);
+        return bg;
+    }
+
+    // Every ball the table shows on screen covers the background where the table puts it.
+    void ExpectBallsWhereTheTableSays(const strDump& d, const strPicture& shot, const strPicture& bg)
+    {
+        int iChecked = 0;
+        for (const strDumpBall& b : d.Balls())
+        {
+            if (b.iStan != KULKA_WISI && b.iStan != KULKA_ODPOCZYWA)
+                continue;
+            const int y = b.y - 10; // inside the ball and on screen for the half-hidden bottom row
+            if (y < 3 || y >= H - 3 || b.x < 3 || b.x >= W - 3)
+                continue;
+            EXPECT_GT(PatchDifference(shot, bg, b.x, y), 25.0) << "ball " << b.iIndex << " at " << b.x << "," << b.y;
+            iChecked++;
+        }
+        EXPECT_GE(iChecked, 6);
+    }
+};
+
+// Clicks through the loading screen (should it ask), then a shot and a dump at every frame given.
+std::string Script(const std::vector<int>& frames, const std::string& sName, const std::string& sExtra)
+{
+    std::ostringstream s;
+    for (int f = 600; f < frames.front() - 50; f += 50)
+        s << "at " << f << " click\n";
+    s << sExtra;
+    for (int f : frames)
+        s << "at " << f << " shot " << sName << f << ".png\nat " << f << " dump " << sName << f << ".json\n";
+    s << "at " << frames.back() << " quit\n";
+    return s.str();
+}
+
+
+TEST_F(ReplayTest, LevelOneShowsItsBallsAndTheHangingBallsShadow)
+{
+    // The cursor puts the hanging ball over the well's middle, straight below the light.
+    const int f = iLevelShown;
+    Run("--seed 11 --dt 0.05 --level 1", Script({f}, "level1_", "at " + std::to_string(f - 20) + " mouse 400 300\n"),
+        "level1");
+    strDump d = ReadDump("level1_" + std::to_string(f));
+    ASSERT_EQ(d.Int("level"), 1) << d.sText;
+    ASSERT_EQ(d.Int("GameOver"), GRA_TRWA);
+    strPicture shot, bg = Background(d.Text("background"));
+    ASSERT_TRUE(ReadPng(sWork + "/level1_" + std::to_string(f) + ".png", &shot));
+    ASSERT_EQ(shot.iWidth, W);
+    ASSERT_EQ(bg.iWidth, W) << d.Text("background");
+    ExpectBallsWhereTheTableSays(d, shot, bg);
+
+    int iHanging = 0;
+    for (const strDumpBall& b : d.Balls())
+        if (b.iStan == KULKA_WISI)
+        {
+            int sx = 0, sy = 0;
+            TransformByLight(b.x, b.y, &sx, &sy);
+            ASSERT_GT(std::hypot(sx - b.x, sy - b.y), 26.0) << "the shadow should stick out of the ball";
+            ASSERT_TRUE(PatchOnScreen(sx, sy));
+            ExpectShadow(shot, bg, sx, sy);
+            iHanging++;
+        }
+    EXPECT_EQ(iHanging, 1);
+}
+
+TEST_F(ReplayTest, PendulumLevelShowsTheRopeAndItsShadow)
+{
+    // Shots a few frames apart catch the rope at different slants of its swing.
+    const int f0 = iLevelShown;
+    const std::vector<int> frames = {f0, f0 + 4, f0 + 8, f0 + 12};
+    Run("--seed 12 --dt 0.05 --level 4", Script(frames, "level4_", ""), "level4");
+    int iShadowsChecked = 0;
+    for (int f : frames)
+    {
+        SCOPED_TRACE(f);
+        strDump d = ReadDump("level4_" + std::to_string(f));
+        ASSERT_EQ(d.Int("level"), 4) << d.sText;
+        ASSERT_EQ(d.Int("GameOver"), GRA_TRWA);
+        ASSERT_NE(d.sText.find("\"pendulum_level\": true"), std::string::npos);
+        strPicture shot, bg = Background(d.Text("background"));
+        ASSERT_TRUE(ReadPng(sWork + "/level4_" + std::to_string(f) + ".png", &shot));
+        ASSERT_EQ(bg.iWidth, W) << d.Text("background");
+        ExpectBallsWhereTheTableSays(d, shot, bg);
+
+        const int px = d.Int("pivot_x"), py = d.Int("pivot_y"), bx = d.Int("bob_x"), by = d.Int("bob_y");
+        for (double t : {0.3, 0.5, 0.7})
+        {
+            const int x = (int)(px + (bx - px) * t), y = (int)(py + (by - py) * t);
+            EXPECT_GT(PatchDifference(shot, bg, x, y), 20.0) << "rope at " << x << "," << y;
+            int sx = 0, sy = 0;
+            TransformByLight(x, y, &sx, &sy);
+            if (!PatchOnScreen(sx, sy) || DistanceToSegment(sx, sy, px, py, bx, by) < 10.0 || UnderALightRay(d, sx, sy))
+                continue; // off screen, or the rope or a light ray covers this part of its shadow
+            ExpectShadow(shot, bg, sx, sy);
+            iShadowsChecked++;
+        }
+    }
+    EXPECT_GT(iShadowsChecked, 0);
+}
+} // namespace
