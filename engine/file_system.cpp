@@ -131,6 +131,11 @@ void rFileSystem___Init()
     bool bUserFolder = rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
     Console.SetDirectoryForRaportFile(g_szAppDataPath);
     Console.DeleteRaportFile();
+    // The log is recreated at every start, so it is there (empty) even before its first line.
+    char szLog[300];
+    snprintf(szLog, sizeof(szLog), "%s/raport.txt", g_szAppDataPath);
+    if (FILE* f = fopen(szLog, "ab"))
+        fclose(f);
     if (!bUserFolder)
     {
         Console.Print(" ");

@@ -1,6 +1,10 @@
 // Rules of the well's picture that do not need the pictures themselves: where shadows fall,
 // which balls are drawn and in what tint, the light rays' look, and the top line's bands.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
 
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -165,5 +169,73 @@ TEST_F(GameplayRenderTest, TopLineIsThreeNestedBandsAboveTheLine)
         EXPECT_EQ(g_Sprites[i].dwColor, (uint32_t)expected[i][4]);
         EXPECT_EQ(g_Sprites[i].pTexture->render_order_index, 25);
     }
+}
+TEST_F(GameplayRenderTest, RopeHangsFromThePivotAndItsShadowJoinsThePivotsAndBobsShadows)
+{
+    // A small rope picture on disk, found by the file lookup like the packed one.
+    char szOld[4096];
+    ASSERT_NE(getcwd(szOld, sizeof(szOld)), nullptr);
+    ASSERT_EQ(chdir(::testing::TempDir().c_str()), 0);
+    strTexture* pRope = rCreateBlankTexture(8, 256);
+    ASSERT_TRUE(rSaveTextureBMP(pRope, "wahadlo_render.bmp"));
+    rDestroyTexture(&pRope);
+    GAMEPLAY_RENDER___Init_1();
+    GAMEPLAY_RENDER___Init_2();
+    ASSERT_EQ(chdir(szOld), 0);
+
+    GamePlayParams.bRodedizeLevel = true;
+    strRVector2D pivot;
+    pivot.x = 400;
+    pivot.y = 0;
+    InitSimpleWahadloPhysics(&w, &pivot, 200.0, 100.0, false); // at the right extreme
+    UpdateSimpleWahadloPhysics(&w, 0.0);
+    Render_Lina();
+    ASSERT_EQ(g_iNumSprites, 2);
+    const strDrawSpriteParams& rope = g_Sprites[0];
+    EXPECT_EQ(rope.pTexture->render_order_index, 27);
+    EXPECT_EQ(rope.iHeight, 200);
+    EXPECT_EQ(rope.iWidth, 6); // 8 x 200 / 256
+    EXPECT_EQ(rope.iX, 400 - 3);
+    EXPECT_EQ(rope.iY, 0);
+    EXPECT_DOUBLE_EQ(rope.dAngle, -w.dLuk / 200.0);
+    EXPECT_EQ(rope.dwColor, 0xFFFFFFFFu);
+    const strDrawSpriteParams& shadow = g_Sprites[1];
+    EXPECT_EQ(shadow.pTexture->render_order_index, 20);
+    int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    TransformByLight(400, 0, &sx1, &sy1);
+    TransformByLight((int)w.dBobX, (int)w.dBobY, &sx2, &sy2);
+    EXPECT_EQ(shadow.dPivotX, sx1);
+    EXPECT_EQ(shadow.dPivotY, sy1);
+    EXPECT_EQ(shadow.iHeight, (int)std::hypot(sx2 - sx1, sy2 - sy1));
+    // The rope turned by the shadow's angle ends at the bob's shadow.
+    EXPECT_NEAR(sx1 - std::sin(shadow.dAngle) * shadow.iHeight, sx2, 1.0);
+    EXPECT_NEAR(sy1 + std::cos(shadow.dAngle) * shadow.iHeight, sy2, 1.0);
+    EXPECT_LT(shadow.dwColor & 0x00FFFFFFu, 0x00101010u) << "a shadow darkens";
+
+    struct
+    {
+        int iFaza;
+        double dCoef;
+        int iSprites;
+        uint32_t uiAlpha;
+    } phases[] = {{PORAZKA_MIGANIE, 0.5, 2, 127}, {SUKCES_CEGIELKI, 0.25, 2, 191}, {PORAZKA_ZANIKANIE, 0.0, 0, 0},
+                  {PORAZKA_KONIEC, 0.0, 0, 0},     {SUKCES_OKNO, 0.0, 0, 0},        {SUKCES_KONIEC, 0.0, 0, 0}};
+    for (const auto& ph : phases)
+    {
+        rClearAllSprites();
+        GameOver = ph.iFaza;
+        dGameOverStateCoef = ph.dCoef;
+        Render_Lina();
+        ASSERT_EQ(g_iNumSprites, ph.iSprites) << "phase " << ph.iFaza;
+        if (ph.iSprites)
+            EXPECT_EQ(g_Sprites[0].dwColor >> 24, ph.uiAlpha) << "phase " << ph.iFaza;
+    }
+    rClearAllSprites();
+    GameOver = GRA_TRWA;
+    dGameOverStateCoef = 0.0;
+    GamePlayParams.bRodedizeLevel = false;
+    Render_Lina();
+    EXPECT_EQ(g_iNumSprites, 0) << "no rope where the ball follows the cursor";
+    GAMEPLAY_RENDER___DeInit();
 }
 } // namespace
