@@ -228,7 +228,9 @@ TEST_F(GameplayRenderTest, RopeHangsFromThePivotAndItsShadowJoinsThePivotsAndBob
         Render_Lina();
         ASSERT_EQ(g_iNumSprites, ph.iSprites) << "phase " << ph.iFaza;
         if (ph.iSprites)
+        {
             EXPECT_EQ(g_Sprites[0].dwColor >> 24, ph.uiAlpha) << "phase " << ph.iFaza;
+        }
     }
     rClearAllSprites();
     GameOver = GRA_TRWA;
