@@ -25,6 +25,7 @@ struct strBot
     int iKlatka = 0;
     bool bNiedbaly = false;   // a careless player: piles every ball onto the highest stack
     std::vector<int> Fazy;    // the phases the level went through, in order
+    int iMigawka = 0;         // the shutter's state right after the last gameplay update
 };
 
 inline void BOT___Zaladuj()
@@ -204,6 +205,7 @@ inline int BOT___Klatka(strBot& b)
     GameState.dFrameTime = b.dt;
     BOT___Decyduj(b);
     int iKod = RODEDIZE_GAMEPLAY___Update();
+    b.iMigawka = MigawkaState;
     if (RODEDIZE_GAMEPLAY___IsLevelInitted() && (b.Fazy.empty() || b.Fazy.back() != GameOver))
         b.Fazy.push_back(GameOver);
     GAME___UpdateLevelSwitch(iKod, b.dt);

@@ -14,18 +14,19 @@ struct strPrzebieg
     bool bWygrana = false;
     std::vector<int> Fazy;
     int iKlatek = 0;
+    int iMigawka = 0;        // the shutter when the level let go
     int iBomb = 0;           // marks placed during the level
     int iStopow = 0;
     bool bZatrzymany = false; // a stop ball halted the floor at some time
 };
 
 // Plays until the switch has moved on from the level; every frame is checked on the way.
-strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly = false)
+strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly = false, int iZycia = 2)
 {
     strPrzebieg p;
     strBot b;
     b.bNiedbaly = bNiedbaly;
-    BOT___NowaGra(iLevel, bSurvival, uiSeed, 2);
+    BOT___NowaGra(iLevel, bSurvival, uiSeed, iZycia);
     EXPECT_EQ(BOT___Klatka(b), GAMEPLAY_BRAK_LEVELU);
     EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(GamePlayParams.iLevel, iLevel);
@@ -38,6 +39,7 @@ strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly =
         {
             // The award or goddess screen between levels runs until the switch decides.
             p.bWygrana = bWygrana;
+            p.iMigawka = b.iMigawka;
             for (int j = 0; j < MAX_KLATEK && (LevelSwitchState == 2 || LevelSwitchState == 3); ++j)
                 BOT___Klatka(b);
             break;
@@ -70,6 +72,8 @@ TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
         SCOPED_TRACE("adventure level " + std::to_string(iLevel));
         strPrzebieg p = Zagraj(iLevel, false, 20261212);
         ASSERT_EQ(p.Fazy, p.bWygrana ? WYGRANA : PRZEGRANA);
+        // A won level leaves behind the closed shutter; a lost one with lives left at once.
+        EXPECT_EQ(p.iMigawka == MIGAWKA_ZAMKNIETA, p.bWygrana);
         EXPECT_GT(Player.iScore, 0);
         // Won: the next level runs; lost with a life left: the same level again, one life less.
         EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
@@ -91,6 +95,16 @@ TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
     EXPECT_GT(iWygranych, 0);
     EXPECT_LT(iWygranych, 3);
     RODEDIZE_GAMEPLAY___DeInitLevel();
+}
+
+TEST(GameplayBot, LastLifeLostClosesTheShutterAndEndsTheGame)
+{
+    strPrzebieg p = Zagraj(52, false, 99, true, 0);
+    ASSERT_EQ(p.Fazy, PRZEGRANA);
+    // The shutter closed before the level let go, and the menus follow.
+    EXPECT_EQ(p.iMigawka, MIGAWKA_ZAMKNIETA);
+    EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    EXPECT_EQ(LevelSwitchState, 4);
 }
 
 TEST(GameplayBot, SurvivalLevelIsLostAndReturnsToTheMenu)
