@@ -169,7 +169,7 @@ void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut)
             HandleTextInput(e.text.text);
             break;
         case SDL_RENDER_DEVICE_RESET:
-            PLATFORM_WINDOW___SetRendererLost(true);
+            PLATFORM_WINDOW___RecoverRenderer();
             break;
         default:
             break;

@@ -194,6 +194,8 @@ bool PLATFORM_WINDOW___HasFocus()
 
 bool PLATFORM_WINDOW___IsDrawable()
 {
+    if (g_bRendererLost)
+        PLATFORM_WINDOW___RecoverRenderer();
     if (!g_pWindow || !g_pRenderer || !g_pBackBuffer || g_bRendererLost)
         return false;
     Uint32 uiFlags = SDL_GetWindowFlags(g_pWindow);
@@ -307,7 +309,15 @@ void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY
     PLATFORM_WINDOW___MapToBackBuffer(iOutW, iOutH, g_iWidth, g_iHeight, iX, iY, pOutX, pOutY);
 }
 
-void PLATFORM_WINDOW___SetRendererLost(bool bLost)
+void PLATFORM_WINDOW___RecoverRenderer()
 {
-    g_bRendererLost = bLost;
+    if (!g_pRenderer)
+        return;
+    // Every device texture died with the device: the back buffer is made again here, the
+    // game's textures are made again from their kept pixels when next drawn.
+    RENDER___ReleaseDeviceTextures();
+    if (g_pBackBuffer)
+        SDL_DestroyTexture(g_pBackBuffer);
+    g_pBackBuffer = CreateBackBuffer();
+    g_bRendererLost = (g_pBackBuffer == nullptr);
 }

@@ -34,5 +34,6 @@ void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY
 void PLATFORM_WINDOW___FitRect(int iOutW, int iOutH, int iW, int iH, int* pX, int* pY, int* pW, int* pH);
 // A point of that output in picture pixels (not clamped: outside the picture maps outside).
 void PLATFORM_WINDOW___MapToBackBuffer(int iOutW, int iOutH, int iW, int iH, int iX, int iY, int* pOutX, int* pOutY);
-// Marks the renderer unusable (device lost) or usable again; the pump calls this.
-void PLATFORM_WINDOW___SetRendererLost(bool bLost);
+// The graphics device was reset and every device texture lost: makes the back buffer again
+// (and retries on later frames while that fails; nothing is drawn meanwhile).
+void PLATFORM_WINDOW___RecoverRenderer();

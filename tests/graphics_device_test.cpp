@@ -98,6 +98,13 @@ TEST(GraphicsDevice, WindowBackBufferAndScreenShotOnlyInFullScreen)
 
     rKeyboard[VK_F12] = 0;
     ASSERT_TRUE(rGraphicsChangeMode(false));
+
+    // A device reset loses every device texture; drawing goes on with a new back buffer.
+    PLATFORM_WINDOW___RecoverRenderer();
+    EXPECT_EQ(Update_Direct3D_Focus(), 0);
+    rGraphicsBeginFrame();
+    rGraphicsPresent();
+    EXPECT_TRUE(PLATFORM_WINDOW___ReadBackBuffer(pixels.data()));
     rDeInitGraphics();
     EXPECT_FALSE(g_bGraphicsInitted);
     EXPECT_EQ(Update_Direct3D_Focus(), 2);
