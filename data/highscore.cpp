@@ -25,7 +25,7 @@ void KopiujImie(char* szCel, const char* szZrodlo)
     // Stored names fill all 16 bytes when they are that long: no terminator is kept then.
     memset(szCel, 0, HIGHSCORE_IMIE);
     if (szZrodlo)
-        strncpy(szCel, szZrodlo, HIGHSCORE_IMIE);
+        memcpy(szCel, szZrodlo, strnlen(szZrodlo, HIGHSCORE_IMIE));
 }
 
 // False while the data folder is unknown: nothing is read from or written to elsewhere.
