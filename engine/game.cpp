@@ -208,8 +208,11 @@ void UpdateMenuTheme()
 // The options may have changed the full-screen setting.
 void FollowFullScreenSetting()
 {
-    if (AllPlayersConfig.bFullscreen != g_InitGraphicsParams.bFullScreen)
-        rGraphicsChangeMode(AllPlayersConfig.bFullscreen);
+    if (AllPlayersConfig.bFullscreen == g_InitGraphicsParams.bFullScreen)
+        return;
+    // A switch the desktop refuses is not tried again every frame: the setting follows the mode.
+    if (!rGraphicsChangeMode(AllPlayersConfig.bFullscreen))
+        AllPlayersConfig.bFullscreen = g_InitGraphicsParams.bFullScreen;
 }
 
 void SetUpGraphics()
