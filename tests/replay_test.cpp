@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -317,6 +318,36 @@ TEST_F(ReplayTest, PendulumLevelShowsItsBallsAndTheRope)
             const int x = (int)(px + (bx - px) * t), y = (int)(py + (by - py) * t);
             EXPECT_GT(PatchDifference(shot, bg, x, y), 20.0) << "rope at " << x << "," << y;
         }
+    }
+}
+TEST(ReplayScript, UnreadableLinesAndOptionsStopTheDriverBeforeTheGameStarts)
+{
+    const char* szBuild = getenv("VELMORA_BUILD_DIR");
+    const std::string sDriver = std::string(szBuild ? szBuild : ".") + "/velmora-replay";
+    const std::string sScript = ::testing::TempDir() + "velmora_bad_script.txt";
+    const std::string sOut = ::testing::TempDir() + "velmora_bad_script.out";
+    struct
+    {
+        const char* szScript;
+        const char* szOptions;
+        const char* szMessage;
+    } cases[] = {{"# fine\nat 10 jump\n", "", "line 2"},
+                 {"at 10 key 300 down\n", "", "line 1"},
+                 {"at 0 quit\n", "", "line 1"},
+                 {"at 10 click extra\n", "", "line 1"},
+                 {"at 10 quit\n", "--dt 0.5", "--dt"},
+                 {"at 10 quit\n", "--survival --level 13", "--level"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.szScript);
+        std::ofstream(sScript) << c.szScript;
+        const std::string sCmd = "'" + sDriver + "' " + c.szOptions + " '" + sScript + "' 2> '" + sOut + "'";
+        const int iStatus = system(sCmd.c_str());
+        ASSERT_TRUE(WIFEXITED(iStatus));
+        EXPECT_EQ(WEXITSTATUS(iStatus), 2);
+        std::ifstream in(sOut);
+        std::string sErr((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(sErr.find(c.szMessage), std::string::npos) << sErr;
     }
 }
 } // namespace
