@@ -3,7 +3,6 @@
 // a format the game's loaders take, masks matching their pictures, nothing flat or silent.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "audio/music_files.h"
 #include "engine/memory_system.h"
 #include "ui/font_glyph_tables.h"
+#include "test_packs.h"
 
 namespace
 {
@@ -104,15 +104,9 @@ struct strManifestEntry
     std::string sName;
 };
 
-std::string BuildDir()
-{
-    const char* dir = getenv("VELMORA_BUILD_DIR");
-    return dir ? dir : ".";
-}
-
 bool ReadManifest(std::vector<strManifestEntry>& out)
 {
-    FILE* f = fopen((BuildDir() + "/assets_manifest.txt").c_str(), "rb");
+    FILE* f = fopen((TEST_PACKS___BuildDir() + "/assets_manifest.txt").c_str(), "rb");
     if (!f) return false;
     char line[512];
     while (fgets(line, sizeof(line), f))
@@ -129,14 +123,6 @@ bool ReadManifest(std::vector<strManifestEntry>& out)
     }
     fclose(f);
     return true;
-}
-
-std::vector<unsigned char> Resident(const std::string& name)
-{
-    int i = rFileSystem___FindResource(name.c_str());
-    if (i < 0) return {};
-    const strFileSystemElement& e = FileSystem_Elements[i];
-    return std::vector<unsigned char>(e.data, e.data + e.iSize);
 }
 
 // "A handful of colours" means a placeholder, not a picture.
@@ -255,40 +241,14 @@ void CheckWav(const std::vector<unsigned char>& file)
     EXPECT_LT(longestRun, 3) << "clips";
 }
 
-struct strMemoryFile
-{
-    const std::vector<unsigned char>* bytes;
-    size_t pos;
-};
-
-size_t MemRead(void* dst, size_t size, size_t count, void* src)
-{
-    strMemoryFile* m = (strMemoryFile*)src;
-    size_t n = std::min(size * count, m->bytes->size() - m->pos);
-    memcpy(dst, m->bytes->data() + m->pos, n);
-    m->pos += n;
-    return size ? n / size : 0;
-}
-
 // Channels, rate and peak of a whole Ogg Vorbis file; false when it does not decode.
 bool DecodeOgg(const std::vector<unsigned char>& file, int* channels, long* rate, int* peak)
 {
-    strMemoryFile m = {&file, 0};
-    ov_callbacks cb = {MemRead, nullptr, nullptr, nullptr};
-    OggVorbis_File vf;
-    if (ov_open_callbacks(&m, &vf, nullptr, 0, cb) != 0) return false;
-    vorbis_info* vi = ov_info(&vf, -1);
-    *channels = vi->channels;
-    *rate = vi->rate;
     *peak = 0;
-    char buf[8192];
-    int section = 0;
-    long n;
-    while ((n = ov_read(&vf, buf, sizeof(buf), 0, 2, 1, &section)) > 0)
+    return TEST_PACKS___DecodeOgg(file, channels, rate, [&](const unsigned char* block, long n) {
         for (long i = 0; i + 1 < n; i += 2)
-            *peak = std::max(*peak, abs((int)(int16_t)ReadLE((unsigned char*)buf + i, 2)));
-    ov_clear(&vf);
-    return n == 0;
+            *peak = std::max(*peak, abs((int)(int16_t)ReadLE(block + i, 2)));
+    });
 }
 
 class PackFiles : public ::testing::Test
@@ -303,12 +263,6 @@ protected:
             e.Init();
     }
     void TearDown() override { rFileSystem___DeInit(); }
-    std::string PackPath(int pack)
-    {
-        char name[32];
-        snprintf(name, sizeof(name), "/data%02d.dat", pack);
-        return BuildDir() + name;
-    }
 };
 
 TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
@@ -316,7 +270,7 @@ TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
     for (int pack = 0; pack < 4; pack++)
     {
         rFileSystem___DeInit();
-        rFileSystem___LoadResourcesFromPackFile(PackPath(pack).c_str());
+        rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
         int listed = 0;
         strDecoded picture;
         for (const strManifestEntry& e : entries)
@@ -324,7 +278,7 @@ TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
             if (e.iPack != pack) continue;
             listed++;
             SCOPED_TRACE(e.sName);
-            std::vector<unsigned char> file = Resident(e.sName);
+            std::vector<unsigned char> file = TEST_PACKS___Resident(e.sName);
             ASSERT_FALSE(file.empty()) << "missing from data0" << pack;
             if (e.sKind == "bmp" || e.sKind == "jpg")
             {
@@ -355,12 +309,13 @@ TEST_F(PackFiles, EveryListedFileIsInItsPackInAFormatTheGameLoads)
 // has solid ink inside it (the no-break space is a blank box by design).
 TEST_F(PackFiles, FontImagesMatchTheirGlyphTables)
 {
-    rFileSystem___LoadResourcesFromPackFile(PackPath(2).c_str());
+    rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(2).c_str());
     for (const strFontCase& f : FONTS)
     {
         SCOPED_TRACE(f.szName);
         std::string stem = std::string("generated_edges_") + f.szName;
-        std::vector<unsigned char> image = Resident(stem + ".bmp"), mask = Resident(stem + "_alpha.bmp");
+        std::vector<unsigned char> image = TEST_PACKS___Resident(stem + ".bmp");
+        std::vector<unsigned char> mask = TEST_PACKS___Resident(stem + "_alpha.bmp");
         strManifestEntry e = {2, "bmp", 16 * f.iCell, 16 * f.iCell, stem + ".bmp"};
         strDecoded picture;
         ASSERT_FALSE(image.empty());
@@ -576,14 +531,14 @@ TEST_F(PackFiles, EveryMusicFileIsMadeInOneFormat)
         musics.push_back({MUSIC_FILES_GAMEPLAY_SET1[i], 2, 3});
     }
     for (int pack = 1; pack <= 3; pack++)
-        rFileSystem___LoadResourcesFromPackFile(PackPath(pack).c_str());
+        rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
     for (const strMusic& m : musics)
     {
         SCOPED_TRACE(m.szName);
         EXPECT_TRUE(InPack(FindListed(entries, m.szName), m.iPack, m.iOtherPack));
         int channels = 0, peak = 0;
         long rate = 0;
-        ASSERT_TRUE(DecodeOgg(Resident(m.szName), &channels, &rate, &peak));
+        ASSERT_TRUE(DecodeOgg(TEST_PACKS___Resident(m.szName), &channels, &rate, &peak));
         EXPECT_EQ(channels, 2);
         EXPECT_EQ(rate, 44100);
         bool silence = strcmp(m.szName, MUSIC_FILE_STORY_SILENCE) == 0;

@@ -3,7 +3,6 @@
 // common loudness without clipping, and the music keeps the beat and joins without a click
 // wherever the game chains one file to the next.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "audio/music_files.h"
 #include "engine/file_system.h"
+#include "test_packs.h"
 
 namespace
 {
@@ -23,28 +23,6 @@ struct strPcm
     long lRate = 0;
     std::vector<float> left, right; // right repeats left for mono
 };
-
-std::string BuildDir()
-{
-    const char* dir = getenv("VELMORA_BUILD_DIR");
-    return dir ? dir : ".";
-}
-
-bool PacksExist()
-{
-    FILE* f = fopen((BuildDir() + "/data02.dat").c_str(), "rb");
-    if (!f) return false;
-    fclose(f);
-    return true;
-}
-
-std::vector<unsigned char> Resident(const char* szName)
-{
-    int i = rFileSystem___FindResource(szName);
-    if (i < 0) return {};
-    const strFileSystemElement& e = FileSystem_Elements[i];
-    return std::vector<unsigned char>(e.data, e.data + e.iSize);
-}
 
 int ReadLE16(const unsigned char* p) { return (int16_t)(p[0] | (p[1] << 8)); }
 uint32_t ReadLE32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
@@ -79,42 +57,18 @@ bool DecodeWav(const std::vector<unsigned char>& file, strPcm* pcm)
     return false;
 }
 
-struct strMemoryFile
-{
-    const std::vector<unsigned char>* bytes;
-    size_t pos;
-};
-
-size_t MemRead(void* dst, size_t size, size_t count, void* src)
-{
-    strMemoryFile* m = (strMemoryFile*)src;
-    size_t n = std::min(size * count, m->bytes->size() - m->pos);
-    memcpy(dst, m->bytes->data() + m->pos, n);
-    m->pos += n;
-    return size ? n / size : 0;
-}
-
 // Decodes the way the game's music thread does (ov_read to 16-bit).
 bool DecodeOgg(const std::vector<unsigned char>& file, strPcm* pcm)
 {
-    strMemoryFile m = {&file, 0};
-    ov_callbacks cb = {MemRead, nullptr, nullptr, nullptr};
-    OggVorbis_File vf;
-    if (file.empty() || ov_open_callbacks(&m, &vf, nullptr, 0, cb) != 0) return false;
-    vorbis_info* vi = ov_info(&vf, -1);
-    pcm->iChannels = vi->channels;
-    pcm->lRate = vi->rate;
-    char buf[8192];
-    int section = 0;
-    long n;
-    while ((n = ov_read(&vf, buf, sizeof(buf), 0, 2, 1, &section)) > 0)
+    auto addSamples = [&](const unsigned char* block, long n) {
         for (long i = 0; i + 2 * pcm->iChannels <= n; i += 2 * pcm->iChannels)
         {
-            pcm->left.push_back(ReadLE16((unsigned char*)buf + i) / 32768.0f);
-            pcm->right.push_back(ReadLE16((unsigned char*)buf + i + 2 * (pcm->iChannels - 1)) / 32768.0f);
+            pcm->left.push_back(ReadLE16(block + i) / 32768.0f);
+            pcm->right.push_back(ReadLE16(block + i + 2 * (pcm->iChannels - 1)) / 32768.0f);
         }
-    ov_clear(&vf);
-    return n == 0 && !pcm->left.empty();
+    };
+    bool whole = TEST_PACKS___DecodeOgg(file, &pcm->iChannels, &pcm->lRate, addSamples);
+    return whole && !pcm->left.empty();
 }
 
 double PeakDb(const std::vector<float>& x)
@@ -184,21 +138,17 @@ class GeneratedAudio : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!PacksExist()) GTEST_SKIP() << "no packs in this build (configured with VELMORA_ASSETS=OFF)";
+        if (!TEST_PACKS___Exist()) GTEST_SKIP() << "no packs in this build (configured with VELMORA_ASSETS=OFF)";
         rFileSystem___DeInit();
         for (int pack = 1; pack <= 3; pack++)
-        {
-            char path[512];
-            snprintf(path, sizeof(path), "%s/data%02d.dat", BuildDir().c_str(), pack);
-            rFileSystem___LoadResourcesFromPackFile(path);
-        }
+            rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
     }
     void TearDown() override { rFileSystem___DeInit(); }
 
     strPcm Music(const char* szName)
     {
         strPcm pcm;
-        EXPECT_TRUE(DecodeOgg(Resident(szName), &pcm)) << szName << " missing or not Ogg Vorbis";
+        EXPECT_TRUE(DecodeOgg(TEST_PACKS___Resident(szName), &pcm)) << szName << " missing or not Ogg Vorbis";
         return pcm;
     }
 };
@@ -262,7 +212,7 @@ TEST_F(GeneratedAudio, EffectsHaveTheirChannelsAFamilyLoudnessHeadroomAndQuietEn
     {
         SCOPED_TRACE(c.szName);
         strPcm pcm;
-        ASSERT_TRUE(DecodeWav(Resident(c.szName), &pcm)) << "missing or not 16-bit PCM";
+        ASSERT_TRUE(DecodeWav(TEST_PACKS___Resident(c.szName), &pcm)) << "missing or not 16-bit PCM";
         EXPECT_EQ(pcm.iChannels, c.eSides == MONO ? 1 : 2);
         EXPECT_EQ(pcm.lRate, 44100);
         if (c.eSides == LEFT_ONLY)
@@ -303,7 +253,7 @@ TEST_F(GeneratedAudio, KnockAndPopVariantsAreDifferentPitchesOfOneSound)
         for (int i = 0; i < 3; i++)
         {
             strPcm pcm;
-            ASSERT_TRUE(DecodeWav(Resident(family[i]), &pcm)) << family[i];
+            ASSERT_TRUE(DecodeWav(TEST_PACKS___Resident(family[i]), &pcm)) << family[i];
             size_t n = std::min<size_t>(pcm.left.size(), 4410), crossings = 0;
             for (size_t k = 1; k < n; k++) crossings += (pcm.left[k] >= 0) != (pcm.left[k - 1] >= 0);
             rate[i] = crossings / (n / 44100.0);

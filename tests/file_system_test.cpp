@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,35 +15,6 @@
 
 namespace
 {
-std::string MakeTempFolder()
-{
-    char szTemplate[] = "/tmp/velmora_fs_XXXXXX";
-    const char* p = mkdtemp(szTemplate);
-    return p ? std::string(p) : std::string(); // never fall back to a shared folder: it is removed afterwards
-}
-
-void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty())
-        fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-}
-
-std::vector<unsigned char> ReadFile(const std::string& path)
-{
-    std::vector<unsigned char> out;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        out.push_back((unsigned char)c);
-    fclose(f);
-    return out;
-}
-
 std::vector<unsigned char> Pattern(int n, int seed)
 {
     std::vector<unsigned char> v(n);
@@ -74,7 +46,7 @@ protected:
     std::string dir;
     void SetUp() override
     {
-        dir = MakeTempFolder();
+        dir = TEST_FILES___MakeTempFolder("velmora_fs_");
         for (auto& e : FileSystem_Elements)
             e.Init();
     }
@@ -89,9 +61,9 @@ protected:
     // Source files a.bin (1000 bytes), B.txt (3 bytes), empty.bin (0 bytes) packed into one pack.
     std::string BuildPack(const char* packName)
     {
-        WriteFile(Path("a.bin"), Pattern(1000, 1));
-        WriteFile(Path("B.txt"), {'x', 'y', 'z'});
-        WriteFile(Path("empty.bin"), {});
+        TEST_FILES___Write(Path("a.bin"), Pattern(1000, 1));
+        TEST_FILES___Write(Path("B.txt"), {'x', 'y', 'z'});
+        TEST_FILES___Write(Path("empty.bin"), {});
         const char* pairs[] = {"     ", "a.bin", "     ", "empty.bin", "     ", "B.txt", nullptr, nullptr};
         std::string pack = Path(packName);
         EXPECT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), 4, pairs, pack.c_str()));
@@ -102,12 +74,12 @@ protected:
 
 TEST_F(FileSystemTest, PackLayoutIsInvertedNameAndSize)
 {
-    WriteFile(Path("ab"), {0x10, 0xFF});
+    TEST_FILES___Write(Path("ab"), {0x10, 0xFF});
     const char* pairs[] = {"     ", "ab"};
     std::string pack = Path("p.dat");
     ASSERT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), 1, pairs, pack.c_str()));
     std::vector<unsigned char> expected = {3, 0, 0, 0, 0x9E, 0x9D, 0xFF, 0xFD, 0xFF, 0xFF, 0xFF, 0xEF, 0x00};
-    EXPECT_EQ(ReadFile(pack), expected);
+    EXPECT_EQ(TEST_FILES___Read(pack), expected);
 }
 
 TEST_F(FileSystemTest, WholeAndEverySliceSizeGiveTheSameFiles)
@@ -151,7 +123,7 @@ TEST_F(FileSystemTest, LookupPrefersResidentFilesAndFallsBackToDisk)
     EXPECT_EQ(buf[3], 0xAA);
 
     std::string disk = Path("disk.bin");
-    WriteFile(disk, {1, 2, 3});
+    TEST_FILES___Write(disk, {1, 2, 3});
     EXPECT_EQ(Oblicz_Wielkosc_Pliku(disk.c_str()), 3);
     EXPECT_TRUE(Laduj_Plik(disk.c_str(), buf, 3));
     EXPECT_FALSE(Laduj_Plik(disk.c_str(), buf, 4)); // short read from disk
@@ -179,7 +151,7 @@ TEST_F(FileSystemTest, FreeingAPackKeepsSameNamedFilesOfAnother)
 
 TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
 {
-    std::vector<unsigned char> good = ReadFile(BuildPack("good.dat"));
+    std::vector<unsigned char> good = TEST_FILES___Read(BuildPack("good.dat"));
     // Entry 1: 4 + 6 ("a.bin\0") + 4 + 1000 bytes; entry 2 (empty.bin) 4 + 10 + 4.
     const size_t firstEnd = 4 + 6 + 4 + 1000;
     struct Case
@@ -211,7 +183,7 @@ TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
     {
         SCOPED_TRACE(c.what);
         std::string path = Path("bad.dat");
-        WriteFile(path, c.bytes);
+        TEST_FILES___Write(path, c.bytes);
         for (int slice : {3, 1 << 20})
         {
             strFragmentLoadingState s;
@@ -256,7 +228,7 @@ TEST_F(FileSystemTest, MissingPackCountsAsDone)
 TEST_F(FileSystemTest, LooseFilesBecomeResidentUnderTheirNames)
 {
     std::string a = Path("loose.bin");
-    WriteFile(a, {5, 6});
+    TEST_FILES___Write(a, {5, 6});
     std::string missing = Path("missing.bin");
     const char* names[] = {a.c_str(), nullptr, missing.c_str()};
     rFileSystem___LoadResources(3, names);
@@ -303,7 +275,7 @@ TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
 {
     const char* saved = getenv("XDG_DATA_HOME");
     std::string savedValue = saved ? saved : "";
-    std::string root = MakeTempFolder();
+    std::string root = TEST_FILES___MakeTempFolder("velmora_fs_");
     std::string base = root + "/deeper/share";
     setenv("XDG_DATA_HOME", base.c_str(), 1);
     rFileSystem___Init();

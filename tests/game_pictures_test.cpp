@@ -12,33 +12,10 @@
 
 #include "engine/file_system.h"
 #include "engine/image_codec.h"
+#include "test_packs.h"
 
 namespace
 {
-std::string PackPath(int pack)
-{
-    const char* dir = getenv("VELMORA_BUILD_DIR");
-    char name[32];
-    snprintf(name, sizeof(name), "/data%02d.dat", pack);
-    return std::string(dir ? dir : ".") + name;
-}
-
-bool PacksExist()
-{
-    FILE* f = fopen(PackPath(2).c_str(), "rb");
-    if (!f) return false;
-    fclose(f);
-    return true;
-}
-
-std::vector<unsigned char> Resident(const std::string& name)
-{
-    int i = rFileSystem___FindResource(name.c_str());
-    if (i < 0) return {};
-    const strFileSystemElement& e = FileSystem_Elements[i];
-    return std::vector<unsigned char>(e.data, e.data + e.iSize);
-}
-
 struct strPicture
 {
     int w = 0, h = 0;
@@ -53,7 +30,7 @@ strPicture Load(const std::string& name)
 {
     strPicture pic;
     std::string stem = name.substr(0, name.rfind('.'));
-    std::vector<unsigned char> file = Resident(name);
+    std::vector<unsigned char> file = TEST_PACKS___Resident(name);
     if (!file.empty())
     {
         strBmpInfo info;
@@ -66,14 +43,14 @@ strPicture Load(const std::string& name)
     }
     else
     {
-        file = Resident(stem + ".jpg");
+        file = TEST_PACKS___Resident(stem + ".jpg");
         if (file.empty() || !IMAGE_CODEC___JPEGDimensions(file.data(), (int)file.size(), &pic.w, &pic.h))
             return strPicture();
         pic.px.resize((size_t)pic.w * pic.h);
         if (!IMAGE_CODEC___DecodeJPEGPixels(file.data(), (int)file.size(), pic.w, pic.h, pic.px.data()))
             return strPicture();
     }
-    std::vector<unsigned char> mask = Resident(stem + "_alpha.bmp");
+    std::vector<unsigned char> mask = TEST_PACKS___Resident(stem + "_alpha.bmp");
     if (!mask.empty())
     {
         strBmpInfo info;
@@ -90,11 +67,11 @@ class GamePictures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!PacksExist()) GTEST_SKIP() << "no packs in this build (configured with VELMORA_ASSETS=OFF)";
+        if (!TEST_PACKS___Exist()) GTEST_SKIP() << "no packs in this build (configured with VELMORA_ASSETS=OFF)";
         for (strFileSystemElement& e : FileSystem_Elements)
             e.Init();
         for (int pack = 0; pack < 4; pack++)
-            rFileSystem___LoadResourcesFromPackFile(PackPath(pack).c_str());
+            rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
     }
     void TearDown() override { rFileSystem___DeInit(); }
 };

@@ -3,6 +3,7 @@
 #include "engine/input.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace {
-std::string TempFolder()
-{
-    char szTemplate[] = "/tmp/velmora_shots_XXXXXX";
-    const char* p = mkdtemp(szTemplate);
-    return p ? p : ".";
-}
-
 void Touch(const std::string& s)
 {
     FILE* f = fopen(s.c_str(), "wb");
@@ -57,7 +51,7 @@ void PressF12ThisFrame()
 
 TEST(GraphicsDevice, ScreenShotNameIsTheFirstFreeNumber)
 {
-    std::string sFolder = TempFolder();
+    std::string sFolder = TEST_FILES___MakeTempFolder("velmora_shots_");
     char szName[512];
     rScreenShotFileName(sFolder.c_str(), szName, sizeof(szName));
     EXPECT_EQ(std::string(szName), sFolder + "/scr00001.bmp");

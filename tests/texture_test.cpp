@@ -3,6 +3,7 @@
 #include "engine/memory_system.h"
 #include "engine/texture.h"
 #include "ui/generated_textures.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +17,6 @@
 
 namespace
 {
-std::string TempFolder()
-{
-    char szTemplate[] = "/tmp/velmora_tex_XXXXXX";
-    const char* p = mkdtemp(szTemplate);
-    return p ? std::string(p) : std::string(); // never fall back to a shared folder: it is removed afterwards
-}
-
-void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-}
-
-std::vector<unsigned char> ReadBytes(const std::string& path)
-{
-    std::vector<unsigned char> out;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        out.push_back((unsigned char)c);
-    fclose(f);
-    return out;
-}
-
 void Put32(std::vector<unsigned char>& v, size_t at, uint32_t x)
 {
     for (int i = 0; i < 4; i++)
@@ -83,7 +56,7 @@ protected:
     std::string dir;
     void SetUp() override
     {
-        dir = TempFolder();
+        dir = TEST_FILES___MakeTempFolder("velmora_tex_");
         rInitTextures();
     }
     void TearDown() override
@@ -106,7 +79,7 @@ TEST_F(TextureTest, Bmp24ThreePixelsWideHasPaddedRowsBothWays)
         t->data[i] = px[i];
     std::string path = Path("three.bmp");
     ASSERT_TRUE(rSaveTextureBMP(t, path.c_str()));
-    std::vector<unsigned char> file = ReadBytes(path);
+    std::vector<unsigned char> file = TEST_FILES___Read(path);
     ASSERT_EQ(file.size(), 54u + 2 * 12);
     // Bottom row first: the texture's second row, B G R, then 3 zero bytes.
     EXPECT_EQ(std::vector<unsigned char>(file.begin() + 54, file.begin() + 66),
@@ -122,14 +95,14 @@ TEST_F(TextureTest, ThirtyTwoBitAndPalettedBmpsLoadOpaque)
 {
     // 32-bit, 2x1, with a transparent alpha byte that must be ignored.
     std::string p32 = Path("p32.bmp");
-    WriteBytes(p32, MakeBmp(2, 1, 32, {0x01, 0x02, 0x03, 0x00, 0x04, 0x05, 0x06, 0x10}));
+    TEST_FILES___Write(p32, MakeBmp(2, 1, 32, {0x01, 0x02, 0x03, 0x00, 0x04, 0x05, 0x06, 0x10}));
     strTexture* t = rLoadTexture(p32.c_str());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Pixels(t), std::vector<uint32_t>({0xFF030201, 0xFF060504}));
 
     // 8-bit, 1x2, bottom row stored first: index 1 at the bottom, 0 on top.
     std::string p8 = Path("p8.bmp");
-    WriteBytes(p8, MakeBmp(1, 2, 8, {1, 0, 0, 0, 0, 0, 0, 0}, {0x11, 0x22}));
+    TEST_FILES___Write(p8, MakeBmp(1, 2, 8, {1, 0, 0, 0, 0, 0, 0, 0}, {0x11, 0x22}));
     t = rLoadTexture(p8.c_str());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Pixels(t), std::vector<uint32_t>({0xFF110000, 0xFF220000}));
@@ -164,7 +137,7 @@ TEST_F(TextureTest, BrokenBmpsAreRejected)
     {
         SCOPED_TRACE(c.what);
         std::string path = Path("bad.bmp");
-        WriteBytes(path, c.bytes);
+        TEST_FILES___Write(path, c.bytes);
         EXPECT_EQ(rLoadTexture(path.c_str()), nullptr);
         EXPECT_EQ(g_iNumTextures, 0);
     }
@@ -175,19 +148,19 @@ TEST_F(TextureTest, BrokenBmpsAreRejected)
 TEST_F(TextureTest, AlphaMaskReadsPaletteRedOneHigher)
 {
     std::string pic = Path("pic.bmp");
-    WriteBytes(pic, MakeBmp(4, 1, 24, std::vector<unsigned char>(12, 0x40)));
+    TEST_FILES___Write(pic, MakeBmp(4, 1, 24, std::vector<unsigned char>(12, 0x40)));
     std::vector<unsigned char> red(256);
     for (int i = 0; i < 256; i++)
         red[i] = (unsigned char)(255 - i);
     // Indexes naming palette reds 128, 0, 255, 254.
-    WriteBytes(Path("pic_alpha.bmp"), MakeBmp(4, 1, 8, {127, 255, 0, 1}, red));
+    TEST_FILES___Write(Path("pic_alpha.bmp"), MakeBmp(4, 1, 8, {127, 255, 0, 1}, red));
     strTexture* t = rLoadTexture(pic.c_str());
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(rAddAlphaMaskToTextureBMP(t));
     EXPECT_EQ(Pixels(t), std::vector<uint32_t>({0x81404040, 0x00404040, 0xFF404040, 0xFF404040}));
 
     // A mask of the wrong size leaves the texture as it was.
-    WriteBytes(Path("pic_alpha.bmp"), MakeBmp(2, 1, 8, {0, 0, 0, 0}, red));
+    TEST_FILES___Write(Path("pic_alpha.bmp"), MakeBmp(2, 1, 8, {0, 0, 0, 0}, red));
     EXPECT_FALSE(rAddAlphaMaskToTextureBMP(t));
     EXPECT_EQ(t->data[0], 0x81404040u);
 
@@ -207,10 +180,10 @@ TEST_F(TextureTest, MaskWriterRoundTripsEveryAlphaButOne)
         px[a] = ((uint32_t)a << 24) | 0x123456;
     std::vector<unsigned char> mask(IMAGE_CODEC___AlphaBMPSize(256, 1));
     ASSERT_TRUE(IMAGE_CODEC___WriteAlphaBMP(px.data(), 256, 1, true, mask.data(), (int)mask.size()));
-    WriteBytes(Path("m_alpha.bmp"), mask);
+    TEST_FILES___Write(Path("m_alpha.bmp"), mask);
     std::vector<unsigned char> colour(IMAGE_CODEC___BMP24Size(256, 1));
     ASSERT_TRUE(IMAGE_CODEC___WriteBMP24(px.data(), 256, 1, colour.data(), (int)colour.size()));
-    WriteBytes(Path("m.bmp"), colour);
+    TEST_FILES___Write(Path("m.bmp"), colour);
 
     strTexture* t = rLoadTexture(Path("m.bmp").c_str());
     ASSERT_NE(t, nullptr);
@@ -220,7 +193,7 @@ TEST_F(TextureTest, MaskWriterRoundTripsEveryAlphaButOne)
 
     // The plain alpha writer stores alpha as it is.
     ASSERT_TRUE(rSaveTextureAlphaChannelBMP(t, Path("raw.bmp").c_str()));
-    std::vector<unsigned char> raw = ReadBytes(Path("raw.bmp"));
+    std::vector<unsigned char> raw = TEST_FILES___Read(Path("raw.bmp"));
     ASSERT_EQ(raw.size(), 1078u + 256);
     EXPECT_EQ(raw[1078 + 128], 128);
 }
@@ -236,7 +209,7 @@ TEST_F(TextureTest, JpegStandsInForAMissingBmpAndKeepsItsName)
     int iSize = 0;
     unsigned char* jpeg = IMAGE_CODEC___EncodeJPEG(&img, 90, &iSize);
     ASSERT_NE(jpeg, nullptr);
-    WriteBytes(Path("pic.jpg"), std::vector<unsigned char>(jpeg, jpeg + iSize));
+    TEST_FILES___Write(Path("pic.jpg"), std::vector<unsigned char>(jpeg, jpeg + iSize));
     rMEMORY_SYSTEM___delete(&jpeg);
 
     strTexture* t = rLoadTexture(Path("pic.bmp").c_str());
@@ -251,9 +224,9 @@ TEST_F(TextureTest, JpegStandsInForAMissingBmpAndKeepsItsName)
     EXPECT_NEAR((int)(c & 0xFF), 0xCC, 4);
 
     // A damaged JPEG fails cleanly and leaves no half-made texture.
-    std::vector<unsigned char> broken = ReadBytes(Path("pic.jpg"));
+    std::vector<unsigned char> broken = TEST_FILES___Read(Path("pic.jpg"));
     broken.resize(broken.size() / 2);
-    WriteBytes(Path("broken.jpg"), broken);
+    TEST_FILES___Write(Path("broken.jpg"), broken);
     int before = g_iNumTextures;
     EXPECT_EQ(rLoadTexture(Path("broken.jpg").c_str()), nullptr);
     EXPECT_EQ(g_iNumTextures, before);
@@ -282,7 +255,7 @@ TEST_F(TextureTest, GreyscaleJpegLoadsAsGreyRgb)
     }
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
-    WriteBytes(Path("grey.jpg"), std::vector<unsigned char>(mem, mem + size));
+    TEST_FILES___Write(Path("grey.jpg"), std::vector<unsigned char>(mem, mem + size));
     free(mem);
 
     strTexture* t = rLoadTexture(Path("grey.jpg").c_str());
@@ -395,7 +368,7 @@ TEST_F(TextureTest, TgaHeaderAndBottomUpRows)
     t->data[0] = 0x11223344; // top left
     t->data[2] = 0x55667788; // bottom left
     ASSERT_TRUE(rSaveTextureTGA(t, Path("x.tga").c_str()));
-    std::vector<unsigned char> f = ReadBytes(Path("x.tga"));
+    std::vector<unsigned char> f = TEST_FILES___Read(Path("x.tga"));
     ASSERT_EQ(f.size(), 18u + 16);
     EXPECT_EQ(f[2], 2);
     EXPECT_EQ(f[12], 2);
