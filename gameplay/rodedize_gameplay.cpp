@@ -169,18 +169,6 @@ void Init_Kulka_Oczekiwanie(int index)
     Kulki[index].Init();
 }
 
-static void GAMEPLAY_DodajTekst(int iType, int iValue, int x, int y, int iLives)
-{
-    strGamePlayTextParams t;
-    t.Init();
-    t.iType = iType;
-    t.iValue = iValue;
-    t.iX = x;
-    t.iY = y;
-    t.iLives = iLives;
-    GAMEPLAY_TEXTS___Add(&t);
-}
-
 // Lowest slot in the given state, -1 when there is none.
 static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
 {
@@ -545,9 +533,9 @@ static void GAMEPLAY_UpdateStartuLevelu(double dt)
 {
     if (iUpdateIteration == 1)
     {
-        GAMEPLAY_DodajTekst(GAMEPLAY_TEXT_START, 0, 0, 0, 0);
+        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_START, 0, 0, 0, 0);
         if (Player.iGameType == GAME_TYPE_ADVENTURE)
-            GAMEPLAY_DodajTekst(GAMEPLAY_TEXT_ZYCIA, 0, ZYCIA_TEKST_X, ZYCIA_TEKST_Y, Player.iLives);
+            GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_ZYCIA, 0, ZYCIA_TEKST_X, ZYCIA_TEKST_Y, Player.iLives);
     }
     if (iUpdateIteration > 1)
     {
@@ -881,7 +869,7 @@ void RODEDIZE_GAMEPLAY___AddScore(int n)
     if (iZycia > 0)
     {
         Player.iLives += iZycia;
-        GAMEPLAY_DodajTekst(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
+        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "story/migawka.h"
 #include "ui/dialog_box.h"
+#include "gameplay_test_util.h"
 
 struct strBot
 {
@@ -108,15 +109,6 @@ inline int BOT___Cel(int iKolor, bool bNiedbaly)
         }
     }
     return iBest;
-}
-
-inline void BOT___NastepneWejscie()
-{
-    for (int i = 0; i < KEYBOARD_KEYS; ++i)
-        rKeyboard_LastFrame[i] = rKeyboard[i];
-    rMouseLeftButton_LastFrame = rMouseLeftButton;
-    rMousePosX_LastFrame = rMousePosX;
-    rMousePosY_LastFrame = rMousePosY;
 }
 
 // This frame's input: move towards the target column and drop when the ball is over it.
@@ -211,7 +203,7 @@ inline int BOT___Klatka(strBot& b)
     GAME___UpdateLevelSwitch(iKod, b.dt);
     MIGAWKA___Update(b.dt);
     MIGAWKA___Render();
-    BOT___NastepneWejscie();
+    GAMEPLAY_TEST___NextInputFrame();
     ++b.iKlatka;
     return iKod;
 }
