@@ -39,8 +39,6 @@ bool g_bAllSoundsPaused = false;
 bool g_bGameQuitting = false;
 
 namespace {
-const int SCREEN_WIDTH = 800;
-const int SCREEN_HEIGHT = 600;
 const int SCREEN_BITS = 32;
 const int SOUND_SOURCES = 47;
 const int FIRST_PACK_SLICE = 1000000;
@@ -220,8 +218,8 @@ void SetUpGraphics()
     strInitGraphicsParams params;
     params.Init();
     params.iRenderer = GRAPHICS_RENDERER_DEFAULT;
-    params.iWidth = SCREEN_WIDTH;
-    params.iHeight = SCREEN_HEIGHT;
+    params.iWidth = GRAPHICS_SCREEN_WIDTH;
+    params.iHeight = GRAPHICS_SCREEN_HEIGHT;
     params.iBitsPerPixel = SCREEN_BITS;
     params.bFullScreen = AllPlayersConfig.bFullscreen;
     rInitGraphics(&params);

@@ -1,6 +1,7 @@
 // Quitting fade: a black full-screen sprite whose alpha grows with the coefficient.
 #include "engine/game_quitting.h"
 
+#include "engine/graphics_device.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
@@ -14,8 +15,6 @@ const double FADE_SPEED = 2.3;
 const double FADE_END = 2.0;
 const double ALPHA_SCALE = 256.0;
 const int FADE_RENDER_ORDER = 800;
-const int SCREEN_WIDTH = 800;
-const int SCREEN_HEIGHT = 600;
 } // namespace
 
 void GAME_QUITTING___Init()
@@ -60,8 +59,8 @@ void GAME_QUITTING___Render()
     p.Init();
     p.iX = 0;
     p.iY = 0;
-    p.iWidth = SCREEN_WIDTH;
-    p.iHeight = SCREEN_HEIGHT;
+    p.iWidth = GRAPHICS_SCREEN_WIDTH;
+    p.iHeight = GRAPHICS_SCREEN_HEIGHT;
     p.dwColor = static_cast<uint32_t>(GAME_QUITTING___Alpha()) << 24; // black
     p.pTexture = g_pBlank;
     rDrawSprite(&p);

@@ -3,6 +3,9 @@
 #pragma once
 
 const int GRAPHICS_RENDERER_DEFAULT = 0;
+// The back buffer the game draws into, whatever the window or screen size.
+const int GRAPHICS_SCREEN_WIDTH = 800;
+const int GRAPHICS_SCREEN_HEIGHT = 600;
 
 struct strInitGraphicsParams
 {

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "engine/console.h"
+#include "engine/graphics_device.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
 static const uint32_t FADE_CZERN = 0xFF000000;
-static const int EKRAN_SZEROKOSC = 800, EKRAN_WYSOKOSC = 600;
 
 static strFadeControl g_FadeControls[MAX_FADE_CONTROLS];
 
@@ -135,8 +135,8 @@ void FadeControl___Render(strFadeControl* fc)
     strDrawSpriteParams p;
     p.Init();
     p.pTexture = fc->pTexture;
-    p.iWidth = EKRAN_SZEROKOSC;
-    p.iHeight = EKRAN_WYSOKOSC;
+    p.iWidth = GRAPHICS_SCREEN_WIDTH;
+    p.iHeight = GRAPHICS_SCREEN_HEIGHT;
     p.dwColor = (static_cast<uint32_t>(a) << 24) | 0xFFFFFF;
     rDrawSprite(&p);
     fc->iModeRendered = fc->iMode;
