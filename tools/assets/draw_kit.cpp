@@ -283,6 +283,22 @@ strDrawColour DRAW_KIT___GradientAt(const strGradientStop* pStops, int iStops, d
     return pStops[iStops - 1].colour;
 }
 
+// Blends colourAt(x, y) over every pixel the mask covers (every pixel without a mask).
+template <typename ColourFn>
+static void PaintMasked(strDrawCanvas& canvas, const strDrawCanvas* pMask, ColourFn colourAt)
+{
+    BeginPixels(canvas, pMask);
+    for (int y = 0; y < canvas.iHeight; y++)
+        for (int x = 0; x < canvas.iWidth; x++)
+        {
+            double m = MaskAt(pMask, x, y);
+            if (m <= 0.0)
+                continue;
+            BlendOver(canvas, x, y, colourAt(x, y), m);
+        }
+    EndPixels(canvas);
+}
+
 void DRAW_KIT___LinearGradient(strDrawCanvas& canvas, double x0, double y0, double x1, double y1,
                                const strGradientStop* pStops, int iStops, const strDrawCanvas* pMask)
 {
@@ -291,17 +307,10 @@ void DRAW_KIT___LinearGradient(strDrawCanvas& canvas, double x0, double y0, doub
     double dx = x1 - x0, dy = y1 - y0, dLen2 = dx * dx + dy * dy;
     if (dLen2 <= 0.0)
         dLen2 = 1.0;
-    BeginPixels(canvas, pMask);
-    for (int y = 0; y < canvas.iHeight; y++)
-        for (int x = 0; x < canvas.iWidth; x++)
-        {
-            double m = MaskAt(pMask, x, y);
-            if (m <= 0.0)
-                continue;
-            double t = ((x + 0.5 - x0) * dx + (y + 0.5 - y0) * dy) / dLen2;
-            BlendOver(canvas, x, y, DRAW_KIT___GradientAt(pStops, iStops, t), m);
-        }
-    EndPixels(canvas);
+    PaintMasked(canvas, pMask, [&](int x, int y) {
+        double t = ((x + 0.5 - x0) * dx + (y + 0.5 - y0) * dy) / dLen2;
+        return DRAW_KIT___GradientAt(pStops, iStops, t);
+    });
 }
 
 void DRAW_KIT___RadialGradient(strDrawCanvas& canvas, double cx, double cy, double dRadius,
@@ -309,27 +318,16 @@ void DRAW_KIT___RadialGradient(strDrawCanvas& canvas, double cx, double cy, doub
 {
     if (!pStops || iStops <= 0 || dRadius <= 0.0)
         return;
-    BeginPixels(canvas, pMask);
-    for (int y = 0; y < canvas.iHeight; y++)
-        for (int x = 0; x < canvas.iWidth; x++)
-        {
-            double m = MaskAt(pMask, x, y);
-            if (m <= 0.0)
-                continue;
-            double ex = x + 0.5 - cx, ey = (y + 0.5 - cy) / dScaleY;
-            double t = std::sqrt(ex * ex + ey * ey) / dRadius;
-            BlendOver(canvas, x, y, DRAW_KIT___GradientAt(pStops, iStops, t), m);
-        }
-    EndPixels(canvas);
+    PaintMasked(canvas, pMask, [&](int x, int y) {
+        double ex = x + 0.5 - cx, ey = (y + 0.5 - cy) / dScaleY;
+        double t = std::sqrt(ex * ex + ey * ey) / dRadius;
+        return DRAW_KIT___GradientAt(pStops, iStops, t);
+    });
 }
 
 void DRAW_KIT___Paint(strDrawCanvas& canvas, const std::function<strDrawColour(double x, double y)>& colourAt)
 {
-    BeginPixels(canvas);
-    for (int y = 0; y < canvas.iHeight; y++)
-        for (int x = 0; x < canvas.iWidth; x++)
-            BlendOver(canvas, x, y, colourAt(x + 0.5, y + 0.5), 1.0);
-    EndPixels(canvas);
+    PaintMasked(canvas, nullptr, [&](int x, int y) { return colourAt(x + 0.5, y + 0.5); });
 }
 
 // Brightness factor of grainy stone at a pixel (about 0.7..1.2).
@@ -352,21 +350,14 @@ void DRAW_KIT___Stone(strDrawCanvas& canvas, const strDrawColour& base, double d
     if (dScale <= 0.0)
         dScale = 1.0;
     strDrawColour warm = DRAW_KIT___Colour(PALETTE_SAND_LIGHT), cool = DRAW_KIT___Colour(PALETTE_SAND_DARK);
-    BeginPixels(canvas, pMask);
-    for (int y = 0; y < canvas.iHeight; y++)
-        for (int x = 0; x < canvas.iWidth; x++)
-        {
-            double m = MaskAt(pMask, x, y);
-            if (m <= 0.0)
-                continue;
-            // A slow drift towards warmer or cooler sand keeps large areas from looking uniform.
-            double dHue = DRAW_KIT___Fbm(x / (dScale * 3.0), y / (dScale * 3.0), 3, uiSeed ^ 0x1234u) - 0.5;
-            strDrawColour c = DRAW_KIT___Mix(base, dHue > 0 ? warm : cool, std::fabs(dHue) * 0.25);
-            c = DRAW_KIT___Shade(c, StoneFactor(x, y, dScale, uiSeed));
-            c.a = base.a;
-            BlendOver(canvas, x, y, c, m);
-        }
-    EndPixels(canvas);
+    PaintMasked(canvas, pMask, [&](int x, int y) {
+        // A slow drift towards warmer or cooler sand keeps large areas from looking uniform.
+        double dHue = DRAW_KIT___Fbm(x / (dScale * 3.0), y / (dScale * 3.0), 3, uiSeed ^ 0x1234u) - 0.5;
+        strDrawColour c = DRAW_KIT___Mix(base, dHue > 0 ? warm : cool, std::fabs(dHue) * 0.25);
+        c = DRAW_KIT___Shade(c, StoneFactor(x, y, dScale, uiSeed));
+        c.a = base.a;
+        return c;
+    });
 }
 
 void DRAW_KIT___StoneBlocks(strDrawCanvas& canvas, int x0, int y0, int w, int h, int iBlockW, int iBlockH,
