@@ -816,8 +816,16 @@ strGeneratedPicture DRAW_KIT___ToPicture(const strDrawCanvas& canvas, const char
     return pic;
 }
 
-void DRAW_KIT___AddPicture(std::vector<strGeneratedPicture>& out, const strDrawCanvas& canvas, const char* szName,
-                           int iPack, bool bMask, bool bJpeg)
+strGeneratedPicture DRAW_KIT___FinishPicture(strDrawCanvas& canvas, const char* szName, int iPack, bool bMask,
+                                             bool bJpeg)
 {
-    out.push_back(DRAW_KIT___ToPicture(canvas, szName, iPack, bMask, bJpeg));
+    strGeneratedPicture pic = DRAW_KIT___ToPicture(canvas, szName, iPack, bMask, bJpeg);
+    DRAW_KIT___DestroyCanvas(canvas);
+    return pic;
+}
+
+void DRAW_KIT___FinishPictureInto(std::vector<strGeneratedPicture>& out, strDrawCanvas& canvas, const char* szName,
+                                  int iPack, bool bMask, bool bJpeg)
+{
+    out.push_back(DRAW_KIT___FinishPicture(canvas, szName, iPack, bMask, bJpeg));
 }

@@ -148,6 +148,9 @@ std::vector<uint32_t> DRAW_KIT___Downscale(const std::vector<uint32_t>& src, int
 // flattened onto black, which is what additive pictures want.
 strGeneratedPicture DRAW_KIT___ToPicture(const strDrawCanvas& canvas, const char* szName, int iPack, bool bMask,
                                          bool bJpeg);
-// Same as ToPicture, appended to the generator's list.
-void DRAW_KIT___AddPicture(std::vector<strGeneratedPicture>& out, const strDrawCanvas& canvas, const char* szName,
-                           int iPack, bool bMask, bool bJpeg);
+// ToPicture for a finished canvas: the canvas is destroyed once its picture is taken.
+strGeneratedPicture DRAW_KIT___FinishPicture(strDrawCanvas& canvas, const char* szName, int iPack, bool bMask,
+                                             bool bJpeg);
+// FinishPicture, appended to the generator's list.
+void DRAW_KIT___FinishPictureInto(std::vector<strGeneratedPicture>& out, strDrawCanvas& canvas, const char* szName,
+                                  int iPack, bool bMask, bool bJpeg);

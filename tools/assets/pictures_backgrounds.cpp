@@ -854,9 +854,7 @@ strGeneratedPicture PaintBackground(const strBackground& bg)
     PaintWellStructure(c, bg, w);
     DRAW_KIT___Vignette(c, 0.45, 0.55);
     DRAW_KIT___Grain(c, 5.0, bg.uiSeed + 99);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, bg.szName, PACK_STORY_AND_LEVELS, false, true);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, bg.szName, PACK_STORY_AND_LEVELS, false, true);
 }
 
 strGeneratedPicture Thumbnail(const strGeneratedPicture& src, const char* szPattern, int iNumber, int w, int h)
@@ -894,9 +892,7 @@ strGeneratedPicture PaintShutter()
     DRAW_KIT___StrokeGold(cr, 8.0);
     DRAW_KIT___Vignette(c, -0.15, 0.3);
     DRAW_KIT___Grain(c, 5.0, 4244);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "level_tlo_03.bmp", PACK_GAMEPLAY, false, true);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "level_tlo_03.bmp", PACK_GAMEPLAY, false, true);
 }
 } // namespace
 

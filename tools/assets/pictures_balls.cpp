@@ -202,8 +202,7 @@ static void GenerateBallShadow(std::vector<strGeneratedPicture>& out)
         cairo_paint(canvas.pCairo);
         DRAW_KIT___DestroyCanvas(frame);
     }
-    DRAW_KIT___AddPicture(out, canvas, "big_texture_cien_kulki.bmp", 2, true, false);
-    DRAW_KIT___DestroyCanvas(canvas);
+    DRAW_KIT___FinishPictureInto(out, canvas, "big_texture_cien_kulki.bmp", 2, true, false);
 }
 
 // White halo on black, tinted and added by the game around a marked ball: brightest just
@@ -226,8 +225,7 @@ static void GenerateBallGlow(std::vector<strGeneratedPicture>& out)
         halo[i].colour = DRAW_KIT___Colour(0xFFFFFF, DRAW_KIT___Clamp01((dRing + dFill) * dWindow));
     }
     DRAW_KIT___RadialGradient(canvas, BALL_CENTRE, BALL_CENTRE, BALL_CENTRE - 0.5, halo, STOPS);
-    DRAW_KIT___AddPicture(out, canvas, "kulki_alpha.bmp", 2, false, false);
-    DRAW_KIT___DestroyCanvas(canvas);
+    DRAW_KIT___FinishPictureInto(out, canvas, "kulki_alpha.bmp", 2, false, false);
 }
 
 // A twisted gold cord. It has no mask, so it fills its whole texture; the game scales it to the
@@ -254,8 +252,7 @@ static void GenerateRope(std::vector<strGeneratedPicture>& out)
         double t = 0.12 + 0.78 * dLight * (0.45 + 0.55 * dStrand) + 0.1 * std::pow(dStrand, 8.0) * dLight;
         return DRAW_KIT___GradientAt(METAL, 5, t);
     });
-    DRAW_KIT___AddPicture(out, canvas, "wahadlo_render.bmp", 2, false, false);
-    DRAW_KIT___DestroyCanvas(canvas);
+    DRAW_KIT___FinishPictureInto(out, canvas, "wahadlo_render.bmp", 2, false, false);
 }
 
 // Greyscale streaks running along x. The beam shows a 100-px window that scrolls with its phase,
@@ -282,8 +279,7 @@ static void GenerateRayPattern(std::vector<strGeneratedPicture>& out)
         cairo_paint(canvas.pCairo);
     }
     DRAW_KIT___DestroyCanvas(period);
-    DRAW_KIT___AddPicture(out, canvas, "gameplay_promienie_swietlne.bmp", 2, false, false);
-    DRAW_KIT___DestroyCanvas(canvas);
+    DRAW_KIT___FinishPictureInto(out, canvas, "gameplay_promienie_swietlne.bmp", 2, false, false);
 }
 
 void ASSET_PICTURES___GenerateBalls(std::vector<strGeneratedPicture>& out)

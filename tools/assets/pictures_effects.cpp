@@ -10,13 +10,6 @@
 
 static const int PACK_LOADING = 0, PACK_GAME = 2;
 
-static void Finish(std::vector<strGeneratedPicture>& out, strDrawCanvas& canvas, const char* szName, int iPack,
-                   bool bMask)
-{
-    DRAW_KIT___AddPicture(out, canvas, szName, iPack, bMask, false);
-    DRAW_KIT___DestroyCanvas(canvas);
-}
-
 // Paints a Cairo-drawn shape (given as a callback on an A8 mask) blurred and added as light.
 template <typename Shape>
 static void AddLight(strDrawCanvas& canvas, double dBlur, const strDrawColour& c, double dStrength, Shape shape)
@@ -124,7 +117,7 @@ static void GenerateStopGauge(std::vector<strGeneratedPicture>& out)
     DRAW_KIT___SetSourceRgb(cr, PALETTE_GOLD_PALE);
     cairo_fill(cr);
     DRAW_KIT___DestroyCanvas(body);
-    Finish(out, canvas, "wstrzymywacz_render.bmp", PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "wstrzymywacz_render.bmp", PACK_GAME, true, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -167,7 +160,7 @@ static void GenerateFireSprites(std::vector<strGeneratedPicture>& out)
             double dThin = DRAW_KIT___SmoothStep(0.0, 0.2, dWidth);
             return dEdge * dBase * dThin * (0.35 + 0.6 * dTip) * (0.75 + 0.25 * (1.0 - d));
         });
-        Finish(out, canvas, "fire_sprite_04.bmp", PACK_GAME, false);
+        DRAW_KIT___FinishPictureInto(out, canvas, "fire_sprite_04.bmp", PACK_GAME, false, false);
     }
     // 07: a burst of sparks: uneven rays around a white-hot core.
     if (DRAW_KIT___CreateCanvas(canvas, S, S))
@@ -187,7 +180,7 @@ static void GenerateFireSprites(std::vector<strGeneratedPicture>& out)
             double dCore = std::exp(-r * r * 30.0);
             return std::min(1.0, 0.85 * dRays + dCore + 0.35 * std::exp(-r * r * 6.0));
         });
-        Finish(out, canvas, "fire_sprite_07.bmp", PACK_GAME, false);
+        DRAW_KIT___FinishPictureInto(out, canvas, "fire_sprite_07.bmp", PACK_GAME, false, false);
     }
     // 08: embers on a curl of smoke-fire.
     if (DRAW_KIT___CreateCanvas(canvas, S, S))
@@ -207,7 +200,7 @@ static void GenerateFireSprites(std::vector<strGeneratedPicture>& out)
             }
             return std::min(1.0, 0.75 * dBody + dEmbers + 0.6 * std::exp(-r * r * 14.0));
         });
-        Finish(out, canvas, "fire_sprite_08.bmp", PACK_GAME, false);
+        DRAW_KIT___FinishPictureInto(out, canvas, "fire_sprite_08.bmp", PACK_GAME, false, false);
     }
 }
 
@@ -232,7 +225,7 @@ static void GenerateColumnArrow(std::vector<strGeneratedPicture>& out)
             cairo_stroke(cr);
         });
     }
-    Finish(out, canvas, "strzalka_kierunek_ruchu_kulek_gauss.bmp", PACK_GAME, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "strzalka_kierunek_ruchu_kulek_gauss.bmp", PACK_GAME, false, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,7 +249,7 @@ static void GenerateMapHighlight(std::vector<strGeneratedPicture>& out)
     }
     DRAW_KIT___RadialGradient(canvas, S * 0.5, S * 0.5, S * 0.5, halo, STOPS);
     DRAW_KIT___FadeBorder(canvas, 3.0);
-    Finish(out, canvas, "1_podswietlenie2.bmp", PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "1_podswietlenie2.bmp", PACK_GAME, true, false);
 }
 
 // Unlock glow: a soft glowing square added on each unlocked element (tinted blue by the game).
@@ -276,7 +269,7 @@ static void GenerateUnlockGlow(std::vector<strGeneratedPicture>& out)
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     });
-    Finish(out, canvas, "1_kwadracik_podswietlenie2.bmp", PACK_GAME, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "1_kwadracik_podswietlenie2.bmp", PACK_GAME, false, false);
 }
 
 // A gold ring with a dark outline around a disc of the given colour.
@@ -337,7 +330,7 @@ static void GenerateMapSymbols(std::vector<strGeneratedPicture>& out)
         cairo_arc(cr, C, C, 2.4, 0, 2 * M_PI);
         DRAW_KIT___SetSourceRgb(cr, PALETTE_TURQUOISE_LIGHT);
         cairo_fill(cr);
-        Finish(out, canvas, "1_Ornaments0191_thumb_obrobione_small.bmp", PACK_GAME, true);
+        DRAW_KIT___FinishPictureInto(out, canvas, "1_Ornaments0191_thumb_obrobione_small.bmp", PACK_GAME, true, false);
     }
     // Pendulum level: a polished gold knob, a pendulum hangs above it on the map.
     if (DRAW_KIT___CreateCanvas(canvas, S, S))
@@ -363,7 +356,7 @@ static void GenerateMapSymbols(std::vector<strGeneratedPicture>& out)
         cairo_set_line_width(cr, 1.2);
         DRAW_KIT___SetSourceRgb(cr, PALETTE_LAPIS, 0.8);
         cairo_stroke(cr);
-        Finish(out, canvas, "1_Doorknobs0002_S_obrobione_small.bmp", PACK_GAME, true);
+        DRAW_KIT___FinishPictureInto(out, canvas, "1_Doorknobs0002_S_obrobione_small.bmp", PACK_GAME, true, false);
     }
     // The last level: a turquoise medallion with the sun between horns and a ring of rays.
     if (DRAW_KIT___CreateCanvas(canvas, S, S))
@@ -382,7 +375,7 @@ static void GenerateMapSymbols(std::vector<strGeneratedPicture>& out)
         MedallionBase(cr, C, C, 11.5, PALETTE_TURQUOISE);
         MedallionSign(cr, C, C + 0.5, 15.0, SHAPE_SUN_HORNS, PALETTE_GOLD_PALE);
         DRAW_KIT___FadeBorder(canvas, 1.0);
-        Finish(out, canvas, "1_Ornaments0098_S_obrobione_small.bmp", PACK_GAME, true);
+        DRAW_KIT___FinishPictureInto(out, canvas, "1_Ornaments0098_S_obrobione_small.bmp", PACK_GAME, true, false);
     }
 }
 
@@ -444,12 +437,12 @@ static void GeneratePendulums(std::vector<strGeneratedPicture>& out)
     if (DRAW_KIT___CreateCanvas(canvas, 24, 128))
     {
         DrawPendulum(canvas, SHAPE_SUN_RAYS);
-        Finish(out, canvas, "wahadlo_small_screen_render.bmp", PACK_GAME, true);
+        DRAW_KIT___FinishPictureInto(out, canvas, "wahadlo_small_screen_render.bmp", PACK_GAME, true, false);
     }
     if (DRAW_KIT___CreateCanvas(canvas, 48, 256))
     {
         DrawPendulum(canvas, SHAPE_EYE);
-        Finish(out, canvas, "wahadlo_title_screen_2.bmp", PACK_LOADING, true);
+        DRAW_KIT___FinishPictureInto(out, canvas, "wahadlo_title_screen_2.bmp", PACK_LOADING, true, false);
     }
 }
 
@@ -510,7 +503,7 @@ static void GenerateGameOver(std::vector<strGeneratedPicture>& out, const strGam
     DRAW_KIT___GoldInlay(canvas, letters, 2.0);
     DRAW_KIT___DestroyCanvas(letters);
     DRAW_KIT___FadeBorder(canvas, 8.0);
-    Finish(out, canvas, t.szFile, PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, t.szFile, PACK_GAME, true, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -546,7 +539,7 @@ static void GenerateMakerLogo(std::vector<strGeneratedPicture>& out)
         cairo_fill(cr);
     });
     DRAW_KIT___FadeBorder(canvas, 3.0);
-    Finish(out, canvas, "maker_logo.bmp", PACK_GAME, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "maker_logo.bmp", PACK_GAME, false, false);
 }
 
 void ASSET_PICTURES___GenerateEffects(std::vector<strGeneratedPicture>& out)

@@ -10,13 +10,6 @@
 static const int PACK_MENUS = 1, PACK_GAME = 2;
 
 // Hands the canvas to the list and frees it.
-static void Finish(std::vector<strGeneratedPicture>& out, strDrawCanvas& canvas, const char* szName, int iPack,
-                   bool bMask)
-{
-    DRAW_KIT___AddPicture(out, canvas, szName, iPack, bMask, false);
-    DRAW_KIT___DestroyCanvas(canvas);
-}
-
 // A lapis stone slab with a gold border inside (x, y, w, h). Pressed slabs are darker, sunk in and
 // shaded from the upper left; raised ones carry a soft highlight along their top.
 static void DrawLapisSlab(strDrawCanvas& canvas, double x, double y, double w, double h, double dRadius,
@@ -130,7 +123,7 @@ static void GenerateButton(std::vector<strGeneratedPicture>& out, const char* sz
         cairo_path_destroy(pPath);
     }
     DRAW_KIT___FadeBorder(canvas, 4.0);
-    Finish(out, canvas, szName, PACK_MENUS, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, szName, PACK_MENUS, true, false);
 }
 
 // Check boxes are opaque (no mask): a sunk lapis well with a gold rim filling the whole square.
@@ -188,7 +181,7 @@ static void GenerateCheckBox(std::vector<strGeneratedPicture>& out, const char* 
         cairo_line_to(cr, 21.0, 7.5);
         DRAW_KIT___StrokeGold(cr, 2.6);
     }
-    Finish(out, canvas, szName, PACK_MENUS, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, szName, PACK_MENUS, false, false);
 }
 
 // Dialog frame strip: the top edge of the strip is the panel's outer edge (the game rotates copies
@@ -209,7 +202,7 @@ static void GenerateFrameStrip(std::vector<strGeneratedPicture>& out)
         v *= 0.9 + 0.1 * DRAW_KIT___Fbm(x / 16.0, d / 4.0, 2, 0x0B0u);
         return strDrawColour{v, v, v, a};
     });
-    Finish(out, canvas, "obramowanie_render.bmp", PACK_MENUS, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "obramowanie_render.bmp", PACK_MENUS, true, false);
 }
 
 // A four-pointed sparkle on black: two thin spikes and a round core.
@@ -234,7 +227,7 @@ static void GenerateStarSparkle(std::vector<strGeneratedPicture>& out)
         return;
     DRAW_KIT___Clear(canvas, 0x000000);
     DrawSparkle(canvas, 16, 16, 32, DRAW_KIT___Colour(PALETTE_GOLD_PALE));
-    Finish(out, canvas, "gwiazdka_regularna_02.bmp", PACK_MENUS, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "gwiazdka_regularna_02.bmp", PACK_MENUS, false, false);
 }
 
 // Life icon, added onto the HUD: a glowing ankh-like loop, gold with a red heart of light.
@@ -263,7 +256,7 @@ static void GenerateLifeIcon(std::vector<strGeneratedPicture>& out)
     SIGN_SHAPES___Draw(canvas.pCairo, SHAPE_ANKH, 0.09);
     cairo_restore(canvas.pCairo);
     DRAW_KIT___DestroyCanvas(sign);
-    Finish(out, canvas, "hud_life_sprite_2.bmp", PACK_GAME, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "hud_life_sprite_2.bmp", PACK_GAME, false, false);
 }
 
 // HUD plate. The game recolours it from dark teal-black through olive to pale peach by brightness,
@@ -304,7 +297,7 @@ static void GenerateHudPlate(std::vector<strGeneratedPicture>& out)
     cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
     cairo_stroke(cr);
     DRAW_KIT___DestroyCanvas(field);
-    Finish(out, canvas, "hud_level_nr_tlo_2.bmp", PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "hud_level_nr_tlo_2.bmp", PACK_GAME, true, false);
 }
 
 // Player-list scroll arrows: a narrow lapis slab with a gold double chevron. The game multiplies
@@ -326,7 +319,7 @@ static void GenerateListArrow(std::vector<strGeneratedPicture>& out, const char*
         cairo_line_to(cr, W * 0.5 + 5.5, cy - tip);
         DRAW_KIT___StrokeGold(cr, 2.4);
     }
-    Finish(out, canvas, szName, PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, szName, PACK_GAME, true, false);
 }
 
 // The help screen's pointer: tip at the top-left pixel, gold with a dark outline.
@@ -367,7 +360,7 @@ static void GenerateMouseCursor(std::vector<strGeneratedPicture>& out)
     cairo_set_line_width(cr, 1.0);
     DRAW_KIT___SetSourceRgb(cr, 0xFFFFFF, 0.6);
     cairo_stroke(cr);
-    Finish(out, canvas, "mouse_cursor.bmp", PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "mouse_cursor.bmp", PACK_GAME, true, false);
 }
 
 // Screen frame: only the outer 32 px are used and they lie over every screen, the HUD included
@@ -426,7 +419,7 @@ static void GenerateScreenFrame(std::vector<strGeneratedPicture>& out)
         cairo_fill(cr);
     }
     DRAW_KIT___DestroyCanvas(band);
-    Finish(out, canvas, "ramka_screen_2.bmp", PACK_GAME, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "ramka_screen_2.bmp", PACK_GAME, true, false);
 }
 
 void ASSET_PICTURES___GenerateInterface(std::vector<strGeneratedPicture>& out)

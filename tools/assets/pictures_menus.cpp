@@ -13,13 +13,6 @@
 static const int PACK_LOADING = 0, PACK_GAME = 2, PACK_RUNTIME = 3;
 static const int SCREEN_W = 800, SCREEN_H = 600;
 
-static void Finish(std::vector<strGeneratedPicture>& out, strDrawCanvas& canvas, const char* szName, int iPack,
-                   bool bMask, bool bJpeg)
-{
-    DRAW_KIT___AddPicture(out, canvas, szName, iPack, bMask, bJpeg);
-    DRAW_KIT___DestroyCanvas(canvas);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Shared pieces
 
@@ -210,7 +203,7 @@ static void GenerateMainMenu(std::vector<strGeneratedPicture>& out)
         SCENE___Brazier(canvas, x, MENU_TORCH_Y + 52.0 * 1.1, 1.1, 1.0);
     DRAW_KIT___Vignette(canvas, 0.45, 0.55);
     DRAW_KIT___Grain(canvas, 3.0, 0x3E5u);
-    Finish(out, canvas, "menu_tlo_1.bmp", PACK_GAME, false, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "menu_tlo_1.bmp", PACK_GAME, false, true);
 }
 
 // Torch light laid over each side of the main menu (added, flickering). Drawn at (-37, 53) and
@@ -232,7 +225,7 @@ static void GenerateMenuTorchGlow(std::vector<strGeneratedPicture>& out)
     DRAW_KIT___RadialGradient(canvas, 157, 400, 170, glow, STOPS, nullptr, 1.7);
     DRAW_KIT___AddGlow(canvas, 157, 425, 70, DRAW_KIT___Colour(0xFFD080), 0.6);
     DRAW_KIT___FadeBorder(canvas, 48.0);
-    Finish(out, canvas, "menu_main_additive2.bmp", PACK_GAME, true, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "menu_main_additive2.bmp", PACK_GAME, true, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -262,7 +255,7 @@ static void GenerateSurvivalMenu(std::vector<strGeneratedPicture>& out)
     SCENE___Torch(canvas, 752, 260, 0.8, 0.8);
     DRAW_KIT___Vignette(canvas, 0.5, 0.5);
     DRAW_KIT___Grain(canvas, 3.0, 0x5E3u);
-    Finish(out, canvas, "menu_tlo_endless.bmp", PACK_RUNTIME, false, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "menu_tlo_endless.bmp", PACK_RUNTIME, false, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,7 +287,7 @@ static void GenerateLevelChosenMenu(std::vector<strGeneratedPicture>& out)
     SCENE___Torch(canvas, 680, 96, 0.8, 0.9);
     DRAW_KIT___Vignette(canvas, 0.45, 0.55);
     DRAW_KIT___Grain(canvas, 3.0, 0x7C3u);
-    Finish(out, canvas, "menu_level_chosen.bmp", PACK_RUNTIME, false, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "menu_level_chosen.bmp", PACK_RUNTIME, false, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -330,7 +323,7 @@ static void GenerateRockPanel(std::vector<strGeneratedPicture>& out)
         return DRAW_KIT___Shade(DRAW_KIT___GradientAt(ROCK, 5, t), 0.85 + 0.3 * DRAW_KIT___Clamp01(dLight));
     });
     DRAW_KIT___Grain(canvas, 5.0, 0xC123u);
-    Finish(out, canvas, "cliff0068_01_3.bmp", PACK_RUNTIME, false, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "cliff0068_01_3.bmp", PACK_RUNTIME, false, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -499,7 +492,7 @@ static void GenerateTitlePicture(std::vector<strGeneratedPicture>& out)
     }
     DRAW_KIT___Vignette(canvas, 0.35, 0.6);
     DRAW_KIT___Grain(canvas, 3.0, 0x73u);
-    Finish(out, canvas, "intro_6.bmp", PACK_LOADING, false, true);
+    DRAW_KIT___FinishPictureInto(out, canvas, "intro_6.bmp", PACK_LOADING, false, true);
 }
 
 // Added over the eye band (tinted red, pulsing): light on each pupil and a faint line along the band.
@@ -516,7 +509,7 @@ static void GenerateEyeGlow(std::vector<strGeneratedPicture>& out)
         DRAW_KIT___AddGlow(canvas, EyeX(i), dPupilY, 22.0, DRAW_KIT___Colour(0xFFFFFF), 0.7);
         DRAW_KIT___AddGlow(canvas, EyeX(i), dPupilY, 7.0, DRAW_KIT___Colour(0xFFFFFF), 0.8);
     }
-    Finish(out, canvas, "intro_6_oczy3___height_800x24.bmp", PACK_LOADING, false, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "intro_6_oczy3___height_800x24.bmp", PACK_LOADING, false, false);
 }
 
 // Tunnel ring: six copies turn and zoom over the screen while the title fades; a lapis ring of
@@ -579,7 +572,7 @@ static void GenerateTunnel(std::vector<strGeneratedPicture>& out)
     DRAW_KIT___DestroyCanvas(ring);
     DRAW_KIT___DestroyCanvas(signs);
     DRAW_KIT___FadeBorder(canvas, 6.0);
-    Finish(out, canvas, "intro_tunel.bmp", PACK_LOADING, true, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "intro_tunel.bmp", PACK_LOADING, true, false);
 }
 
 // Loading-bar fill, uncovered from the left: turquoise light with a bright core and fine segments.
@@ -598,7 +591,7 @@ static void GenerateLoadingBar(std::vector<strGeneratedPicture>& out)
         c = DRAW_KIT___Mix(c, DRAW_KIT___Colour(0xE8FFF8), std::pow(dCore, 6.0) * 0.8);
         return DRAW_KIT___Shade(c, dSegment * dFlow * (1.0 - 0.5 * DRAW_KIT___SmoothStep(0.75, 1.0, std::fabs(v))));
     });
-    Finish(out, canvas, "pasek_loaded_3.bmp", PACK_LOADING, false, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "pasek_loaded_3.bmp", PACK_LOADING, false, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -630,7 +623,7 @@ static void GenerateBrick(std::vector<strGeneratedPicture>& out)
     cairo_stroke(cr);
     DRAW_KIT___ApplyMask(canvas, shape);
     DRAW_KIT___DestroyCanvas(shape);
-    Finish(out, canvas, "cegielki_tamo_01.bmp", PACK_RUNTIME, true, false);
+    DRAW_KIT___FinishPictureInto(out, canvas, "cegielki_tamo_01.bmp", PACK_RUNTIME, true, false);
 }
 
 static void GenerateTerrainSymbols(std::vector<strGeneratedPicture>& out)
@@ -652,7 +645,7 @@ static void GenerateTerrainSymbols(std::vector<strGeneratedPicture>& out)
         DRAW_KIT___DestroyCanvas(mask);
         char szName[32];
         snprintf(szName, sizeof(szName), "csymb%02d_46x46.bmp", i + 1);
-        Finish(out, canvas, szName, PACK_RUNTIME, false, false);
+        DRAW_KIT___FinishPictureInto(out, canvas, szName, PACK_RUNTIME, false, false);
     }
 }
 

@@ -51,9 +51,7 @@ strGeneratedPicture GoddessHead(const char* szName, int iHeaddress, double dEyeY
     strFigureStyle s = GoddessStyle(iHeaddress);
     FIGURE___Bust(c.pCairo, s, W * 0.5 + 4, dEyeY, dScale, true);
     FadeBottom(c, H * 0.78);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, szName, PACK_GAMEPLAY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, szName, PACK_GAMEPLAY, true, false);
 }
 
 // The award sign: a gold-rimmed medallion. Uncovered it holds a glowing gold eye on lapis;
@@ -104,10 +102,7 @@ strGeneratedPicture AwardSign(bool bUncovered)
     }
     DRAW_KIT___DestroyCanvas(sign);
     DRAW_KIT___DestroyCanvas(disc);
-    strGeneratedPicture pic =
-        DRAW_KIT___ToPicture(c, bUncovered ? "awards.bmp" : "awards_hidden.bmp", PACK_STORY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, bUncovered ? "awards.bmp" : "awards_hidden.bmp", PACK_STORY, true, false);
 }
 
 
@@ -182,9 +177,7 @@ strGeneratedPicture DesertPanorama()
     SCENE___Palm(cr, 260, 712, 190, -0.2, 0x2A1408, 4108);
     DRAW_KIT___Vignette(c, 0.35, 0.6);
     DRAW_KIT___Grain(c, 5.0, 4109);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "story_intro_africa_1600x898.bmp", PACK_STORY, false, true);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "story_intro_africa_1600x898.bmp", PACK_STORY, false, true);
 }
 
 // Story picture 2: the temple gate found in the dunes at dusk.
@@ -253,9 +246,7 @@ strGeneratedPicture TempleGate()
     SCENE___Palm(cr, 745, 410, 160, -0.25, 0x24120A, 4211);
     DRAW_KIT___Vignette(c, 0.4, 0.5);
     DRAW_KIT___Grain(c, 5.0, 4212);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "story_intro_00_d_cleaned.bmp", PACK_STORY, false, true);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "story_intro_00_d_cleaned.bmp", PACK_STORY, false, true);
 }
 
 // A lion lying on its plinth with a king's head, facing right; dScale 1 = about 330 px long.
@@ -334,9 +325,7 @@ strGeneratedPicture SphinxAndPyramids()
     SCENE___Brazier(c, 560, 440, 0.9, 0.9);
     DRAW_KIT___Vignette(c, 0.4, 0.5);
     DRAW_KIT___Grain(c, 5.0, 4305);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "story_intro_sfinks_i_piramidy_cleaned.bmp", PACK_STORY, false, true);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "story_intro_sfinks_i_piramidy_cleaned.bmp", PACK_STORY, false, true);
 }
 
 // The round window both princess pictures share: centred where the story's porthole closes.
@@ -407,9 +396,7 @@ strGeneratedPicture PrincessAlone()
     FIGURE___Bust(cr, PrincessStyle(), PORTHOLE_X + 10, PORTHOLE_Y - 30, 150, false);
     cairo_restore(cr);
     RoundWindowFrame(c);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "intro_sama_princess_2.bmp", PACK_STORY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "intro_sama_princess_2.bmp", PACK_STORY, true, false);
 }
 
 strGeneratedPicture PrincessWithGods()
@@ -434,9 +421,7 @@ strGeneratedPicture PrincessWithGods()
     FIGURE___Bust(cr, PrincessStyle(), PORTHOLE_X + 5, PORTHOLE_Y + 40, 100, false);
     cairo_restore(cr);
     RoundWindowFrame(c);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "intro_princess_z_bogami_2.bmp", PACK_STORY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "intro_princess_z_bogami_2.bmp", PACK_STORY, true, false);
 }
 
 // The princess become the goddess: the horned sun disc on her head, a golden aura behind her.
@@ -453,9 +438,7 @@ strGeneratedPicture NewGoddess()
     // Crown kept below y 40 of the picture: the comment caption sits just above it on screen.
     FIGURE___Bust(c.pCairo, s, W / 2 + 8, 200, 108, false);
     FadeBottom(c, H * 0.8);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "nowa_bogini_hator_between_levels.bmp", PACK_STORY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "nowa_bogini_hator_between_levels.bmp", PACK_STORY, true, false);
 }
 
 // The kneeling prince in the left half, holding up the bowl the flames burn in; the game shows
@@ -475,9 +458,7 @@ strGeneratedPicture KneelingPrince()
     s.dress = DRAW_KIT___Colour(0xF3EAD6);
     s.accent = DRAW_KIT___Colour(0x2F7FD1);
     FIGURE___KneelingPrince(c.pCairo, s, BOWL_X, BOWL_Y, 74);
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "kleczacy_ksiaze.bmp", PACK_STORY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "kleczacy_ksiaze.bmp", PACK_STORY, true, false);
 }
 
 // White fog: soft billows of noise, fading to nothing at every edge so its zoomed layers never
@@ -495,9 +476,7 @@ strGeneratedPicture Fog()
         strDrawColour white = DRAW_KIT___Colour(0xEBEEF2, (0.25 + 0.75 * billow) * edge);
         return DRAW_KIT___Shade(white, 0.95 + 0.08 * n);
     });
-    strGeneratedPicture pic = DRAW_KIT___ToPicture(c, "fog_white_800x500.bmp", PACK_STORY, true, false);
-    DRAW_KIT___DestroyCanvas(c);
-    return pic;
+    return DRAW_KIT___FinishPicture(c, "fog_white_800x500.bmp", PACK_STORY, true, false);
 }
 } // namespace
 
