@@ -29,22 +29,10 @@ struct strBot
     int iMigawka = 0;         // the shutter's state right after the last gameplay update
 };
 
-inline void BOT___Zaladuj()
-{
-    if (RODEDIZE_GAMEPLAY___IsInitted())
-        return;
-    RODEDIZE_GAMEPLAY___Init_1();
-    RODEDIZE_GAMEPLAY___Init_2();
-    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
-        RODEDIZE_GAMEPLAY___Init_3(i);
-    RODEDIZE_GAMEPLAY___Init_4();
-    RODEDIZE_GAMEPLAY___Init_5();
-}
-
 // A new game of one level, handed over as the menus do: the switch sets it up next frame.
 inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iZycia)
 {
-    BOT___Zaladuj();
+    GAMEPLAY_TEST___LoadModule();
     RODEDIZE_GAMEPLAY___DeInitLevel();
     Player.Init();
     Player.iGameType = bSurvival ? GAME_TYPE_SURVIVAL : GAME_TYPE_ADVENTURE;
@@ -54,9 +42,7 @@ inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iZyci
     Player.iLives = iZycia;
     LevelSwitchState = 0;
     MIGAWKA___Init();
-    rInitKeyboard();
-    rMousePosX = rMousePosX_LastFrame = 400;
-    rMousePosY = rMousePosY_LastFrame = 300;
+    GAMEPLAY_TEST___ResetInput();
     RANDOM___Seed(uiSeed);
 }
 

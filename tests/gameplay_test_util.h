@@ -35,19 +35,24 @@ inline void GAMEPLAY_TEST___NextInputFrame()
 // Tears the level down if one runs.
 inline void GAMEPLAY_TEST___EndLevel() { RODEDIZE_GAMEPLAY___DeInitLevel(); }
 
+// Loads the gameplay module's resources the first time; later calls do nothing.
+inline void GAMEPLAY_TEST___LoadModule()
+{
+    if (RODEDIZE_GAMEPLAY___IsInitted())
+        return;
+    RODEDIZE_GAMEPLAY___Init_1();
+    RODEDIZE_GAMEPLAY___Init_2();
+    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+        RODEDIZE_GAMEPLAY___Init_3(i);
+    RODEDIZE_GAMEPLAY___Init_4();
+    RODEDIZE_GAMEPLAY___Init_5();
+}
+
 // Loads the module once, resets the player record for the game type and starts the level
 // with a fixed seed; the frame time is set to dt.
 inline void GAMEPLAY_TEST___StartLevel(int iLevel, bool bSurvival, unsigned uiSeed = 1, double dt = 1.0 / 60.0)
 {
-    if (!RODEDIZE_GAMEPLAY___IsInitted())
-    {
-        RODEDIZE_GAMEPLAY___Init_1();
-        RODEDIZE_GAMEPLAY___Init_2();
-        for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
-            RODEDIZE_GAMEPLAY___Init_3(i);
-        RODEDIZE_GAMEPLAY___Init_4();
-        RODEDIZE_GAMEPLAY___Init_5();
-    }
+    GAMEPLAY_TEST___LoadModule();
     GAMEPLAY_TEST___EndLevel();
     Player.Init();
     Player.iGameType = bSurvival ? GAME_TYPE_SURVIVAL : GAME_TYPE_ADVENTURE;
