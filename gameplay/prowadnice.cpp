@@ -8,6 +8,7 @@
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -23,7 +24,7 @@ int iMouseOverProwadnica = -1;
 int kolejnosc_przetwarzania[MAX_KULEK];
 
 static const int STUDNIA_SRODEK_X = 400;
-static const int PIERWSZY_RZAD_Y = 600;        // the starting balls begin below the screen
+static const int PIERWSZY_RZAD_Y = GRAPHICS_SCREEN_HEIGHT; // the starting balls begin below the screen
 static const int ZASIEG_LADOWANIA = 45;        // a falling ball stops closer than this
 static const int NAJDALSZA_ODLEGLOSC = 800;
 static const double SZYBKOSC_WSUWANIA = 12.0;  // the glide into the centre line takes ~1/12 s
@@ -196,7 +197,7 @@ static void PROWADNICE_RysujPaski(const strPasekZnacznika* pPaski, int x)
         p.iX = x - pPaski[i].iSzerokosc / 2;
         p.iY = 0;
         p.iWidth = pPaski[i].iSzerokosc;
-        p.iHeight = 600;
+        p.iHeight = GRAPHICS_SCREEN_HEIGHT;
         p.dwColor = pPaski[i].dwKolor;
         rDrawSprite(&p);
     }

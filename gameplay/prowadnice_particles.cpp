@@ -2,7 +2,9 @@
 // sweep's bounds are kept now.
 #include "gameplay/prowadnice_particles.h"
 
-static int g_iStartY = 600;
+#include "engine/graphics_device.h"
+
+static int g_iStartY = GRAPHICS_SCREEN_HEIGHT;
 static int g_iGranicaY = 0;
 
 void PROWADNICE_PARTICLES___Init() {}
@@ -11,7 +13,7 @@ void PROWADNICE_PARTICLES___Reset() {}
 
 void PROWADNICE_PARTICLES___SetParams(int iStartY, int iGranicaY)
 {
-    g_iStartY = iStartY > 600 ? 600 : iStartY;
+    g_iStartY = iStartY > GRAPHICS_SCREEN_HEIGHT ? GRAPHICS_SCREEN_HEIGHT : iStartY;
     g_iGranicaY = iGranicaY;
 }
 

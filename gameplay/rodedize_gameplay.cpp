@@ -16,6 +16,7 @@
 #include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/string_utils.h"
 #include "gameplay/bomba_effects.h"
@@ -332,7 +333,7 @@ static void GAMEPLAY_UstawModulyEfektow()
     PROWADNICE_ZAGROZENIE___Reset();
     PROWADNICE_ZAGROZENIE___SetParams(p.iLiniaY);
     PROWADNICE_PARTICLES___Reset();
-    PROWADNICE_PARTICLES___SetParams(600, p.iLiniaY);
+    PROWADNICE_PARTICLES___SetParams(GRAPHICS_SCREEN_HEIGHT, p.iLiniaY);
     ODLICZANIE_WSTRZYMYWACZA___Reset();
     BOMBA_EFFECTS___Reset(p.iLewaKrawedz, p.iPrawaKrawedz, p.iLiniaY);
     GAMEPLAY_TEXTS___Reset();
