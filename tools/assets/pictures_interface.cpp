@@ -9,7 +9,6 @@
 
 static const int PACK_MENUS = 1, PACK_GAME = 2;
 
-// Hands the canvas to the list and frees it.
 // A lapis stone slab with a gold border inside (x, y, w, h). Pressed slabs are darker, sunk in and
 // shaded from the upper left; raised ones carry a soft highlight along their top.
 static void DrawLapisSlab(strDrawCanvas& canvas, double x, double y, double w, double h, double dRadius,
