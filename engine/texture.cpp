@@ -591,7 +591,7 @@ static int ClampByte(int v)
     return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 
-static uint32_t PackARGB(int a, int r, int g, int b)
+uint32_t rMakeColor(int a, int r, int g, int b)
 {
     return ((uint32_t)ClampByte(a) << 24) | ((uint32_t)ClampByte(r) << 16) | ((uint32_t)ClampByte(g) << 8) | (uint32_t)ClampByte(b);
 }
@@ -671,7 +671,7 @@ void rGaussianBlurTexture(strTexture* t, int iRadius, double dStrength)
                 double dMean = dWeights > 0 ? dSum[c] / dWeights : Channel(own, shifts[c]);
                 rgb[c] = (int)(dMean * dStrength + Channel(own, shifts[c]) * (1.0 - dStrength));
             }
-            pOut[y * w + x] = PackARGB(Channel(own, 24), rgb[0], rgb[1], rgb[2]);
+            pOut[y * w + x] = rMakeColor(Channel(own, 24), rgb[0], rgb[1], rgb[2]);
         }
     memcpy(t->data, pOut, (size_t)w * h * 4);
     rMEMORY_SYSTEM___delete(&pOut);
@@ -689,7 +689,7 @@ void rGaussianBlurOnlyAlphaMask(strTexture* t, int iRadius, double dStrength)
     for (int64_t i = 0; i < n; i++)
     {
         int a = Channel(t->data[i], 24);
-        pScratch->data[i] = PackARGB(255, a, a, a);
+        pScratch->data[i] = rMakeColor(255, a, a, a);
     }
     rGaussianBlurTexture(pScratch, iRadius, dStrength);
     for (int64_t i = 0; i < n; i++)
@@ -728,7 +728,7 @@ void rAddEdgesToTexture(strTexture* t, uint32_t cInside, uint32_t cEdge, uint32_
                     if ((c & 0x00FFFFFFu) != (own & 0x00FFFFFFu))
                         bAllEqual = false;
                 }
-            pBold[y * w + x] = PackARGB(sum[0], sum[1], sum[2], sum[3]);
+            pBold[y * w + x] = rMakeColor(sum[0], sum[1], sum[2], sum[3]);
             pEdges[y * w + x] = (Channel(own, 24) >= 1 && !bAllEqual) ? 1 : 0;
         }
     for (int i = 0; i < w * h; i++)

@@ -80,6 +80,8 @@ bool rSaveTextureBMP(const strTexture* t, const char* szPath);
 bool rSaveTextureAlphaChannelBMP(const strTexture* t, const char* szPath);
 bool rSaveTextureTGA(const strTexture* t, const char* szPath);
 
+// A 0xAARRGGBB colour from four channels, each clamped to 0..255.
+uint32_t rMakeColor(int a, int r, int g, int b);
 // Channel-wise blend of two colours, t in 0..1.
 uint32_t rFadeColors(uint32_t c1, uint32_t c2, double t);
 

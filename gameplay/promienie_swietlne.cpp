@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/random.h"
+#include "engine/texture.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "story/lightning.h"
 
@@ -29,9 +30,8 @@ static const int PROMIEN_GORA_PRAWA_X = 480;
 static void PromienieSwietlne_Zastosuj()
 {
     const double v = PromienieSwietlne_dVisibilityCoef;
-    const uint32_t a = (uint32_t)(int)(v * PROMIEN_MAX_ALPHA);
-    const uint32_t dwColor = (a << 24) | ((uint32_t)PromienieSwietlne_Color[0] << 16) |
-                             ((uint32_t)PromienieSwietlne_Color[1] << 8) | (uint32_t)PromienieSwietlne_Color[2];
+    const uint32_t dwColor = rMakeColor((int)(v * PROMIEN_MAX_ALPHA), PromienieSwietlne_Color[0],
+                                        PromienieSwietlne_Color[1], PromienieSwietlne_Color[2]);
     for (int i = 0; i < ILOSC_PROMIENI; i++)
     {
         LIGHTLINE___SetColor(g_pPromienie[i], dwColor);

@@ -14,11 +14,6 @@ static int ClampByte(double v)
     return i < 0 ? 0 : (i > 255 ? 255 : i);
 }
 
-static uint32_t Grey(int a, int v)
-{
-    return ((uint32_t)a << 24) | ((uint32_t)v << 16) | ((uint32_t)v << 8) | (uint32_t)v;
-}
-
 // Geometry shared by the round generators: centre, radius and the limited distance.
 struct strSpotGeometry
 {
@@ -57,7 +52,7 @@ strTexture* GenerateTexture_Circle(int iWidth, int iHeight)
         for (int x = 0; x < t->iWidth; x++)
         {
             int v = ClampByte(SoftSpotValue(g.Distance(x, y), g.R));
-            t->data[y * t->iWidth + x] = Grey(v, v);
+            t->data[y * t->iWidth + x] = rMakeColor(v, v, v, v);
         }
     return t;
 }
@@ -75,7 +70,7 @@ strTexture* GenerateTexture_LightCircle(int iWidth, int iHeight)
             double dFall = g.R > 0 ? (g.R - g.Distance(x, y)) / g.R : 0.0;
             double dRays = 0.9 + 0.1 * (1.0 + sin(LIGHT_RAYS * a)) / 2.0;
             int v = ClampByte(dFall * dRays * 255.0);
-            t->data[y * t->iWidth + x] = Grey(v, v);
+            t->data[y * t->iWidth + x] = rMakeColor(v, v, v, v);
         }
     return t;
 }
@@ -93,7 +88,7 @@ strTexture* GenerateTexture_CircleWithBoundary(int iWidth, int iHeight, int iBou
             int v = ClampByte(SoftSpotValue(g.Distance(x, y), g.R));
             int iAbove = v - iBoundary > 0 ? v - iBoundary : 0;
             int a = ClampByte((double)iAbove * 256.0 / (256.0 - iBoundary));
-            t->data[y * t->iWidth + x] = Grey(a, v);
+            t->data[y * t->iWidth + x] = rMakeColor(a, v, v, v);
         }
     return t;
 }
