@@ -13,5 +13,5 @@ double rGetAllSoundsVolume();
 void rPauseAllSounds_Focus();
 void rResumeAllSounds_Focus();
 bool rAreAllSoundsPaused_Focus();
-// The loudness curve of the original volume scale: every 0.06 below full halves the gain.
+// The loudness curve of the game's volume scale: every 0.06 below full halves the gain.
 double rConvertVolume_from_DirectSound_to_OpenAL(double v);

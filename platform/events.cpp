@@ -39,7 +39,7 @@ const strScancodeKey SCANCODE_KEYS[] = {
     {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_NONUSBACKSLASH, 226},
 };
 
-// Key presses that the original desktop also delivered as characters or editing codes.
+// Key presses that also reach the text buffer, as characters or editing codes.
 const strScancodeKey BUFFERED_KEYS[] = {
     {SDL_SCANCODE_END, 35},       {SDL_SCANCODE_HOME, 36},   {SDL_SCANCODE_LEFT, 37},
     {SDL_SCANCODE_RIGHT, 39},     {SDL_SCANCODE_DELETE, 46}, {SDL_SCANCODE_BACKSPACE, 8},

@@ -104,7 +104,7 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
     if (IsHeadlessDriver())
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    // A click that focuses the window is also a click in the game, as on the original desktop.
+    // A click that focuses the window is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Uint32 uiFlags = SDL_WINDOW_SHOWN | (bFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     g_pWindow = SDL_CreateWindow(szTitle ? szTitle : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
