@@ -1,9 +1,8 @@
 // The language texts' 8-bit code pages: typed characters and language files are converted to
 // the code page the bitmap fonts are drawn for (western 1252 or central European 1250).
 #pragma once
+#include "data/code_pages.h"
 
-const int CODE_PAGE_1252 = 0;
-const int CODE_PAGE_1250 = 1;
 // The character code that stands for anything the code page cannot show.
 const int UNKNOWN_CHARACTER = 127;
 

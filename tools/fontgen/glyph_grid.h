@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "code_pages.h"
+#include "data/code_pages.h"
 
 typedef struct FT_FaceRec_* FT_Face;
 
@@ -15,7 +15,7 @@ const int GLYPH_GRID_CODES = 256;
 struct strGlyphGridLayout
 {
     const char* szName; // base name of the image and its table, e.g. "font_last_ninja_140"
-    eCodePage codePage;
+    int codePage; // CODE_PAGE_1252 or CODE_PAGE_1250
     int iCell;          // cell width and height in pixels
     int iCapTop;        // first ink row of a capital letter inside its cell
     int iBaseline;      // first row below a capital letter's ink

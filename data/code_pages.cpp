@@ -1,5 +1,5 @@
 // Byte-to-Unicode tables of code pages 1252 and 1250 (only 0x80..0xFF differ from Latin-1 and ASCII).
-#include "code_pages.h"
+#include "data/code_pages.h"
 
 namespace
 {
@@ -30,12 +30,12 @@ const int FIRST_PRINTABLE = 0x20;
 const int DELETE_CODE = 0x7F;
 } // namespace
 
-uint32_t CODE_PAGES___ToUnicode(eCodePage cp, int c)
+uint32_t CODE_PAGES___ToUnicode(int iCodePage, int c)
 {
     if (c < FIRST_PRINTABLE || c == DELETE_CODE || c > 0xFF)
         return 0;
     if (c < 0x80)
         return (uint32_t)c;
-    const uint16_t* high = (cp == CODE_PAGE_1250) ? CP1250_HIGH : CP1252_HIGH;
+    const uint16_t* high = (iCodePage == CODE_PAGE_1250) ? CP1250_HIGH : CP1252_HIGH;
     return high[c - 0x80];
 }

@@ -1,0 +1,11 @@
+// The two 8-bit Windows code pages the game's texts and fonts use: which Unicode letter each
+// byte stands for. The font generator draws every cell of a font image from this table, and the
+// game converts typed and loaded text with it, so the two can never disagree.
+#pragma once
+#include <cstdint>
+
+const int CODE_PAGE_1252 = 0; // western European
+const int CODE_PAGE_1250 = 1; // central European (Polish)
+
+// Unicode code point of byte c, or 0 for a control code or a byte the code page leaves undefined.
+uint32_t CODE_PAGES___ToUnicode(int iCodePage, int c);
