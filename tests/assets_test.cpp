@@ -186,53 +186,24 @@ void CheckMask(const std::vector<unsigned char>& file, strDecoded& picture)
     EXPECT_TRUE(IMAGE_CODEC___ApplyAlphaMask(file.data(), &info, picture.pixels.data()));
 }
 
-uint32_t ReadLE(const unsigned char* p, int n)
-{
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; i--)
-        v = (v << 8) | p[i];
-    return v;
-}
-
 // 16-bit PCM at 44.1 kHz, mono or stereo, audible, and never stuck at full scale (clipping).
 void CheckWav(const std::vector<unsigned char>& file)
 {
     ASSERT_GE(file.size(), 12u);
     EXPECT_EQ(memcmp(file.data(), "RIFF", 4), 0);
     EXPECT_EQ(memcmp(file.data() + 8, "WAVE", 4), 0);
-    size_t pos = 12;
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    const unsigned char* data = nullptr;
-    size_t dataSize = 0;
-    while (pos + 8 <= file.size())
-    {
-        uint32_t size = ReadLE(&file[pos + 4], 4);
-        ASSERT_LE(size, file.size() - pos - 8);
-        const unsigned char* body = &file[pos + 8];
-        if (memcmp(&file[pos], "fmt ", 4) == 0 && size >= 16)
-        {
-            format = ReadLE(body, 2);
-            channels = ReadLE(body + 2, 2);
-            rate = ReadLE(body + 4, 4);
-            bits = ReadLE(body + 14, 2);
-        }
-        else if (memcmp(&file[pos], "data", 4) == 0)
-        {
-            data = body;
-            dataSize = size;
-        }
-        pos += 8 + size + (size & 1);
-    }
-    EXPECT_EQ(format, 1);
-    EXPECT_TRUE(channels == 1 || channels == 2);
-    EXPECT_EQ(rate, 44100);
-    ASSERT_EQ(bits, 16);
-    ASSERT_NE(data, nullptr);
-    ASSERT_GE(dataSize, 2u);
+    strTestWav wav;
+    ASSERT_TRUE(TEST_PACKS___ParseWav(file, &wav)) << "a chunk runs past the end";
+    EXPECT_EQ(wav.iFormat, 1);
+    EXPECT_TRUE(wav.iChannels == 1 || wav.iChannels == 2);
+    EXPECT_EQ(wav.iRate, 44100);
+    ASSERT_EQ(wav.iBits, 16);
+    ASSERT_NE(wav.data, nullptr);
+    ASSERT_GE(wav.uiDataSize, 2u);
     int peak = 0, fullScaleRun = 0, longestRun = 0;
-    for (size_t i = 0; i + 1 < dataSize; i += 2)
+    for (size_t i = 0; i + 1 < wav.uiDataSize; i += 2)
     {
-        int s = abs((int)(int16_t)ReadLE(data + i, 2));
+        int s = abs((int)(int16_t)TEST_PACKS___ReadLE(wav.data + i, 2));
         peak = std::max(peak, s);
         fullScaleRun = s >= 32767 ? fullScaleRun + 1 : 0;
         longestRun = std::max(longestRun, fullScaleRun);
@@ -247,7 +218,7 @@ bool DecodeOgg(const std::vector<unsigned char>& file, int* channels, long* rate
     *peak = 0;
     return TEST_PACKS___DecodeOgg(file, channels, rate, [&](const unsigned char* block, long n) {
         for (long i = 0; i + 1 < n; i += 2)
-            *peak = std::max(*peak, abs((int)(int16_t)ReadLE(block + i, 2)));
+            *peak = std::max(*peak, abs((int)(int16_t)TEST_PACKS___ReadLE(block + i, 2)));
     });
 }
 

@@ -24,49 +24,33 @@ struct strPcm
     std::vector<float> left, right; // right repeats left for mono
 };
 
-int ReadLE16(const unsigned char* p) { return (int16_t)(p[0] | (p[1] << 8)); }
-uint32_t ReadLE32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
+float Sample16(const unsigned char* p) { return (int16_t)TEST_PACKS___ReadLE(p, 2) / 32768.0f; }
+
+// Appends interleaved 16-bit frames to the left and right channels (right repeats a mono left).
+void AddFrames(strPcm* pcm, const unsigned char* p, size_t n)
+{
+    for (size_t i = 0; i + 2 * pcm->iChannels <= n; i += 2 * pcm->iChannels)
+    {
+        pcm->left.push_back(Sample16(p + i));
+        pcm->right.push_back(Sample16(p + i + 2 * (pcm->iChannels - 1)));
+    }
+}
 
 // 16-bit PCM WAV as written by the generator (fmt and data chunks); false if not that.
 bool DecodeWav(const std::vector<unsigned char>& file, strPcm* pcm)
 {
-    size_t pos = 12;
-    int bits = 0;
-    while (pos + 8 <= file.size())
-    {
-        uint32_t size = ReadLE32(&file[pos + 4]);
-        if (size > file.size() - pos - 8) return false;
-        const unsigned char* body = &file[pos + 8];
-        if (memcmp(&file[pos], "fmt ", 4) == 0)
-        {
-            pcm->iChannels = ReadLE16(body + 2);
-            pcm->lRate = ReadLE32(body + 4);
-            bits = ReadLE16(body + 14);
-        }
-        else if (memcmp(&file[pos], "data", 4) == 0 && bits == 16 && pcm->iChannels > 0)
-        {
-            for (uint32_t i = 0; i + 2 * pcm->iChannels <= size; i += 2 * pcm->iChannels)
-            {
-                pcm->left.push_back(ReadLE16(body + i) / 32768.0f);
-                pcm->right.push_back(ReadLE16(body + i + 2 * (pcm->iChannels - 1)) / 32768.0f);
-            }
-            return true;
-        }
-        pos += 8 + size + (size & 1);
-    }
-    return false;
+    strTestWav wav;
+    if (!TEST_PACKS___ParseWav(file, &wav) || wav.iBits != 16 || wav.iChannels <= 0 || !wav.data) return false;
+    pcm->iChannels = wav.iChannels;
+    pcm->lRate = wav.iRate;
+    AddFrames(pcm, wav.data, wav.uiDataSize);
+    return true;
 }
 
 // Decodes the way the game's music thread does (ov_read to 16-bit).
 bool DecodeOgg(const std::vector<unsigned char>& file, strPcm* pcm)
 {
-    auto addSamples = [&](const unsigned char* block, long n) {
-        for (long i = 0; i + 2 * pcm->iChannels <= n; i += 2 * pcm->iChannels)
-        {
-            pcm->left.push_back(ReadLE16(block + i) / 32768.0f);
-            pcm->right.push_back(ReadLE16(block + i + 2 * (pcm->iChannels - 1)) / 32768.0f);
-        }
-    };
+    auto addSamples = [&](const unsigned char* block, long n) { AddFrames(pcm, block, (size_t)n); };
     bool whole = TEST_PACKS___DecodeOgg(file, &pcm->iChannels, &pcm->lRate, addSamples);
     return whole && !pcm->left.empty();
 }

@@ -6,6 +6,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,49 @@ inline std::vector<unsigned char> TEST_PACKS___Resident(const std::string& name)
     if (i < 0) return {};
     const strFileSystemElement& e = FileSystem_Elements[i];
     return std::vector<unsigned char>(e.data, e.data + e.iSize);
+}
+
+// Little-endian unsigned value of n (1..4) bytes.
+inline uint32_t TEST_PACKS___ReadLE(const unsigned char* p, int n)
+{
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; i--)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+// What a RIFF WAV file says about itself: its "fmt " fields and where its "data" chunk is.
+struct strTestWav
+{
+    int iFormat = 0, iChannels = 0, iRate = 0, iBits = 0;
+    const unsigned char* data = nullptr;
+    size_t uiDataSize = 0;
+};
+
+// Walks the chunks after the 12-byte RIFF header; false when a chunk runs past the file's end.
+inline bool TEST_PACKS___ParseWav(const std::vector<unsigned char>& file, strTestWav* wav)
+{
+    size_t pos = 12;
+    while (pos + 8 <= file.size())
+    {
+        uint32_t size = TEST_PACKS___ReadLE(&file[pos + 4], 4);
+        if (size > file.size() - pos - 8) return false;
+        const unsigned char* body = &file[pos + 8];
+        if (memcmp(&file[pos], "fmt ", 4) == 0 && size >= 16)
+        {
+            wav->iFormat = (int)TEST_PACKS___ReadLE(body, 2);
+            wav->iChannels = (int)TEST_PACKS___ReadLE(body + 2, 2);
+            wav->iRate = (int)TEST_PACKS___ReadLE(body + 4, 4);
+            wav->iBits = (int)TEST_PACKS___ReadLE(body + 14, 2);
+        }
+        else if (memcmp(&file[pos], "data", 4) == 0)
+        {
+            wav->data = body;
+            wav->uiDataSize = size;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return true;
 }
 
 // Read position in a file held in memory, for the Vorbis reader.
