@@ -127,7 +127,7 @@ void strEngineMainVariables::Init()
 bool ENGINE_Init(void* hInstance)
 {
     Console.DeleteRaportFile();
-    char szFailed[260];
+    char szFailed[ENGINE_PATH_SIZE];
     rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
     if (!PLATFORM___AcquireSingleInstanceLock(g_szAppDataPath))
         return false;

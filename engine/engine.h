@@ -25,7 +25,9 @@ struct strEngineMainVariables
 
 extern strGameVariables GameState;
 extern strEngineMainVariables EngineMainVariables;
-extern char g_szAppDataPath[260];
+// Room for a full file path, terminator included.
+const int ENGINE_PATH_SIZE = 260;
+extern char g_szAppDataPath[ENGINE_PATH_SIZE];
 extern bool g_bGraphicsInitted;
 
 // Longest frame the game ever advances by; a stall makes the game run slow, not jump.

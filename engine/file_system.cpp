@@ -14,7 +14,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-char g_szAppDataPath[260];
+char g_szAppDataPath[ENGINE_PATH_SIZE];
 strFileSystemElement FileSystem_Elements[FILE_SYSTEM_MAX_ELEMENTS];
 strFragmentLoadingState FragmentLoadingS;
 
@@ -59,7 +59,7 @@ static void LogBlock(const char* szMessage, const char* szDetail1, const char* s
 // mkdir -p; an existing folder is fine.
 static bool MakeFolderPath(const char* szPath)
 {
-    char szWork[260];
+    char szWork[ENGINE_PATH_SIZE];
     if (snprintf(szWork, sizeof(szWork), "%s", szPath) >= (int)sizeof(szWork))
         return false;
     for (char* p = szWork + 1; *p; p++)
@@ -105,7 +105,7 @@ static bool BuildUserDataFolder(char* szOut, size_t uiSize)
 
 bool rFileSystem___ChooseDataFolder(char* szFailed, size_t uiFailedSize)
 {
-    char szUser[260];
+    char szUser[ENGINE_PATH_SIZE];
     szFailed[0] = 0;
     if (BuildUserDataFolder(szUser, sizeof(szUser)))
     {
@@ -127,7 +127,7 @@ void rFileSystem___Init()
         FileSystem_Elements[i].Init();
     FragmentLoadingS.Init();
 
-    char szFailed[260];
+    char szFailed[ENGINE_PATH_SIZE];
     bool bUserFolder = rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
     Console.SetDirectoryForRaportFile(g_szAppDataPath);
     Console.DeleteRaportFile();

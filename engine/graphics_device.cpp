@@ -124,7 +124,7 @@ void ENGINE_TakeScreenShot()
     if (PLATFORM_WINDOW___ReadBackBuffer(pPixels))
     {
         char szPath[600];
-        char szProgramFolder[260];
+        char szProgramFolder[ENGINE_PATH_SIZE];
         PLATFORM_PATHS___ExecutableFolder(szProgramFolder, sizeof(szProgramFolder));
         rScreenShotFileName(szProgramFolder, szPath, sizeof(szPath));
         if (!PLATFORM_WINDOW___SaveBMP24(szPath, pPixels, iWidth, iHeight))
