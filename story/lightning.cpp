@@ -143,13 +143,24 @@ static void JitterPoint(strThunderLinePoint* pt, int iRozrzut)
     pt->y += Jitter(iRozrzut);
 }
 
-static strTexture* CreateThunderBeamTexture(int iThickness, int h)
+// A beam: the pattern's colours (or white, for a bolt or a line without a pattern) under the
+// beam's alpha profile across its height.
+static strTexture* CreateBeamTexture(const strTexture* pPattern, int iWidth, int iThickness, int h)
 {
-    strTexture* t = rCreateBlankTexture(1, iThickness);
+    strTexture* t = rCreateBlankTexture(iWidth, iThickness);
     if (!t)
         return nullptr;
-    for (int j = 0; j < iThickness; j++)
-        t->data[j] = ((uint32_t)LIGHTNING___BeamAlpha(j, h) << 24) | 0x00FFFFFFu;
+    for (int y = 0; y < iThickness; y++)
+    {
+        const uint32_t a = (uint32_t)LIGHTNING___BeamAlpha(y, h) << 24;
+        for (int x = 0; x < iWidth; x++)
+        {
+            uint32_t rgb = 0x00FFFFFFu;
+            if (pPattern)
+                rgb = pPattern->data[(y % pPattern->iHeight) * pPattern->iWidth + x % pPattern->iWidth] & 0x00FFFFFFu;
+            t->data[y * iWidth + x] = a | rgb;
+        }
+    }
     return t;
 }
 
@@ -165,7 +176,7 @@ strThunderLine* THUNDERLINE___Create(const strThunderLineCreationParams* pParams
     p->CreationParams.iThickness = MinimumThickness(pParams->iThickness);
     const int iThickness = p->CreationParams.iThickness;
     p->iHalfThickness = LIGHTNING___HalfThickness(iThickness);
-    p->pBeam = CreateThunderBeamTexture(iThickness, p->iHalfThickness);
+    p->pBeam = CreateBeamTexture(nullptr, 1, iThickness, p->iHalfThickness);
     const int g = iThickness * 4 / 5;
     p->pGlow = GenerateTexture_Circle(g, g);
     if (!p->pBeam || !p->pGlow)
@@ -377,26 +388,6 @@ void THUNDERLINE___SaveGame(strThunderLine* p, int iMode, char* pBuffer, int* pi
 
 // ------------------------------------------------------------------------------ light line
 
-// The beam: the pattern's colours (or white) under the beam's alpha profile across its height.
-static strTexture* CreateLightBeamTexture(const strTexture* pPattern, int iWidth, int iThickness, int h)
-{
-    strTexture* t = rCreateBlankTexture(iWidth, iThickness);
-    if (!t)
-        return nullptr;
-    for (int y = 0; y < iThickness; y++)
-    {
-        const uint32_t a = (uint32_t)LIGHTNING___BeamAlpha(y, h) << 24;
-        for (int x = 0; x < iWidth; x++)
-        {
-            uint32_t rgb = 0x00FFFFFFu;
-            if (pPattern)
-                rgb = pPattern->data[(y % pPattern->iHeight) * pPattern->iWidth + x % pPattern->iWidth] & 0x00FFFFFFu;
-            t->data[y * iWidth + x] = a | rgb;
-        }
-    }
-    return t;
-}
-
 strLightLine* LIGHTLINE___Create(const strLightLineCreationParams* pParams)
 {
     if (!pParams)
@@ -416,7 +407,7 @@ strLightLine* LIGHTLINE___Create(const strLightLineCreationParams* pParams)
     if (p->CreationParams.iPatternWidth < 1)
         p->CreationParams.iPatternWidth = 1;
     p->iHalfThickness = LIGHTNING___HalfThickness(p->CreationParams.iThickness);
-    p->pBeam = CreateLightBeamTexture(pPattern && pPattern->data ? pPattern : nullptr, p->CreationParams.iPatternWidth,
+    p->pBeam = CreateBeamTexture(pPattern && pPattern->data ? pPattern : nullptr, p->CreationParams.iPatternWidth,
                                       p->CreationParams.iThickness, p->iHalfThickness);
     rDestroyTexture(&pPattern);
     if (!p->pBeam)
