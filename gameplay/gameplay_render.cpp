@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/file_system.h"
+#include "engine/graphics_device.h"
 #include "engine/interpolation.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
@@ -93,11 +94,6 @@ static int ClampByte(double v)
     return i < 0 ? 0 : (i > 255 ? 255 : i);
 }
 
-static uint32_t Argb(int a, int r, int g, int b)
-{
-    return ((uint32_t)a << 24) | ((uint32_t)r << 16) | ((uint32_t)g << 8) | (uint32_t)b;
-}
-
 // Appearing balls fade in, vanishing ones fade out; the rest are opaque.
 static int AlphaKulki(const strKulka* k)
 {
@@ -119,7 +115,7 @@ bool GAMEPLAY_RENDER___KulkaWidoczna(const strKulka* k)
     case KULKA_WISI:
     case KULKA_SPADA:
     case KULKA_ODPOCZYWA:
-        return k->iY - KULKA_ROZMIAR / 2 <= EKRAN_WYSOKOSC;
+        return k->iY - KULKA_ROZMIAR / 2 <= GRAPHICS_SCREEN_HEIGHT;
     default:
         return false; // free slots and guards are never drawn
     }
@@ -131,7 +127,7 @@ uint32_t GAMEPLAY_RENDER___KolorKulki(const strKulka* k, int iFaza)
     if (iFaza == PORAZKA_MIGANIE && k->bMiga)
     {
         const int v = (int)(sin(k->dMiganie * M_PI) * MIGANIE_AMPLITUDA) + MIGANIE_PODSTAWA;
-        return Argb(a, v, v, v);
+        return rMakeColor(a, v, v, v);
     }
     if (iFaza == GRA_TRWA && (k->bBomba || k->bWstrzymywacz))
         return ((uint32_t)a << 24) | (KOLOR_SPECJALNEJ & 0x00FFFFFFu);

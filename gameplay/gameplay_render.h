@@ -11,7 +11,6 @@ const int SWIATLO_Y = 300;
 const int KULKA_KLATEK_W_RZEDZIE = 16; // a ball sheet holds 16 x 16 frames of 64 x 64
 const int KULKA_KLATEK = 256;
 const int CIEN_KLATEK = 8;             // the shadow strip holds eight frames in a row
-const int EKRAN_WYSOKOSC = 600;
 
 // Loading stage 1: the ball shadow and the rope's shadow copy (render order 20).
 void GAMEPLAY_RENDER___Init_1();
