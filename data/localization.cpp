@@ -1,12 +1,53 @@
-// Code-page conversion for the two font sets, over the shared code-page table the fonts are
-// drawn from.
+// The texts of the chosen language: language choice, the UTF-16LE line reader with its
+// code-page conversion, the "####id" / "%%%txt" parser and the lookup by identifier.
 #include "data/localization.h"
 
+#include <cstring>
+
 #include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/string_utils.h"
 
+strLocalizationText LocalizationTexts[MAX_LOCALIZATION_TEXTS];
+int iActiveLanguage = LANGUAGE_ENGLISH;
 int iActiveWindowsCodePage = CODE_PAGE_1252;
+bool bDisableLanguageChange = false;
+bool TEXTFILES___bUnicodeInput = true;
 
-namespace {
+namespace
+{
+bool bInitted = false;
+const char* const szErrorNotFound = "ERROR: Text not found!";
+const char* const szErrorNotInitted = "ERROR: Localizations not initted!";
+
+struct strLanguage
+{
+    const char* szFile;
+    const char* szLabel;
+    int iCodePage;
+};
+
+const strLanguage LANGUAGES[LANGUAGE_COUNT] = {
+    {"unicode_english.txt", "English", CODE_PAGE_1252},
+    {"unicode_french.txt", "French", CODE_PAGE_1252},
+    {"unicode_german.txt", "German", CODE_PAGE_1252},
+    {"unicode_italian.txt", "Italian", CODE_PAGE_1252},
+    {"unicode_polish.txt", "Polish", CODE_PAGE_1250},
+    {"unicode_portuguese.txt", "Portuguese", CODE_PAGE_1252},
+    {"unicode_spanish.txt", "Spanish", CODE_PAGE_1252},
+};
+
+const char* const LANG_FOLDER = "lang";
+const char* const ONE_LANG_FILE = "one_lang.cfg";
+const char* const ACTIVE_LANG_FILE = "active_lang.cfg";
+const int CHOICE_FILE_BYTES = 260;
+const int PATH_SIZE = 512;
+const char* const ID_KEYWORD = "####id";
+const char* const TEXT_KEYWORD = "%%%txt";
+// A text line's text starts after the keyword and one separator character.
+const size_t TEXT_OFFSET = 7;
+const int CR = 13;
+
 // The byte of code page 1250 that stands for the letter, or -1.
 int FindIn1250(int iUnicode)
 {
@@ -24,7 +65,90 @@ int Unknown(int iUnicode)
     Console.Print(" ");
     return UNKNOWN_CHARACTER;
 }
+
+// One UTF-16LE unit (first byte low); -1 at the end of the file (an odd last byte is dropped).
+int ReadUnit(FILE* f)
+{
+    int lo = fgetc(f);
+    if (lo == EOF)
+        return -1;
+    int hi = fgetc(f);
+    if (hi == EOF)
+        return -1;
+    return lo | (hi << 8);
+}
+
+// Reads the language name from a choice file: its first line, at most 260 bytes.
+bool ReadChoiceFile(const char* szPath, char* szName, size_t uiSize)
+{
+    FILE* f = fopen(szPath, "rb");
+    if (!f)
+        return false;
+    char buf[CHOICE_FILE_BYTES + 1] = {0};
+    size_t n = fread(buf, 1, CHOICE_FILE_BYTES, f);
+    fclose(f);
+    buf[n] = 0;
+    buf[strcspn(buf, "\r\n")] = 0;
+    snprintf(szName, uiSize, "%s", buf);
+    return true;
+}
+
+bool LoadLanguage(int iLanguage)
+{
+    iActiveLanguage = iLanguage;
+    iActiveWindowsCodePage = LANGUAGES[iLanguage].iCodePage;
+    char szPath[PATH_SIZE];
+    snprintf(szPath, sizeof(szPath), "%s/%s", LANG_FOLDER, LANGUAGES[iLanguage].szFile);
+    return LOCALIZATION___Load(szPath);
+}
+
+// Handles one line of a language file; iCurrent is the entry receiving text lines (-1 none).
+void ParseLine(const char* szLine, int* iCurrent)
+{
+    if (TEXTFILES___LiniaZaczynaSieOd(szLine, ID_KEYWORD))
+    {
+        *iCurrent = LOCALIZATION___FindFirstFreeSlot();
+        if (*iCurrent < 0)
+            return;
+        strLocalizationText& e = LocalizationTexts[*iCurrent];
+        e.bUsed = true;
+        char szId[TEXTFILES_LINE_SIZE];
+        TEXTFILES___ParametrLinii(szLine, 1, szId, sizeof(szId));
+        snprintf(e.szId, sizeof(e.szId), "%.*s", LOCALIZATION_ID_SIZE - 1, szId);
+        return;
+    }
+    if (TEXTFILES___LiniaZaczynaSieOd(szLine, TEXT_KEYWORD) && *iCurrent >= 0)
+    {
+        const char* szText = strlen(szLine) > TEXT_OFFSET ? szLine + TEXT_OFFSET : "";
+        snprintf(LocalizationTexts[*iCurrent].szText, LOCALIZATION_TEXT_SIZE, "%.*s", LOCALIZATION_TEXT_SIZE - 1, szText);
+    }
+}
 } // namespace
+
+void strLocalizationText::Init()
+{
+    bUsed = false;
+    szId[0] = 0;
+    szText[0] = 0;
+}
+
+const char* LOCALIZATION___LanguageFile(int i) { return i >= 0 && i < LANGUAGE_COUNT ? LANGUAGES[i].szFile : nullptr; }
+const char* LOCALIZATION___LanguageLabel(int i) { return i >= 0 && i < LANGUAGE_COUNT ? LANGUAGES[i].szLabel : nullptr; }
+
+int LOCALIZATION___LanguageCodePage(int i)
+{
+    return i >= 0 && i < LANGUAGE_COUNT ? LANGUAGES[i].iCodePage : CODE_PAGE_1252;
+}
+
+int LOCALIZATION___FindLanguage(const char* szFileName)
+{
+    if (!szFileName || strchr(szFileName, '/') || strchr(szFileName, '\\'))
+        return -1;
+    for (int i = 0; i < LANGUAGE_COUNT; i++)
+        if (rStricmp(szFileName, LANGUAGES[i].szFile) == 0)
+            return i;
+    return -1;
+}
 
 int UnicodeToCodePage(int iCodePage, int iUnicode)
 {
@@ -47,7 +171,163 @@ int UnicodeToCodePage(int iCodePage, int iUnicode)
     return Unknown(iUnicode);
 }
 
-const char* LOCALIZATION___GetText(const char*)
+bool TEXTFILES___CzytajLinie(FILE* f, char* szBuffer, unsigned uiSize)
 {
-    return "ERROR: Localizations not initted!";
+    if (!f || !szBuffer || uiSize < 1)
+        return false;
+    unsigned n = 0;
+    bool bAny = false;
+    for (int c = ReadUnit(f); c >= 0; c = ReadUnit(f))
+    {
+        bAny = true;
+        if (c == CR)
+        {
+            ReadUnit(f); // the LF of CR LF
+            break;
+        }
+        int b = UnicodeToCodePage(iActiveWindowsCodePage, c);
+        if (n + 1 < uiSize)
+            szBuffer[n++] = static_cast<char>(b);
+    }
+    szBuffer[n] = 0;
+    return bAny;
+}
+
+bool TEXTFILES___LiniaZaczynaSieOd(const char* szLine, const char* szWord)
+{
+    if (!szLine || !szWord)
+        return false;
+    char szFirst[TEXTFILES_LINE_SIZE];
+    TEXTFILES___ParametrLinii(szLine, 0, szFirst, sizeof(szFirst));
+    return rStricmp(szFirst, szWord) == 0;
+}
+
+char* TEXTFILES___ParametrLinii(const char* szLine, int n, char* szOut, size_t uiOutSize)
+{
+    if (!szOut || uiOutSize < 1)
+        return szOut;
+    szOut[0] = 0;
+    if (!szLine)
+        return szOut;
+    const char* p = szLine;
+    while (*p == ' ')
+        p++;
+    const char* pEnd = p + strlen(p);
+    while (pEnd > p && pEnd[-1] == ' ')
+        pEnd--;
+    for (int i = 0; i < n && p < pEnd; i++)
+    {
+        while (p < pEnd && *p != ' ')
+            p++;
+        while (p < pEnd && *p == ' ')
+            p++;
+    }
+    size_t uiLen = 0;
+    while (p + uiLen < pEnd && p[uiLen] != ' ')
+        uiLen++;
+    snprintf(szOut, uiOutSize, "%.*s", static_cast<int>(uiLen), p);
+    return szOut;
+}
+
+void LOCALIZATION___Init()
+{
+    if (bInitted)
+        return;
+    LOCALIZATION___ClearAllTexts();
+    bInitted = true;
+}
+
+void LOCALIZATION___DeInit() { bInitted = false; }
+
+void LOCALIZATION___ClearAllTexts()
+{
+    for (strLocalizationText& e : LocalizationTexts)
+        e.Init();
+}
+
+int LOCALIZATION___FindFirstFreeSlot()
+{
+    if (!bInitted)
+    {
+        Console.Print("FATAL INTERNAL ERROR in LOCALIZATION___FindFirstFreeSlot(): not initted!");
+        return -1;
+    }
+    for (int i = 0; i < MAX_LOCALIZATION_TEXTS; i++)
+        if (!LocalizationTexts[i].bUsed)
+            return i;
+    Console.Print("FATAL INTERNAL ERROR in LOCALIZATION___FindFirstFreeSlot(): no more place!");
+    return -1;
+}
+
+bool LOCALIZATION___Load(const char* szPath)
+{
+    FILE* f = szPath ? fopen(szPath, "rb") : nullptr;
+    if (!f)
+        return false;
+    LOCALIZATION___ClearAllTexts();
+    char szLine[TEXTFILES_LINE_SIZE];
+    int iCurrent = -1;
+    while (TEXTFILES___CzytajLinie(f, szLine, sizeof(szLine)))
+        ParseLine(szLine, &iCurrent);
+    fclose(f);
+    return true;
+}
+
+void LOCALIZATION___LoadActiveLanguage()
+{
+    if (!bInitted)
+        return;
+    char szName[CHOICE_FILE_BYTES + 1] = {0};
+    char szUserChoice[PATH_SIZE];
+    snprintf(szUserChoice, sizeof(szUserChoice), "%s/%s", g_szAppDataPath, ACTIVE_LANG_FILE);
+    bool bChosen = false;
+    if (ReadChoiceFile(ONE_LANG_FILE, szName, sizeof(szName)))
+    {
+        bDisableLanguageChange = true;
+        bChosen = true;
+    }
+    else
+        bChosen = ReadChoiceFile(szUserChoice, szName, sizeof(szName)) ||
+                  ReadChoiceFile(ACTIVE_LANG_FILE, szName, sizeof(szName));
+    // Only the seven known files are opened, under their own spelling: a choice file can never
+    // point the reader elsewhere, and a name typed in other capitals still finds its file.
+    int iLanguage = bChosen ? LOCALIZATION___FindLanguage(szName) : LANGUAGE_ENGLISH;
+    if (iLanguage < 0)
+        iLanguage = LANGUAGE_ENGLISH;
+    if (!LoadLanguage(iLanguage) && iLanguage != LANGUAGE_ENGLISH)
+        LoadLanguage(LANGUAGE_ENGLISH);
+}
+
+const char* LOCALIZATION___GetText(const char* szId)
+{
+    if (!bInitted)
+        return szErrorNotInitted;
+    for (const strLocalizationText& e : LocalizationTexts)
+        if (e.bUsed && rStricmp(e.szId, szId) == 0)
+            return e.szText;
+    Console.Print(" ");
+    Console.Print("FATAL INTERNAL ERROR in LOCALIZATION___GetText(): id not found!");
+    Console.Print(szId ? szId : "(null)");
+    Console.Print(" ");
+    return szErrorNotFound;
+}
+
+bool LOCALIZATION___CHANGE_LANGUAGE(int iLanguage)
+{
+    if (iLanguage < 0 || iLanguage >= LANGUAGE_COUNT)
+        return false;
+    char szPath[PATH_SIZE];
+    snprintf(szPath, sizeof(szPath), "%s/%s", g_szAppDataPath, ACTIVE_LANG_FILE);
+    FILE* f = fopen(szPath, "wb");
+    bool bOk = f && fprintf(f, "%s\r\n", LANGUAGES[iLanguage].szFile) > 0;
+    if (f && fclose(f) != 0)
+        bOk = false;
+    if (!bOk)
+    {
+        Console.Print(" ");
+        Console.Print("ERROR in LOCALIZATION___CHANGE_LANGUAGE(): can't write the language choice");
+        Console.Print(szPath);
+        Console.Print(" ");
+    }
+    return bOk;
 }

@@ -26,3 +26,26 @@ int rStricmp(const char* a, const char* b)
             return 0;
     }
 }
+
+int IleStringowWStringu(const char* szText, const char* szPattern)
+{
+    if (!szText || !szPattern || !szText[0] || !szPattern[0])
+        return 0;
+    int iCount = 0;
+    int j = 0;
+    for (const char* p = szText; *p; p++)
+    {
+        if (*p != szPattern[j])
+        {
+            j = 0;
+            continue;
+        }
+        j++;
+        if (!szPattern[j])
+        {
+            iCount++;
+            j = 0;
+        }
+    }
+    return iCount;
+}
