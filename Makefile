@@ -1,7 +1,9 @@
 # Two commands on a fresh Debian machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: setup build run test fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -18,6 +20,11 @@ test: build
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset release
 	@ctest --preset asan
+	@FUZZ_SMOKE=1 JOBS=$(JOBS) fuzz/run.sh 3
+
+# Every file reader under libFuzzer for FUZZ_SECONDS each (fuzz/README.md).
+fuzz: build
+	@JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-asan build-debug
+	rm -rf build build-asan build-debug build-fuzz

@@ -269,27 +269,56 @@ static long BytesLeftInFile(const strFragmentLoadingState* s)
     return (long)s->iPackSize - ftell(s->pFile);
 }
 
-// Reads an entry header: name and size. False (the load ends) at end of file or on a header
-// that cannot be trusted: a name length outside 1..256, a name without its terminator, or a
-// size that is negative or runs past the end of the pack.
-static bool ReadEntryHeader(strFragmentLoadingState* s, char* szName, int* piSize)
+enum eEntryHeader
 {
+    ENTRY_HEADER_READ,
+    ENTRY_HEADER_END_OF_PACK,
+    ENTRY_HEADER_DAMAGED
+};
+
+// Says where and why a pack stopped before its end; the entries read so far stay usable.
+static void LogPackDamage(const strFragmentLoadingState* s, long lOffset, const char* szWhy)
+{
+    Console.Print(" ");
+    Console.Print("ERROR in rFileSystem(): the pack ends early or is damaged, the rest of it is not loaded!");
+    Console.Printf("pack: %s", s->szPackName);
+    Console.Printf("offset: %ld of %d bytes", lOffset, s->iPackSize);
+    Console.Print(szWhy);
+    Console.Print(" ");
+}
+
+// Reads an entry header: name and size. The pack's end is expected only before a header; any
+// other shortfall, a name length outside 1..256, an empty name (its table entry would count as
+// free), a name without its terminator, or a size that is negative or runs past the end of the
+// pack makes the header damaged, with the reason in *pszWhy.
+static eEntryHeader ReadEntryHeader(strFragmentLoadingState* s, char* szName, int* piSize, const char** pszWhy)
+{
+    if (BytesLeftInFile(s) <= 0)
+        return ENTRY_HEADER_END_OF_PACK;
+    *pszWhy = "the entry's name length is cut off";
     int32_t iNameLen = 0;
-    if (!ReadInt32(s->pFile, &iNameLen) || iNameLen <= 0 || iNameLen > FILE_SYSTEM_NAME_SIZE)
-        return false;
+    if (!ReadInt32(s->pFile, &iNameLen))
+        return ENTRY_HEADER_DAMAGED;
+    *pszWhy = "the entry's name length is impossible";
+    if (iNameLen <= 0 || iNameLen > FILE_SYSTEM_NAME_SIZE)
+        return ENTRY_HEADER_DAMAGED;
+    *pszWhy = "the entry's name is cut off";
     if (fread(szName, 1, (size_t)iNameLen, s->pFile) != (size_t)iNameLen)
-        return false;
+        return ENTRY_HEADER_DAMAGED;
     InvertBytes(reinterpret_cast<unsigned char*>(szName), iNameLen);
-    if (szName[iNameLen - 1] != 0)
-        return false;
+    *pszWhy = "the entry's name is empty or not terminated";
+    if (szName[0] == 0 || szName[iNameLen - 1] != 0)
+        return ENTRY_HEADER_DAMAGED;
+    *pszWhy = "the entry's size is cut off";
     int32_t iSize = 0;
     if (!ReadInt32(s->pFile, &iSize))
-        return false;
+        return ENTRY_HEADER_DAMAGED;
     iSize = ~iSize;
+    *pszWhy = "the entry's size is negative or runs past the end of the pack";
     if (iSize < 0 || iSize > BytesLeftInFile(s))
-        return false;
+        return ENTRY_HEADER_DAMAGED;
     *piSize = iSize;
-    return true;
+    return ENTRY_HEADER_READ;
 }
 
 static void EndPackLoad(strFragmentLoadingState* s)
@@ -309,8 +338,13 @@ static void BeginNextEntry(strFragmentLoadingState* s)
     {
         char szName[FILE_SYSTEM_NAME_SIZE];
         int iSize = 0;
-        if (!ReadEntryHeader(s, szName, &iSize))
+        const char* szWhy = "";
+        long lOffset = ftell(s->pFile);
+        eEntryHeader eHeader = ReadEntryHeader(s, szName, &iSize, &szWhy);
+        if (eHeader != ENTRY_HEADER_READ)
         {
+            if (eHeader == ENTRY_HEADER_DAMAGED)
+                LogPackDamage(s, lOffset, szWhy);
             EndPackLoad(s);
             return;
         }
@@ -368,6 +402,7 @@ void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int i
     int iWanted = iRemaining > iMaxBytes ? iMaxBytes : iRemaining;
     if (iOffset < 0 || iWanted < 0 || fread(e.data + iOffset, 1, (size_t)iWanted, s->pFile) != (size_t)iWanted)
     {
+        LogPackDamage(s, s->iDataStart + (iOffset > 0 ? iOffset : 0), "an entry's contents are cut off");
         EndPackLoad(s);
         return;
     }

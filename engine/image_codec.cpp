@@ -1,6 +1,7 @@
 // Picture file formats in memory: BMP and alpha-mask parsing and writing, JPEG through libjpeg.
 #include "engine/image_codec.h"
 
+#include "engine/console.h"
 #include "engine/memory_system.h"
 
 #include <csetjmp>
@@ -66,6 +67,11 @@ static bool IsSideValid(int64_t v)
     return v >= 1 && v <= IMAGE_MAX_SIDE;
 }
 
+static bool IsSizeValid(int64_t iWidth, int64_t iHeight)
+{
+    return IsSideValid(iWidth) && IsSideValid(iHeight) && iWidth * iHeight <= IMAGE_MAX_PIXELS;
+}
+
 bool IMAGE_CODEC___ReadBMPInfo(const unsigned char* pFile, int iFileSize, strBmpInfo* pInfo)
 {
     if (!pFile || !pInfo || iFileSize < BMP_FILE_HEADER_SIZE + BMP_INFO_HEADER_SIZE)
@@ -80,7 +86,7 @@ bool IMAGE_CODEC___ReadBMPInfo(const unsigned char* pFile, int iFileSize, strBmp
     uint32_t uiCompression = ReadU32(h + 16);
     if (iHeaderSize < BMP_INFO_HEADER_SIZE || BMP_FILE_HEADER_SIZE + iHeaderSize > iFileSize)
         return false;
-    if (!IsSideValid(iWidth) || !IsSideValid(iHeight) || uiCompression != 0)
+    if (!IsSizeValid(iWidth, iHeight) || uiCompression != 0)
         return false;
     if (iBits != 8 && iBits != 24 && iBits != 32)
         return false;
@@ -305,21 +311,35 @@ struct strJpegErrorManager
     jmp_buf jump;
 };
 
+// libjpeg's own wording of its last message, after a line saying how serious it is.
+static void LogJpegMessage(j_common_ptr cinfo, const char* szWhat)
+{
+    char szMessage[JMSG_LENGTH_MAX];
+    cinfo->err->format_message(cinfo, szMessage);
+    Console.Print(" ");
+    Console.Print(szWhat);
+    Console.Printf("libjpeg: %s", szMessage);
+    Console.Print(" ");
+}
+
 static void JpegErrorExit(j_common_ptr cinfo)
 {
+    LogJpegMessage(cinfo, "ERROR in IMAGE_CODEC___JPEG(): the picture cannot be decoded");
     strJpegErrorManager* pErr = reinterpret_cast<strJpegErrorManager*>(cinfo->err);
     longjmp(pErr->jump, 1);
 }
 
-static void JpegSilentMessage(j_common_ptr)
+// Only warnings get here (libjpeg passes on the first of each picture): the picture still loads.
+static void JpegWarning(j_common_ptr cinfo)
 {
+    LogJpegMessage(cinfo, "WARNING in IMAGE_CODEC___JPEG(): the picture is damaged, it shows what could be read");
 }
 
 static void SetUpJpegErrors(strJpegErrorManager* pErr)
 {
     jpeg_std_error(&pErr->pub);
     pErr->pub.error_exit = JpegErrorExit;
-    pErr->pub.output_message = JpegSilentMessage;
+    pErr->pub.output_message = JpegWarning;
 }
 
 bool IMAGE_CODEC___JPEGDimensions(const unsigned char* pFile, int iFileSize, int* piWidth, int* piHeight)
@@ -338,10 +358,17 @@ bool IMAGE_CODEC___JPEGDimensions(const unsigned char* pFile, int iFileSize, int
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, pFile, (unsigned long)iFileSize);
     jpeg_read_header(&cinfo, TRUE);
-    *piWidth = (int)cinfo.image_width;
-    *piHeight = (int)cinfo.image_height;
+    const JDIMENSION uiWidth = cinfo.image_width, uiHeight = cinfo.image_height;
     jpeg_destroy_decompress(&cinfo);
-    return IsSideValid(*piWidth) && IsSideValid(*piHeight);
+    *piWidth = (int)uiWidth;
+    *piHeight = (int)uiHeight;
+    if (IsSizeValid(uiWidth, uiHeight))
+        return true;
+    Console.Print(" ");
+    Console.Print("ERROR in IMAGE_CODEC___JPEGDimensions(): the picture is larger than the game accepts");
+    Console.Printf("%u x %u pixels", (unsigned)uiWidth, (unsigned)uiHeight);
+    Console.Print(" ");
+    return false;
 }
 
 bool IMAGE_CODEC___DecodeJPEGPixels(const unsigned char* pFile, int iFileSize, int iWidth, int iHeight, uint32_t* pOut)
@@ -363,6 +390,12 @@ bool IMAGE_CODEC___DecodeJPEGPixels(const unsigned char* pFile, int iFileSize, i
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, pFile, (unsigned long)iFileSize);
     jpeg_read_header(&cinfo, TRUE);
+    // Nothing of picture size is allocated before the header is known to match the caller's.
+    if (!IsSizeValid(iWidth, iHeight) || cinfo.image_width != (JDIMENSION)iWidth || cinfo.image_height != (JDIMENSION)iHeight)
+    {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_RGB; // greyscale pictures come out as RGB too
     jpeg_start_decompress(&cinfo);
     bool bOk = cinfo.output_components == 3 && (int)cinfo.output_width == iWidth && (int)cinfo.output_height == iHeight;

@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 
-const int IMAGE_MAX_SIDE = 16384;
+// The largest picture the game accepts: far above anything it draws, far below what a damaged
+// header can claim. Checked from the header, before any pixel is allocated.
+const int IMAGE_MAX_SIDE = 4096;
+const int64_t IMAGE_MAX_PIXELS = 16 * 1024 * 1024;
 
 // A decoded picture; pixels are a tracked allocation.
 struct strImage
@@ -28,8 +31,8 @@ struct strBmpInfo
     void Init();
 };
 
-// Checks a BMP's headers: "BM", sizes, uncompressed 8/24/32 bit, 1..16384 pixels a side,
-// palette and every row inside the file. False for anything else.
+// Checks a BMP's headers: "BM", sizes, uncompressed 8/24/32 bit, 1..IMAGE_MAX_SIDE pixels a side
+// and at most IMAGE_MAX_PIXELS, palette and every row inside the file. False for anything else.
 bool IMAGE_CODEC___ReadBMPInfo(const unsigned char* pFile, int iFileSize, strBmpInfo* pInfo);
 // Converts the pixels (alpha 255) into pOut of iWidth * iHeight; false on a palette index
 // outside the palette.
@@ -49,9 +52,10 @@ bool IMAGE_CODEC___WriteBMP24(const uint32_t* pPixels, int iWidth, int iHeight, 
 bool IMAGE_CODEC___WriteAlphaBMP(const uint32_t* pPixels, int iWidth, int iHeight, bool bForMaskLoader,
                                  unsigned char* pOut, int iOutSize);
 
-// Reads a JPEG's size without decoding it.
+// Reads a JPEG's size without decoding it; false beyond the limits above.
 bool IMAGE_CODEC___JPEGDimensions(const unsigned char* pFile, int iFileSize, int* piWidth, int* piHeight);
-// Decodes to opaque RGB (greyscale expanded) into pOut of exactly iWidth * iHeight.
+// Decodes to opaque RGB (greyscale expanded) into pOut of exactly iWidth * iHeight. A picture that
+// decodes with a warning (a truncated file, damaged data) still loads; the warning is logged.
 bool IMAGE_CODEC___DecodeJPEGPixels(const unsigned char* pFile, int iFileSize, int iWidth, int iHeight, uint32_t* pOut);
 // Baseline JPEG of the given quality in a new tracked block ("jpeg_out"); null on failure.
 unsigned char* IMAGE_CODEC___EncodeJPEG(const strImage* pImage, int iQuality, int* piSize);

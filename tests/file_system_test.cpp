@@ -3,6 +3,7 @@
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
 #include "test_files.h"
+#include "test_log.h"
 
 #include <gtest/gtest.h>
 
@@ -149,35 +150,41 @@ TEST_F(FileSystemTest, FreeingAPackKeepsSameNamedFilesOfAnother)
     EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
 }
 
-TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
+TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntriesAndSayWhere)
 {
     std::vector<unsigned char> good = TEST_FILES___Read(BuildPack("good.dat"));
     // Entry 1: 4 + 6 ("a.bin\0") + 4 + 1000 bytes; entry 2 (empty.bin) 4 + 10 + 4.
     const size_t firstEnd = 4 + 6 + 4 + 1000;
+    const size_t thirdStart = firstEnd + 4 + 10 + 4;
     struct Case
     {
         const char* what;
         std::vector<unsigned char> bytes;
         int residentAfter;
+        size_t damagedAt; // offset of the header the log names
     };
     std::vector<Case> cases;
-    cases.push_back({"cut inside the second file's contents", std::vector<unsigned char>(good.begin(), good.end() - 1), 1});
-    cases.push_back({"cut inside the first file's contents", std::vector<unsigned char>(good.begin(), good.begin() + 500), 0});
-    cases.push_back({"cut inside a size", std::vector<unsigned char>(good.begin(), good.begin() + firstEnd + 12), 1});
+    cases.push_back({"cut inside the last file's contents", std::vector<unsigned char>(good.begin(), good.end() - 1), 1, thirdStart});
+    cases.push_back({"cut inside the first file's contents", std::vector<unsigned char>(good.begin(), good.begin() + 500), 0, 0});
+    cases.push_back({"cut inside a name", std::vector<unsigned char>(good.begin(), good.begin() + firstEnd + 12), 1, firstEnd});
     std::vector<unsigned char> huge = good;
     huge[4 + 6] = 0x00; // size field (inverted) becomes 0x7FFFFFFF-ish: far past the end
     huge[4 + 6 + 3] = 0x80;
-    cases.push_back({"size past the end", huge, 0});
+    cases.push_back({"size past the end", huge, 0, 0});
     std::vector<unsigned char> negative = good;
     negative[4 + 6 + 3] = 0x7F; // inverted top byte 0x80: negative size
-    cases.push_back({"negative size", negative, 0});
+    cases.push_back({"negative size", negative, 0, 0});
     std::vector<unsigned char> longName = good;
     longName[0] = 0x01;
     longName[1] = 0x01; // 257
-    cases.push_back({"name too long", longName, 0});
+    cases.push_back({"name too long", longName, 0, 0});
     std::vector<unsigned char> noTerminator = good;
     noTerminator[4 + 5] = 0x00; // the terminator inverted becomes 0xFF
-    cases.push_back({"name without terminator", noTerminator, 0});
+    cases.push_back({"name without terminator", noTerminator, 0, 0});
+    // An empty name would make the entry's slot look free while it holds a block.
+    std::vector<unsigned char> emptyName = good;
+    emptyName[4] = 0xFF;
+    cases.push_back({"empty name", emptyName, 0, 0});
 
     for (const Case& c : cases)
     {
@@ -186,6 +193,7 @@ TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
         TEST_FILES___Write(path, c.bytes);
         for (int slice : {3, 1 << 20})
         {
+            TEST_LOG___Begin();
             strFragmentLoadingState s;
             rFileSystem___StartFragmentLoadingFromPackFile(path.c_str(), &s);
             int iCalls = 0;
@@ -197,9 +205,18 @@ TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntries)
             if (c.residentAfter == 1) {
                 EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
             }
+            std::string log = TEST_LOG___Bytes();
+            EXPECT_NE(log.find("ERROR in rFileSystem(): the pack ends early or is damaged"), std::string::npos) << log;
+            EXPECT_NE(log.find("pack: " + path), std::string::npos) << log;
+            EXPECT_NE(log.find("offset: " + std::to_string(c.damagedAt) + " of "), std::string::npos) << log;
             rFileSystem___FreeAllResourcesFromPackFile(path.c_str());
+            EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
         }
     }
+    // A whole pack read to its end logs nothing.
+    TEST_LOG___Begin();
+    rFileSystem___LoadResourcesFromPackFile(Path("good.dat").c_str());
+    EXPECT_EQ(TEST_LOG___Bytes(), "");
 }
 
 TEST_F(FileSystemTest, FullTableSkipsTheEntryAndGoesOn)

@@ -1,0 +1,252 @@
+// The shared side of every fuzz target: libFuzzer's two entry points, the private temporary
+// folder, the check that each input leaves the tracked allocator as it found it, and the seeds.
+#include "fuzz/fuzz_harness.h"
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/file_system.h"
+#include "engine/memory_system.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ftw.h>
+#include <unistd.h>
+
+namespace {
+// Set by `fuzz/run.sh` to have the target write its seeds there and stop.
+const char* const SEED_FOLDER_VARIABLE = "VELMORA_FUZZ_WRITE_SEEDS";
+const int FTW_OPEN_FOLDERS = 16;
+
+char g_szTempFolder[ENGINE_PATH_SIZE];
+const char* g_szSeedFolder = nullptr;
+bool g_bBaseline[MEMORY_SYSTEM_MAX_BLOCKS];
+int g_iBaselineBlocks = 0;
+
+int RemoveOne(const char* szPath, const struct stat*, int, struct FTW*)
+{
+    return remove(szPath);
+}
+
+void RemoveTempFolder()
+{
+    if (g_szTempFolder[0])
+        nftw(g_szTempFolder, RemoveOne, FTW_OPEN_FOLDERS, FTW_DEPTH | FTW_PHYS);
+}
+
+void MakeTempFolder()
+{
+    char szTemplate[] = "/tmp/velmora_fuzz_XXXXXX";
+    if (!mkdtemp(szTemplate))
+        FUZZ_HARNESS___Fail("cannot create a temporary folder");
+    snprintf(g_szTempFolder, sizeof(g_szTempFolder), "%s", szTemplate);
+    atexit(RemoveTempFolder);
+}
+
+void RememberBaseline()
+{
+    g_iBaselineBlocks = 0;
+    for (int i = 0; i < MEMORY_SYSTEM_MAX_BLOCKS; i++)
+    {
+        g_bBaseline[i] = MemorySystemTab[i].bUsed;
+        g_iBaselineBlocks += g_bBaseline[i] ? 1 : 0;
+    }
+}
+
+// Blocks the input left behind (or freed that were not its own) are a finding.
+void CheckAllocatorUnchanged()
+{
+    if (rMEMORY_SYSTEM_UsedBlocks() == g_iBaselineBlocks)
+        return;
+    fprintf(stderr, "velmora fuzz: %d tracked blocks after the input, %d before\n", rMEMORY_SYSTEM_UsedBlocks(),
+            g_iBaselineBlocks);
+    for (int i = 0; i < MEMORY_SYSTEM_MAX_BLOCKS; i++)
+        if (MemorySystemTab[i].bUsed && !g_bBaseline[i])
+            fprintf(stderr, "  left behind: \"%s\", %d bytes\n", MemorySystemTab[i].label, MemorySystemTab[i].num_bytes);
+    FUZZ_HARNESS___Fail("the input changed the tracked allocator");
+}
+
+void PutInt32(tFuzzBytes* p, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        p->push_back((uint8_t)(v >> (8 * i)));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    MakeTempFolder();
+    rMEMORY_SYSTEM_Init();
+    Console.SetDirectoryForRaportFile(g_szTempFolder);
+    Console.DeleteRaportFile();
+    snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", g_szTempFolder);
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+        FileSystem_Elements[i].Init();
+    g_szSeedFolder = getenv(SEED_FOLDER_VARIABLE);
+    if (g_szSeedFolder && g_szSeedFolder[0])
+    {
+        FUZZ_TARGET___WriteSeeds();
+        exit(0);
+    }
+    FUZZ_TARGET___Setup();
+    RememberBaseline();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize)
+{
+    // A fresh log per input keeps the temporary folder small and the repeat counts from filling.
+    Console.DeleteRaportFile();
+    FUZZ_TARGET___Run(pData, uiSize);
+    CheckAllocatorUnchanged();
+    return 0;
+}
+
+const char* FUZZ_HARNESS___TempFolder()
+{
+    return g_szTempFolder;
+}
+
+static bool WriteFile(const std::string& sPath, const uint8_t* pData, size_t uiSize)
+{
+    FILE* f = fopen(sPath.c_str(), "wb");
+    if (!f)
+        return false;
+    bool bOk = uiSize == 0 || fwrite(pData, 1, uiSize, f) == uiSize;
+    return fclose(f) == 0 && bOk;
+}
+
+std::string FUZZ_HARNESS___WriteTempFile(const char* szName, const uint8_t* pData, size_t uiSize)
+{
+    std::string sPath = std::string(g_szTempFolder) + "/" + szName;
+    return WriteFile(sPath, pData, uiSize) ? sPath : std::string();
+}
+
+void FUZZ_HARNESS___AddSeed(const char* szName, const tFuzzBytes& bytes)
+{
+    if (!g_szSeedFolder)
+        return;
+    std::string sPath = std::string(g_szSeedFolder) + "/" + szName;
+    if (!WriteFile(sPath, bytes.data(), bytes.size()))
+        fprintf(stderr, "velmora fuzz: cannot write the seed %s\n", sPath.c_str());
+}
+
+tFuzzBytes FUZZ_HARNESS___ReadFile(const std::string& sPath)
+{
+    tFuzzBytes bytes;
+    FILE* f = fopen(sPath.c_str(), "rb");
+    if (!f)
+        return bytes;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+        bytes.insert(bytes.end(), buf, buf + n);
+    fclose(f);
+    return bytes;
+}
+
+std::string FUZZ_HARNESS___PackPath(int iPack)
+{
+    char szName[32];
+    snprintf(szName, sizeof(szName), "/data%02d.dat", iPack);
+    return std::string(VELMORA_FUZZ_PACK_FOLDER) + szName;
+}
+
+void FUZZ_HARNESS___LoadPack(int iPack)
+{
+    rFileSystem___LoadResourcesFromPackFile(FUZZ_HARNESS___PackPath(iPack).c_str());
+}
+
+tFuzzBytes FUZZ_HARNESS___FileFromPack(int iPack, const char* szName)
+{
+    std::string sPack = FUZZ_HARNESS___PackPath(iPack);
+    rFileSystem___LoadResourcesFromPackFile(sPack.c_str());
+    tFuzzBytes bytes;
+    int i = rFileSystem___FindResource(szName);
+    if (i >= 0 && FileSystem_Elements[i].data)
+        bytes.assign(FileSystem_Elements[i].data, FileSystem_Elements[i].data + FileSystem_Elements[i].iSize);
+    rFileSystem___FreeAllResourcesFromPackFile(sPack.c_str());
+    return bytes;
+}
+
+tFuzzBytes FUZZ_HARNESS___MakePack(const std::vector<std::pair<std::string, tFuzzBytes>>& entries)
+{
+    tFuzzBytes pack;
+    for (const auto& e : entries)
+    {
+        PutInt32(&pack, (uint32_t)e.first.size() + 1);
+        for (char c : e.first)
+            pack.push_back((uint8_t)~(uint8_t)c);
+        pack.push_back(0xFF);
+        PutInt32(&pack, ~(uint32_t)e.second.size());
+        for (uint8_t b : e.second)
+            pack.push_back((uint8_t)~b);
+    }
+    return pack;
+}
+
+static void CheckResidentEntries(const char* szPack, size_t uiPackSize)
+{
+    size_t uiTotal = 0;
+    for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
+    {
+        const strFileSystemElement& e = FileSystem_Elements[i];
+        if (!e.szName[0])
+            continue;
+        if (!e.data || e.iSize < 1 || strcmp(e.szPackName, szPack) != 0)
+            FUZZ_HARNESS___Fail("a resident entry without contents or of another pack");
+        uiTotal += (size_t)e.iSize;
+    }
+    if (uiTotal > uiPackSize)
+        FUZZ_HARNESS___Fail("the resident entries hold more bytes than the pack");
+}
+
+void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice)
+{
+    std::string sPath = FUZZ_HARNESS___WriteTempFile("pack.dat", pData, uiSize);
+    if (sPath.empty())
+        FUZZ_HARNESS___Fail("cannot write the pack");
+    // What the pack loader logs names the pack, so it may not be longer than the table keeps.
+    if (sPath.size() >= FILE_SYSTEM_PACK_NAME_SIZE)
+        FUZZ_HARNESS___Fail("the temporary folder's name is too long for a pack name");
+    if (iSlice <= 0)
+        rFileSystem___LoadResourcesFromPackFile(sPath.c_str());
+    else
+    {
+        strFragmentLoadingState s;
+        rFileSystem___StartFragmentLoadingFromPackFile(sPath.c_str(), &s);
+        // Every step reads at least one byte or ends the load.
+        for (size_t uiSteps = 0; !rFileSystem___IsFragmentLoadingDone(&s); uiSteps++)
+        {
+            if (uiSteps > uiSize + 1)
+                FUZZ_HARNESS___Fail("the sliced load does not end");
+            double dCoef = rFileSystem___FragmentLoadingCoef(&s);
+            if (!(dCoef >= 0.0 && dCoef <= 1.0))
+                FUZZ_HARNESS___Fail("the loading coefficient left 0..1");
+            rFileSystem___FragmentLoadingFromPackFile(&s, iSlice);
+        }
+        rFileSystem___FinishFragmentLoadingFromPackFile(&s);
+    }
+    CheckResidentEntries(sPath.c_str(), uiSize);
+    rFileSystem___FreeAllResourcesFromPackFile(sPath.c_str());
+}
+
+std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight)
+{
+    std::vector<uint32_t> px((size_t)iWidth * iHeight);
+    for (int y = 0; y < iHeight; y++)
+        for (int x = 0; x < iWidth; x++)
+        {
+            uint32_t a = (uint32_t)(255 * x / (iWidth > 1 ? iWidth - 1 : 1));
+            uint32_t r = (uint32_t)(255 * y / (iHeight > 1 ? iHeight - 1 : 1));
+            uint32_t g = x < iWidth / 2 ? 40 : 220;
+            px[(size_t)y * iWidth + x] = (a << 24) | (r << 16) | (g << 8) | (uint32_t)((x * 37 + y * 11) & 0xFF);
+        }
+    return px;
+}
+
+void FUZZ_HARNESS___Fail(const char* szWhat)
+{
+    fprintf(stderr, "velmora fuzz: %s\n", szWhat);
+    abort();
+}

@@ -1,0 +1,45 @@
+// The shared side of every fuzz target: a private temporary folder for the log and for any file a
+// reader wants on disk, the check that an input leaves no tracked memory block behind, and the
+// writing of seed corpora. A target is one file "<name>_fuzz.cpp" that defines the three
+// FUZZ_TARGET___ functions below; fuzz/CMakeLists.txt picks it up by its name.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef std::vector<uint8_t> tFuzzBytes;
+
+// Defined by each target.
+// Once, before the first input: start the modules the reader needs (the log and the tracked
+// allocator are already running). Blocks held afterwards are not counted as left behind.
+void FUZZ_TARGET___Setup();
+// Writes the target's seed corpus through FUZZ_HARNESS___AddSeed.
+void FUZZ_TARGET___WriteSeeds();
+// Feeds one input to the reader and undoes whatever the reader made of it.
+void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize);
+
+// The private temporary folder of this run, removed at exit.
+const char* FUZZ_HARNESS___TempFolder();
+// Writes the bytes to a file of that name in the temporary folder; its full path ("" on failure).
+std::string FUZZ_HARNESS___WriteTempFile(const char* szName, const uint8_t* pData, size_t uiSize);
+// One seed of the corpus being written.
+void FUZZ_HARNESS___AddSeed(const char* szName, const tFuzzBytes& bytes);
+// A whole disk file; empty when missing.
+tFuzzBytes FUZZ_HARNESS___ReadFile(const std::string& sPath);
+// "dataNN.dat" as the build made it.
+std::string FUZZ_HARNESS___PackPath(int iPack);
+// Loads the game's pack into the resident table (for targets that need the game's pictures).
+void FUZZ_HARNESS___LoadPack(int iPack);
+// The bytes of one file of one of the game's packs; empty when the pack or the file is absent.
+tFuzzBytes FUZZ_HARNESS___FileFromPack(int iPack, const char* szName);
+// A pack in the game's format holding the given (name, contents) entries.
+tFuzzBytes FUZZ_HARNESS___MakePack(const std::vector<std::pair<std::string, tFuzzBytes>>& entries);
+// Loads the bytes as a pack, whole (iSlice 0) or iSlice bytes per step as the loading screen
+// does, checks the resident table and frees what the pack brought in.
+void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice);
+// A small opaque picture with a bit of everything (gradients, a hard edge, varying alpha).
+std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight);
+// Stops the run as a finding: the message goes to stderr, then the process aborts.
+[[noreturn]] void FUZZ_HARNESS___Fail(const char* szWhat);

@@ -1,0 +1,92 @@
+// The gameplay block of a save game, read into a freshly started level as the frame loop resumes
+// a save, followed by a few updated and drawn frames with the player dropping balls. The input's
+// first byte picks the level (odd: survival), the rest is the block (zero-filled when short).
+#include "fuzz/fuzz_harness.h"
+
+#include "data/savegame.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "gameplay_test_util.h"
+
+#include <cstring>
+
+namespace {
+const int FRAMES_AFTER_LOAD = 6;
+const int ADVENTURE_LEVELS = 117;
+const int SURVIVAL_LEVELS = 12;
+const double FRAME_TIME = 1.0 / 60.0;
+
+std::vector<char> g_Block(SAVEGAME_BUFOR);
+
+void StartLevel(uint8_t uiChoice)
+{
+    bool bSurvival = uiChoice & 1;
+    int iLevel = 1 + (uiChoice >> 1) % (bSurvival ? SURVIVAL_LEVELS : ADVENTURE_LEVELS);
+    GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, 1, FRAME_TIME);
+}
+
+int BlockSize()
+{
+    std::vector<char> buf(SAVEGAME_BUFOR);
+    int pos = 0;
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, buf.data(), &pos, SAVEGAME_BUFOR);
+    return pos;
+}
+
+void AddBlockSeed(const char* szName, uint8_t uiChoice, int iFrames)
+{
+    StartLevel(uiChoice);
+    for (int i = 0; i < iFrames; i++)
+    {
+        rKeyboard[VK_SPACE] = (i % 25) == 0;
+        GAMEPLAY_TEST___Run(1);
+    }
+    tFuzzBytes seed(1 + (size_t)BlockSize());
+    seed[0] = uiChoice;
+    int pos = 0;
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, reinterpret_cast<char*>(seed.data() + 1), &pos, (int)seed.size() - 1);
+    FUZZ_HARNESS___AddSeed(szName, seed);
+    GAMEPLAY_TEST___EndLevel();
+}
+} // namespace
+
+void FUZZ_TARGET___Setup()
+{
+    for (int iPack = 1; iPack <= 3; iPack++)
+        FUZZ_HARNESS___LoadPack(iPack);
+    rInitTextures();
+    rInitSprites();
+    GAMEPLAY_TEST___LoadModule();
+    // What a first level leaves allocated for the module's life belongs to the baseline.
+    StartLevel(0);
+    GAMEPLAY_TEST___EndLevel();
+}
+
+void FUZZ_TARGET___WriteSeeds()
+{
+    FUZZ_TARGET___Setup();
+    AddBlockSeed("adventure_1_start", 0, 1);
+    AddBlockSeed("adventure_5_played", 8, 400);
+    AddBlockSeed("survival_3_played", 5, 900);
+}
+
+void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
+{
+    if (uiSize < 1)
+        return;
+    StartLevel(pData[0]);
+    size_t uiBlock = uiSize - 1 < g_Block.size() ? uiSize - 1 : g_Block.size();
+    memset(g_Block.data(), 0, g_Block.size());
+    memcpy(g_Block.data(), pData + 1, uiBlock);
+    int pos = 0;
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, g_Block.data(), &pos, SAVEGAME_BUFOR);
+    for (int i = 0; i < FRAMES_AFTER_LOAD; i++)
+    {
+        rKeyboard[VK_SPACE] = (i % 2) == 0;
+        rClearAllSprites();
+        GAMEPLAY_TEST___Run(1);
+        RODEDIZE_GAMEPLAY___Render();
+    }
+    rClearAllSprites();
+    GAMEPLAY_TEST___EndLevel();
+}
