@@ -13,6 +13,7 @@ strDrawSpriteParams g_Sprites[MAX_SPRITES];
 int g_iNumSprites = 0;
 int g_AllSpritesTranslation_X = 0;
 int g_AllSpritesTranslation_Y = 0;
+int g_iNumSpritesDrawn = 0;
 
 // The vertices of one batch.
 static strRenderVertex g_SpriteVertices[SPRITES_PER_BATCH * VERTICES_PER_SPRITE];
@@ -114,6 +115,13 @@ static strTexture* FindRegistered(const strTexture* t)
     return (p != pEnd && p->uiAddress == uiAddress) ? p->pTexture : nullptr;
 }
 
+// Alpha 0 scales the source to nothing in both blend modes: the sprite cannot change a pixel,
+// and a full-screen fade at rest would otherwise cost a whole screen of blending every frame.
+static bool IsTransparent(const strDrawSpriteParams* s)
+{
+    return (s->dwColor >> 24) == 0;
+}
+
 void rPrepareToRenderAllSprites()
 {
     for (int i = 0; i < g_iNumTextures; i++)
@@ -128,9 +136,9 @@ void rPrepareToRenderAllSprites()
     {
         strDrawSpriteParams* s = &g_Sprites[n];
         s->pNext = nullptr;
-        strTexture* t = s->bVisible ? FindRegistered(s->pTexture) : nullptr;
+        strTexture* t = s->bVisible && !IsTransparent(s) ? FindRegistered(s->pTexture) : nullptr;
         if (!t)
-            continue; // invisible, or its texture was destroyed: never drawn
+            continue; // invisible, see-through, or its texture was destroyed: never drawn
         if (!t->pDirect3D)
         {
             Console.Print(" ");
@@ -201,6 +209,7 @@ static int FillBufferWithSprites(strDrawSpriteParams* pFirst, int iMax, strDrawS
 
 void rRenderAllSprites()
 {
+    g_iNumSpritesDrawn = 0;
     if (!RENDER___IsReady())
         return;
     for (int p = 0; p < MAX_TEXTURES && g_TexturesRenderOrder[p] >= 0; p++)
@@ -215,6 +224,7 @@ void rRenderAllSprites()
             strDrawSpriteParams* pNext = nullptr;
             int iCount = FillBufferWithSprites(pFirst, SPRITES_PER_BATCH, &pNext);
             RENDER___DrawTriangles(t->pDirect3D, g_SpriteVertices, iCount * VERTICES_PER_SPRITE, t->bAdditive);
+            g_iNumSpritesDrawn += iCount;
             pFirst = pNext;
         }
         t->pFirstSprite = nullptr;

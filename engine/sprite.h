@@ -34,6 +34,7 @@ extern strDrawSpriteParams g_Sprites[MAX_SPRITES];
 extern int g_iNumSprites;
 extern int g_AllSpritesTranslation_X;
 extern int g_AllSpritesTranslation_Y;
+extern int g_iNumSpritesDrawn; // sprites handed to the renderer by the last rRenderAllSprites
 
 void rInitSprites();
 void rDeInitSprites();

@@ -314,6 +314,24 @@ void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n)
     }
 }
 
+static bool PROWADNICE_SpadaPoLadowaniu(const strKulka& k)
+{
+    return k.iStan == KULKA_SPADA && k.bWyladowala;
+}
+
+int PROWADNICE___KolejnoscSpadania()
+{
+    // Only the balls the slow pass moves are ordered: a pass stops balls but never starts one,
+    // so nothing outside this list could need a place in it. Balls of one height stand in
+    // different columns and never meet, so their order among themselves changes nothing.
+    int iIle = 0;
+    for (int i = 0; i < MAX_KULEK; ++i)
+        if (PROWADNICE_SpadaPoLadowaniu(Kulki[i]))
+            kolejnosc_przetwarzania[iIle++] = i;
+    Sortuj_Kulki_Wzgledem_Ygrek(kolejnosc_przetwarzania, iIle);
+    return iIle;
+}
+
 // Whole pixels to move this update at the given speed; the fraction is kept for the next one.
 static int PROWADNICE_Piksele(double* pAkumulator, double dt, double dPredkosc)
 {
@@ -342,22 +360,17 @@ void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
 
     // Lowest on screen first, so a whole column can fall together.
     const int nWolno = PROWADNICE_Piksele(&dLecaPos, dt, PREDKOSC_SPADANIA);
-    if (nWolno > 0)
+    const int iIle = nWolno > 0 ? PROWADNICE___KolejnoscSpadania() : 0;
+    for (int i = 0; i < iIle; ++i)
     {
-        for (int i = 0; i < MAX_KULEK; ++i)
-            kolejnosc_przetwarzania[i] = i;
-        Sortuj_Kulki_Wzgledem_Ygrek(kolejnosc_przetwarzania, MAX_KULEK);
-        for (int i = 0; i < MAX_KULEK; ++i)
+        const int s = kolejnosc_przetwarzania[i];
+        if (s < 0 || s >= MAX_KULEK)
         {
-            const int s = kolejnosc_przetwarzania[i];
-            if (s < 0 || s >= MAX_KULEK)
-            {
-                Console.Printf("INTERNAL ERROR in Update_Kulki(): %d is out of range!", s);
-                continue;
-            }
-            if (Kulki[s].iStan == KULKA_SPADA && Kulki[s].bWyladowala && PROWADNICE_Przesun(Kulki[s], nWolno))
-                bWolna = true;
+            Console.Printf("INTERNAL ERROR in Update_Kulki(): %d is out of range!", s);
+            continue;
         }
+        if (PROWADNICE_SpadaPoLadowaniu(Kulki[s]) && PROWADNICE_Przesun(Kulki[s], nWolno))
+            bWolna = true;
     }
     if (pSzybkaKolizja)
         *pSzybkaKolizja = bSzybka;

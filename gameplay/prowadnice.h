@@ -33,5 +33,8 @@ void Update_Kulka_Ruch_Po_Y(strKulka* b, int n);
 void Update_Kulka_Odpoczynek(strKulka* b);
 // Orders slot numbers by iY, largest first (selection sort); refuses more than MAX_KULEK.
 void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n);
+// Fills kolejnosc_przetwarzania with the balls the slow pass moves (falling after their first
+// landing), lowest on screen first; returns how many.
+int PROWADNICE___KolejnoscSpadania();
 // Both fall passes of one update; reports which of them landed a ball.
 void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja);

@@ -269,6 +269,58 @@ TEST(Falling, TheSortOrdersSlotsByHeight)
     EXPECT_NE(TEST_LOG___Bytes().find("Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!"), std::string::npos);
 }
 
+// The slow pass once sorted all slots; now it orders only the balls it moves. On every well the
+// balls must come out in the order the whole-well sort gave them: heights alike, and within
+// each column (the only place one ball's move can matter to another) the same slots.
+TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
+{
+    struct strMiejsce
+    {
+        int iSlot, iKolumna, iY, iStan;
+        bool bWyladowala;
+    };
+    const std::vector<std::vector<strMiejsce>> studnie = {
+        // nothing falls
+        {{0, 0, 544, KULKA_STRAZNIK, true}, {1, 0, 500, KULKA_ODPOCZYWA, true}},
+        // a column falling together above a rest, and a dropped ball before its first landing
+        {{2, 1, 544, KULKA_STRAZNIK, true}, {9, 1, 300, KULKA_SPADA, true}, {4, 1, 254, KULKA_SPADA, true},
+         {30, 1, 208, KULKA_SPADA, true}, {5, 2, 100, KULKA_SPADA, false}, {6, 2, 500, KULKA_ODPOCZYWA, true}},
+        // balls of one height in different columns, slots in both orders
+        {{40, 0, 200, KULKA_SPADA, true}, {3, 1, 200, KULKA_SPADA, true}, {17, 2, 200, KULKA_SPADA, true},
+         {8, 3, 154, KULKA_SPADA, true}, {100, 3, 200, KULKA_SPADA, true}, {329, 4, 420, KULKA_SPADA, true}},
+    };
+    auto Kolejnosc = [](std::vector<int>& v) {
+        int order[MAX_KULEK];
+        for (int i = 0; i < MAX_KULEK; ++i)
+            order[i] = i;
+        Sortuj_Kulki_Wzgledem_Ygrek(order, MAX_KULEK);
+        v.clear();
+        for (int s : order)
+            if (Kulki[s].iStan == KULKA_SPADA && Kulki[s].bWyladowala)
+                v.push_back(s);
+    };
+    auto PoKolumnach = [](const int* p, size_t n) {
+        std::vector<std::vector<int>> v(MAX_PROWADNIC);
+        for (size_t i = 0; i < n; ++i)
+            v[Kulki[p[i]].iProwadnica].push_back(p[i]);
+        return v;
+    };
+    for (size_t c = 0; c < studnie.size(); ++c)
+    {
+        SCOPED_TRACE(c);
+        EmptyWell(5);
+        for (const strMiejsce& m : studnie[c])
+            Place(m.iSlot, m.iKolumna, m.iY, m.iStan, m.bWyladowala);
+        std::vector<int> dawna;
+        Kolejnosc(dawna);
+        const int n = PROWADNICE___KolejnoscSpadania();
+        ASSERT_EQ(n, static_cast<int>(dawna.size()));
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(Kulki[kolejnosc_przetwarzania[i]].iY, Kulki[dawna[i]].iY) << i;
+        EXPECT_EQ(PoKolumnach(kolejnosc_przetwarzania, n), PoKolumnach(dawna.data(), dawna.size()));
+    }
+}
+
 TEST(Columns, TheMarkerShowsWhereTheBallWillFall)
 {
     const struct

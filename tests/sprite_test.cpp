@@ -228,6 +228,21 @@ TEST_F(SpriteTest, ListRulesInvisibleRejectedAndUnuploaded)
     EXPECT_EQ(Px(505, 505), 0u);
 }
 
+TEST_F(SpriteTest, SeeThroughSpritesAreNotDrawnInEitherBlendMode)
+{
+    strTexture* alpha = Solid(8, 8, 0xFFFFFFFF, 1);
+    strTexture* add = Solid(8, 8, 0xFFFFFFFF, 2, true);
+    strDrawSpriteParams s = At(alpha, 0, 0, W, H, 0x00FFFFFF);
+    rDrawSprite(&s);
+    s = At(add, 0, 0, W, H, 0x00FFFFFF);
+    rDrawSprite(&s);
+    s = At(alpha, 10, 10, 4, 4, 0x01FFFFFF); // the faintest visible one still is
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(g_iNumSpritesDrawn, 1);
+    EXPECT_EQ(Px(100, 100), 0u);
+}
+
 TEST_F(SpriteTest, OverflowDropsTheSpritePastTheLimit)
 {
     strTexture* t = Solid(1, 1, 0xFFFFFFFF, 1);
