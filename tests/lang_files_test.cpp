@@ -2,15 +2,20 @@
 // game asks for is there once, every character exists in the file's code page, and the award
 // captions keep the "%d" counts the awards screen accepts.
 #include "data/localization.h"
+#include "engine/file_system.h"
 #include "engine/string_utils.h"
+#include "engine/texture.h"
+#include "ui/font.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "test_log.h"
+#include "test_packs.h"
 
 namespace
 {
@@ -91,3 +96,108 @@ TEST(LangFiles, EveryFileIsCompleteAndInItsCodePage)
     LOCALIZATION___DeInit();
 }
 } // namespace
+
+namespace
+{
+const int FONT_SMALL = 1, FONT_TINY = 2;
+// Where a text is drawn: its font and the widest line that fits there ('^' breaks caption lines).
+struct strTextPlace
+{
+    const char* szId;
+    int iFont;
+    int iMaxWidth;
+};
+const strTextPlace TEXT_PLACES[] = {
+    {"Level", FONT_TINY, 104},  // the HUD plate
+    {"MENU", FONT_TINY, 90},    // the HUD button
+    {"options", FONT_TINY, 296}, {"help", FONT_TINY, 296}, {"change_language", FONT_TINY, 296},
+    {"authors", FONT_TINY, 296}, {"exit", FONT_TINY, 296},
+    {"click_here_to_change_user", FONT_TINY, 576},
+    {"play", FONT_SMALL, 276}, // also the help screen's button
+    {"music_volume", FONT_SMALL, 296}, {"sounds_volume", FONT_SMALL, 296},
+    {"options_back_to_main_menu", FONT_SMALL, 516}, {"go_to_main_menu", FONT_SMALL, 516},
+    {"continue_game", FONT_SMALL, 516},
+    {"create_new", FONT_SMALL, 456}, {"rename", FONT_SMALL, 306}, {"delete", FONT_SMALL, 306},
+    {"back_to_main_menu", FONT_TINY, 216}, {"play_intro_again", FONT_TINY, 276}, {"play_ending", FONT_TINY, 376},
+    {"adventure", FONT_SMALL, 396}, {"survival", FONT_SMALL, 396},
+    {"play_through_more_and_more_difficult_levels", FONT_TINY, 756}, {"play_as_long_as_you_can", FONT_TINY, 756},
+    {"continue_from_save", FONT_TINY, 376}, {"new_game", FONT_TINY, 376}, {"cancel", FONT_SMALL, 276},
+    {"ok", FONT_SMALL, 276}, {"yes", FONT_SMALL, 166}, {"no", FONT_SMALL, 166}, {"continue", FONT_SMALL, 306},
+    {"dont_show_this_screen_again", FONT_TINY, 496}, {"back", FONT_SMALL, 276}, {"play_level", FONT_SMALL, 276},
+    {"back_to_adventure_levels", FONT_SMALL, 276}, {"back_to_survival_levels", FONT_SMALL, 276},
+    {"back_to_choose_level", FONT_SMALL, 276},
+    // dialog titles and central texts
+    {"congratulations", FONT_SMALL, 540}, {"are_you_ready", FONT_SMALL, 370}, {"please_enter_your_name", FONT_SMALL, 600},
+    {"save_found", FONT_SMALL, 590}, {"save_created", FONT_SMALL, 430}, {"save_failed", FONT_SMALL, 430},
+    {"please_exit_game_and_run_again", FONT_SMALL, 500}, {"are_you_sure_you_want_to_exit", FONT_SMALL, 590},
+    {"are_you_sure_you_want_to_delete", FONT_SMALL, 590},
+    // the level summary and the floating texts
+    {"your_time", FONT_TINY, 260}, {"best_time_2", FONT_TINY, 260}, {"your_score", FONT_TINY, 260},
+    {"best_score", FONT_TINY, 260}, {"last_level_finished", FONT_TINY, 530}, {"levels_unlocked_4", FONT_TINY, 530},
+    {"one_life_left", FONT_TINY, 500}, {"last_life", FONT_TINY, 500}, {"extra_life", FONT_TINY, 500},
+    // caption bars across the screen
+    {"uncovered", FONT_SMALL, 756}, {"finish_level_%d_from_adventure_to_uncover_the_sign", FONT_SMALL, 756},
+    {"play_%d_minutes_in_level_%d_from_Survival_to_uncover_the_sign", FONT_SMALL, 756},
+    {"deserted_land", FONT_SMALL, 780}, {"egypt", FONT_SMALL, 780}, {"the_goddess_hathor", FONT_SMALL, 780},
+    {"she_is_trapped_inside_magic_signs", FONT_SMALL, 780}, {"uncover_all_signs_and_save_the_goddess", FONT_SMALL, 780},
+    {"thank_you", FONT_SMALL, 780},
+    {"comment01", FONT_SMALL, 756}, {"comment02", FONT_SMALL, 756}, {"comment03", FONT_SMALL, 756},
+    {"comment04", FONT_SMALL, 756}, {"comment05", FONT_SMALL, 756}, {"comment06", FONT_SMALL, 756},
+    {"comment07", FONT_SMALL, 756}, {"comment08", FONT_SMALL, 756}, {"comment09", FONT_SMALL, 756},
+    {"comment10", FONT_SMALL, 756}, {"comment11", FONT_SMALL, 756}, {"comment12", FONT_SMALL, 756},
+    {"comment13", FONT_SMALL, 756}, {"comment14", FONT_SMALL, 756},
+};
+
+// The widest '^'-separated line of the text, with "%d" standing for two digits.
+int WidestLine(strGameFont* pFont, const std::string& text)
+{
+    int iWidest = 0;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find('^', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        for (size_t p; (p = line.find("%d")) != std::string::npos;)
+            line.replace(p, 2, "12");
+        iWidest = std::max(iWidest, GAMEFONTS___CalculateTextLength(pFont, line.c_str()));
+        start = end + 1;
+    }
+    return iWidest;
+}
+} // namespace
+
+TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
+{
+    const char* src = getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    if (!TEST_PACKS___Exist())
+        GTEST_SKIP() << "no packs in this build";
+    rInitTextures();
+    rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(2).c_str());
+    LOCALIZATION___Init();
+    for (int iLang = 0; iLang < LANGUAGE_COUNT; iLang++)
+    {
+        std::string file = LOCALIZATION___LanguageFile(iLang);
+        SCOPED_TRACE(file);
+        iActiveWindowsCodePage = LOCALIZATION___LanguageCodePage(iLang);
+        ASSERT_TRUE(LOCALIZATION___Load((std::string(src) + "/lang/" + file).c_str()));
+        GAMEFONTS___Init();
+        ASSERT_NE(hRodedizeFontSmall, nullptr);
+        for (const strTextPlace& p : TEXT_PLACES)
+        {
+            strGameFont* pFont = p.iFont == FONT_SMALL ? hRodedizeFontSmall : hRodedizeFontTiny;
+            const char* szText = LOCALIZATION___GetText(p.szId);
+            EXPECT_LE(WidestLine(pFont, szText), p.iMaxWidth) << p.szId << ": " << szText;
+        }
+        // The full-screen switch falls back to the tiny font in French and German.
+        strGameFont* pSwitch = (iLang == 1 || iLang == 2) ? hRodedizeFontTiny : hRodedizeFontSmall;
+        for (const char* szId : {"switch_to_fullscreen", "switch_to_windowed"})
+            EXPECT_LE(WidestLine(pSwitch, LOCALIZATION___GetText(szId)), 516) << szId;
+        GAMEFONTS___DeInit();
+    }
+    iActiveWindowsCodePage = CODE_PAGE_1252;
+    LOCALIZATION___DeInit();
+    rFileSystem___DeInit();
+    rDeInitTextures();
+}
