@@ -430,3 +430,9 @@ int GAME_MUSIC___GetState(strGameMusic* pMusic)
     strMusicLock lock(hMusicThreadSemaphor);
     return IsValid(pMusic) ? pMusic->iState : GAME_MUSIC_STOPPED;
 }
+
+bool GAME_MUSIC___IsSourcePlaying(strGameMusic* pMusic)
+{
+    strMusicLock lock(hMusicThreadSemaphor);
+    return IsValid(pMusic) && rIsMusicStreamPlaying(pMusic->pStream);
+}
