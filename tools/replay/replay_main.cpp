@@ -1,14 +1,19 @@
 // velmora-replay: runs the real game under SDL's offscreen video driver with a fixed frame time
-// and seed, in a temporary data folder, feeding it a script of timed inputs and writing
-// screenshots and state dumps. For tests and reviews; the game itself takes no arguments.
+// and seed, in a temporary data folder (or a kept one given with --data), feeding it a script of
+// timed inputs and writing screenshots and state dumps. For tests and reviews; the game itself
+// takes no arguments.
 //
-//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] SCRIPT
+//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] SCRIPT
+//
+// --data DIR: DIR is the run's XDG data home, so the game's data folder is DIR/Velmora; settings
+// files put there beforehand are read, and the log and files the run writes stay afterwards.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <ftw.h>
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -36,12 +41,13 @@ struct strReplayOptions
     double dFrameTime = 1.0 / 60.0;
     int iLevel = 1;
     bool bSurvival = false;
+    std::string sDataHome; // empty: a temporary folder removed after the run
     std::string sScript;
 };
 
 void Usage()
 {
-    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] SCRIPT\n");
+    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] SCRIPT\n");
 }
 
 bool ParseOptions(int argc, char** argv, strReplayOptions* o)
@@ -59,6 +65,8 @@ bool ParseOptions(int argc, char** argv, strReplayOptions* o)
             o->iLevel = (int)strtol(argv[++i], &pEnd, 10);
         else if (a == "--survival")
             o->bSurvival = true;
+        else if (a == "--data" && bHasValue && argv[i + 1][0])
+            o->sDataHome = argv[++i];
         else if (!a.empty() && a[0] != '-' && o->sScript.empty())
             o->sScript = a;
         else
@@ -92,9 +100,19 @@ int RemoveEntry(const char* szPath, const struct stat*, int, struct FTW*)
     return remove(szPath);
 }
 
-// A fresh data folder for this run only, so nothing of the user's or another run's is read.
-bool MakeDataFolder(std::string* pOut)
+// The given data home (made with its parents when missing, kept after the run), or a fresh
+// temporary one for this run only, so nothing of the user's or another run's is read.
+bool MakeDataFolder(const std::string& sGiven, std::string* pOut)
 {
+    if (!sGiven.empty())
+    {
+        for (size_t pos = 1; pos != std::string::npos; pos = sGiven.find('/', pos + 1))
+            mkdir(sGiven.substr(0, pos).c_str(), 0755);
+        if (mkdir(sGiven.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        *pOut = sGiven;
+        return setenv("XDG_DATA_HOME", sGiven.c_str(), 1) == 0;
+    }
     char szTemplate[] = "/tmp/velmora-replay-XXXXXX";
     if (!mkdtemp(szTemplate))
         return false;
@@ -224,9 +242,10 @@ int main(int argc, char** argv)
     if (!ReadScript(Resolve(szStart, o.sScript), &events))
         return 2;
     std::string sDataFolder;
-    if (!MakeDataFolder(&sDataFolder))
+    std::string sGivenHome = o.sDataHome.empty() ? "" : Resolve(szStart, o.sDataHome);
+    if (!MakeDataFolder(sGivenHome, &sDataFolder))
     {
-        fprintf(stderr, "velmora-replay: cannot make a temporary data folder: %s\n", strerror(errno));
+        fprintf(stderr, "velmora-replay: cannot make the data folder: %s\n", strerror(errno));
         return 2;
     }
     SetHeadlessDrivers();
@@ -242,6 +261,7 @@ int main(int argc, char** argv)
         iResult = RunScript(events, szStart) ? 0 : 1;
         ENGINE_Shutdown();
     }
-    nftw(sDataFolder.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    if (sGivenHome.empty())
+        nftw(sDataFolder.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
     return iResult;
 }
