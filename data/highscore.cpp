@@ -7,6 +7,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
+#include "platform/data_files.h"
 
 namespace {
 
@@ -28,13 +29,33 @@ void KopiujImie(char* szCel, const char* szZrodlo)
         memcpy(szCel, szZrodlo, strnlen(szZrodlo, HIGHSCORE_IMIE));
 }
 
+// The installed default tables beside the program, adventure and survival.
+const char* const FOLDER_DOMYSLNY_PRZYGODY = "hs1";
+const char* const FOLDER_DOMYSLNY_PRZETRWANIA = "hs2";
+
 // False while the data folder is unknown: nothing is read from or written to elsewhere.
 bool SciezkaPliku(int key, char* szOut, int iSize)
 {
     if (g_szAppDataPath[0] == 0)
         return false;
-    snprintf(szOut, iSize, "%s/hs%06d.dat", g_szAppDataPath, key);
-    return true;
+    int n = snprintf(szOut, iSize, "%s/hs%06d.dat", g_szAppDataPath, key);
+    return n > 0 && n < iSize;
+}
+
+void SciezkaDomyslna(int key, char* szOut, int iSize)
+{
+    snprintf(szOut, iSize, "%s/hs%06d.dat", key >= HIGHSCORE_KLUCZ_ENDLESS ? FOLDER_DOMYSLNY_PRZETRWANIA : FOLDER_DOMYSLNY_PRZYGODY,
+             key);
+}
+
+void WypiszZlyPlik(const char* szPath)
+{
+    Console.Print(" ");
+    Console.Print(" ");
+    Console.Print("ERROR: File Broken!");
+    Console.Print(szPath);
+    Console.Print(" ");
+    Console.Print(" ");
 }
 
 bool Lepsza(int a, int b, bool bWiekszaLepsza)
@@ -62,10 +83,14 @@ void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
     if (!table || key <= 0)
         return;
     char szPath[512];
-    strHighScoreElement wczytany;
+    // The player's own table first, else the installed default.
     if (!SciezkaPliku(key, szPath, sizeof(szPath)) || rFileSystem___Oblicz_Wielkosc_Pliku(szPath) <= 0)
+        SciezkaDomyslna(key, szPath, sizeof(szPath));
+    if (rFileSystem___Oblicz_Wielkosc_Pliku(szPath) <= 0)
         return;
-    bool bDobry = rFileSystem___Laduj_Plik(szPath, &wczytany, sizeof(wczytany));
+    strHighScoreElement wczytany;
+    bool bDobry = rFileSystem___Oblicz_Wielkosc_Pliku(szPath) >= static_cast<int>(sizeof(wczytany)) &&
+                  rFileSystem___Laduj_Plik(szPath, &wczytany, sizeof(wczytany));
     unsigned char* b = reinterpret_cast<unsigned char*>(&wczytany);
     uint32_t uiZapisany = 0;
     if (bDobry)
@@ -78,36 +103,34 @@ void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
     if (!bDobry)
     {
         table->Init();
-        Console.Print(" ");
-        Console.Print(" ");
-        Console.Print("ERROR: File Broken!");
-        Console.Print(szPath);
-        Console.Print(" ");
-        Console.Print(" ");
+        WypiszZlyPlik(szPath);
         return;
     }
     wczytany.uiCRC = uiZapisany;
     *table = wczytany;
 }
 
-void HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table)
+bool HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table)
 {
-    if (!table || key <= 0)
-        return;
+    char szPath[512];
+    return table && key > 0 && SciezkaPliku(key, szPath, sizeof(szPath)) &&
+           HIGHSCORE___WriteTable(szPath, key, table);
+}
+
+bool HIGHSCORE___WriteTable(const char* szPath, int key, const strHighScoreElement* table)
+{
+    if (!szPath || !table || key <= 0)
+        return false;
     strHighScoreElement kopia = *table;
     kopia.iLevelKey = key;
     kopia.uiCRC = 0;
     unsigned char* b = reinterpret_cast<unsigned char*>(&kopia);
     kopia.uiCRC = EvaluateCRC(sizeof(kopia), b);
     LockModifyData(sizeof(kopia), b);
-    char szPath[512];
-    if (!SciezkaPliku(key, szPath, sizeof(szPath)))
-        return;
-    FILE* f = fopen(szPath, "wb");
-    if (!f)
-        return;
-    fwrite(&kopia, sizeof(kopia), 1, f);
-    fclose(f);
+    if (PLATFORM_DATA_FILES___Write(szPath, &kopia, sizeof(kopia)))
+        return true;
+    Console.Printf("ERROR in HIGHSCORE___SaveHighScore(): %s could not be written", szPath);
+    return false;
 }
 
 int HIGHSCORE___Wstaw(int32_t* tWartosci, char (*tImiona)[HIGHSCORE_IMIE], int iWartosc, bool bWiekszaLepsza,

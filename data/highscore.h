@@ -1,5 +1,6 @@
 // The seven best scores and seven best times of every level, one small protected file per level
-// in the data folder ("hs%06d.dat"), with built-in defaults when none is stored.
+// in the data folder ("hs%06d.dat"), with the installed default tables and, failing those,
+// built-in defaults when none is stored.
 #pragma once
 #include <cstdint>
 
@@ -20,10 +21,14 @@ struct strHighScoreElement
 };
 static_assert(sizeof(strHighScoreElement) == 288, "a high-score file is 288 bytes");
 
-// Replaces the (already initialised) table with the stored one when it is present and valid.
+// Replaces the (already initialised) table with the stored one when it is present and valid:
+// the data folder's file, else the installed default in "hs1" (adventure) or "hs2" (survival)
+// beside the program.
 void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table);
-// Stores the table under the key in the data folder.
-void HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table);
+// Stores the table under the key in the data folder; false when the old file had to stay.
+bool HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table);
+// Writes the protected table under the key to a path of the caller's (the default-table tool).
+bool HIGHSCORE___WriteTable(const char* szPath, int key, const strHighScoreElement* table);
 // Puts a result into one of the lists (bigger or smaller is better); its place 1..7, or 0 when
 // it does not enter (a tie with an entry goes after it).
 int HIGHSCORE___Wstaw(int32_t* tWartosci, char (*tImiona)[HIGHSCORE_IMIE], int iWartosc, bool bWiekszaLepsza,

@@ -1,10 +1,213 @@
-// Save games. The copy rule every module block uses is here; the file itself arrives with the
-// save-game work (until then nothing is written).
+// Save games: the copy rule every module block uses, the file container (header, checksum,
+// scrambling), the order of the module blocks, and load / clear / move. A save is written
+// through the crash-safe file layer and checked as a whole before a loaded byte reaches a module.
 #include "data/savegame.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "data/savegame_check.h"
 #include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/file_system.h"
+#include "engine/memory_system.h"
+#include "engine/string_utils.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "platform/data_files.h"
+
+namespace {
+
+const int OFFSET_NAZWY = 4;
+const int OFFSET_LEVELU = 70;
+const int OFFSET_CRC = 74;
+const int ROZSZERZENIE = 4; // ".dat", ".sv1", ".sv2"
+const int SLOT_PRZYGODY = 1;
+const int SLOT_PRZETRWANIA = 2;
+
+// Set when the copy routine refuses a block, so a save or a load that lost a block fails.
+bool g_bOdmowa = false;
+// The profile whose block is being copied (the player block takes no record of its own).
+strPlayer* g_pGracz = nullptr;
+
+void BlokGracza(int mode, char* buf, int* pos, int cap)
+{
+    PLAYER___SaveGame(g_pGracz, mode, buf, pos, cap);
+}
+
+typedef void (*tZapisBloku)(int mode, char* buf, int* pos, int cap);
+
+// The module blocks in file order, each with the check that must pass before it is loaded.
+// Effect and display modules add their `___SaveGame` here in their place (bomb effects after
+// the gameplay, then the HUD, the stop countdown, the column particles, the column danger marks
+// and the terrain particles; the particle system last, after the player block), together with a
+// SAVEGAME_CHECK___ entry that walks their bytes.
+struct strBlokSaveGame
+{
+    tZapisBloku pfnZapis;
+    bool (*pfnSprawdz)(const char* buf, int* pos, int cap);
+};
+const strBlokSaveGame BLOKI[] = {
+    {RODEDIZE_GAMEPLAY___SaveGame, SAVEGAME_CHECK___Gameplay},
+    {BlokGracza, SAVEGAME_CHECK___Player},
+};
+
+int Slot(const strPlayer* p)
+{
+    return p->iGameType == GAME_TYPE_SURVIVAL ? SLOT_PRZETRWANIA : SLOT_PRZYGODY;
+}
+
+bool SciezkaDanych(const char* szName, char* szOut, size_t uiSize)
+{
+    if (g_szAppDataPath[0] == 0)
+        return false;
+    int n = snprintf(szOut, uiSize, "%s/%s", g_szAppDataPath, szName);
+    return n > 0 && static_cast<size_t>(n) < uiSize;
+}
+
+// Name and path of a profile's save in slot 1 or 2.
+bool NazwaISciezka(const char* szProfil, int iSlot, char* szName, char* szPath)
+{
+    return SAVEGAME___FileName(szProfil, iSlot, szName, SAVEGAME_NAZWA) &&
+           SciezkaDanych(szName, szPath, ENGINE_PATH_SIZE);
+}
+
+void Zapisz32(char* buf, int iOffset, int32_t v)
+{
+    memcpy(buf + iOffset, &v, sizeof(v));
+}
+
+int32_t Czytaj32(const char* buf, int iOffset)
+{
+    int32_t v;
+    memcpy(&v, buf + iOffset, sizeof(v));
+    return v;
+}
+
+// Checksum and scrambling over the used length, the checksum field counted as 0.
+void Zabezpiecz(char* buf, int n)
+{
+    Zapisz32(buf, OFFSET_CRC, 0);
+    const uint32_t uiCRC = EvaluateCRC(n, reinterpret_cast<unsigned char*>(buf));
+    memcpy(buf + OFFSET_CRC, &uiCRC, sizeof(uiCRC));
+    LockModifyData(n, reinterpret_cast<unsigned char*>(buf));
+}
+
+// A read save file: the bytes (one spare byte after them, as the copy rule never uses the last)
+// and their count.
+struct strPlikSave
+{
+    char* pDane;
+    int iRozmiar;
+    void Init()
+    {
+        pDane = nullptr;
+        iRozmiar = 0;
+    }
+};
+
+// Reads a save file; false (nothing allocated) when it is missing. A file too short for the
+// header or too long for the buffer is read as broken (iRozmiar < 0).
+bool Wczytaj(const char* szPath, strPlikSave* f)
+{
+    f->Init();
+    const int n = rFileSystem___Oblicz_Wielkosc_Pliku(szPath);
+    if (n <= 0)
+        return false;
+    if (n < SAVEGAME_NAGLOWEK || n >= SAVEGAME_BUFOR)
+    {
+        f->iRozmiar = -1;
+        return true;
+    }
+    f->pDane = static_cast<char*>(rMEMORY_SYSTEM___new(n + 1, "pSaveData"));
+    if (!f->pDane || !rFileSystem___Laduj_Plik(szPath, f->pDane, n))
+    {
+        rMEMORY_SYSTEM___delete(&f->pDane);
+        f->iRozmiar = -1;
+        return true;
+    }
+    f->iRozmiar = n;
+    UnLockModifyData(n, reinterpret_cast<unsigned char*>(f->pDane));
+    return true;
+}
+
+// Checksum, version and the stored name (ASCII case ignored) of an unscrambled save.
+bool NaglowekPoprawny(strPlikSave* f, const char* szNazwa)
+{
+    if (!f->pDane || f->iRozmiar < SAVEGAME_NAGLOWEK)
+        return false;
+    uint32_t uiZapisany;
+    memcpy(&uiZapisany, f->pDane + OFFSET_CRC, sizeof(uiZapisany));
+    Zapisz32(f->pDane, OFFSET_CRC, 0);
+    const uint32_t uiObliczony = EvaluateCRC(f->iRozmiar, reinterpret_cast<unsigned char*>(f->pDane));
+    memcpy(f->pDane + OFFSET_CRC, &uiZapisany, sizeof(uiZapisany));
+    char szZapisana[SAVEGAME_NAZWA + 1] = {};
+    memcpy(szZapisana, f->pDane + OFFSET_NAZWY, SAVEGAME_NAZWA);
+    return uiZapisany == uiObliczony && Czytaj32(f->pDane, 0) == SAVEGAME_WERSJA &&
+           rStricmp(szZapisana, szNazwa) == 0;
+}
+
+// Every block checked, in order, covering the file exactly.
+bool BlokiPoprawne(const strPlikSave* f)
+{
+    int pos = SAVEGAME_NAGLOWEK;
+    for (const strBlokSaveGame& b : BLOKI)
+        if (!b.pfnSprawdz(f->pDane, &pos, f->iRozmiar + 1))
+            return false;
+    return pos == f->iRozmiar;
+}
+
+bool LevelZapisuPoprawny(const strPlayer* p, int iLevel)
+{
+    const int iOstatni = p->iGameType == GAME_TYPE_SURVIVAL ? PLAYER_LAST_SURVIVAL_LEVEL : PLAYER_LAST_ADVENTURE_LEVEL;
+    return iLevel >= 1 && iLevel <= iOstatni;
+}
+
+// The level now set up must be the saved one of the same game type.
+bool ToSamLevel(const strPlayer* p, int iLevel)
+{
+    const bool bSurvival = p->iGameType == GAME_TYPE_SURVIVAL;
+    return RODEDIZE_GAMEPLAY___IsLevelInitted() && GamePlayParams.iLevel == iLevel &&
+           (GamePlayParams.bEndless != 0) == bSurvival;
+}
+
+void WypiszZlyPlik(const char* szFunkcja)
+{
+    Console.Print(" ");
+    Console.Printf("ERROR in %s: Save File Broken!", szFunkcja);
+    Console.Print(" ");
+}
+
+// Moves the save of one slot; true when there was nothing to move or it moved.
+bool PrzeniesSlot(const char* szStaryProfil, strPlayer* p, int iSlot)
+{
+    char szStaraNazwa[SAVEGAME_NAZWA], szStaraSciezka[ENGINE_PATH_SIZE];
+    char szNowaNazwa[SAVEGAME_NAZWA], szNowaSciezka[ENGINE_PATH_SIZE];
+    if (!NazwaISciezka(szStaryProfil, iSlot, szStaraNazwa, szStaraSciezka))
+        return true; // a profile name without ".dat" never had a save
+    if (!NazwaISciezka(p->szFileName, iSlot, szNowaNazwa, szNowaSciezka))
+        return false;
+    strPlikSave f;
+    if (!Wczytaj(szStaraSciezka, &f))
+        return true;
+    bool bOk = NaglowekPoprawny(&f, szStaraNazwa);
+    if (!bOk)
+        WypiszZlyPlik("SAVEGAME___ChangeFileName()");
+    if (bOk)
+    {
+        memset(f.pDane + OFFSET_NAZWY, 0, SAVEGAME_NAZWA);
+        memcpy(f.pDane + OFFSET_NAZWY, szNowaNazwa, strnlen(szNowaNazwa, SAVEGAME_NAZWA - 1));
+        Zabezpiecz(f.pDane, f.iRozmiar);
+        bOk = PLATFORM_DATA_FILES___Write(szNowaSciezka, f.pDane, static_cast<size_t>(f.iRozmiar));
+        if (!bOk)
+            Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be written", szNowaNazwa);
+    }
+    rMEMORY_SYSTEM___delete(&f.pDane);
+    if (bOk && !PLATFORM_DATA_FILES___Remove(szStaraSciezka))
+        Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be removed", szStaraNazwa);
+    return bOk;
+}
+
+} // namespace
 
 void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* position, int capacity)
 {
@@ -14,6 +217,7 @@ void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* posit
     if (*position < 0 || static_cast<long long>(*position) + size >= capacity)
     {
         Console.Print("INTERNAL ERROR in DodajDaneDoSave(): za malo miejsca na save_game!");
+        g_bOdmowa = true;
         return;
     }
     if (mode == SAVEGAME_ZAPIS)
@@ -23,4 +227,114 @@ void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* posit
     *position += size;
 }
 
-bool SAVEGAME___Save(strPlayer*) { return false; }
+bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int iSize)
+{
+    if (!szProfileFile || !szOut || iSize <= 0 || (iSlot != SLOT_PRZYGODY && iSlot != SLOT_PRZETRWANIA))
+        return false;
+    const size_t n = strnlen(szProfileFile, PLAYER_FILE_NAME_SIZE);
+    if (n < ROZSZERZENIE + 1 || n >= PLAYER_FILE_NAME_SIZE || rStricmp(szProfileFile + n - ROZSZERZENIE, ".dat") != 0)
+        return false;
+    int iLen = snprintf(szOut, iSize, "%.*s.sv%d", static_cast<int>(n - ROZSZERZENIE), szProfileFile, iSlot);
+    return iLen > 0 && iLen < iSize;
+}
+
+bool SAVEGAME___Save(strPlayer* pPlayer)
+{
+    if (!pPlayer || (pPlayer == &Player && iActivePlayer < 0))
+        return false;
+    char szNazwa[SAVEGAME_NAZWA], szSciezka[ENGINE_PATH_SIZE];
+    if (!NazwaISciezka(pPlayer->szFileName, Slot(pPlayer), szNazwa, szSciezka))
+        return false;
+    char* buf = static_cast<char*>(rMEMORY_SYSTEM___new(SAVEGAME_BUFOR, "pSaveData"));
+    if (!buf)
+        return false;
+    memset(buf, 0, SAVEGAME_NAGLOWEK);
+    Zapisz32(buf, 0, SAVEGAME_WERSJA);
+    memcpy(buf + OFFSET_NAZWY, szNazwa, strnlen(szNazwa, SAVEGAME_NAZWA - 1));
+    Zapisz32(buf, OFFSET_LEVELU,
+             pPlayer->iGameType == GAME_TYPE_SURVIVAL ? pPlayer->iSurvivalLevel : pPlayer->iAdventureLevel);
+    int pos = SAVEGAME_NAGLOWEK;
+    g_bOdmowa = false;
+    g_pGracz = pPlayer;
+    for (const strBlokSaveGame& b : BLOKI)
+        b.pfnZapis(SAVEGAME_ZAPIS, buf, &pos, SAVEGAME_BUFOR);
+    g_pGracz = nullptr;
+    bool bOk = !g_bOdmowa;
+    if (bOk)
+    {
+        Zabezpiecz(buf, pos);
+        bOk = PLATFORM_DATA_FILES___Write(szSciezka, buf, static_cast<size_t>(pos));
+    }
+    rMEMORY_SYSTEM___delete(&buf);
+    if (!bOk)
+    {
+        Console.Print(" ");
+        Console.Printf("ERROR in SAVEGAME___Save(): %s could not be written", szNazwa);
+        Console.Print(" ");
+    }
+    return bOk;
+}
+
+bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel)
+{
+    if (!pPlayer)
+        return false;
+    char szNazwa[SAVEGAME_NAZWA], szSciezka[ENGINE_PATH_SIZE];
+    strPlikSave f;
+    if (!NazwaISciezka(pPlayer->szFileName, Slot(pPlayer), szNazwa, szSciezka) || !Wczytaj(szSciezka, &f))
+        return false;
+    const int iLevel = f.pDane ? Czytaj32(f.pDane, OFFSET_LEVELU) : 0;
+    bool bOk = NaglowekPoprawny(&f, szNazwa) && LevelZapisuPoprawny(pPlayer, iLevel);
+    if (bOk && !bHeaderOnly)
+        bOk = ToSamLevel(pPlayer, iLevel) && BlokiPoprawne(&f);
+    if (!bOk)
+    {
+        rMEMORY_SYSTEM___delete(&f.pDane);
+        WypiszZlyPlik("SAVEGAME___Load()");
+        return false;
+    }
+    if (bSetLevel)
+        (pPlayer->iGameType == GAME_TYPE_SURVIVAL ? pPlayer->iSurvivalLevel : pPlayer->iAdventureLevel) = iLevel;
+    if (!bHeaderOnly)
+    {
+        int pos = SAVEGAME_NAGLOWEK;
+        g_bOdmowa = false;
+        g_pGracz = pPlayer;
+        for (const strBlokSaveGame& b : BLOKI)
+            b.pfnZapis(SAVEGAME_ODCZYT, f.pDane, &pos, f.iRozmiar + 1);
+        g_pGracz = nullptr;
+        bOk = !g_bOdmowa;
+    }
+    rMEMORY_SYSTEM___delete(&f.pDane);
+    return bOk;
+}
+
+bool SAVEGAME___Exists(strPlayer* pPlayer)
+{
+    if (!pPlayer)
+        return false;
+    strPlayer kopia = *pPlayer;
+    return SAVEGAME___Load(&kopia, true, false);
+}
+
+bool SAVEGAME___Clear(strPlayer* pPlayer)
+{
+    char szNazwa[SAVEGAME_NAZWA], szSciezka[ENGINE_PATH_SIZE];
+    if (!pPlayer || !NazwaISciezka(pPlayer->szFileName, Slot(pPlayer), szNazwa, szSciezka))
+        return false;
+    if (PLATFORM_DATA_FILES___Remove(szSciezka))
+        return true;
+    Console.Print(" ");
+    Console.Printf("ERROR in SAVEGAME___Clear(): %s could not be removed", szNazwa);
+    Console.Print(" ");
+    return false;
+}
+
+bool SAVEGAME___ChangeFileName(const char* szOldFileName, strPlayer* pPlayer)
+{
+    if (!szOldFileName || !pPlayer)
+        return false;
+    bool bOk = PrzeniesSlot(szOldFileName, pPlayer, SLOT_PRZYGODY);
+    bOk = PrzeniesSlot(szOldFileName, pPlayer, SLOT_PRZETRWANIA) && bOk;
+    return bOk;
+}

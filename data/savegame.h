@@ -1,6 +1,7 @@
-// The save game of a running level, one per player and game type: every module that holds
-// level state copies its own fields into one buffer through a single copy routine, and back
-// again in the same order when the save is loaded.
+// The save game of a running level, one per player and game type (".sv1" adventure, ".sv2"
+// survival, beside the profile): a 78-byte header and the blocks of every module that holds
+// level state, copied through one routine in one fixed order, and back again in the same order
+// when the save is loaded. The whole file is checked before any module state is touched.
 #pragma once
 
 #include "data/player.h"
@@ -8,9 +9,28 @@
 const int SAVEGAME_ZAPIS = 0;     // copy the fields into the buffer
 const int SAVEGAME_ODCZYT = 1;    // copy them back out
 const int SAVEGAME_BUFOR = 1000000;
+const int SAVEGAME_WERSJA = 12;
+const int SAVEGAME_NAZWA = 66;
+const int SAVEGAME_NAGLOWEK = 78; // version, own name, level, checksum
 
 // Copies size bytes between a field and the buffer at *position (mode 0: into the buffer,
 // mode 1: out of it) and advances *position; a block that does not fit is refused and logged.
 void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* position, int capacity);
-// Writes the save for the player's current game type.
+
+// Writes the save for the player's current game type; false when no valid file was written
+// (the previous save, if any, is then untouched).
 bool SAVEGAME___Save(strPlayer* pPlayer);
+// Verifies the save of the player's current game type; with bSetLevel the player's level of
+// that type is taken from it; unless bHeaderOnly every module's block is restored. False for
+// a missing or broken save (nothing restored).
+bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel);
+// The header-only check the menus use to offer "continue": true when a valid save exists.
+bool SAVEGAME___Exists(strPlayer* pPlayer);
+// Deletes the save of the player's current game type; false when it stays on disk.
+bool SAVEGAME___Clear(strPlayer* pPlayer);
+// Moves both saves from the names of szOldFileName (a profile file name) to those of the
+// player's szFileName; an old save is removed only after the new one was written.
+bool SAVEGAME___ChangeFileName(const char* szOldFileName, strPlayer* pPlayer);
+// Save file name of a profile file name for slot 1 (adventure) or 2 (survival); false when the
+// profile name is not "<something>.dat".
+bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int iSize);

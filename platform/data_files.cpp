@@ -1,0 +1,168 @@
+// Data-folder files on Linux: write to "<name>.tmpXXXXXX" beside the target, fsync, rename,
+// fsync the folder; listing through opendir; the stamp from the UTC clock.
+#include "platform/data_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const int STAMP_DIGITS = 12;
+long g_lFailAfter = -1;
+char g_szFixedStamp[STAMP_DIGITS + 1];
+bool g_bFixedStamp = false;
+
+// Every byte goes out or the write fails (short writes and signals are retried).
+bool WriteAll(int fd, const unsigned char* p, size_t n)
+{
+    while (n > 0)
+    {
+        size_t uiChunk = n;
+        if (g_lFailAfter >= 0)
+        {
+            if (g_lFailAfter == 0)
+            {
+                errno = ENOSPC;
+                return false;
+            }
+            uiChunk = std::min(uiChunk, static_cast<size_t>(g_lFailAfter));
+        }
+        ssize_t w = write(fd, p, uiChunk);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        if (g_lFailAfter >= 0)
+            g_lFailAfter -= w;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// The folder part of a path ("." for a bare name).
+std::string FolderOf(const char* szPath)
+{
+    const char* pSlash = strrchr(szPath, '/');
+    if (!pSlash)
+        return ".";
+    if (pSlash == szPath)
+        return "/";
+    return std::string(szPath, pSlash - szPath);
+}
+
+// A rename is durable only once the folder entry itself reached the disk.
+bool SyncFolder(const std::string& sFolder)
+{
+    int fd = open(sFolder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    bool bOk = fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync folders
+    close(fd);
+    return bOk;
+}
+
+bool EndsWithNoCase(const char* szText, const char* szSuffix)
+{
+    size_t a = strlen(szText), b = strlen(szSuffix);
+    return a >= b && strncasecmp(szText + a - b, szSuffix, b) == 0;
+}
+
+} // namespace
+
+bool PLATFORM_DATA_FILES___Write(const char* szPath, const void* pData, size_t uiSize)
+{
+    if (!szPath || !szPath[0] || (!pData && uiSize > 0))
+        return false;
+    std::string sTemp = std::string(szPath) + ".tmpXXXXXX";
+    std::vector<char> name(sTemp.begin(), sTemp.end());
+    name.push_back(0);
+    int fd = mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    bool bOk = WriteAll(fd, static_cast<const unsigned char*>(pData), uiSize) && fsync(fd) == 0;
+    // fchmod gives the file the usual permissions of a user's file (mkstemp makes it 0600).
+    bOk = bOk && fchmod(fd, 0644) == 0;
+    bOk = (close(fd) == 0) && bOk;
+    bOk = bOk && rename(name.data(), szPath) == 0;
+    if (!bOk)
+    {
+        unlink(name.data());
+        return false;
+    }
+    return SyncFolder(FolderOf(szPath));
+}
+
+bool PLATFORM_DATA_FILES___Remove(const char* szPath)
+{
+    if (!szPath || !szPath[0])
+        return false;
+    if (unlink(szPath) == 0 || errno == ENOENT)
+        return true;
+    return false;
+}
+
+int PLATFORM_DATA_FILES___List(const char* szFolder, const char* szPrefix, const char* szSuffix,
+                               void (*pfn)(const char* szName, void* pContext), void* pContext)
+{
+    if (!szFolder || !szPrefix || !szSuffix || !pfn)
+        return 0;
+    DIR* d = opendir(szFolder);
+    if (!d)
+        return 0;
+    std::vector<std::string> names;
+    while (struct dirent* e = readdir(d))
+    {
+        if (strncasecmp(e->d_name, szPrefix, strlen(szPrefix)) != 0 || !EndsWithNoCase(e->d_name, szSuffix))
+            continue;
+        std::string sFull = std::string(szFolder) + "/" + e->d_name;
+        struct stat st;
+        if (stat(sFull.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(e->d_name);
+    }
+    closedir(d);
+    // Name order, so every start finds the profiles in the same order.
+    std::sort(names.begin(), names.end());
+    for (const std::string& s : names)
+        pfn(s.c_str(), pContext);
+    return static_cast<int>(names.size());
+}
+
+void PLATFORM_DATA_FILES___TimeStamp(char* szOut, size_t uiSize)
+{
+    if (!szOut || uiSize == 0)
+        return;
+    if (g_bFixedStamp)
+    {
+        snprintf(szOut, uiSize, "%s", g_szFixedStamp);
+        return;
+    }
+    time_t t = time(nullptr);
+    struct tm u;
+    if (!gmtime_r(&t, &u))
+        memset(&u, 0, sizeof(u));
+    snprintf(szOut, uiSize, "%04d%02d%02d%02d%02d", (u.tm_year + 1900) % 10000, u.tm_mon + 1, u.tm_mday, u.tm_hour,
+             u.tm_min);
+}
+
+void PLATFORM_DATA_FILES___FailWritesAfter(long lBytes)
+{
+    g_lFailAfter = lBytes;
+}
+
+void PLATFORM_DATA_FILES___SetTimeStamp(const char* szStamp)
+{
+    g_bFixedStamp = szStamp != nullptr;
+    if (szStamp)
+        snprintf(g_szFixedStamp, sizeof(g_szFixedStamp), "%s", szStamp);
+}

@@ -1,0 +1,304 @@
+// Profiles and configuration files: the stored layout, verification, naming, clamping and the
+// player-list operations, each checked on disk.
+#include <cstring>
+#include <unistd.h>
+
+#include "data/savegame.h"
+#include "data_folder_fixture.h"
+#include "engine/random.h"
+
+namespace {
+
+class Profiles : public DataFolder
+{
+protected:
+    void TearDown() override
+    {
+        RANDOM___ClearScript();
+        DataFolder::TearDown();
+    }
+    // A profile file holding this record, protected and named after its szFileName.
+    void WriteProfile(const strPlayer& p)
+    {
+        std::vector<unsigned char> b(sizeof(p));
+        memcpy(b.data(), &p, sizeof(p));
+        TEST_FILES___Write(Path(p.szFileName), DATA_FOLDER___Protect(b, offsetof(strPlayer, uiCRC)));
+    }
+    static strPlayer Record(const char* szFile)
+    {
+        strPlayer p;
+        p.Init();
+        snprintf(p.szName, sizeof(p.szName), "Ann");
+        snprintf(p.szFileName, sizeof(p.szFileName), "%s", szFile);
+        return p;
+    }
+};
+
+TEST_F(Profiles, StoredRecordHasTheFixedLayoutAndComesBack)
+{
+    strPlayer p = Record("p_ann_1.dat");
+    p.iScore = 0x01020304;
+    p.tAwards[29] = 2;
+    p.iAdventureLevelsUnlocked = 9;
+    p.bContinueFromSave = true;
+    iActivePlayer = 0; // any record may be written while a profile is active
+    ASSERT_TRUE(PLAYER___SavePlayer(&p));
+    std::vector<unsigned char> b = DATA_FOLDER___Unprotect(TEST_FILES___Read(Path("p_ann_1.dat")));
+    ASSERT_EQ(b.size(), 252u);
+    int32_t v;
+    memcpy(&v, &b[0], 4);
+    EXPECT_EQ(v, 13);
+    EXPECT_STREQ((const char*)&b[4], "Ann");
+    memcpy(&v, &b[28], 4);
+    EXPECT_EQ(v, 0x01020304);
+    memcpy(&v, &b[32 + 29 * 4], 4);
+    EXPECT_EQ(v, 2);
+    memcpy(&v, &b[176], 4);
+    EXPECT_EQ(v, 9);
+    EXPECT_EQ(b[180], 1);
+    EXPECT_STREQ((const char*)&b[181], "p_ann_1.dat");
+    uint32_t uiStored;
+    memcpy(&uiStored, &b[248], 4);
+    memset(&b[248], 0, 4);
+    EXPECT_EQ(uiStored, EvaluateCRC(252, b.data()));
+
+    strPlayer q;
+    ASSERT_TRUE(PLAYER___LoadPlayer(&q, "p_ann_1.dat"));
+    EXPECT_EQ(q.iScore, p.iScore);
+    EXPECT_EQ(q.iAdventureLevelsUnlocked, 9);
+    EXPECT_TRUE(q.bContinueFromSave);
+}
+
+TEST_F(Profiles, RenamedTamperedOrShortFilesAreRefused)
+{
+    WriteProfile(Record("p_ann_1.dat"));
+    ASSERT_EQ(rename(Path("p_ann_1.dat").c_str(), Path("p_bob_1.dat").c_str()), 0);
+    strPlayer q;
+    q.iScore = 5;
+    EXPECT_FALSE(PLAYER___LoadPlayer(&q, "p_bob_1.dat"));
+    EXPECT_EQ(q.iScore, 0); // defaults
+    EXPECT_TRUE(LogHas("ERROR: File Broken!"));
+    EXPECT_TRUE(LogHas("p_bob_1.dat"));
+
+    WriteProfile(Record("p_ann_1.dat"));
+    std::vector<unsigned char> b = TEST_FILES___Read(Path("p_ann_1.dat"));
+    b[100] ^= 1;
+    TEST_FILES___Write(Path("p_ann_1.dat"), b);
+    EXPECT_FALSE(PLAYER___LoadPlayer(&q, "p_ann_1.dat"));
+
+    strPlayer v = Record("p_ann_1.dat");
+    v.iVersion = 12;
+    WriteProfile(v);
+    EXPECT_FALSE(PLAYER___LoadPlayer(&q, "p_ann_1.dat"));
+
+    b = TEST_FILES___Read(Path("p_ann_1.dat"));
+    b.resize(200);
+    TEST_FILES___Write(Path("p_ann_1.dat"), b);
+    EXPECT_FALSE(PLAYER___LoadPlayer(&q, "p_ann_1.dat"));
+}
+
+TEST_F(Profiles, LoadedFieldsAreClampedToWhatTheGameCanUse)
+{
+    struct Case
+    {
+        const char* szWhat;
+        void (*pfnSpoil)(strPlayer*);
+        bool (*pfnGood)(const strPlayer&);
+    };
+    const Case cases[] = {
+        {"adventure level", [](strPlayer* p) { p->iAdventureLevel = 500; }, [](const strPlayer& p) { return p.iAdventureLevel == 117; }},
+        {"adventure level low", [](strPlayer* p) { p->iAdventureLevel = -3; }, [](const strPlayer& p) { return p.iAdventureLevel == 1; }},
+        {"survival level", [](strPlayer* p) { p->iSurvivalLevel = 13; }, [](const strPlayer& p) { return p.iSurvivalLevel == 12; }},
+        {"unlocked", [](strPlayer* p) { p->iAdventureLevelsUnlocked = 0; }, [](const strPlayer& p) { return p.iAdventureLevelsUnlocked == 1; }},
+        {"game type", [](strPlayer* p) { p->iGameType = 7; }, [](const strPlayer& p) { return p.iGameType == 0; }},
+        {"award", [](strPlayer* p) { p->tAwards[3] = 9; }, [](const strPlayer& p) { return p.tAwards[3] == 2; }},
+        {"award low", [](strPlayer* p) { p->tAwards[0] = -1; }, [](const strPlayer& p) { return p.tAwards[0] == 0; }},
+        {"name", [](strPlayer* p) { memset(p->szName, 'x', sizeof(p->szName)); }, [](const strPlayer& p) { return strlen(p.szName) == 16; }},
+    };
+    for (const Case& c : cases)
+    {
+        strPlayer p = Record("p_ann_1.dat");
+        c.pfnSpoil(&p);
+        WriteProfile(p);
+        strPlayer q;
+        ASSERT_TRUE(PLAYER___LoadPlayer(&q, "p_ann_1.dat")) << c.szWhat;
+        EXPECT_TRUE(c.pfnGood(q)) << c.szWhat;
+    }
+}
+
+TEST_F(Profiles, ConfigurationFallsBackToDefaultsAndTheProgramFolder)
+{
+    // Nothing anywhere: the built-in defaults.
+    PLAYER___InitProfiles();
+    EXPECT_FALSE(AllPlayersConfig.bFullscreen);
+    EXPECT_EQ(AllPlayersConfig.iMusicVolume, 100);
+    EXPECT_EQ(iActivePlayer, -1);
+    PLAYER___DeInitProfiles();
+    remove(Path("fullscreen.cfg").c_str());
+    remove(Path("volume.cfg").c_str());
+
+    // The installation's defaults beside the program (the working folder) when the user has none.
+    char szCwd[4096];
+    ASSERT_NE(getcwd(szCwd, sizeof(szCwd)), nullptr);
+    std::string sProgram = TEST_FILES___MakeTempFolder("velmora_program_");
+    ASSERT_EQ(chdir(sProgram.c_str()), 0);
+    TEST_FILES___Write(sProgram + "/fullscreen.cfg", {'1'});
+    TEST_FILES___Write(sProgram + "/volume.cfg", {40, 0, 0, 0, 0xF4, 0xFF, 0xFF, 0xFF}); // 40, -12
+    PLAYER___InitProfiles();
+    EXPECT_TRUE(AllPlayersConfig.bFullscreen);
+    EXPECT_EQ(AllPlayersConfig.iMusicVolume, 40);
+    EXPECT_EQ(AllPlayersConfig.iSoundsVolume, 0);
+    PLAYER___DeInitProfiles(); // writes the user's own copies
+    EXPECT_EQ(TEST_FILES___Read(Path("fullscreen.cfg")), std::vector<unsigned char>({'1'}));
+
+    // The user's files win over the program's.
+    TEST_FILES___Write(Path("fullscreen.cfg"), {'x'});
+    TEST_FILES___Write(Path("volume.cfg"), {250, 0, 0, 0, 7, 0, 0, 0});
+    PLAYER___InitProfiles();
+    EXPECT_FALSE(AllPlayersConfig.bFullscreen);
+    EXPECT_EQ(AllPlayersConfig.iMusicVolume, 100);
+    EXPECT_EQ(AllPlayersConfig.iSoundsVolume, 7);
+    PLAYER___DeInitProfiles();
+    ASSERT_EQ(chdir(szCwd), 0);
+    remove((sProgram + "/fullscreen.cfg").c_str());
+    remove((sProgram + "/volume.cfg").c_str());
+    rmdir(sProgram.c_str());
+}
+
+TEST_F(Profiles, ActiveProfileComesFromTheConfigurationOrIsTheFirst)
+{
+    WriteProfile(Record("p_ann_1.dat"));
+    WriteProfile(Record("p_bob_1.dat"));
+    std::vector<unsigned char> cfg(66, 0);
+    memcpy(cfg.data(), "P_BOB_1.DAT", 11); // case ignored
+    TEST_FILES___Write(Path("active_player.cfg"), cfg);
+    PLAYER___InitProfiles();
+    EXPECT_EQ(PLAYER___CountPlayers(), 2);
+    ASSERT_EQ(iActivePlayer, 1);
+    EXPECT_STREQ(Player.szFileName, "p_bob_1.dat");
+    PLAYER___DeInitProfiles();
+
+    memcpy(cfg.data(), "p_gone_1.dat", 13);
+    TEST_FILES___Write(Path("active_player.cfg"), cfg);
+    PLAYER___InitProfiles();
+    EXPECT_EQ(iActivePlayer, 0);
+    EXPECT_STREQ(AllPlayersConfig.szActivePlayerFile, "p_ann_1.dat");
+}
+
+TEST_F(Profiles, NewNamesAreBuiltFromTheClockRandomDigitsAndSafeCharacters)
+{
+    const int digits[] = {1, 2, 3, 4, 5, 16};
+    struct Case
+    {
+        const char* szName;
+        const char* szStored;
+        const char* szFile;
+    };
+    const Case cases[] = {
+        {"Player One", "Player One", "p_player_one_202612130405123456.dat"},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", "p_abcdefghijklmnop_202612130405123456.dat"},
+        {"a/b.c\\d\xe9-_", "a/b.c\\d\xe9-_", "p_a_b_c_d_-__202612130405123456.dat"},
+    };
+    for (const Case& c : cases)
+    {
+        RANDOM___SetScript(digits, 6);
+        strPlayer p;
+        p.Init();
+        PLAYER___UpdatePlayerName(&p, c.szName);
+        EXPECT_STREQ(p.szName, c.szStored);
+        EXPECT_STREQ(p.szFileName, c.szFile);
+    }
+    strPlayer p;
+    p.Init();
+    Player.iAdventureLevelsUnlocked = 1;
+    PLAYER___UpdatePlayerName(&p, "BRISK");
+    EXPECT_EQ(p.iAdventureLevelsUnlocked, 117);
+    EXPECT_EQ(Player.iAdventureLevelsUnlocked, 117);
+}
+
+TEST_F(Profiles, DeletingMovesTheActiveIndexAndTheActiveProfileNeverComesBack)
+{
+    PLAYER___InitProfiles();
+    const int a = PLAYER___AddPlayer("Ann"), b = PLAYER___AddPlayer("Bob"), c = PLAYER___AddPlayer("Cid");
+    ASSERT_EQ(c, 2);
+    PLAYER___ChangeActivePlayer(c);
+    Player.iScore = 77;
+    ASSERT_TRUE(PLAYER___DeletePlayer(a));
+    EXPECT_EQ(iActivePlayer, 1);
+    EXPECT_STREQ(PlayersTab[iActivePlayer]->szName, "Cid");
+    EXPECT_EQ(Player.iScore, 77);
+
+    // Deleting the active profile: nothing writes it back at exit.
+    std::string sCid = PlayersTab[1]->szFileName;
+    Player.iGameType = GAME_TYPE_ADVENTURE;
+    ASSERT_TRUE(PLAYER___DeletePlayer(1));
+    EXPECT_EQ(iActivePlayer, -1);
+    EXPECT_FALSE(PLAYER___SavePlayer(&Player));
+    EXPECT_FALSE(SAVEGAME___Save(&Player));
+    PLAYER___DeInitProfiles();
+    EXPECT_FALSE(Exists(sCid));
+    PLAYER___InitProfiles();
+    EXPECT_EQ(PLAYER___CountPlayers(), 1);
+    EXPECT_STREQ(Player.szName, "Bob");
+    (void)b;
+}
+
+TEST_F(Profiles, DeletingTheOnlyProfileThenQuittingLeavesNoProfile)
+{
+    PLAYER___InitProfiles();
+    PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Solo"));
+    ASSERT_TRUE(PLAYER___DeletePlayer(0));
+    PLAYER___SavePlayer(&Player); // what the game does at exit
+    PLAYER___DeInitProfiles();
+    PLAYER___InitProfiles();
+    EXPECT_EQ(PLAYER___CountPlayers(), 0);
+    EXPECT_EQ(iActivePlayer, -1);
+}
+
+TEST_F(Profiles, RenamingWritesTheNewFileFirstAndKeepsTheActiveProgress)
+{
+    PLAYER___InitProfiles();
+    PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Ann"));
+    const std::string sOld = Player.szFileName;
+    Player.iScore = 1234; // progress not yet in the table's copy
+    Player.iAdventureLevel = 6;
+
+    // A folder that takes no writes: the rename fails and nothing changes.
+    PLATFORM_DATA_FILES___FailWritesAfter(0);
+    EXPECT_FALSE(PLAYER___RenamePlayer(0, "Anna"));
+    PLATFORM_DATA_FILES___FailWritesAfter(-1);
+    EXPECT_STREQ(Player.szFileName, sOld.c_str());
+    EXPECT_STREQ(Player.szName, "Ann");
+    EXPECT_TRUE(Exists(sOld));
+
+    ASSERT_TRUE(PLAYER___RenamePlayer(0, "Anna"));
+    EXPECT_FALSE(Exists(sOld));
+    EXPECT_STRNE(Player.szFileName, sOld.c_str());
+    strPlayer q;
+    ASSERT_TRUE(PLAYER___LoadPlayer(&q, Player.szFileName));
+    EXPECT_STREQ(q.szName, "Anna");
+    EXPECT_EQ(q.iScore, 1234);
+    EXPECT_EQ(q.iAdventureLevel, 6);
+    PLAYER___DeInitProfiles();
+    PLAYER___InitProfiles();
+    EXPECT_STREQ(Player.szName, "Anna");
+}
+
+TEST_F(Profiles, AFailedWriteLeavesTheOldProfile)
+{
+    PLAYER___InitProfiles();
+    PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Ann"));
+    Player.iScore = 10;
+    ASSERT_TRUE(PLAYER___SavePlayer(&Player));
+    Player.iScore = 20;
+    PLATFORM_DATA_FILES___FailWritesAfter(100);
+    EXPECT_FALSE(PLAYER___SavePlayer(&Player));
+    PLATFORM_DATA_FILES___FailWritesAfter(-1);
+    strPlayer q;
+    ASSERT_TRUE(PLAYER___LoadPlayer(&q, Player.szFileName));
+    EXPECT_EQ(q.iScore, 10);
+    int iFiles = PLATFORM_DATA_FILES___List(sFolder.c_str(), "", "", [](const char*, void*) {}, nullptr);
+    EXPECT_EQ(iFiles, 1); // no temporary file left behind
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+// The save-game file: a level saved mid-play comes back exactly, every damaged or foreign save is
+// refused before the level is touched, saves move with a renamed profile, and no write failure
+// or kill of the process leaves a broken file behind.
+#include <cmath>
+#include <functional>
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/highscore.h"
+#include "data/savegame.h"
+#include "data/savegame_check.h"
+#include "data_folder_fixture.h"
+#include "gameplay/prowadnice.h"
+#include "gameplay/special_balls.h"
+#include "gameplay_test_util.h"
+
+namespace {
+
+const int BLOK_GRY = 66300;
+const int KONIEC_GRY = SAVEGAME_NAGLOWEK + BLOK_GRY;
+const char* const PROFIL = "p_ann_202612130405000000.dat";
+const char* const BROKEN = "ERROR in SAVEGAME___Load(): Save File Broken!";
+
+class SaveGame : public DataFolder
+{
+protected:
+    void TearDown() override
+    {
+        GAMEPLAY_TEST___EndLevel();
+        iActivePlayer = -1;
+        DataFolder::TearDown();
+    }
+    // Level 4 (or a survival level) started for the active profile Ann, played a little.
+    void Play(int iLevel, bool bSurvival, int iFrames, unsigned uiSeed = 777)
+    {
+        GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, uiSeed);
+        snprintf(Player.szFileName, sizeof(Player.szFileName), "%s", PROFIL);
+        snprintf(Player.szName, sizeof(Player.szName), "Ann");
+        iActivePlayer = 0;
+        for (int i = 0; i < iFrames; ++i)
+        {
+            rKeyboard[VK_SPACE] = (i % 20) == 0;
+            GAMEPLAY_TEST___Run(1);
+        }
+    }
+    // The same level started afresh, as the frame loop does before loading a save.
+    void Restart(int iLevel, bool bSurvival)
+    {
+        strPlayer keep = Player;
+        GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, 1);
+        Player = keep;
+        Player.iLives = 0;
+        Player.iScore = 0;
+    }
+    static std::vector<char> GameplayBlock()
+    {
+        std::vector<char> b(SAVEGAME_BUFOR);
+        int pos = 0;
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
+        b.resize(pos);
+        return b;
+    }
+    std::string SaveName(int iSlot) const
+    {
+        char sz[SAVEGAME_NAZWA];
+        EXPECT_TRUE(SAVEGAME___FileName(PROFIL, iSlot, sz, sizeof(sz)));
+        return sz;
+    }
+    // The plain bytes of a save file, and the file written back from plain bytes.
+    std::vector<unsigned char> Plain(const std::string& sName) const
+    {
+        return DATA_FOLDER___Unprotect(TEST_FILES___Read(Path(sName)));
+    }
+    void WritePlain(const std::string& sName, const std::vector<unsigned char>& b) const
+    {
+        TEST_FILES___Write(Path(sName), DATA_FOLDER___Protect(b, 74));
+    }
+};
+
+template <typename T> void Put(std::vector<unsigned char>& b, size_t uiOffset, T v)
+{
+    memcpy(b.data() + uiOffset, &v, sizeof(T));
+}
+
+TEST_F(SaveGame, NamesComeOnlyFromProfileFileNames)
+{
+    char sz[SAVEGAME_NAZWA];
+    EXPECT_TRUE(SAVEGAME___FileName("p_a.DAT", 2, sz, sizeof(sz)));
+    EXPECT_STREQ(sz, "p_a.sv2");
+    for (const char* szBad : {"", ".dat", "p_a.txt", "dat", "p_adat"})
+        EXPECT_FALSE(SAVEGAME___FileName(szBad, 1, sz, sizeof(sz))) << szBad;
+    EXPECT_FALSE(SAVEGAME___FileName("p_a.dat", 3, sz, sizeof(sz)));
+}
+
+TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
+{
+    Play(4, false, 300);
+    Player.iLives = 3;
+    Player.iScore = 4321;
+    Player.iLevelScore = 321;
+    Player.iLevelTime = 500;
+    bWstrzymajRuchKulekIsActive = true;
+    dTimeOfZatrzymanyRuchKulek = 3.25;
+    const std::vector<char> before = GameplayBlock();
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    std::vector<unsigned char> b = Plain(SaveName(1));
+    ASSERT_EQ(b.size(), size_t(KONIEC_GRY + 16));
+    EXPECT_EQ(memcmp(b.data() + SAVEGAME_NAGLOWEK, before.data(), BLOK_GRY), 0);
+    int32_t iLevel;
+    memcpy(&iLevel, &b[70], 4);
+    EXPECT_EQ(iLevel, 4);
+    EXPECT_STREQ((const char*)&b[4], SaveName(1).c_str());
+
+    Restart(4, false);
+    ASSERT_TRUE(SAVEGAME___Load(&Player, false, false));
+    const std::vector<char> after = GameplayBlock();
+    EXPECT_EQ(memcmp(after.data(), before.data(), MAX_KULEK * sizeof(strKulka)), 0); // every ball
+    EXPECT_EQ(memcmp(after.data() + BLOK_GRY - 80, before.data() + BLOK_GRY - 80, 80), 0); // pendulum
+    EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
+    EXPECT_EQ(dTimeOfZatrzymanyRuchKulek, 3.25);
+    EXPECT_EQ(Player.iLives, 3);
+    EXPECT_EQ(Player.iScore, 4321);
+    EXPECT_EQ(Player.iLevelScore, 321);
+    EXPECT_EQ(Player.iLevelTime, 500);
+    EXPECT_TRUE(SAVEGAME___Exists(&Player)); // loading keeps the save
+}
+
+// Real play never produces a block the check would refuse.
+TEST_F(SaveGame, EveryStateOfRealPlayPassesTheCheck)
+{
+    struct Run
+    {
+        int iLevel;
+        bool bSurvival;
+    };
+    for (Run r : {Run{1, false}, Run{4, false}, Run{30, false}, Run{3, true}})
+    {
+        Play(r.iLevel, r.bSurvival, 0, 99);
+        int iChecked = 0;
+        for (int i = 0; i < 2000 && RODEDIZE_GAMEPLAY___Update() == GAMEPLAY_TRWA; ++i)
+        {
+            rKeyboard[VK_SPACE] = (i % 15) == 0;
+            rMousePosX = 200 + (i * 7) % 400;
+            GAMEPLAY_TEST___NextInputFrame();
+            if (i % 40)
+                continue;
+            std::vector<char> b = GameplayBlock();
+            b.push_back(0);
+            int pos = 0;
+            ASSERT_TRUE(SAVEGAME_CHECK___Gameplay(b.data(), &pos, (int)b.size()))
+                << "level " << r.iLevel << " frame " << i;
+            EXPECT_EQ(pos, BLOK_GRY);
+            ++iChecked;
+        }
+        EXPECT_GT(iChecked, 20) << "level " << r.iLevel;
+    }
+}
+
+TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouched)
+{
+    Play(4, false, 200);
+    Player.iLives = 2;
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    const std::vector<unsigned char> good = Plain(SaveName(1));
+    int iResting = -1, iHanging = -1;
+    for (int i = 0; i < MAX_KULEK; ++i)
+    {
+        if (Kulki[i].iStan == KULKA_ODPOCZYWA && iResting < 0)
+            iResting = i;
+        if (Kulki[i].iStan != KULKA_WOLNA && iHanging < 0)
+            iHanging = i;
+    }
+    ASSERT_GE(iResting, 0);
+    const size_t uiBall = SAVEGAME_NAGLOWEK + 200 * iResting, uiAny = SAVEGAME_NAGLOWEK + 200 * iHanging;
+    const double dNaN = std::nan("");
+    struct Case
+    {
+        const char* szWhat;
+        std::function<void(std::vector<unsigned char>&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"colour 6", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, uiAny + 4, 6); }},
+        {"state 7", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, uiAny + 8, 7); }},
+        {"column 99", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, uiBall + 116, 99); }},
+        {"x not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, uiBall + 24, dNaN); }},
+        {"y below the well", [&](std::vector<unsigned char>& b) { Put<double>(b, uiBall + 32, 5000.0); }},
+        {"flag byte 2", [&](std::vector<unsigned char>& b) { b[uiBall + 128] = 2; }},
+        {"play time infinite", [&](std::vector<unsigned char>& b) { Put<double>(b, 66082, INFINITY); }},
+        {"phase 7", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66126, 7); }},
+        {"stop flag 2", [&](std::vector<unsigned char>& b) { b[66186] = 2; }},
+        {"light colour 300", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66260, 300); }},
+        {"cursor column 50", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66272, 50); }},
+        {"bob outside", [&](std::vector<unsigned char>& b) { Put<double>(b, 66298 + 56, 5000.0); }},
+        {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, KONIEC_GRY, -1); }},
+        {"another level", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 5); }},
+        {"level 0", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 0); }},
+        {"other version", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 0, 11); }},
+        {"truncated", [&](std::vector<unsigned char>& b) { b.resize(70000); }},
+        {"header only", [&](std::vector<unsigned char>& b) { b.resize(SAVEGAME_NAGLOWEK); }},
+        {"trailing bytes", [&](std::vector<unsigned char>& b) { b.resize(b.size() + 10); }},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<unsigned char> b = good;
+        c.spoil(b);
+        WritePlain(SaveName(1), b);
+        Restart(4, false);
+        const std::vector<char> fresh = GameplayBlock();
+        TEST_LOG___Begin();
+        EXPECT_FALSE(SAVEGAME___Load(&Player, false, false)) << c.szWhat;
+        EXPECT_TRUE(GameplayBlock() == fresh) << c.szWhat;
+        EXPECT_EQ(Player.iLives, 0) << c.szWhat;
+        EXPECT_TRUE(LogHas(BROKEN)) << c.szWhat;
+    }
+
+    // One changed byte of the stored file fails the checksum; so does a save copied to another
+    // player's name; a file shorter than the header is broken too.
+    std::vector<unsigned char> f = DATA_FOLDER___Protect(good, 74);
+    f[40000] ^= 0x10;
+    TEST_FILES___Write(Path(SaveName(1)), f);
+    EXPECT_FALSE(SAVEGAME___Load(&Player, true, false));
+    WritePlain(SaveName(1), good);
+    ASSERT_EQ(rename(Path(SaveName(1)).c_str(), Path("p_bob_1.sv1").c_str()), 0);
+    snprintf(Player.szFileName, sizeof(Player.szFileName), "p_bob_1.dat");
+    TEST_LOG___Begin();
+    EXPECT_FALSE(SAVEGAME___Load(&Player, true, false));
+    EXPECT_TRUE(LogHas(BROKEN));
+    TEST_FILES___Write(Path("p_bob_1.sv1"), {1, 2, 3});
+    EXPECT_FALSE(SAVEGAME___Load(&Player, true, false));
+}
+
+TEST_F(SaveGame, TheHeaderProbeSetsTheLevelOnly)
+{
+    Play(3, true, 100);
+    Player.iScore = 900;
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    Player.iSurvivalLevel = 9;
+    Player.iScore = 1;
+    ASSERT_TRUE(SAVEGAME___Load(&Player, true, true));
+    EXPECT_EQ(Player.iSurvivalLevel, 3);
+    EXPECT_EQ(Player.iScore, 1);
+    Player.iGameType = GAME_TYPE_ADVENTURE; // the other slot holds nothing
+    EXPECT_FALSE(SAVEGAME___Exists(&Player));
+}
+
+TEST_F(SaveGame, SavesMoveWithTheProfileNameAndBrokenOnesStay)
+{
+    Play(3, true, 50);
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    strPlayer renamed = Player;
+    snprintf(renamed.szFileName, sizeof(renamed.szFileName), "p_anna_2.dat");
+    ASSERT_TRUE(SAVEGAME___ChangeFileName(PROFIL, &renamed));
+    EXPECT_FALSE(Exists(SaveName(2)));
+    EXPECT_FALSE(Exists("p_anna_2.sv1")); // only the survival slot existed
+    EXPECT_TRUE(SAVEGAME___Exists(&renamed));
+
+    Player.iGameType = GAME_TYPE_ADVENTURE;
+    Player.iAdventureLevel = 3;
+    ASSERT_TRUE(SAVEGAME___Save(&Player)); // a save of the old name, then spoiled
+    std::vector<unsigned char> f = TEST_FILES___Read(Path(SaveName(1)));
+    f[100] ^= 1;
+    TEST_FILES___Write(Path(SaveName(1)), f);
+    TEST_LOG___Begin();
+    EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, &renamed));
+    EXPECT_TRUE(LogHas("ERROR in SAVEGAME___ChangeFileName(): Save File Broken!"));
+    EXPECT_TRUE(Exists(SaveName(1)));
+    EXPECT_FALSE(Exists("p_anna_2.sv1"));
+}
+
+TEST_F(SaveGame, FailedWritesAndRemovalsAreReportedAndLeaveTheOldFile)
+{
+    Play(4, false, 50);
+    Player.iScore = 11;
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    Player.iScore = 22;
+    PLATFORM_DATA_FILES___FailWritesAfter(30000);
+    EXPECT_FALSE(SAVEGAME___Save(&Player));
+    PLATFORM_DATA_FILES___FailWritesAfter(-1);
+    Player.iScore = 0;
+    ASSERT_TRUE(SAVEGAME___Load(&Player, false, false));
+    EXPECT_EQ(Player.iScore, 11);
+
+    // A save that cannot be removed (here a folder in its place) is reported.
+    ASSERT_TRUE(SAVEGAME___Clear(&Player));
+    EXPECT_FALSE(Exists(SaveName(1)));
+    ASSERT_EQ(mkdir(Path(SaveName(1)).c_str(), 0755), 0);
+    TEST_FILES___Write(Path(SaveName(1)) + "/x", {1});
+    TEST_LOG___Begin();
+    EXPECT_FALSE(SAVEGAME___Clear(&Player));
+    EXPECT_FALSE(TEST_LOG___Lines().empty());
+    remove((Path(SaveName(1)) + "/x").c_str());
+    rmdir(Path(SaveName(1)).c_str());
+}
+
+// A process killed at any moment of its writes leaves every file readable and valid.
+TEST_F(SaveGame, KilledWritersNeverLeaveABrokenFile)
+{
+    Play(4, false, 100);
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    ASSERT_TRUE(PLAYER___SavePlayer(&Player));
+    strHighScoreElement t;
+    t.Init();
+    ASSERT_TRUE(HIGHSCORE___SaveHighScore(3, &t));
+    srand(12345);
+    for (int iRound = 0; iRound < 200; ++iRound)
+    {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            for (int i = 1;; ++i)
+            {
+                Player.iScore = i;
+                t.tScores[0] = 1000 + i;
+                SAVEGAME___Save(&Player);
+                PLAYER___SavePlayer(&Player);
+                HIGHSCORE___SaveHighScore(3, &t);
+            }
+        }
+        usleep(static_cast<useconds_t>(rand() % 3000));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        strPlayer p;
+        ASSERT_TRUE(PLAYER___LoadPlayer(&p, PROFIL)) << "round " << iRound;
+        ASSERT_TRUE(SAVEGAME___Load(&Player, true, false)) << "round " << iRound;
+        strHighScoreElement h;
+        h.Init();
+        h.tScores[0] = -1;
+        HIGHSCORE___LoadHighScore(3, &h);
+        ASSERT_GE(h.tScores[0], 350) << "round " << iRound;
+    }
+}
+
+} // namespace
