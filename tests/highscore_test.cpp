@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "data/highscore.h"
+#include "data/player.h"
 #include "data_folder_fixture.h"
 
 namespace {
@@ -78,3 +79,34 @@ TEST_F(HighScores, AFailedWriteKeepsTheStoredTable)
 }
 
 } // namespace
+
+// The tables the build installs: one valid file per level, best entry first in every list.
+TEST_F(HighScores, InstalledTablesAreValidAndOrderedForEveryLevel)
+{
+    const char* szBuild = getenv("VELMORA_BUILD_DIR");
+    ASSERT_NE(szBuild, nullptr);
+    ASSERT_EQ(chdir(szBuild), 0);
+    std::vector<int> keys;
+    for (int n = 1; n <= PLAYER_LAST_ADVENTURE_LEVEL; ++n)
+        keys.push_back(n);
+    for (int k = 1; k <= PLAYER_LAST_SURVIVAL_LEVEL; ++k)
+        keys.push_back(HIGHSCORE_KLUCZ_ENDLESS + k);
+    TEST_LOG___Begin();
+    for (int key : keys)
+    {
+        strHighScoreElement t;
+        t.Init();
+        t.tScores[0] = -1;
+        HIGHSCORE___LoadHighScore(key, &t);
+        ASSERT_EQ(t.iLevelKey, key);
+        const bool bSurvival = key > HIGHSCORE_KLUCZ_ENDLESS;
+        for (int i = 1; i < HIGHSCORE_WPISOW; ++i)
+        {
+            EXPECT_GT(t.tScores[i - 1], t.tScores[i]) << key;
+            EXPECT_TRUE(bSurvival ? t.tTimes[i - 1] > t.tTimes[i] : t.tTimes[i - 1] < t.tTimes[i]) << key;
+            EXPECT_GT(t.tTimes[i], 0) << key;
+            EXPECT_GT(strnlen(t.tScoreNames[i], HIGHSCORE_IMIE), 0u) << key;
+        }
+    }
+    EXPECT_FALSE(LogHas("ERROR: File Broken!"));
+}
