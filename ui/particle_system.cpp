@@ -1,9 +1,510 @@
-// The particle pool. Particles arrive with the particle work.
+// The particle pool: a fixed table scanned linearly, no allocation. Every random draw goes
+// through the game's random module in a fixed order, so a start can be replayed exactly.
 #include "ui/particle_system.h"
 
-void ParticleSystem___Init() {}
-void ParticleSystem___DeInit() {}
-void ParticleSystem___Update() {}
-void ParticleSystem___Render() {}
-void PARTICLE_SYSTEM___FreezeAll() {}
-void PARTICLE_SYSTEM___UnFreezeAll() {}
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "data/savegame.h"
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+
+strParticle Particles[MAX_PARTICLES];
+static bool bInitted = false;
+
+namespace {
+
+const int LOSOWANIE_ULAMKA = 1000;       // r = (rand() mod 1000) / 1000
+const int KIERUNEK_ZAKRES = 1000;
+const int KIERUNEK_MIN = 10;             // a direction draw below this is raised to it
+const int KIERUNEK_SRODEK = 500;
+const int MAX_ALPHA = 255;
+const uint32_t RGB_MASK = 0x00FFFFFFu;
+const uint32_t OPAQUE = 0xFF000000u;
+const int SAVE_TEMPLATE_OFFSET = 8;
+const int SAVE_BYTES_PER_PARTICLE = PARTICLE_SAVE_RECORD_BYTES + PARTICLE_SAVE_TEXTURE_KEY_BYTES;
+
+double LosowyUlamek() { return (RANDOM___Next() % LOSOWANIE_ULAMKA) / static_cast<double>(LOSOWANIE_ULAMKA); }
+
+int LosowyKierunek()
+{
+    int v = RANDOM___Next() % KIERUNEK_ZAKRES;
+    return v < KIERUNEK_MIN ? KIERUNEK_MIN : v;
+}
+
+int ClampAlpha(double v)
+{
+    int a = static_cast<int>(v);
+    return a < 0 ? 0 : (a > MAX_ALPHA ? MAX_ALPHA : a);
+}
+
+// How far a phase has run (0 at its start, 1 at its end); a phase without length gives 0.
+double PostepFazy(double dLeft, double dTime) { return dTime > 0.0 ? 1.0 - dLeft / dTime : 0.0; }
+
+double SilaFazy(const strParticle& p)
+{
+    switch (p.iPhase)
+    {
+    case PARTICLE_PHASE_FADE_IN: return PostepFazy(p.dFadeInLeft, p.params.dFadeInTime);
+    case PARTICLE_PHASE_LIVE: return 1.0;
+    default: return p.params.dFadeOutTime > 0.0 ? p.dFadeOutLeft / p.params.dFadeOutTime : 0.0;
+    }
+}
+
+// --- Save-game records -------------------------------------------------------------------
+// One routine describes each record for both directions, so the layout is written once.
+
+void Pole(bool bZapis, char* pRec, int iOffset, void* pField, int iSize)
+{
+    if (bZapis)
+        memcpy(pRec + iOffset, pField, static_cast<size_t>(iSize));
+    else
+        memcpy(pField, pRec + iOffset, static_cast<size_t>(iSize));
+}
+
+void PoleBool(bool bZapis, char* pRec, int iOffset, bool* pb)
+{
+    uint8_t v = *pb ? 1 : 0;
+    Pole(bZapis, pRec, iOffset, &v, 1);
+    *pb = v != 0;
+}
+
+void RekordSzablonu(bool bZapis, char* pRec, strParticleParams* t)
+{
+    Pole(bZapis, pRec, 0, t->szName, PARTICLE_NAME_SIZE);
+    Pole(bZapis, pRec, 32, &t->dFadeInTime, 8);
+    Pole(bZapis, pRec, 40, &t->dLiveTime, 8);
+    Pole(bZapis, pRec, 48, &t->dFadeOutTime, 8);
+    PoleBool(bZapis, pRec, 56, &t->bScaleWithPhase);
+    Pole(bZapis, pRec, 64, &t->dSpeedChange, 8);
+    Pole(bZapis, pRec, 72, &t->dVelX, 8);
+    Pole(bZapis, pRec, 80, &t->dVelY, 8);
+    Pole(bZapis, pRec, 88, &t->dPosX, 8);
+    Pole(bZapis, pRec, 96, &t->dPosY, 8);
+    PoleBool(bZapis, pRec, 104, &t->bRandomDirection);
+    Pole(bZapis, pRec, 112, &t->dMinSpeed, 8);
+    Pole(bZapis, pRec, 120, &t->dMaxSpeed, 8);
+    PoleBool(bZapis, pRec, 128, &t->bRandomColor);
+    Pole(bZapis, pRec, 132, &t->dwColor, 4);
+    PoleBool(bZapis, pRec, 136, &t->bRotate);
+    Pole(bZapis, pRec, 144, &t->dMinRotSpeed, 8);
+    Pole(bZapis, pRec, 152, &t->dMaxRotSpeed, 8);
+    // 160: the texture's slot, informative only; the key after the record finds it again.
+    int32_t iSlot = t->pTexture ? t->pTexture->idx : -1;
+    Pole(bZapis, pRec, 160, &iSlot, 4);
+    Pole(bZapis, pRec, 168, &t->dUserTimer, 8);
+}
+
+void RekordCzastki(bool bZapis, char* pRec, strParticle* p)
+{
+    PoleBool(bZapis, pRec, 0, &p->bActive);
+    PoleBool(bZapis, pRec, 1, &p->bFrozen);
+    RekordSzablonu(bZapis, pRec + SAVE_TEMPLATE_OFFSET, &p->params);
+    int32_t iPhase = p->iPhase;
+    Pole(bZapis, pRec, 184, &iPhase, 4);
+    p->iPhase = iPhase;
+    Pole(bZapis, pRec, 192, &p->dFadeInLeft, 8);
+    Pole(bZapis, pRec, 200, &p->dLiveLeft, 8);
+    Pole(bZapis, pRec, 208, &p->dFadeOutLeft, 8);
+    Pole(bZapis, pRec, 216, &p->dScale, 8);
+    Pole(bZapis, pRec, 224, &p->dSpeedChange, 8);
+    Pole(bZapis, pRec, 232, &p->dVelX, 8);
+    Pole(bZapis, pRec, 240, &p->dVelY, 8);
+    Pole(bZapis, pRec, 248, &p->dPosX, 8);
+    Pole(bZapis, pRec, 256, &p->dPosY, 8);
+    Pole(bZapis, pRec, 264, &p->dRotSpeed, 8);
+    Pole(bZapis, pRec, 272, &p->dAngle, 8);
+    Pole(bZapis, pRec, 280, &p->dwColor, 4);
+}
+
+void KluczTekstury(bool bZapis, char* pRec, strFindTextureParams* k)
+{
+    Pole(bZapis, pRec, 0, k->name, TEXTURE_NAME_SIZE);
+    Pole(bZapis, pRec, 256, &k->width, 4);
+    Pole(bZapis, pRec, 260, &k->height, 4);
+    Pole(bZapis, pRec, 264, &k->render_order_index, 4);
+}
+
+bool WszystkieSkonczone(const strParticle& p)
+{
+    const strParticleParams& t = p.params;
+    const double d[] = {t.dFadeInTime, t.dLiveTime, t.dFadeOutTime, t.dSpeedChange, t.dVelX, t.dVelY, t.dPosX,
+                        t.dPosY, t.dMinSpeed, t.dMaxSpeed, t.dMinRotSpeed, t.dMaxRotSpeed, t.dUserTimer,
+                        p.dFadeInLeft, p.dLiveLeft, p.dFadeOutLeft, p.dScale, p.dSpeedChange, p.dVelX, p.dVelY,
+                        p.dPosX, p.dPosY, p.dRotSpeed, p.dAngle};
+    for (double v : d)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool KluczPoprawny(const strFindTextureParams& k)
+{
+    return memchr(k.name, 0, TEXTURE_NAME_SIZE) != nullptr && k.width >= 0 && k.height >= 0;
+}
+
+void ZglosZepsutyBlok(const char* szPowod)
+{
+    Console.Print(" ");
+    Console.Print("ERROR in PARTICLE_SYSTEM___SaveGame(): broken particle block");
+    Console.Print(szPowod);
+    Console.Print(" ");
+}
+
+// Staging for a load: every record is read and checked before any reaches the pool.
+struct strWczytanaCzastka
+{
+    strParticle p;
+    strFindTextureParams klucz;
+};
+strWczytanaCzastka g_Wczytane[MAX_PARTICLES];
+
+bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
+{
+    int32_t iIle = 0;
+    for (const strParticle& p : Particles)
+        iIle += (p.bActive && p.bFrozen) ? 1 : 0;
+    const long long llPotrzeba = 4LL + static_cast<long long>(iIle) * SAVE_BYTES_PER_PARTICLE;
+    if (*piPosition < 0 || *piPosition + llPotrzeba >= iCapacity)
+    {
+        Console.Print("INTERNAL ERROR in PARTICLE_SYSTEM___SaveGame(): no room for the particles");
+        return false;
+    }
+    KopiujDaneSaveGame(SAVEGAME_ZAPIS, reinterpret_cast<char*>(&iIle), 4, pBuffer, piPosition, iCapacity);
+    char rec[PARTICLE_SAVE_RECORD_BYTES];
+    char key[PARTICLE_SAVE_TEXTURE_KEY_BYTES];
+    for (strParticle& p : Particles)
+    {
+        if (!p.bActive || !p.bFrozen)
+            continue;
+        memset(rec, 0, sizeof(rec));
+        RekordCzastki(true, rec, &p);
+        strFindTextureParams k;
+        k.Init();
+        memset(k.name, 0, sizeof(k.name));
+        if (p.params.pTexture)
+        {
+            snprintf(k.name, sizeof(k.name), "%s", p.params.pTexture->szName);
+            k.width = p.params.pTexture->iWidth;
+            k.height = p.params.pTexture->iHeight;
+            k.render_order_index = p.params.pTexture->render_order_index;
+        }
+        memset(key, 0, sizeof(key));
+        KluczTekstury(true, key, &k);
+        KopiujDaneSaveGame(SAVEGAME_ZAPIS, rec, PARTICLE_SAVE_RECORD_BYTES, pBuffer, piPosition, iCapacity);
+        KopiujDaneSaveGame(SAVEGAME_ZAPIS, key, PARTICLE_SAVE_TEXTURE_KEY_BYTES, pBuffer, piPosition, iCapacity);
+    }
+    return true;
+}
+
+// Reads and checks the whole block into the staging table; the position is left untouched.
+bool WczytajDoPoczekalni(const char* pBuffer, int iPosition, int iCapacity, int* piIle)
+{
+    // The copy routine never uses the buffer's last byte.
+    const long long llZostalo = static_cast<long long>(iCapacity) - 1 - iPosition;
+    int32_t iIle = 0;
+    if (iPosition < 0 || llZostalo < 4)
+    {
+        ZglosZepsutyBlok("no room for the count");
+        return false;
+    }
+    memcpy(&iIle, pBuffer + iPosition, 4);
+    if (iIle < 0 || iIle > MAX_PARTICLES || 4LL + static_cast<long long>(iIle) * SAVE_BYTES_PER_PARTICLE > llZostalo)
+    {
+        ZglosZepsutyBlok("bad particle count");
+        return false;
+    }
+    char rec[PARTICLE_SAVE_RECORD_BYTES];
+    char key[PARTICLE_SAVE_TEXTURE_KEY_BYTES];
+    const char* pCzytaj = pBuffer + iPosition + 4;
+    for (int i = 0; i < iIle; ++i)
+    {
+        strWczytanaCzastka& w = g_Wczytane[i];
+        memcpy(rec, pCzytaj, sizeof(rec));
+        memcpy(key, pCzytaj + sizeof(rec), sizeof(key));
+        pCzytaj += SAVE_BYTES_PER_PARTICLE;
+        w.p.Init();
+        RekordCzastki(false, rec, &w.p);
+        w.p.params.szName[PARTICLE_NAME_SIZE - 1] = '\0';
+        w.klucz.Init();
+        KluczTekstury(false, key, &w.klucz);
+        if (w.p.iPhase < PARTICLE_PHASE_FADE_IN || w.p.iPhase > PARTICLE_PHASE_FADE_OUT)
+        {
+            ZglosZepsutyBlok("bad particle phase");
+            return false;
+        }
+        if (!WszystkieSkonczone(w.p) || !KluczPoprawny(w.klucz))
+        {
+            ZglosZepsutyBlok("bad particle number or texture key");
+            return false;
+        }
+    }
+    *piIle = iIle;
+    return true;
+}
+
+bool WczytajBlok(char* pBuffer, int* piPosition, int iCapacity)
+{
+    int iIle = 0;
+    if (!WczytajDoPoczekalni(pBuffer, *piPosition, iCapacity, &iIle))
+        return false;
+    int32_t iZapisane = 0;
+    KopiujDaneSaveGame(SAVEGAME_ODCZYT, reinterpret_cast<char*>(&iZapisane), 4, pBuffer, piPosition, iCapacity);
+    const int iKoniecBloku = *piPosition + iIle * SAVE_BYTES_PER_PARTICLE;
+    int iWolny = 0;
+    for (int i = 0; i < iIle; ++i)
+    {
+        while (iWolny < MAX_PARTICLES && Particles[iWolny].bActive)
+            ++iWolny;
+        if (iWolny == MAX_PARTICLES)
+        {
+            Console.Print(" ");
+            Console.Print("INTERNAL ERROR in PARTICLE_SYSTEM___SaveGame(): particle not added! MAX_PARTICLES not enough?");
+            Console.Print(" ");
+            break;
+        }
+        strParticle& p = Particles[iWolny];
+        p = g_Wczytane[i].p;
+        p.bActive = true;
+        p.bFrozen = true;
+        p.params.pTexture = rFindTextureParams(&g_Wczytane[i].klucz);
+    }
+    *piPosition = iKoniecBloku;
+    return true;
+}
+
+} // namespace
+
+void strParticleParams::Init()
+{
+    memset(szName, 0, sizeof(szName));
+    dFadeInTime = dLiveTime = dFadeOutTime = 0.0;
+    bScaleWithPhase = false;
+    dSpeedChange = 0.0;
+    dVelX = dVelY = dPosX = dPosY = 0.0;
+    bRandomDirection = false;
+    dMinSpeed = dMaxSpeed = 0.0;
+    bRandomColor = false;
+    dwColor = 0xFFFFFFFFu;
+    bRotate = false;
+    dMinRotSpeed = dMaxRotSpeed = 0.0;
+    pTexture = nullptr;
+    dUserTimer = 0.0;
+}
+
+void strParticle::Init()
+{
+    bActive = false;
+    bFrozen = false;
+    params.Init();
+    iPhase = PARTICLE_PHASE_FADE_IN;
+    dFadeInLeft = dLiveLeft = dFadeOutLeft = 0.0;
+    dScale = 1.0;
+    dSpeedChange = 0.0;
+    dVelX = dVelY = dPosX = dPosY = 0.0;
+    dRotSpeed = 0.0;
+    dAngle = 0.0;
+    dwColor = 0xFFFFFFFFu;
+}
+
+void ParticleSystem___ClearEverything()
+{
+    for (strParticle& p : Particles)
+        p.Init();
+}
+
+void ParticleSystem___Init()
+{
+    if (bInitted)
+        return;
+    ParticleSystem___ClearEverything();
+    bInitted = true;
+}
+
+void ParticleSystem___DeInit()
+{
+    ParticleSystem___ClearEverything();
+    bInitted = false;
+}
+
+strParticle* CreateNewParticle(const strParticleParams* t)
+{
+    if (!bInitted || !t)
+        return nullptr;
+    int i = 0;
+    while (i < MAX_PARTICLES && Particles[i].bActive)
+        ++i;
+    if (i == MAX_PARTICLES)
+        return nullptr;
+    strParticle& p = Particles[i];
+    p.Init();
+    p.bActive = true;
+    p.params = *t;
+    p.iPhase = PARTICLE_PHASE_FADE_IN;
+    p.dFadeInLeft = t->dFadeInTime;
+    p.dLiveLeft = t->dLiveTime;
+    p.dFadeOutLeft = t->dFadeOutTime;
+    p.dSpeedChange = t->dSpeedChange;
+    p.dVelX = t->dVelX;
+    p.dVelY = t->dVelY;
+    p.dPosX = t->dPosX;
+    p.dPosY = t->dPosY;
+    if (t->bRotate)
+        p.dRotSpeed = t->dMinRotSpeed + LosowyUlamek() * (t->dMaxRotSpeed - t->dMinRotSpeed);
+    if (t->bRandomDirection)
+    {
+        const int dx = LosowyKierunek() - KIERUNEK_SRODEK;
+        const int dy = LosowyKierunek() - KIERUNEK_SRODEK;
+        const double dSpeed = t->dMinSpeed + LosowyUlamek() * (t->dMaxSpeed - t->dMinSpeed);
+        const double dLen = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+        p.dVelX = dLen > 0.0 ? dx / dLen * dSpeed : 0.0;
+        p.dVelY = dLen > 0.0 ? dy / dLen * dSpeed : 0.0;
+    }
+    p.dwColor = t->dwColor;
+    if (t->bRandomColor)
+    {
+        const uint32_t r = RANDOM___Next() & 255;
+        const uint32_t g = RANDOM___Next() & 255;
+        const uint32_t b = RANDOM___Next() & 255;
+        p.dwColor = OPAQUE | r << 16 | g << 8 | b;
+    }
+    PARTICLE_SYSTEM___UpdateParticle(&p, GameState.dFrameTime);
+    return p.bActive ? &p : nullptr;
+}
+
+void StartParticle(const strParticleParams* t) { CreateNewParticle(t); }
+
+void DestroyParticle(strParticle* p)
+{
+    if (p)
+        p->bActive = false;
+}
+
+void PARTICLE_SYSTEM___UpdateParticle(strParticle* p, double dt)
+{
+    if (!p || !p->bActive)
+        return;
+    if (p->iPhase == PARTICLE_PHASE_FADE_IN)
+    {
+        p->dFadeInLeft -= dt;
+        if (p->dFadeInLeft < 0.0)
+            p->iPhase = PARTICLE_PHASE_LIVE;
+    }
+    if (p->iPhase == PARTICLE_PHASE_LIVE)
+    {
+        p->dLiveLeft -= dt;
+        if (p->dLiveLeft < 0.0)
+            p->iPhase = PARTICLE_PHASE_FADE_OUT;
+    }
+    if (p->iPhase == PARTICLE_PHASE_FADE_OUT)
+    {
+        p->dFadeOutLeft -= dt;
+        if (p->dFadeOutLeft < 0.0)
+        {
+            DestroyParticle(p);
+            return;
+        }
+    }
+    if (p->params.bScaleWithPhase)
+        p->dScale = SilaFazy(*p);
+    const double dZmiana = 1.0 + p->dSpeedChange * dt;
+    p->dVelX *= dZmiana;
+    p->dVelY *= dZmiana;
+    p->dPosX += p->dVelX * dt;
+    p->dPosY += p->dVelY * dt;
+    if (p->params.bRotate)
+        p->dAngle += p->dRotSpeed * dt;
+}
+
+int PARTICLE_SYSTEM___Alpha(const strParticle* p)
+{
+    if (!p)
+        return 0;
+    return ClampAlpha(SilaFazy(*p) * MAX_ALPHA);
+}
+
+void ParticleSystem___Update()
+{
+    if (!bInitted)
+        return;
+    const double dt = GameState.dFrameTime;
+    for (strParticle& p : Particles)
+        if (p.bActive && !p.bFrozen)
+            PARTICLE_SYSTEM___UpdateParticle(&p, dt);
+}
+
+void ParticleSystem___Render()
+{
+    if (!bInitted)
+        return;
+    for (const strParticle& p : Particles)
+    {
+        strTexture* t = p.params.pTexture;
+        if (!p.bActive || !t)
+            continue;
+        strDrawSpriteParams s;
+        s.Init();
+        s.pTexture = t;
+        s.iX = static_cast<int>(p.dPosX) - t->iWidth / 2;
+        s.iY = static_cast<int>(p.dPosY) - t->iHeight / 2;
+        s.dwColor = (p.dwColor & RGB_MASK) | static_cast<uint32_t>(PARTICLE_SYSTEM___Alpha(&p)) << 24;
+        if (p.params.bRotate || p.params.bScaleWithPhase)
+        {
+            s.bTransform = true;
+            s.dPivotX = p.dPosX;
+            s.dPivotY = p.dPosY;
+            if (p.params.bRotate)
+                s.dAngle = p.dAngle;
+            if (p.params.bScaleWithPhase)
+                s.dXScale = s.dYScale = p.dScale;
+        }
+        rDrawSprite(&s);
+    }
+}
+
+int PARTICLE_SYSTEM___ActiveCount()
+{
+    int n = 0;
+    for (const strParticle& p : Particles)
+        n += p.bActive ? 1 : 0;
+    return n;
+}
+
+void PARTICLE_SYSTEM___FreezeAll()
+{
+    for (strParticle& p : Particles)
+        if (p.bActive)
+            p.bFrozen = true;
+}
+
+void PARTICLE_SYSTEM___UnFreezeAll()
+{
+    for (strParticle& p : Particles)
+        if (p.bActive)
+            p.bFrozen = false;
+}
+
+bool PARTICLE_SYSTEM___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)
+{
+    if (!pBuffer || !piPosition)
+        return false;
+    if (iMode == SAVEGAME_ZAPIS)
+        return ZapiszBlok(pBuffer, piPosition, iCapacity);
+    if (iMode == SAVEGAME_ODCZYT)
+        return WczytajBlok(pBuffer, piPosition, iCapacity);
+    return false;
+}
+
+void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRenderOrder)
+{
+    if (!t)
+        return;
+    snprintf(t->szName, sizeof(t->szName), "%s", szName ? szName : "");
+    t->bAdditive = true;
+    rSetRenderOrderIndex(t, iRenderOrder);
+    rUpdateTexture(t);
+}

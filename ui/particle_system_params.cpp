@@ -1,0 +1,153 @@
+// The named particle templates and their generated textures.
+#include "ui/particle_system_params.h"
+
+#include <cstdio>
+
+#include "engine/console.h"
+#include "engine/string_utils.h"
+#include "engine/texture.h"
+#include "ui/generated_textures.h"
+
+strParticleParams ParticleSystem_ParticlesParams[ParticleSystem_NumParticles];
+strTexture* ParticleSystem_Textures[ParticleSystem_NumTextures] = {};
+
+namespace {
+
+const int PARTICLE_RENDER_ORDER = 25;
+
+enum
+{
+    TEX_KOLO16,
+    TEX_SWIATLO64,
+    TEX_KOLO8,
+    TEX_KOLO32_SMUGA,
+    TEX_KOLO32_KOLORY
+};
+
+struct strOpisTekstury
+{
+    const char* szNazwa;
+    int iRozmiar;
+    bool bSwiatlo;   // the light circle with rays instead of the plain soft spot
+};
+
+const strOpisTekstury OPISY_TEKSTUR[ParticleSystem_NumTextures] = {
+    {"texture_particle00", 16, false}, {"texture_particle01", 64, true}, {"texture_particle02", 8, false},
+    {"texture_particle03", 32, false}, {"texture_particle04", 32, false}};
+
+// Fields that differ between the named templates; all use a random direction.
+struct strOpisSzablonu
+{
+    int iTekstura;
+    double dFadeIn, dLive, dFadeOut, dSpeedChange, dMinSpeed, dMaxSpeed;
+    bool bRandomColor;
+    double dMinRot, dMaxRot;   // both 0: no spin
+};
+
+const strOpisSzablonu EKSPLOZJA[] = {
+    {TEX_KOLO16, 0.0, 0.3, 1.2, 0.3, 50.0, 100.0, true, 0.0, 0.0},
+    {TEX_SWIATLO64, 0.0, 0.2, 1.0, 0.3, 65.0, 100.0, true, 4.0, 23.0},
+    {TEX_KOLO8, 0.0, 0.1, 0.8, 0.6, 70.0, 120.0, true, 0.0, 0.0},
+};
+const strOpisSzablonu SMUGA = {TEX_KOLO32_SMUGA, 0.05, 0.1, 0.2, 1.2, 30.0, 40.0, true, 0.0, 0.0};
+const strOpisSzablonu KOLOROWA = {TEX_KOLO32_KOLORY, 0.05, 0.1, 0.2, 1.2, 30.0, 40.0, false, 0.0, 0.0};
+
+int g_iWypelnione = 0;
+
+strTexture* Tekstura(int i)
+{
+    if (!ParticleSystem_Textures[i])
+    {
+        const strOpisTekstury& o = OPISY_TEKSTUR[i];
+        strTexture* t = o.bSwiatlo ? GenerateTexture_LightCircle(o.iRozmiar, o.iRozmiar)
+                                   : GenerateTexture_Circle(o.iRozmiar, o.iRozmiar);
+        PARTICLE_SYSTEM___PrepareTexture(t, o.szNazwa, PARTICLE_RENDER_ORDER);
+        ParticleSystem_Textures[i] = t;
+    }
+    return ParticleSystem_Textures[i];
+}
+
+// The table entry of this name, reused when the factory runs again, else the next free one.
+strParticleParams* Miejsce(const char* szNazwa)
+{
+    for (int i = 0; i < g_iWypelnione; ++i)
+        if (rStricmp(ParticleSystem_ParticlesParams[i].szName, szNazwa) == 0)
+            return &ParticleSystem_ParticlesParams[i];
+    if (g_iWypelnione == ParticleSystem_NumParticles)
+    {
+        Console.Print("INTERNAL ERROR in particle_system_params.cpp: no room for another template");
+        return nullptr;
+    }
+    return &ParticleSystem_ParticlesParams[g_iWypelnione++];
+}
+
+void Dodaj(const char* szNazwa, const strOpisSzablonu& o, uint32_t dwColor)
+{
+    strParticleParams* t = Miejsce(szNazwa);
+    if (!t)
+        return;
+    t->Init();
+    snprintf(t->szName, sizeof(t->szName), "%s", szNazwa);
+    t->pTexture = Tekstura(o.iTekstura);
+    t->dFadeInTime = o.dFadeIn;
+    t->dLiveTime = o.dLive;
+    t->dFadeOutTime = o.dFadeOut;
+    t->dSpeedChange = o.dSpeedChange;
+    t->bRandomDirection = true;
+    t->dMinSpeed = o.dMinSpeed;
+    t->dMaxSpeed = o.dMaxSpeed;
+    t->bRandomColor = o.bRandomColor;
+    t->dwColor = dwColor;
+    t->bRotate = o.dMinRot != 0.0 || o.dMaxRot != 0.0;
+    t->dMinRotSpeed = o.dMinRot;
+    t->dMaxRotSpeed = o.dMaxRot;
+}
+
+} // namespace
+
+void CreateEmiterParams___Eksplozja01()
+{
+    const char* NAZWY[] = {"particle01", "particle02", "particle03"};
+    for (int i = 0; i < 3; ++i)
+        Dodaj(NAZWY[i], EKSPLOZJA[i], 0xFFFFFFFFu);
+}
+
+void CreateEmiterParams___Smuga01() { Dodaj("particle04", SMUGA, 0xFFFFFFFFu); }
+
+void CreateParticlesParams___KoloryKulek(const uint32_t* pKolory, int iIle)
+{
+    if (!pKolory)
+        return;
+    for (int i = 0; i < iIle; ++i)
+    {
+        char szNazwa[PARTICLE_NAME_SIZE];
+        snprintf(szNazwa, sizeof(szNazwa), "particle05_kolor%d", i + 1);
+        Dodaj(szNazwa, KOLOROWA, pKolory[i]);
+    }
+}
+
+bool FindParticleParams(const char* szName, strParticleParams* pOut)
+{
+    for (int i = 0; i < g_iWypelnione; ++i)
+        if (rStricmp(ParticleSystem_ParticlesParams[i].szName, szName) == 0)
+        {
+            if (pOut)
+                *pOut = ParticleSystem_ParticlesParams[i];
+            return true;
+        }
+    Console.Print(" ");
+    Console.Print("INTERNAL ERROR in particle_system_params.cpp: Particle parameters not found!");
+    Console.Print("Bad name:");
+    Console.Print(szName ? szName : "(null)");
+    Console.Print(" ");
+    return false;
+}
+
+void ParticleSystemParams___DestroyResources()
+{
+    for (strTexture*& t : ParticleSystem_Textures)
+        rDestroyTexture(&t);
+    for (strParticleParams& t : ParticleSystem_ParticlesParams)
+        t.Init();
+    g_iWypelnione = 0;
+}
