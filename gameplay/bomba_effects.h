@@ -2,12 +2,21 @@
 // and the blast. It knows nothing of the rules; the gameplay tells it what to show.
 #pragma once
 
+struct strThunderLine;
+
 // States of the effect.
 const int BOMBA_EFFECTS_OFF = 0;
 const int BOMBA_EFFECTS_OSTRZEZENIE = 1;   // warning before a bomb appears
 const int BOMBA_EFFECTS_NAZNACZANIE = 2;   // lightning marks the ball
 const int BOMBA_EFFECTS_UZBROJONA = 3;     // armed, glowing
 const int BOMBA_EFFECTS_EKSPLOZJA = 4;
+
+const int BOMBA_TYP_OBSZAR = 0;            // the area bomb
+const int BOMBA_TYP_POZIOMA = 1;           // the horizontal bomb
+const int BOMBA_LINII_NAZNACZANIA = 12;    // three from each corner
+const int BOMBA_LINII_UZBROJENIA = 3;      // the ring and two bars
+const int BOMBA_LINII_EKSPLOZJI = 26;
+const int BOMBA_EFFECTS_SAVE_BYTES = 35214;
 
 void BOMBA_EFFECTS___Init();
 void BOMBA_EFFECTS___DeInit();
@@ -27,3 +36,7 @@ void BOMBA_EFFECTS___Update(double dt);
 void BOMBA_EFFECTS___Render();
 // What the effect shows now (one of the states above).
 int BOMBA_EFFECTS___Stan();
+// The explosion's lines (null before Init), for checks from outside.
+const strThunderLine* BOMBA_EFFECTS___LiniaEksplozji(int i);
+// The module's block of the save game (mode 0 writes, 1 reads); false for a broken block.
+bool BOMBA_EFFECTS___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);

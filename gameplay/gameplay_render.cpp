@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "ui/particle_system_params.h"
 
 static const int RENDER_ORDER_CIEN = 20;
 static const int RENDER_ORDER_LINA = 27;
@@ -25,6 +26,17 @@ static strTexture* g_pKulki[ILOSC_KOLOROW_KULEK];
 static strTexture* g_pCienKulki = nullptr;
 static strTexture* g_pLina = nullptr;
 static strTexture* g_pCienLiny = nullptr;
+
+// Sparks of the balls: a vanishing ball bursts with the explosion sparks and its own colour, a
+// hanging one trails light. Each emission has its own countdown in the ball.
+const int CZASTKI_ZANIKANIA = 4;
+const int CZASTKI_WISZENIA = 3;
+static_assert(CZASTKI_ZANIKANIA + CZASTKI_WISZENIA == KULKA_PARTICLE_TIMERS, "one countdown per emission");
+static const double ODSTEPY_ZANIKANIA[CZASTKI_ZANIKANIA] = {0.049, 0.098, 0.018, 0.02};
+static const double ODSTEPY_WISZENIA[CZASTKI_WISZENIA] = {0.039, 0.078, 0.02};
+static strParticleParams g_Eksplozja[3];
+static strParticleParams g_Smuga;
+static strParticleParams g_Kolorowe[ILOSC_KOLOROW_KULEK];
 
 // Loads a picture, takes its mask when one ships with it, and uploads it in its layer.
 static strTexture* LoadLayer(const char* szName, int iRenderOrder, bool bMask)
@@ -57,6 +69,19 @@ void GAMEPLAY_RENDER___Init_2()
 {
     rDestroyTexture(&g_pLina);
     g_pLina = LoadLayer(PLIK_LINY, RENDER_ORDER_LINA, false);
+    CreateEmiterParams___Eksplozja01();
+    CreateEmiterParams___Smuga01();
+    CreateParticlesParams___KoloryKulek(KOLORY_KULEK, ILOSC_KOLOROW_KULEK);
+    const char* EKSPLOZJA[3] = {"particle01", "particle02", "particle03"};
+    for (int i = 0; i < 3; ++i)
+        FindParticleParams(EKSPLOZJA[i], &g_Eksplozja[i]);
+    FindParticleParams("particle04", &g_Smuga);
+    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+    {
+        char szName[PARTICLE_NAME_SIZE];
+        snprintf(szName, sizeof(szName), "particle05_kolor%d", i + 1);
+        FindParticleParams(szName, &g_Kolorowe[i]);
+    }
 }
 
 void GAMEPLAY_RENDER___Init_3(int iKolor)
@@ -76,6 +101,12 @@ void GAMEPLAY_RENDER___DeInit()
     rDestroyTexture(&g_pCienKulki);
     rDestroyTexture(&g_pLina);
     rDestroyTexture(&g_pCienLiny);
+    ParticleSystemParams___DestroyResources();
+    for (strParticleParams& t : g_Eksplozja)
+        t.Init();
+    g_Smuga.Init();
+    for (strParticleParams& t : g_Kolorowe)
+        t.Init();
 }
 
 // ------------------------------------------------------------------------------ shared rules
@@ -190,6 +221,40 @@ static void RenderKulka(strKulka* k)
     if (t)
         rDrawSprite(&s);
     RenderCienKulki(k);
+}
+
+// Counts one emission's countdown down and starts its particle at the ball when it runs out.
+static void Emisja(strKulka* k, int iTimer, double dOdstep, strParticleParams* t, double dt)
+{
+    k->dParticleTimer[iTimer] -= dt;
+    if (k->dParticleTimer[iTimer] >= 0.0)
+        return;
+    k->dParticleTimer[iTimer] = dOdstep;
+    t->dPosX = k->iX;
+    t->dPosY = k->iY;
+    StartParticle(t);
+}
+
+void GAMEPLAY_RENDER___UpdateCzastkiKulek(double dt)
+{
+    for (strKulka& k : Kulki)
+    {
+        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor) || !GAMEPLAY_RENDER___KulkaWidoczna(&k))
+            continue;
+        if (k.iStan == KULKA_ZANIKA)
+        {
+            strParticleParams* t[CZASTKI_ZANIKANIA] = {&g_Eksplozja[0], &g_Eksplozja[1], &g_Eksplozja[2],
+                                                        &g_Kolorowe[k.iKolor]};
+            for (int i = 0; i < CZASTKI_ZANIKANIA; ++i)
+                Emisja(&k, i, ODSTEPY_ZANIKANIA[i], t[i], dt);
+        }
+        else if (k.iStan == KULKA_WISI)
+        {
+            strParticleParams* t[CZASTKI_WISZENIA] = {&g_Smuga, &g_Smuga, &g_Kolorowe[k.iKolor]};
+            for (int i = 0; i < CZASTKI_WISZENIA; ++i)
+                Emisja(&k, CZASTKI_ZANIKANIA + i, ODSTEPY_WISZENIA[i], t[i], dt);
+        }
+    }
 }
 
 void GAMEPLAY_RENDER___RenderKulki()

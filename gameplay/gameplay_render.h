@@ -14,7 +14,7 @@ const int CIEN_KLATEK = 8;             // the shadow strip holds eight frames in
 
 // Loading stage 1: the ball shadow and the rope's shadow copy (render order 20).
 void GAMEPLAY_RENDER___Init_1();
-// Loading stage 2: the rope itself (render order 27).
+// Loading stage 2: the rope itself (render order 27) and the named particle templates.
 void GAMEPLAY_RENDER___Init_2();
 // Loading stage 3, once per colour 0..5: the ball sheet with its alpha mask (render order 28).
 void GAMEPLAY_RENDER___Init_3(int iKolor);
@@ -23,6 +23,8 @@ void GAMEPLAY_RENDER___DeInit();
 
 // The rope of the pendulum levels from the pivot to the bob, with its shadow.
 void Render_Lina();
+// The sparks of vanishing and hanging balls, every gameplay update.
+void GAMEPLAY_RENDER___UpdateCzastkiKulek(double dt);
 // Every ball that is on screen, with its shadow.
 void GAMEPLAY_RENDER___RenderKulki();
 

@@ -1,11 +1,107 @@
-// The success ring. Its particles arrive with the particle system; the switch is kept now.
+// The success ring.
 #include "gameplay/level_success_effect.h"
 
-static bool g_bActive = false;
+#include <cmath>
+#include <cstdio>
 
-void LEVEL_SUCCESS_EFFECT___Init() {}
-void LEVEL_SUCCESS_EFFECT___DeInit() { g_bActive = false; }
-void LEVEL_SUCCESS_EFFECT___ON() { g_bActive = true; }
+#include "engine/console.h"
+#include "engine/random.h"
+#include "engine/texture.h"
+#include "ui/generated_textures.h"
+#include "ui/particle_system.h"
+
+namespace {
+
+const int SWIATLO_ROZMIAR = 128;
+const int RENDER_ORDER = 308;            // above the summary dialog
+const double OBROTY = 1.07;              // radians per second
+const double PELNY_KAT = 2.0 * M_PI;
+const double ODSTEP = 0.025;
+const double SRODEK_X = 400.0, SRODEK_Y = 300.0;
+const double PROMIEN_X = 320.0, PROMIEN_Y = 230.0;
+const uint32_t KOLOR_BAZA = 0xFF1F1F00u;
+const int NIEBIESKI_MIN = 143;
+const int NIEBIESKI_ZAKRES = 128;
+
+bool g_bInitted = false;
+bool g_bActive = false;
+double g_dTime = 0.0;
+strTexture* g_pSwiatlo = nullptr;
+strParticleParams g_Szablon;
+
+void Emituj(double t)
+{
+    const uint32_t b = static_cast<uint32_t>((RANDOM___Next() % NIEBIESKI_ZAKRES + NIEBIESKI_MIN) % 256);
+    g_Szablon.dwColor = KOLOR_BAZA | b;
+    g_Szablon.dPosX = SRODEK_X + PROMIEN_X * std::sin(t);
+    g_Szablon.dPosY = SRODEK_Y + PROMIEN_Y * std::cos(t);
+    StartParticle(&g_Szablon);
+}
+
+} // namespace
+
+void LEVEL_SUCCESS_EFFECT___Init()
+{
+    if (g_bInitted)
+    {
+        Console.Print("FATAL INTERNAL ERROR in LEVEL_SUCCESS_EFFECT___Init(): already initted!");
+        return;
+    }
+    g_pSwiatlo = GenerateTexture_LightCircle(SWIATLO_ROZMIAR, SWIATLO_ROZMIAR);
+    PARTICLE_SYSTEM___PrepareTexture(g_pSwiatlo, "texture_level_success_particle", RENDER_ORDER);
+    g_Szablon.Init();
+    snprintf(g_Szablon.szName, sizeof(g_Szablon.szName), "level_success_particle");
+    g_Szablon.pTexture = g_pSwiatlo;
+    g_Szablon.dFadeInTime = 0.03;
+    g_Szablon.dLiveTime = 0.05;
+    g_Szablon.dFadeOutTime = 0.75;
+    g_Szablon.bRandomDirection = true;
+    g_Szablon.dMinSpeed = 20.0;
+    g_Szablon.dMaxSpeed = 40.0;
+    g_Szablon.bRotate = true;
+    g_Szablon.dMinRotSpeed = 0.5;
+    g_Szablon.dMaxRotSpeed = 6.0;
+    g_bActive = false;
+    g_bInitted = true;
+}
+
+void LEVEL_SUCCESS_EFFECT___DeInit()
+{
+    rDestroyTexture(&g_pSwiatlo);
+    g_Szablon.Init();
+    g_bActive = false;
+    g_bInitted = false;
+}
+
+void LEVEL_SUCCESS_EFFECT___ON()
+{
+    g_bActive = true;
+    g_dTime = 0.0;
+}
+
 void LEVEL_SUCCESS_EFFECT___OFF() { g_bActive = false; }
-void LEVEL_SUCCESS_EFFECT___Update(double) {}
+
+bool LEVEL_SUCCESS_EFFECT___IsActive() { return g_bActive; }
+
+double LEVEL_SUCCESS_EFFECT___Angle() { return g_dTime; }
+
+void LEVEL_SUCCESS_EFFECT___Update(double dt)
+{
+    if (!g_bActive || !g_bInitted)
+        return;
+    g_dTime += dt * OBROTY;
+    if (g_dTime >= PELNY_KAT)
+    {
+        g_dTime -= PELNY_KAT;
+        if (g_dTime >= PELNY_KAT)
+            g_dTime = 0.0;
+    }
+    g_Szablon.dUserTimer -= dt;
+    if (g_Szablon.dUserTimer >= 0.0)
+        return;
+    g_Szablon.dUserTimer = ODSTEP;
+    Emituj(g_dTime);
+    Emituj(g_dTime + M_PI);
+}
+
 void LEVEL_SUCCESS_EFFECT___Render() {}

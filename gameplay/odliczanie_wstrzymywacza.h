@@ -1,5 +1,6 @@
-// The stop ball on screen: its mark, the trail to the gauge at the left edge and the 8-second
-// count while the floor is stopped. It knows nothing of the rules.
+// The stop ball on screen: its glow and two rotating rings, the trail of sparks to the gauge at
+// the left edge and the gauge filling over the 8 seconds of the stop while a clock ticks. It
+// knows nothing of the rules; the gameplay tells it what to show.
 #pragma once
 
 // States of the display.
@@ -8,6 +9,9 @@ const int ODLICZANIE_NAZNACZONA = 1;   // the marked ball glows
 const int ODLICZANIE_SLAD = 2;         // sparks fly to the gauge
 const int ODLICZANIE_LICZY = 3;        // the gauge fills
 const int ODLICZANIE_ZANIKA = 4;       // the gauge fades out
+
+const int ODLICZANIE_TYKNIEC = 8;      // clock ticks in one full count
+const int ODLICZANIE_SAVE_BYTES = 80;
 
 void ODLICZANIE_WSTRZYMYWACZA___Init();
 void ODLICZANIE_WSTRZYMYWACZA___DeInit();
@@ -24,3 +28,10 @@ void ODLICZANIE_WSTRZYMYWACZA___Update(double dt);
 void ODLICZANIE_WSTRZYMYWACZA___Render();
 // What the display shows now (one of the states above).
 int ODLICZANIE_WSTRZYMYWACZA___Stan();
+// Progress of the count, 0..1.
+double ODLICZANIE_WSTRZYMYWACZA___Wartosc();
+// Clock ticks and count ends since Init (what the display made heard).
+int ODLICZANIE_WSTRZYMYWACZA___IleTykniec();
+int ODLICZANIE_WSTRZYMYWACZA___IleZakonczen();
+// The module's block of the save game (mode 0 writes, 1 reads); false for a broken block.
+bool ODLICZANIE_WSTRZYMYWACZA___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);

@@ -208,6 +208,7 @@ TEST_F(Specials, NothingHappensOutsidePlay)
 
 TEST_F(Specials, EffectsAreToldWhatHappens)
 {
+    BOMBA_EFFECTS___Init();
     BOMBA_EFFECTS___Reset(0, 800, LINIA_Y);
     ODLICZANIE_WSTRZYMYWACZA___Reset();
     GameState.dFrameTime = 0.1;
@@ -242,6 +243,7 @@ TEST_F(Specials, EffectsAreToldWhatHappens)
     EXPECT_EQ(GameOver, SUKCES_CEGIELKI);
     EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_ZANIKA);
     EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OFF);
+    BOMBA_EFFECTS___DeInit();
 }
 
 } // namespace

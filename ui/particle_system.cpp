@@ -503,7 +503,8 @@ void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRe
 {
     if (!t)
         return;
-    snprintf(t->szName, sizeof(t->szName), "%s", szName ? szName : "");
+    if (szName)
+        snprintf(t->szName, sizeof(t->szName), "%s", szName);
     t->bAdditive = true;
     rSetRenderOrderIndex(t, iRenderOrder);
     rUpdateTexture(t);

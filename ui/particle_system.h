@@ -90,6 +90,6 @@ void PARTICLE_SYSTEM___UnFreezeAll();
 // texture keys. A broken block is refused whole: false, nothing restored.
 bool PARTICLE_SYSTEM___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);
 
-// Names a freshly generated particle picture, makes it additive at this render order and
+// Names a freshly generated particle picture (null keeps a loaded picture's name), makes it additive at this render order and
 // uploads it (the names let a loaded save game find the textures again).
 void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRenderOrder);

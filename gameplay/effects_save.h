@@ -1,0 +1,34 @@
+// The save blocks of the well's effect modules: plain field sequences through the save game's
+// copy routine. Reading goes into a copy of the module's state, which is checked (flags, ranges,
+// finite numbers, the block's full length) before the module takes it, so a broken block
+// changes nothing.
+#pragma once
+#include <cstdint>
+
+struct strBlokEfektu
+{
+    int iMode;
+    char* pBuffer;
+    int* piPosition;
+    int iCapacity;
+    int iStart;      // position at the block's start
+    bool bPoprawny;  // nothing read so far was out of range
+    void Init();
+};
+
+// Starts a block; false without a buffer or position (nothing to do).
+bool EFFECTS_SAVE___Begin(strBlokEfektu* b, int iMode, char* pBuffer, int* piPosition, int iCapacity);
+// Raw bytes (tables of ints, colours).
+void EFFECTS_SAVE___Bajty(strBlokEfektu* b, void* pData, int iSize);
+// One byte, 0 or 1.
+void EFFECTS_SAVE___Flaga(strBlokEfektu* b, bool* pb);
+// A double; a non-finite value read breaks the block.
+void EFFECTS_SAVE___Liczba(strBlokEfektu* b, double* pd);
+void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iIle);
+// An int32; a value read outside iMin..iMax breaks the block.
+void EFFECTS_SAVE___Int(strBlokEfektu* b, int32_t* pi, int iMin, int iMax);
+// Ends the block: true when it was whole and sound. A broken read puts the position back to the
+// block's start and logs the module's name.
+bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunkcja);
+// Reading (mode 1).
+bool EFFECTS_SAVE___Odczyt(const strBlokEfektu* b);
