@@ -5,7 +5,7 @@
 #include "data/player.h"
 #include "engine/console.h"
 #include "engine/file_system.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"

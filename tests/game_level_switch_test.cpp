@@ -1,5 +1,5 @@
 #include "data/player.h"
-#include "engine/game.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 

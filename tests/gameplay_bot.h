@@ -10,7 +10,7 @@
 
 #include "data/player.h"
 #include "engine/engine.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "gameplay/prowadnice.h"

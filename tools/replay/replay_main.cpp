@@ -21,7 +21,7 @@
 
 #include "data/player.h"
 #include "engine/engine.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "engine/random.h"
 #include "gameplay/levels_params.h"
 #include "platform/events.h"

@@ -1,6 +1,6 @@
 // Process entry: start the engine and the game, run frames until asked to quit, shut down.
 #include "engine/engine.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "platform/paths.h"
 
 int main()

@@ -1,6 +1,6 @@
 // Staged loading steps: 0-1 idle, 2-4 the packs data02 and data03 in 64 KiB slices,
 // 5-42 one module set-up each, then done.
-#include "engine/game_loading.h"
+#include "game/game_loading.h"
 
 #include "audio/okrzyki.h"
 #include "engine/file_system.h"

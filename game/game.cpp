@@ -1,14 +1,14 @@
 // The game's frame loop: which modules run each frame, and the level switch.
-#include "engine/game.h"
+#include "game/game.h"
 
 #include "audio/okrzyki.h"
 #include "audio/sound_system.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
-#include "engine/game_intro.h"
-#include "engine/game_loading.h"
-#include "engine/game_quitting.h"
+#include "game/game_intro.h"
+#include "game/game_loading.h"
+#include "game/game_quitting.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"

@@ -1,6 +1,6 @@
 // Loading-screen state machine. The pictures, the logos and the click button arrive with the
 // loading-screen work; until the button exists the click-to-play state passes at once.
-#include "engine/game_intro.h"
+#include "game/game_intro.h"
 
 #include "engine/console.h"
 

@@ -1,5 +1,5 @@
 // Quitting fade: a black full-screen sprite whose alpha grows with the coefficient.
-#include "engine/game_quitting.h"
+#include "game/game_quitting.h"
 
 #include "engine/graphics_device.h"
 #include "engine/sprite.h"
