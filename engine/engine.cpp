@@ -2,10 +2,8 @@
 // the frame clock, the frame loop's single pass, and the quit request.
 #include "engine/engine.h"
 
-#include "data/player.h"
 #include "engine/console.h"
 #include "engine/file_system.h"
-#include "game/game.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"
@@ -30,6 +28,7 @@ namespace {
 std::mutex rGetCurrentTimeSemaphor;
 
 bool g_bQuitRequested = false;
+const strGameInterface* g_pGame = nullptr;
 
 // The frame clock's sources besides the real one (drivers and tests).
 double g_dFixedFrameTime = 0.0;
@@ -90,14 +89,17 @@ void FlushRepeatedLogLinesOncePerSecond()
     Console.FlushRepeatCounts();
 }
 
+// One member of the registered game, when there is a game and it has that member.
+void CallGame(void (*strGameInterface::*pMember)())
+{
+    if (g_pGame && g_pGame->*pMember)
+        (g_pGame->*pMember)();
+}
+
 void HandleWindowRequests(const strPlatformEvents& events)
 {
     if (events.bMaximiseRequested)
-    {
-        // The wish is recorded as the player's setting too, or the frame loop would switch back.
-        AllPlayersConfig.bFullscreen = true;
-        rGraphicsChangeMode(true);
-    }
+        CallGame(&strGameInterface::pfnMaximiseRequested);
     if (events.bQuitRequested && !g_bQuitRequested)
     {
         EngineMainVariables.bExternalShutdown = true;
@@ -105,6 +107,11 @@ void HandleWindowRequests(const strPlatformEvents& events)
     }
 }
 } // namespace
+
+void ENGINE_RegisterGame(const strGameInterface* pGame)
+{
+    g_pGame = pGame;
+}
 
 void strGameVariables::Init()
 {
@@ -149,13 +156,13 @@ int ENGINE_Update()
 {
     FlushRepeatedLogLinesOncePerSecond();
     if (Update_Direct3D_Focus() != 0)
-        return 2;
+        return ENGINE_FRAME_NOT_DRAWABLE;
     if (!rGraphicsHasFocus())
-        return 1;
+        return ENGINE_FRAME_OUT_OF_FOCUS;
     TIMER___Update();
     rClearAllSprites();
     Update_Keyboard();
-    return 0;
+    return ENGINE_FRAME_FOCUSED;
 }
 
 void ENGINE_Render()
@@ -213,19 +220,19 @@ bool ENGINE_RunFrame()
         return false;
     switch (ENGINE_Update())
     {
-    case 0:
-        GAME_Update();
-        GAME_Render();
+    case ENGINE_FRAME_FOCUSED:
+        CallGame(&strGameInterface::pfnUpdate);
+        CallGame(&strGameInterface::pfnRender);
         ENGINE_Render();
         break;
-    case 1:
+    case ENGINE_FRAME_OUT_OF_FOCUS:
         // The picture keeps being drawn; clock, input and sprite list stand still.
-        GAME_UpdateOutOfFocus();
-        GAME_Render();
+        CallGame(&strGameInterface::pfnUpdateOutOfFocus);
+        CallGame(&strGameInterface::pfnRender);
         ENGINE_Render();
         break;
     default:
-        GAME_UpdateOutOfFocus();
+        CallGame(&strGameInterface::pfnUpdateOutOfFocus);
         // Nothing can be shown: give the processor back instead of spinning.
         std::this_thread::sleep_for(NOT_DRAWABLE_PAUSE);
         break;
@@ -235,7 +242,7 @@ bool ENGINE_RunFrame()
 
 void ENGINE_Shutdown()
 {
-    GAME_DeInit();
+    CallGame(&strGameInterface::pfnDeInit);
     ENGINE_Update();
     // A last black frame, so the window does not show torn-down pictures while closing.
     ENGINE_Render();

@@ -33,10 +33,26 @@ extern bool g_bGraphicsInitted;
 // Longest frame the game ever advances by; a stall makes the game run slow, not jump.
 const double MAX_FRAME_TIME = 0.1;
 
+// What the engine calls of the game above it. The game registers it at start (GAME_Init), so
+// the engine never names a game module; every member may be null.
+struct strGameInterface
+{
+    void (*pfnUpdate)();            // one focused frame
+    void (*pfnRender)();            // queue this frame's sprites
+    void (*pfnUpdateOutOfFocus)();  // a frame without focus (or not drawable)
+    void (*pfnDeInit)();            // the game's shutdown, before the engine's
+    void (*pfnMaximiseRequested)(); // the window asked to be maximised (full screen wished)
+};
+// Null unregisters: frames then only run the engine's own work.
+void ENGINE_RegisterGame(const strGameInterface* pGame);
+
 // Starts the engine modules (log, single-instance guard, memory, data folder, clock, input).
 // False when another copy of the game runs: the caller then exits quietly with code 0.
 bool ENGINE_Init(void* hInstance);
-// 0 focused and drawable (clock, sprites and input advanced), 1 not focused, 2 not drawable.
+// Results of ENGINE_Update.
+const int ENGINE_FRAME_FOCUSED = 0;      // focused and drawable: clock, sprites and input advanced
+const int ENGINE_FRAME_OUT_OF_FOCUS = 1; // drawable, not focused
+const int ENGINE_FRAME_NOT_DRAWABLE = 2;
 int ENGINE_Update();
 void ENGINE_Render();
 // Logs the farewell line and asks the frame loop to end with exit code 0.

@@ -1,46 +1,36 @@
 // The game's frame loop: which modules run each frame, and the level switch.
 #include "game/game.h"
 
-#include "audio/okrzyki.h"
 #include "audio/sound_system.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
-#include "game/game_intro.h"
-#include "game/game_loading.h"
-#include "game/game_quitting.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"
 #include "engine/shake_screen.h"
 #include "engine/texture.h"
-#include "gameplay/bomba_effects.h"
-#include "gameplay/gameover.h"
-#include "gameplay/gameplay_particles.h"
-#include "gameplay/level_success_effect.h"
+#include "game/game_intro.h"
+#include "game/game_loading.h"
+#include "game/game_modules.h"
+#include "game/game_quitting.h"
 #include "gameplay/levels_params.h"
-#include "gameplay/odliczanie_wstrzymywacza.h"
-#include "gameplay/prowadnice_particles.h"
-#include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/game_hud.h"
-#include "menus/gameplay_texts.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
 #include "story/awards.h"
 #include "story/bogini.h"
-#include "story/bogini_in_game.h"
 #include "story/migawka.h"
 #include "ui/particle_system.h"
 
-int LevelSwitchState = 0;
+int LevelSwitchState = LEVEL_SWITCH_IDLE;
 bool bIsMainMenuActiveBefore = false;
 bool g_bAllSoundsPaused = false;
 bool g_bGameQuitting = false;
 
 namespace {
 const int SCREEN_BITS = 32;
-const int SOUND_SOURCES = 47;
 const int FIRST_PACK_SLICE = 1000000;
 const int LEVELS_PER_UNLOCK = 4;
 const int TEXTURES_RAPORT_BLANK_LINES = 5;
@@ -81,7 +71,7 @@ void BeginGame()
 // every survival level; a lost adventure level goes straight on.
 void OnLevelEnded()
 {
-    LevelSwitchState = 4;
+    LevelSwitchState = LEVEL_SWITCH_DECIDING;
     bool bWon = RODEDIZE_GAMEPLAY___Code();
     if (!((bWon && IsAdventure()) || !IsAdventure()))
         return;
@@ -89,12 +79,12 @@ void OnLevelEnded()
     {
         AWARDS___Start(false);
         AWARDS___StartRender();
-        LevelSwitchState = 2;
+        LevelSwitchState = LEVEL_SWITCH_AWARDS;
     }
     else
     {
         BOGINI___StartRender();
-        LevelSwitchState = 3;
+        LevelSwitchState = LEVEL_SWITCH_GODDESS;
     }
 }
 
@@ -105,7 +95,7 @@ void DecideWhatFollows()
     if (GAME___DecideAfterLevel(&Player, bWon))
     {
         StartLevel(Player.iAdventureLevel, false);
-        LevelSwitchState = 5;
+        LevelSwitchState = LEVEL_SWITCH_NEXT_LEVEL_SET;
     }
     else
         MAIN_MENU___StartMainMenu();
@@ -116,23 +106,23 @@ void UpdateLevelSwitch(int iCode, double dt)
     if (iCode == GAMEPLAY_BRAK_LEVELU)
         BeginGame();
     if (iCode == GAMEPLAY_TRWA)
-        LevelSwitchState = 1;
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 1)
+        LevelSwitchState = LEVEL_SWITCH_PLAYING;
+    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_PLAYING)
         OnLevelEnded();
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 3 && BOGINI___Update(dt) == 1)
+    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_GODDESS && BOGINI___Update(dt) == BOGINI_SCENE_DONE)
     {
-        LevelSwitchState = 4;
+        LevelSwitchState = LEVEL_SWITCH_DECIDING;
         BOGINI___StopRender();
     }
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 2 && AWARDS___Update(dt) == 1)
+    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_AWARDS && AWARDS___Update(dt) == AWARDS_SCREEN_DONE)
     {
-        LevelSwitchState = 4;
+        LevelSwitchState = LEVEL_SWITCH_DECIDING;
         AWARDS___StopRender();
     }
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == 4)
+    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_DECIDING)
         DecideWhatFollows();
-    if (LevelSwitchState == 5)
-        LevelSwitchState = 0;
+    if (LevelSwitchState == LEVEL_SWITCH_NEXT_LEVEL_SET)
+        LevelSwitchState = LEVEL_SWITCH_IDLE;
 }
 
 void OpenInGameMenu()
@@ -225,31 +215,16 @@ void SetUpGraphics()
     rInitGraphics(&params);
 }
 
-void DeInitModules()
+// A maximise wish from the window is recorded as the player's setting too, or the frame loop
+// would switch back.
+void OnMaximiseRequested()
 {
-    OKRZYKI___DeInit();
-    AWARDS___DeInit();
-    BOGINI___DeInit();
-    BOGINI_IN_GAME___DeInit();
-    GAMEPLAY_TEXTS___DeInit();
-    PROWADNICE_PARTICLES___DeInit();
-    GAME_HUD___DeInit();
-    BOMBA_EFFECTS___DeInit();
-    PROWADNICE_ZAGROZENIE___DeInit();
-    GAMEOVER___DeInit();
-    LEVEL_SUCCESS_EFFECT___DeInit();
-    ODLICZANIE_WSTRZYMYWACZA___DeInit();
-    GAMEPLAY_PARTICLES___DeInit();
-    MIGAWKA___DeInit();
-    RODEDIZE_GAMEPLAY___DeInitLevel();
-    RODEDIZE_GAMEPLAY___DeInit();
-    GAME_QUITTING___DeInit();
-    INGAME_MENU___DeInit();
-    SHAKE_SCREEN___DeInit();
-    GAME_INTRO___DeInit();
-    ParticleSystem___DeInit();
-    rDeInitSoundSystem();
+    AllPlayersConfig.bFullscreen = true;
+    rGraphicsChangeMode(true);
 }
+
+const strGameInterface GAME_INTERFACE = {GAME_Update, GAME_Render, GAME_UpdateOutOfFocus, GAME_DeInit,
+                                         OnMaximiseRequested};
 } // namespace
 
 void GAME___UpdateLevelSwitch(int iCode, double dt)
@@ -286,10 +261,13 @@ bool GAME___DecideAfterLevel(strPlayer* p, bool bWon)
 
 void GAME_Init()
 {
+    ENGINE_RegisterGame(&GAME_INTERFACE);
+    RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
     Player.Init();
     Player.iAdventureLevel = 1;
     AllPlayersConfig.Init();
     AllPlayersConfig.bFullscreen = false;
+    GAME_MODULES___Start(GAME_START_BEFORE_WINDOW);
 
     SetUpGraphics();
     if (!g_bGraphicsInitted)
@@ -298,10 +276,8 @@ void GAME_Init()
         return;
     }
     rSetWindowTitle("Velmora");
-    rInitSoundSystem(SOUND_SOURCES);
-    rSetAllSoundsVolume(AllPlayersConfig.iSoundsVolume / 100.0);
-    ParticleSystem___Init();
-    LevelSwitchState = 0;
+    GAME_MODULES___Start(GAME_START_WITH_WINDOW);
+    LevelSwitchState = LEVEL_SWITCH_IDLE;
     g_bAllSoundsPaused = false;
     g_bGameQuitting = false;
     bLoadingResources = true;
@@ -312,8 +288,7 @@ void GAME_Init()
     LoadWholePack("data00.dat");
     LoadWholePack("data01.dat");
 
-    GAME_INTRO___Init();
-    GAME_QUITTING___Init();
+    GAME_MODULES___Start(GAME_START_AFTER_FIRST_PACKS);
     // data00 holds only what the loading screen needed at its creation.
     rFileSystem___FreeAllResourcesFromPackFile("data00.dat");
     bIsMainMenuActiveBefore = false;
@@ -404,7 +379,7 @@ void GAME_DeInit()
     }
     rCheckAndPrintUsageOfVideoMemory();
     rCheckAndPrintHighestMemoryPeak();
-    DeInitModules();
+    GAME_MODULES___ShutDownAll();
     for (int i = 0; i < TEXTURES_RAPORT_BLANK_LINES; i++)
         Console.Print(" ");
     Console.Print("GAME_DeInit(): problematic textures raport:");

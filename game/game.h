@@ -4,8 +4,13 @@
 #pragma once
 #include "data/player.h"
 
-// Level sequence: 0 nothing yet, 1 a level runs, 2 award screen, 3 goddess screen,
-// 4 deciding what follows, 5 the next level was just set up.
+// The level switch's states (LevelSwitchState).
+const int LEVEL_SWITCH_IDLE = 0;           // nothing yet
+const int LEVEL_SWITCH_PLAYING = 1;        // a level runs
+const int LEVEL_SWITCH_AWARDS = 2;         // the award screen after a level
+const int LEVEL_SWITCH_GODDESS = 3;        // the goddess screen after a level
+const int LEVEL_SWITCH_DECIDING = 4;       // deciding what follows the level
+const int LEVEL_SWITCH_NEXT_LEVEL_SET = 5; // the next level was just set up (idle next frame)
 extern int LevelSwitchState;
 extern bool bIsMainMenuActiveBefore;
 extern bool g_bAllSoundsPaused;
@@ -15,7 +20,8 @@ extern bool g_bGameQuitting;
 const unsigned GAME_WARM_UP_FRAMES = 550;
 const int LAST_ADVENTURE_LEVEL = 117;
 
-// Opens the window, starts the sound and the loading screen, loads the first two packs.
+// Registers the game with the engine, opens the window, starts the modules of GAME_Init's
+// steps (sound, loading screen...) and loads the first two packs.
 void GAME_Init();
 // One focused frame of the game.
 void GAME_Update();

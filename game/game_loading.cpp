@@ -1,25 +1,9 @@
 // Staged loading steps: 0-1 idle, 2-4 the packs data02 and data03 in 64 KiB slices,
-// 5-42 one module set-up each, then done.
+// 5-42 one step of the module table each, then done.
 #include "game/game_loading.h"
 
-#include "audio/okrzyki.h"
 #include "engine/file_system.h"
-#include "engine/shake_screen.h"
-#include "gameplay/bomba_effects.h"
-#include "gameplay/gameover.h"
-#include "gameplay/gameplay_particles.h"
-#include "gameplay/level_success_effect.h"
-#include "gameplay/odliczanie_wstrzymywacza.h"
-#include "gameplay/prowadnice_particles.h"
-#include "gameplay/prowadnice_zagrozenie.h"
-#include "gameplay/rodedize_gameplay.h"
-#include "menus/game_hud.h"
-#include "menus/gameplay_texts.h"
-#include "menus/ingame_menu.h"
-#include "story/awards.h"
-#include "story/bogini.h"
-#include "story/bogini_in_game.h"
-#include "story/migawka.h"
+#include "game/game_modules.h"
 
 bool bLoadingResources = true;
 int LoadingIteration = 0;
@@ -30,98 +14,26 @@ const int PACK_SLICE_BYTES = 65536;
 const double MODULE_STEP_COEF = 0.0044444444444444444;
 const double DATA02_SHARE = 0.7;
 const double DATA03_SHARE = 0.1;
-const int FIRST_MODULE_STEP = 5;
-const int LAST_MODULE_STEP = 42;
-const int GAMEPLAY_COLOUR_STEP_FIRST = 27;
-const int GAMEPLAY_COLOUR_STEP_LAST = 32;
-
-void InitModuleStep(int iStep)
-{
-    switch (iStep)
-    {
-    case 6:
-        SHAKE_SCREEN___Init();
-        break;
-    case 13:
-        GAMEPLAY_PARTICLES___Init();
-        break;
-    case 14:
-        GAME_HUD___Init();
-        break;
-    case 17:
-        INGAME_MENU___Init();
-        break;
-    case 18:
-        ODLICZANIE_WSTRZYMYWACZA___Init();
-        break;
-    case 19:
-        GAMEOVER___Init();
-        LEVEL_SUCCESS_EFFECT___Init();
-        break;
-    case 20:
-        PROWADNICE_ZAGROZENIE___Init();
-        break;
-    case 21:
-        BOMBA_EFFECTS___Init();
-        break;
-    case 22:
-        PROWADNICE_PARTICLES___Init();
-        break;
-    case 23:
-        GAMEPLAY_TEXTS___Init();
-        break;
-    case 24:
-        MIGAWKA___Init();
-        break;
-    case 25:
-        RODEDIZE_GAMEPLAY___Init_1();
-        break;
-    case 26:
-        RODEDIZE_GAMEPLAY___Init_2();
-        break;
-    case 33:
-        RODEDIZE_GAMEPLAY___Init_4();
-        break;
-    case 34:
-        RODEDIZE_GAMEPLAY___Init_5();
-        break;
-    case 37:
-        AWARDS___Init();
-        break;
-    case 38:
-        OKRZYKI___Init();
-        break;
-    case 39:
-        BOGINI___Init();
-        break;
-    case 40:
-        BOGINI_IN_GAME___Init();
-        break;
-    case 42:
-        rFileSystem___FreeAllResourcesFromPackFile("data02.dat");
-        break;
-    default:
-        if (iStep >= GAMEPLAY_COLOUR_STEP_FIRST && iStep <= GAMEPLAY_COLOUR_STEP_LAST)
-            RODEDIZE_GAMEPLAY___Init_3(iStep - GAMEPLAY_COLOUR_STEP_FIRST);
-        break;
-    }
-}
+// LoadingIteration on entry: the two idle frames, then the packs, then the module steps.
+const int LOADING_START_DATA02 = 2;
+const int LOADING_DATA02 = 3;
+const int LOADING_DATA03 = 4;
 } // namespace
 
 bool GAME_Load_And_Init()
 {
-    if (LoadingIteration < 2)
+    if (LoadingIteration < LOADING_START_DATA02)
     {
         LoadingIteration++;
         return true;
     }
-    if (LoadingIteration == 2)
+    if (LoadingIteration == LOADING_START_DATA02)
     {
         rFileSystem___StartFragmentLoadingFromPackFile("data02.dat", &FragmentLoadingS);
-        LoadingIteration = 3;
+        LoadingIteration = LOADING_DATA02;
         return true;
     }
-    if (LoadingIteration == 3)
+    if (LoadingIteration == LOADING_DATA02)
     {
         if (!rFileSystem___IsFragmentLoadingDone(&FragmentLoadingS))
         {
@@ -129,10 +41,10 @@ bool GAME_Load_And_Init()
             dLoadingCoef = rFileSystem___FragmentLoadingCoef(&FragmentLoadingS) * DATA02_SHARE;
             return true;
         }
-        LoadingIteration = 4;
+        LoadingIteration = LOADING_DATA03;
         rFileSystem___StartFragmentLoadingFromPackFile("data03.dat", &FragmentLoadingS);
     }
-    if (LoadingIteration == 4)
+    if (LoadingIteration == LOADING_DATA03)
     {
         if (!rFileSystem___IsFragmentLoadingDone(&FragmentLoadingS))
         {
@@ -141,10 +53,10 @@ bool GAME_Load_And_Init()
             return true;
         }
     }
-    if (LoadingIteration >= FIRST_MODULE_STEP - 1 && LoadingIteration <= LAST_MODULE_STEP)
+    if (LoadingIteration >= GAME_FIRST_LOADING_STEP - 1 && LoadingIteration <= GAME_LAST_LOADING_STEP)
     {
         LoadingIteration++;
-        InitModuleStep(LoadingIteration);
+        GAME_MODULES___Start(LoadingIteration);
         dLoadingCoef += MODULE_STEP_COEF;
         return true;
     }

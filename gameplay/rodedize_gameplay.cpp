@@ -85,6 +85,7 @@ static bool g_bLevelInitted = false;
 static bool g_bLevelOdrzucony = false;
 static int g_iOdrzuconyTyp = 0;
 static int g_iOdrzuconyLevel = 0;
+static void (*g_pfnResetModulesForLevel)() = nullptr;
 
 static const double WAHADLO_TEMPO_GRY = 0.75;       // the pendulum runs at 3/4 of real time
 static const double FADE_IN_NA_STARCIE = 0.43;      // seconds of the fade-in at level start
@@ -159,6 +160,7 @@ bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan) { return iStan >= 0 && iStan < 
 bool RODEDIZE_GAMEPLAY___IsSurvival() { return GamePlayParams.bEndless != 0; }
 bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
+void RODEDIZE_GAMEPLAY___SetModuleReset(void (*pfnReset)()) { g_pfnResetModulesForLevel = pfnReset; }
 
 void Init_Kulka_Oczekiwanie(int index)
 {
@@ -220,7 +222,6 @@ void RODEDIZE_GAMEPLAY___Init_4()
     pDialogBox_AreYouReady = GAME_DIALOG_BOX___Create(DIALOG_GOTOWY);
     TerenParticles___Init();
     InitSwietlnePromienie();
-    GAMEOVER___Init();
     pGamePlayFade = FadeControl___Create();
     FadeControl___SetRenderOrderIndex(pGamePlayFade, 42);
 }
@@ -240,7 +241,6 @@ void RODEDIZE_GAMEPLAY___DeInit()
     GAME_DIALOG_BOX___Destroy(&pDialogBox_AreYouReady);
     FadeControl___Destroy(&pGamePlayFade);
     DeInitSwietlnePromienie();
-    GAMEOVER___DeInit();
     GAMEPLAY_RENDER___DeInit();
     TerenParticles___DeInit();
     WAHADLO_SOUND___DeInit();
@@ -328,15 +328,12 @@ static void GAMEPLAY_UstawModulyEfektow()
     const strGamePlayParameters& p = GamePlayParams;
     Init_Kulki_Bomba_i_Wstrzymywacz();
     PLAYER___InitLevel();
-    GAMEOVER___Reset();
+    if (g_pfnResetModulesForLevel)
+        g_pfnResetModulesForLevel();
     GAMEOVER___SetParams(p.iLiniaY, p.iSzerokoscStudni);
-    PROWADNICE_ZAGROZENIE___Reset();
     PROWADNICE_ZAGROZENIE___SetParams(p.iLiniaY);
-    PROWADNICE_PARTICLES___Reset();
     PROWADNICE_PARTICLES___SetParams(GRAPHICS_SCREEN_HEIGHT, p.iLiniaY);
-    ODLICZANIE_WSTRZYMYWACZA___Reset();
     BOMBA_EFFECTS___Reset(p.iLewaKrawedz, p.iPrawaKrawedz, p.iLiniaY);
-    GAMEPLAY_TEXTS___Reset();
     GAME_HUD___SetIleDoKonca(0.0, false);
     GAME_HUD___SetGamePlayTime(0.0);
     TerenParticles___StartLightning();

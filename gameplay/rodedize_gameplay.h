@@ -147,6 +147,9 @@ void RODEDIZE_GAMEPLAY___DeInit();
 bool RODEDIZE_GAMEPLAY___IsInitted();
 
 // ---- One level ----
+// The reset of the modules that start afresh with each level (the game's module table); it
+// runs while a level is set up, after the player's level record. Null: none.
+void RODEDIZE_GAMEPLAY___SetModuleReset(void (*pfnReset)());
 // Starts a level from its parameters (null: nothing).
 void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p);
 // Ends the running level and releases what it holds.

@@ -25,7 +25,7 @@ void AWARDS___StartRender()
 
 int AWARDS___Update(double)
 {
-    return 1;
+    return AWARDS_SCREEN_DONE;
 }
 
 void AWARDS___StopRender()

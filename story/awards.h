@@ -5,7 +5,8 @@ void AWARDS___Init();
 void AWARDS___DeInit();
 // Tests the goals against the player record; true when a sign was just won (sound if bSound).
 bool AWARDS___CzyZdobylem(bool bSound);
-// The award screen between levels: start it, show it, advance it (1 = done), hide it.
+// The award screen between levels: start it, show it, advance it, hide it.
+const int AWARDS_SCREEN_DONE = 1; // AWARDS___Update: the screen is over
 void AWARDS___Start(bool bFromMenu);
 void AWARDS___StartRender();
 int AWARDS___Update(double dt);

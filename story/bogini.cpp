@@ -16,7 +16,7 @@ void BOGINI___StartRender()
 
 int BOGINI___Update(double)
 {
-    return 1;
+    return BOGINI_SCENE_DONE;
 }
 
 void BOGINI___StopRender()

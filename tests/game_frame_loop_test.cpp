@@ -72,7 +72,7 @@ TEST_F(GameFixture, WarmUpThenLoadingThenALevelRuns)
     EXPECT_EQ(LoadingIteration, 0); // nothing but the warm-up so far
     PlayUntilCalm();
     EXPECT_FALSE(bLoadingResources);
-    EXPECT_EQ(LevelSwitchState, 1);
+    EXPECT_EQ(LevelSwitchState, LEVEL_SWITCH_PLAYING);
     EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(GamePlayParams.iLevel, 1);
 }

@@ -40,7 +40,7 @@ inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iZyci
     Player.iAdventureLevelsUnlocked = bSurvival ? 1 : iLevel;
     Player.iSurvivalLevel = bSurvival ? iLevel : 1;
     Player.iLives = iZycia;
-    LevelSwitchState = 0;
+    LevelSwitchState = LEVEL_SWITCH_IDLE;
     MIGAWKA___Init();
     GAMEPLAY_TEST___ResetInput();
     RANDOM___Seed(uiSeed);

@@ -40,7 +40,7 @@ strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly =
             // The award or goddess screen between levels runs until the switch decides.
             p.bWygrana = bWygrana;
             p.iMigawka = b.iMigawka;
-            for (int j = 0; j < MAX_KLATEK && (LevelSwitchState == 2 || LevelSwitchState == 3); ++j)
+            for (int j = 0; j < MAX_KLATEK && (LevelSwitchState == LEVEL_SWITCH_AWARDS || LevelSwitchState == LEVEL_SWITCH_GODDESS); ++j)
                 BOT___Klatka(b);
             break;
         }
@@ -104,7 +104,7 @@ TEST(GameplayBot, LastLifeLostClosesTheShutterAndEndsTheGame)
     // The shutter closed before the level let go, and the menus follow.
     EXPECT_EQ(p.iMigawka, MIGAWKA_ZAMKNIETA);
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
-    EXPECT_EQ(LevelSwitchState, 4);
+    EXPECT_EQ(LevelSwitchState, LEVEL_SWITCH_DECIDING);
 }
 
 TEST(GameplayBot, SurvivalLevelIsLostAndReturnsToTheMenu)
@@ -114,7 +114,7 @@ TEST(GameplayBot, SurvivalLevelIsLostAndReturnsToTheMenu)
     ASSERT_EQ(p.Fazy, PRZEGRANA);
     // Each survival level is played once per start: the menus follow.
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
-    EXPECT_EQ(LevelSwitchState, 4);
+    EXPECT_EQ(LevelSwitchState, LEVEL_SWITCH_DECIDING);
     printf("survival level 1: lost after %.1f s\n", p.iKlatek / 30.0);
 }
 

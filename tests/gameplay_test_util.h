@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "game/game_modules.h"
+#include "gameplay/gameover.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "test_log.h"
@@ -38,8 +40,10 @@ inline void GAMEPLAY_TEST___EndLevel() { RODEDIZE_GAMEPLAY___DeInitLevel(); }
 // Loads the gameplay module's resources the first time; later calls do nothing.
 inline void GAMEPLAY_TEST___LoadModule()
 {
+    RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
     if (RODEDIZE_GAMEPLAY___IsInitted())
         return;
+    GAMEOVER___Init();
     RODEDIZE_GAMEPLAY___Init_1();
     RODEDIZE_GAMEPLAY___Init_2();
     for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)

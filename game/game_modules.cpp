@@ -1,0 +1,129 @@
+// The module table and the three walks over it (start, shutdown, per-level reset).
+#include "game/game_modules.h"
+
+#include "audio/okrzyki.h"
+#include "audio/sound_system.h"
+#include "data/player.h"
+#include "engine/file_system.h"
+#include "engine/shake_screen.h"
+#include "game/game_intro.h"
+#include "game/game_quitting.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/gameover.h"
+#include "gameplay/gameplay_particles.h"
+#include "gameplay/level_success_effect.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+#include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "menus/game_hud.h"
+#include "menus/gameplay_texts.h"
+#include "menus/ingame_menu.h"
+#include "story/awards.h"
+#include "story/bogini.h"
+#include "story/bogini_in_game.h"
+#include "story/migawka.h"
+#include "ui/particle_system.h"
+
+#include <algorithm>
+
+namespace {
+const int SOUND_SOURCES = 47;
+
+void StartSoundSystem()
+{
+    rInitSoundSystem(SOUND_SOURCES);
+    rSetAllSoundsVolume(AllPlayersConfig.iSoundsVolume / 100.0);
+}
+
+// data02 holds only what the module steps read; every texture of it is made by now.
+void ReleaseData02()
+{
+    rFileSystem___FreeAllResourcesFromPackFile("data02.dat");
+}
+
+// ============================================================================================
+// THE MODULE TABLE. Adding a module is one line here, nothing else:
+//   { "NAME", start step, NAME___Init, shutdown order, NAME___DeInit, NAME___Reset or nullptr },
+// - Rows stand in loading order; rows of the same step start top to bottom.
+// - Start step: GAME_START_BEFORE_WINDOW / _WITH_WINDOW / _AFTER_FIRST_PACKS (GAME_Init), or the
+//   staged-loading step 5..42 (later steps may use what earlier ones made: fonts, buttons...).
+// - Shutdown order: GAME_DeInit shuts down from the lowest number up. The numbers follow the
+//   game's full shutdown list, ten apart, so each module has its slot waiting:
+//     STORY_OUTRO 10, OKRZYKI 20, AWARDS 30, BOGINI 40, BOGINI_IN_GAME 50, TEREN_CEGIELKI 60,
+//     STORY_INTRO 70, MENU_GAME_TYPE 80, MENU_CHANGE_LANGUAGE 90, MENU_HELP_SCREEN 100,
+//     MENU_ENDLESS_MODE 110, MENU_LEVEL_CHOSEN 120, GAMEPLAY_TEXTS 130, PROWADNICE_PARTICLES 140,
+//     GAME_HUD 150, BOMBA_EFFECTS 160, PROWADNICE_ZAGROZENIE 170, GAMEOVER 180,
+//     LEVEL_SUCCESS_EFFECT 190, ODLICZANIE_WSTRZYMYWACZA 200, GAMEPLAY_PARTICLES 210,
+//     MIGAWKA 220, OBRAMOWKA 230, MOUSE_CURSOR_PARTICLES 240, PLAYER profiles 250,
+//     RODEDIZE_GAMEPLAY level 260, RODEDIZE_GAMEPLAY 270, GAME_QUITTING 280, INGAME_MENU 290,
+//     CHOOSELEVEL 300, MAIN_MENU 310, SHAKE_SCREEN 320, GAME_INTRO 330, GAMEFONTS 340,
+//     ParticleSystem 350, main theme 360, GAME_MUSIC 370, INTERFACE_COMMON_RESOURCES 380,
+//     LOCALIZATION 390, sound system 400.
+// - Last column: the module's per-level reset (no arguments; it reads the level's parameters
+//   itself), or nullptr when a new level does not touch it.
+// ============================================================================================
+const strGameModule MODULES[] = {
+    {"SOUND_SYSTEM", GAME_START_WITH_WINDOW, StartSoundSystem, 400, rDeInitSoundSystem, nullptr},
+    {"PARTICLE_SYSTEM", GAME_START_WITH_WINDOW, ParticleSystem___Init, 350, ParticleSystem___DeInit, nullptr},
+    {"GAME_INTRO", GAME_START_AFTER_FIRST_PACKS, GAME_INTRO___Init, 330, GAME_INTRO___DeInit, nullptr},
+    {"GAME_QUITTING", GAME_START_AFTER_FIRST_PACKS, GAME_QUITTING___Init, 280, GAME_QUITTING___DeInit, nullptr},
+    {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
+    {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit, nullptr},
+    {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit, nullptr},
+    {"INGAME_MENU", 17, INGAME_MENU___Init, 290, INGAME_MENU___DeInit, nullptr},
+    {"ODLICZANIE_WSTRZYMYWACZA", 18, ODLICZANIE_WSTRZYMYWACZA___Init, 200, ODLICZANIE_WSTRZYMYWACZA___DeInit, ODLICZANIE_WSTRZYMYWACZA___Reset},
+    {"GAMEOVER", 19, GAMEOVER___Init, 180, GAMEOVER___DeInit, GAMEOVER___Reset},
+    {"LEVEL_SUCCESS_EFFECT", 19, LEVEL_SUCCESS_EFFECT___Init, 190, LEVEL_SUCCESS_EFFECT___DeInit, nullptr},
+    {"PROWADNICE_ZAGROZENIE", 20, PROWADNICE_ZAGROZENIE___Init, 170, PROWADNICE_ZAGROZENIE___DeInit, PROWADNICE_ZAGROZENIE___Reset},
+    {"BOMBA_EFFECTS", 21, BOMBA_EFFECTS___Init, 160, BOMBA_EFFECTS___DeInit, nullptr},
+    {"PROWADNICE_PARTICLES", 22, PROWADNICE_PARTICLES___Init, 140, PROWADNICE_PARTICLES___DeInit, PROWADNICE_PARTICLES___Reset},
+    {"GAMEPLAY_TEXTS", 23, GAMEPLAY_TEXTS___Init, 130, GAMEPLAY_TEXTS___DeInit, GAMEPLAY_TEXTS___Reset},
+    {"MIGAWKA", 24, MIGAWKA___Init, 220, MIGAWKA___DeInit, nullptr},
+    {"RODEDIZE_GAMEPLAY", 25, RODEDIZE_GAMEPLAY___Init_1, 270, RODEDIZE_GAMEPLAY___DeInit, nullptr},
+    {"RODEDIZE_GAMEPLAY 2", 26, RODEDIZE_GAMEPLAY___Init_2, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY colour 0", 27, [] { RODEDIZE_GAMEPLAY___Init_3(0); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY colour 1", 28, [] { RODEDIZE_GAMEPLAY___Init_3(1); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY colour 2", 29, [] { RODEDIZE_GAMEPLAY___Init_3(2); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY colour 3", 30, [] { RODEDIZE_GAMEPLAY___Init_3(3); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY colour 4", 31, [] { RODEDIZE_GAMEPLAY___Init_3(4); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY colour 5", 32, [] { RODEDIZE_GAMEPLAY___Init_3(5); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY 4", 33, RODEDIZE_GAMEPLAY___Init_4, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY 5", 34, RODEDIZE_GAMEPLAY___Init_5, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"RODEDIZE_GAMEPLAY level", GAME_STARTED_ELSEWHERE, nullptr, 260, RODEDIZE_GAMEPLAY___DeInitLevel, nullptr},
+    {"AWARDS", 37, AWARDS___Init, 30, AWARDS___DeInit, nullptr},
+    {"OKRZYKI", 38, OKRZYKI___Init, 20, OKRZYKI___DeInit, nullptr},
+    {"BOGINI", 39, BOGINI___Init, 40, BOGINI___DeInit, nullptr},
+    {"BOGINI_IN_GAME", 40, BOGINI_IN_GAME___Init, 50, BOGINI_IN_GAME___DeInit, nullptr},
+    {"data02.dat", GAME_LAST_LOADING_STEP, ReleaseData02, GAME_NO_SHUTDOWN, nullptr, nullptr},
+};
+const int MODULE_COUNT = sizeof(MODULES) / sizeof(MODULES[0]);
+} // namespace
+
+void GAME_MODULES___Start(int iStep)
+{
+    for (const strGameModule& m : MODULES)
+        if (m.iStartStep == iStep && m.pfnInit)
+            m.pfnInit();
+}
+
+void GAME_MODULES___ShutDownAll()
+{
+    const strGameModule* order[MODULE_COUNT];
+    int n = 0;
+    for (const strGameModule& m : MODULES)
+        if (m.iShutdownOrder != GAME_NO_SHUTDOWN && m.pfnDeInit)
+            order[n++] = &m;
+    std::stable_sort(order, order + n, [](const strGameModule* a, const strGameModule* b) {
+        return a->iShutdownOrder < b->iShutdownOrder;
+    });
+    for (int i = 0; i < n; i++)
+        order[i]->pfnDeInit();
+}
+
+void GAME_MODULES___ResetForLevel()
+{
+    for (const strGameModule& m : MODULES)
+        if (m.pfnResetForLevel)
+            m.pfnResetForLevel();
+}

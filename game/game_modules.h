@@ -1,0 +1,35 @@
+// The one table of the game's modules: when each starts (a step of GAME_Init or of the staged
+// loading), where it stands in the shutdown order, and what is reset when a level begins. The
+// staged loading, GAME_DeInit and the level start all walk this table; nothing else lists modules.
+#pragma once
+
+// Starting points before the staged loading, in the order GAME_Init reaches them.
+const int GAME_START_BEFORE_WINDOW = -3;     // before the graphics device exists
+const int GAME_START_WITH_WINDOW = -2;       // right after the window opened
+const int GAME_START_AFTER_FIRST_PACKS = -1; // data00 and data01 are read: the loading screen
+// Not started from the table (the level switch starts it); the table only shuts it down.
+const int GAME_STARTED_ELSEWHERE = 0;
+// Module steps of the staged loading (one step per frame).
+const int GAME_FIRST_LOADING_STEP = 5;
+const int GAME_LAST_LOADING_STEP = 42;
+
+// No shutdown for this row.
+const int GAME_NO_SHUTDOWN = 0;
+
+struct strGameModule
+{
+    const char* szName;
+    int iStartStep;                // a GAME_START_* point or a loading step 5..42
+    void (*pfnInit)();             // null for GAME_STARTED_ELSEWHERE
+    int iShutdownOrder;            // lower shuts down first; GAME_NO_SHUTDOWN: nothing to shut down
+    void (*pfnDeInit)();
+    void (*pfnResetForLevel)();    // null: the module keeps its state across levels
+};
+
+// Starts every module of that step, in table order.
+void GAME_MODULES___Start(int iStep);
+// Shuts every module down in the shutdown order.
+void GAME_MODULES___ShutDownAll();
+// Resets every module that is reset per level (table order); the gameplay core calls it while
+// setting a level up.
+void GAME_MODULES___ResetForLevel();
