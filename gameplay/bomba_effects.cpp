@@ -8,7 +8,9 @@
 #include "engine/console.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
+#include "audio/sound_system.h"
 #include "engine/texture.h"
+#include "gameplay/effect_sound.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "story/lightning.h"
@@ -45,6 +47,10 @@ const double ODSTEP_ISKIER = 0.08;
 const int ISKRA_JASNOSC_MIN = 32;
 const int ISKRA_JASNOSC_ZAKRES = 16;
 const int NAGLOWEK_BAJTOW = 36;
+const char* const PLIK_OSTRZEZENIA = "scifi_general23_edited_3.wav";
+const double GLOSNOSC_OSTRZEZENIA = 0.81;
+const char* const PLIK_NAZNACZENIA = "naznaczenie_kulki_401ms_echo.wav";
+const char* const PLIK_WYBUCHU = "thunder09_edited.wav";
 
 // One group of lines of the table: shape, thickness, spread, colour, divisions, layer.
 struct strRodzajLinii
@@ -91,6 +97,7 @@ strThunderLine* g_pEksplozja[BOMBA_LINII_EKSPLOZJI];
 strTexture* g_pIskry[ILE_ISKIER];
 strTexture* g_pPoswiata = nullptr;
 strParticleParams g_Iskra;
+strDzwiekEfektu g_Ostrzezenie, g_Naznaczenie, g_Wybuch;
 
 strThunderLine* Linia(const strRodzajLinii& r)
 {
@@ -296,6 +303,9 @@ void BOMBA_EFFECTS___Init()
     for (int i = 0; i < ILE_ISKIER; ++i)
         g_pIskry[i] = Obrazek(PLIKI_ISKIER[i], RENDER_ORDER_ISKIER);
     g_pPoswiata = Obrazek(PLIK_POSWIATY, RENDER_ORDER_POSWIATY);
+    EFFECT_SOUND___Load(&g_Ostrzezenie, PLIK_OSTRZEZENIA, rConvertVolume_from_DirectSound_to_OpenAL(GLOSNOSC_OSTRZEZENIA));
+    EFFECT_SOUND___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
+    EFFECT_SOUND___Load(&g_Wybuch, PLIK_WYBUCHU, 1.0);
     g_Iskra.Init();
     snprintf(g_Iskra.szName, sizeof(g_Iskra.szName), "bomba_prepare1");
     g_Iskra.dFadeInTime = 0.14;
@@ -317,6 +327,9 @@ void BOMBA_EFFECTS___DeInit()
     for (strTexture*& t : g_pIskry)
         rDestroyTexture(&t);
     rDestroyTexture(&g_pPoswiata);
+    EFFECT_SOUND___Destroy(&g_Ostrzezenie);
+    EFFECT_SOUND___Destroy(&g_Naznaczenie);
+    EFFECT_SOUND___Destroy(&g_Wybuch);
     g_Iskra.Init();
     g.Init();
     g_bInitted = false;
@@ -339,6 +352,7 @@ void BOMBA_EFFECTS___StartPreparing()
         return;
     g.state = BOMBA_EFFECTS_OSTRZEZENIE;
     g.dStateCoef = 0.0;
+    EFFECT_SOUND___Play(&g_Ostrzezenie);
 }
 
 void BOMBA_EFFECTS___DisablePreparing()
@@ -357,6 +371,7 @@ void BOMBA_EFFECTS___NaznaczKulke(int iKolor, int iTypBomby)
     g.iKolorNaznaczonejKulki = iKolor;
     g.iBombaType = iTypBomby == BOMBA_TYP_POZIOMA ? BOMBA_TYP_POZIOMA : BOMBA_TYP_OBSZAR;
     Wlacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
+    EFFECT_SOUND___Play(&g_Naznaczenie);
 }
 
 void BOMBA_EFFECTS___SetPositionNaznaczonejKulki(int x, int y)
@@ -381,6 +396,7 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y)
     Wylacz(g_pEksplozja, BOMBA_LINII_EKSPLOZJI);
     Wlacz(g_pEksplozja, g.iBombaType == BOMBA_TYP_POZIOMA ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
     UstawLinie();
+    EFFECT_SOUND___Play(&g_Wybuch);
 }
 
 void BOMBA_EFFECTS___TurnOFF()

@@ -2,6 +2,8 @@
 // in the middle, across the whole well.
 #include "gameplay/gameover.h"
 
+#include <cstdio>
+
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
@@ -22,6 +24,8 @@ void GAMEOVER___Init()
     g_pBiala = rCreateBlankTexture(2, 2);
     if (!g_pBiala)
         return;
+    snprintf(g_pBiala->szName, sizeof(g_pBiala->szName), "hGameOverLineTexture");
+    g_pBiala->bAdditive = true;
     rSetRenderOrderIndex(g_pBiala, GAMEOVER_RENDER_ORDER);
     rUpdateTexture(g_pBiala);
 }

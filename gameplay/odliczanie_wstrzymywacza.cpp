@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "gameplay/effect_sound.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "ui/generated_textures.h"
@@ -41,6 +42,10 @@ const int ROZRZUT_ZANIKU = 5;
 // Phases of the marked ball's glow and rings, radians per second.
 const double TEMPO_POSWIATY = 16.0, TEMPO_PIERSCIENIA1 = 2.0, TEMPO_PIERSCIENIA2 = 3.0;
 const double OBROT_DUZEGO = 0.5;
+const char* const PLIK_NAZNACZENIA = "percussion_flourish_02.wav";
+const char* const PLIK_STARTU = "scifi_general24_edited_3.wav";
+const char* const PLIK_TYKNIECIA = "generalclick20_stereo_only_left.wav";
+const char* const PLIK_KONCA = "scifi_general24_edited_4_zanikanie_wstrzymywacza.wav";
 
 struct strStan
 {
@@ -60,6 +65,7 @@ strTexture* g_pPoswiata = nullptr;
 strTexture* g_pPierscienDuzy = nullptr;
 strTexture* g_pPierscienMaly = nullptr;
 strParticleParams g_Iskra;
+strDzwiekEfektu g_Naznaczenie, g_Start, g_Tykniecie, g_Koniec;
 
 void Obroc(double* pd, double dPrzyrost)
 {
@@ -86,6 +92,7 @@ void KoniecLiczenia()
     g.dFadeOutCoef = 0.0;
     g.dNextParticleTime = 0.0;
     ++g_iZakonczenia;
+    EFFECT_SOUND___Play(&g_Koniec);
 }
 
 // One cluster of the trail, f of the way from the ball to the gauge.
@@ -154,7 +161,10 @@ void Liczenie(double dt)
     if (bKoniec)
         g.dValue = 1.0;
     if (static_cast<int>(std::floor(g.dValue * ODLICZANIE_TYKNIEC)) != iPrzed)
+    {
         ++g_iTykniecia;
+        EFFECT_SOUND___Play(&g_Tykniecie);
+    }
     if (bKoniec)
         KoniecLiczenia();
 }
@@ -260,6 +270,10 @@ void ODLICZANIE_WSTRZYMYWACZA___Init()
     PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_odliczanie_particle", RENDER_ORDER_ISKRY);
     g_pPierscienDuzy = Pierscien(96, 8, 23, 10, "texture_odliczanie_ring_large");
     g_pPierscienMaly = Pierscien(64, 20, 25, 4, "texture_odliczanie_ring_small");
+    EFFECT_SOUND___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
+    EFFECT_SOUND___Load(&g_Start, PLIK_STARTU, 1.0);
+    EFFECT_SOUND___Load(&g_Tykniecie, PLIK_TYKNIECIA, 1.0);
+    EFFECT_SOUND___Load(&g_Koniec, PLIK_KONCA, 1.0);
     g_Iskra.Init();
     snprintf(g_Iskra.szName, sizeof(g_Iskra.szName), "odliczanie_particle");
     g_Iskra.pTexture = g_pIskra;
@@ -279,6 +293,9 @@ void ODLICZANIE_WSTRZYMYWACZA___DeInit()
     strTexture** TEKSTURY[] = {&g_pWskaznik, &g_pPasek, &g_pIskra, &g_pPoswiata, &g_pPierscienDuzy, &g_pPierscienMaly};
     for (strTexture** pp : TEKSTURY)
         rDestroyTexture(pp);
+    strDzwiekEfektu* DZWIEKI[] = {&g_Naznaczenie, &g_Start, &g_Tykniecie, &g_Koniec};
+    for (strDzwiekEfektu* d : DZWIEKI)
+        EFFECT_SOUND___Destroy(d);
     g_Iskra.Init();
     g.Init();
     g_bInitted = false;
@@ -290,8 +307,10 @@ void ODLICZANIE_WSTRZYMYWACZA___Reset()
     g.dValue = g.dFadeInCoef = g.dFadeOutCoef = g.dNextParticleTime = 0.0;
 }
 
-void ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(int x, int y, int iKolor, bool)
+void ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(int x, int y, int iKolor, bool bSound)
 {
+    if (bSound)
+        EFFECT_SOUND___Play(&g_Naznaczenie);
     g.state = ODLICZANIE_NAZNACZONA;
     g.kulkaX = x;
     g.kulkaY = y;
@@ -315,6 +334,7 @@ void ODLICZANIE_WSTRZYMYWACZA___StartCounting(double dDuration, int x, int y)
     g.kulkaX = x;
     g.kulkaY = y;
     g.dNextParticleTime = 0.0;
+    EFFECT_SOUND___Play(&g_Start);
 }
 
 void ODLICZANIE_WSTRZYMYWACZA___FinishCounting()

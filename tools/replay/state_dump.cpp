@@ -4,8 +4,11 @@
 #include <cstdio>
 
 #include "data/player.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "ui/particle_system.h"
 
 static const char* JsonBool(bool b) { return b ? "true" : "false"; }
 
@@ -61,6 +64,10 @@ bool STATE_DUMP___Save(const char* szPath, long lFrame)
     fprintf(f, "  \"background\": \"%s\",\n", bLevel ? GamePlayParams.szPlikTla : "");
     fprintf(f, "  \"pendulum\": {\"pivot_x\": %d, \"pivot_y\": %d, \"bob_x\": %d, \"bob_y\": %d},\n", (int)w.dPivotX,
             (int)w.dPivotY, (int)w.dBobX, (int)w.dBobY);
+    fprintf(f, "  \"particles\": %d,\n", PARTICLE_SYSTEM___ActiveCount());
+    fprintf(f, "  \"bomb_effect\": %d,\n", BOMBA_EFFECTS___Stan());
+    fprintf(f, "  \"stop_countdown\": {\"state\": %d, \"value\": %.6f},\n", ODLICZANIE_WSTRZYMYWACZA___Stan(),
+            ODLICZANIE_WSTRZYMYWACZA___Wartosc());
     WriteColumns(f);
     WriteBalls(f);
     fprintf(f, "}\n");

@@ -1,0 +1,18 @@
+// One sound of an effect module: its wave and the source that plays it, loaded once with a
+// fixed volume. Without a sound device or the file the sound stays silent.
+#pragma once
+
+struct strWaveFile;
+struct strSound;
+
+struct strDzwiekEfektu
+{
+    strWaveFile* pWave;
+    strSound* pSound;
+    void Init();
+};
+
+void EFFECT_SOUND___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume);
+// Starts it from the beginning.
+void EFFECT_SOUND___Play(strDzwiekEfektu* d);
+void EFFECT_SOUND___Destroy(strDzwiekEfektu* d);
