@@ -396,6 +396,12 @@ int GAME_MUSIC___GetActPlayingOggStream(strGameMusic* pMusic)
     return IsValid(pMusic) ? rMusicStream_GetActPlayingOggStream(pMusic->pStream) : -1;
 }
 
+int GAME_MUSIC___GetNextOggStream(strGameMusic* pMusic)
+{
+    strMusicLock lock(hMusicThreadSemaphor);
+    return IsValid(pMusic) ? pMusic->pStream->iNextOggStream : -1;
+}
+
 int GAME_MUSIC___GetNumOggStreams(strGameMusic* pMusic)
 {
     strMusicLock lock(hMusicThreadSemaphor);

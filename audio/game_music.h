@@ -60,6 +60,7 @@ void GAME_MUSIC___SetActOggStreamToPlay(strGameMusic* pMusic, int iIndex);
 void GAME_MUSIC___SetNextOggStreamToPlay(strGameMusic* pMusic, int iIndex);
 // -1 for an invalid handle.
 int GAME_MUSIC___GetActPlayingOggStream(strGameMusic* pMusic);
+int GAME_MUSIC___GetNextOggStream(strGameMusic* pMusic);
 int GAME_MUSIC___GetNumOggStreams(strGameMusic* pMusic);
 // False for a section whose file could not be loaded or stopped decoding.
 bool GAME_MUSIC___IsOggStreamUsable(strGameMusic* pMusic, int iIndex);

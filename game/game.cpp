@@ -1,6 +1,7 @@
 // The game's frame loop: which modules run each frame, and the level switch.
 #include "game/game.h"
 
+#include "audio/game_music.h"
 #include "audio/sound_system.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -299,6 +300,7 @@ void GAME_Update()
     if (!g_bGraphicsInitted)
         return;
     double dt = GameState.dFrameTime;
+    GAME_MUSIC_UpdateWithFocus();
     if (g_bAllSoundsPaused)
     {
         rResumeAllSounds_Focus();
@@ -355,6 +357,7 @@ void GAME_Render()
 
 void GAME_UpdateOutOfFocus()
 {
+    GAME_MUSIC_UpdateOutOfFocus();
     if (!g_bAllSoundsPaused)
     {
         rPauseAllSounds_Focus();

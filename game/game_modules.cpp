@@ -1,6 +1,7 @@
 // The module table and the three walks over it (start, shutdown, per-level reset).
 #include "game/game_modules.h"
 
+#include "audio/game_music.h"
 #include "audio/okrzyki.h"
 #include "audio/sound_system.h"
 #include "data/player.h"
@@ -34,6 +35,7 @@ void StartSoundSystem()
 {
     rInitSoundSystem(SOUND_SOURCES);
     rSetAllSoundsVolume(AllPlayersConfig.iSoundsVolume / 100.0);
+    GAME_MUSIC_SetAllMusicVolume(AllPlayersConfig.iMusicVolume / 100.0);
 }
 
 // data02 holds only what the module steps read; every texture of it is made by now.

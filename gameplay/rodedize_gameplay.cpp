@@ -230,6 +230,7 @@ void RODEDIZE_GAMEPLAY___Init_5()
 {
     WAHADLO_SOUND___Init();
     KULKI_SOUND___Init();
+    GAMEPLAY_MUSIC___Load();
     g_bInitted = true;
 }
 
@@ -245,6 +246,7 @@ void RODEDIZE_GAMEPLAY___DeInit()
     TerenParticles___DeInit();
     WAHADLO_SOUND___DeInit();
     KULKI_SOUND___DeInit();
+    GAMEPLAY_MUSIC___Free();
     g_bInitted = false;
 }
 

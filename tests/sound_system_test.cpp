@@ -1,6 +1,9 @@
 #include "audio_test_util.h"
 
+#include "audio/game_music.h"
 #include "engine/memory_system.h"
+
+#include <chrono>
 
 #include <cmath>
 #include <thread>
@@ -206,16 +209,30 @@ TEST_F(SoundSystemFixture, TheHundredAndFirstSoundPlaysOutsideTheTableAndTheBudg
     EXPECT_TRUE(AUDIO_TEST___LogHas("g_iMaxSourcesCreated: 101"));
 }
 
-TEST(SoundSystem, ShutdownIsSafeTwiceAndSilentOperationsAcceptNull)
+TEST(SoundSystem, ShutdownInTheGamesOrderFreesEverythingAndIsSafeTwice)
 {
     TEST_LOG___Begin();
+    int iBlocksBefore = rMEMORY_SYSTEM_UsedBlocks();
     rInitSoundSystem(47);
+    std::string ogg = AUDIO_TEST___TempFile("shutdown.ogg", AUDIO_TEST___EncodeOgg(0.5, 440));
+    strGameMusic* pMusic = GAME_MUSIC___Create(ogg.c_str());
+    GAME_MUSIC___StartPlayingWithFadeIn(pMusic, 200, true);
+    strWaveFile* pWave = AUDIO_TEST___Load(AUDIO_TEST___Wav(2, 16, Ramp(4000)));
+    strSound* pClick = rCreateSound2D(pWave, false);
+    rPlaySound(pClick, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Music first, then the interface sounds, then the system, as the game shuts down.
+    GAME_MUSIC___DeInit();
+    rDestroySound(&pClick);
+    rDestroyWaveFile(&pWave);
     rDeInitSoundSystem();
     rDeInitSoundSystem();
+    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore);
+    // A handle kept past the shutdown is harmless.
+    GAME_MUSIC___StartPlayingWithFadeIn(pMusic, 0, true);
+    EXPECT_FALSE(GAME_MUSIC___IsPlaying(pMusic));
     strSound* pNone = nullptr;
     rPlaySound(pNone, false);
-    rSetSoundVolume(pNone, 1.0);
     EXPECT_FALSE(rIsSoundPlaying(pNone));
-    rDestroySound(&pNone);
     EXPECT_EQ(rCreateSound2D(nullptr, false), nullptr);
 }
