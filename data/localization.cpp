@@ -294,8 +294,16 @@ void LOCALIZATION___LoadActiveLanguage()
     int iLanguage = bChosen ? LOCALIZATION___FindLanguage(szName) : LANGUAGE_ENGLISH;
     if (iLanguage < 0)
         iLanguage = LANGUAGE_ENGLISH;
-    if (!LoadLanguage(iLanguage) && iLanguage != LANGUAGE_ENGLISH)
-        LoadLanguage(LANGUAGE_ENGLISH);
+    bool bLoaded = LoadLanguage(iLanguage) || (iLanguage != LANGUAGE_ENGLISH && LoadLanguage(LANGUAGE_ENGLISH));
+    if (bLoaded)
+    {
+        Console.Printf("Language: %s", LANGUAGES[iActiveLanguage].szFile);
+        return;
+    }
+    Console.Print(" ");
+    Console.Print("ERROR in LOCALIZATION___LoadActiveLanguage(): no language file could be read");
+    Console.Printf("file: %s/%s", LANG_FOLDER, LANGUAGES[LANGUAGE_ENGLISH].szFile);
+    Console.Print(" ");
 }
 
 const char* LOCALIZATION___GetText(const char* szId)

@@ -4,6 +4,7 @@
 #include "audio/game_music.h"
 #include "audio/okrzyki.h"
 #include "audio/sound_system.h"
+#include "data/localization.h"
 #include "data/player.h"
 #include "engine/file_system.h"
 #include "engine/shake_screen.h"
@@ -24,6 +25,7 @@
 #include "story/bogini.h"
 #include "story/bogini_in_game.h"
 #include "story/migawka.h"
+#include "ui/font.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>
@@ -66,10 +68,12 @@ void ReleaseData02()
 //   itself), or nullptr when a new level does not touch it.
 // ============================================================================================
 const strGameModule MODULES[] = {
+    {"LOCALIZATION", GAME_START_BEFORE_WINDOW, [] { LOCALIZATION___Init(); LOCALIZATION___LoadActiveLanguage(); }, 390, LOCALIZATION___DeInit, nullptr},
     {"SOUND_SYSTEM", GAME_START_WITH_WINDOW, StartSoundSystem, 400, rDeInitSoundSystem, nullptr},
     {"PARTICLE_SYSTEM", GAME_START_WITH_WINDOW, ParticleSystem___Init, 350, ParticleSystem___DeInit, nullptr},
     {"GAME_INTRO", GAME_START_AFTER_FIRST_PACKS, GAME_INTRO___Init, 330, GAME_INTRO___DeInit, nullptr},
     {"GAME_QUITTING", GAME_START_AFTER_FIRST_PACKS, GAME_QUITTING___Init, 280, GAME_QUITTING___DeInit, nullptr},
+    {"GAMEFONTS", GAME_FIRST_LOADING_STEP, GAMEFONTS___Init, 340, GAMEFONTS___DeInit, nullptr},
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
     {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit, nullptr},
     {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit, nullptr},

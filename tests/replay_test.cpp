@@ -267,9 +267,10 @@ std::string Script(const std::vector<int>& frames, const std::string& sName, con
 
 TEST_F(ReplayTest, LevelOneShowsItsBallsAndTheHangingBallsShadow)
 {
-    // The cursor puts the hanging ball over the well's middle, straight below the light.
+    // The cursor puts the hanging ball left of the well's middle, so its shadow falls beside the
+    // HUD's progress plate rather than under it.
     const int f = iLevelShown;
-    Run("--seed 11 --dt 0.05 --level 1", Script({f}, "level1_", "at " + std::to_string(f - 20) + " mouse 400 300\n"),
+    Run("--seed 11 --dt 0.05 --level 1", Script({f}, "level1_", "at " + std::to_string(f - 20) + " mouse 300 300\n"),
         "level1");
     strDump d = ReadDump("level1_" + std::to_string(f));
     ASSERT_EQ(d.Int("level"), 1) << d.sText;
@@ -351,3 +352,27 @@ TEST(ReplayScript, UnreadableLinesAndOptionsStopTheDriverBeforeTheGameStarts)
     }
 }
 } // namespace
+
+// A language chosen in the data folder given with --data: the level runs in it without a
+// missing text or a character its code page lacks, and the run's log stays readable afterwards.
+TEST_F(ReplayTest, LanguageChosenInTheDataFolderRunsCleanly)
+{
+    const int f = iLevelShown;
+    for (const char* szLang : {"unicode_polish.txt", "unicode_french.txt"})
+    {
+        SCOPED_TRACE(szLang);
+        const std::string sHome = sWork + "/home_" + szLang;
+        ASSERT_EQ(system(("rm -rf '" + sHome + "' && mkdir -p '" + sHome + "/Velmora'").c_str()), 0);
+        std::ofstream(sHome + "/Velmora/active_lang.cfg") << szLang << "\r\n";
+        Run("--seed 3 --dt 0.05 --level 1 --data '" + sHome + "'", Script({f}, "lang_", ""), "lang");
+        std::ifstream in(sHome + "/Velmora/raport.txt");
+        std::string sLog((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(sLog.empty()) << "the log was not kept";
+        EXPECT_NE(sLog.find(std::string("Language: ") + szLang), std::string::npos) << sLog;
+        EXPECT_EQ(sLog.find("id not found"), std::string::npos) << sLog;
+        EXPECT_EQ(sLog.find("unknown unicode_sign"), std::string::npos) << sLog;
+        EXPECT_EQ(sLog.find("can't load font texture"), std::string::npos) << sLog;
+        strDump d = ReadDump("lang_" + std::to_string(f));
+        EXPECT_EQ(d.Int("level"), 1) << d.sText;
+    }
+}
