@@ -12,7 +12,12 @@
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
 #include "engine/string_utils.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+#include "gameplay/prowadnice_particles.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "gameplay/teren_particles.h"
+#include "ui/particle_system.h"
 #include "platform/data_files.h"
 
 namespace {
@@ -29,27 +34,42 @@ bool g_bOdmowa = false;
 // The profile whose block is being copied (the player block takes no record of its own).
 strPlayer* g_pGracz = nullptr;
 
-void BlokGracza(int mode, char* buf, int* pos, int cap)
+bool BlokGry(int mode, char* buf, int* pos, int cap)
 {
-    PLAYER___SaveGame(g_pGracz, mode, buf, pos, cap);
+    RODEDIZE_GAMEPLAY___SaveGame(mode, buf, pos, cap);
+    return true;
 }
 
-typedef void (*tZapisBloku)(int mode, char* buf, int* pos, int cap);
+bool BlokGracza(int mode, char* buf, int* pos, int cap)
+{
+    PLAYER___SaveGame(g_pGracz, mode, buf, pos, cap);
+    return true;
+}
 
-// The module blocks in file order, each with the check that must pass before it is loaded.
-// Effect and display modules add their `___SaveGame` here in their place (bomb effects after
-// the gameplay, then the HUD, the stop countdown, the column particles, the column danger marks
-// and the terrain particles; the particle system last, after the player block), together with a
-// SAVEGAME_CHECK___ entry that walks their bytes.
+// One module's block: its copy function (mode 0 writes, mode 1 reads; false for a refused
+// block) and, where the save-game module knows the layout, a check of the bytes that touches
+// nothing. A block without such a check checks itself while it is read; if a later block is
+// then refused, it gets back what it held from a copy taken before the load.
 struct strBlokSaveGame
 {
-    tZapisBloku pfnZapis;
+    bool (*pfnKopiuj)(int mode, char* buf, int* pos, int cap);
     bool (*pfnSprawdz)(const char* buf, int* pos, int cap);
 };
+
+// The module blocks in file order. Hooks for blocks still to come, in their places: the HUD's
+// GAME_HUD___SaveGame (35 bytes) after the bomb effects, and the column danger marks'
+// PROWADNICE_ZAGROZENIE___SaveGame (304 bytes) after the column particles; each joins with one
+// line here, with a check in data/savegame_check unless it checks itself while reading.
 const strBlokSaveGame BLOKI[] = {
-    {RODEDIZE_GAMEPLAY___SaveGame, SAVEGAME_CHECK___Gameplay},
+    {BlokGry, SAVEGAME_CHECK___Gameplay},
+    {BOMBA_EFFECTS___SaveGame, nullptr},
+    {ODLICZANIE_WSTRZYMYWACZA___SaveGame, nullptr},
+    {PROWADNICE_PARTICLES___SaveGame, nullptr},
+    {TEREN_PARTICLES___SaveGame, nullptr},
     {BlokGracza, SAVEGAME_CHECK___Player},
+    {PARTICLE_SYSTEM___SaveGame, nullptr},
 };
+const int ILE_BLOKOW = sizeof(BLOKI) / sizeof(BLOKI[0]);
 
 int Slot(const strPlayer* p)
 {
@@ -146,14 +166,68 @@ bool NaglowekPoprawny(strPlikSave* f, const char* szNazwa)
            rStricmp(szZapisana, szNazwa) == 0;
 }
 
-// Every block checked, in order, covering the file exactly.
-bool BlokiPoprawne(const strPlikSave* f)
+// Copies every block out in order; false when one of them refused.
+bool ZapiszBloki(char* buf, int* pos, int cap)
 {
-    int pos = SAVEGAME_NAGLOWEK;
+    g_bOdmowa = false;
+    bool bOk = true;
     for (const strBlokSaveGame& b : BLOKI)
-        if (!b.pfnSprawdz(f->pDane, &pos, f->iRozmiar + 1))
-            return false;
-    return pos == f->iRozmiar;
+        bOk = b.pfnKopiuj(SAVEGAME_ZAPIS, buf, pos, cap) && bOk;
+    return bOk && !g_bOdmowa;
+}
+
+// Gives the self-checking blocks that were read (bWczytany) back what they held before.
+void PrzywrocBloki(char* pKopia, const int* tPozycjeKopii, const bool* bWczytany)
+{
+    for (int i = 0; i < ILE_BLOKOW; i++)
+        if (bWczytany[i])
+        {
+            int pos = tPozycjeKopii[i];
+            BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, pKopia, &pos, SAVEGAME_BUFOR);
+        }
+}
+
+// Reads every block of a save whose header is valid. The blocks the save-game module checks
+// itself are only checked on the way and read once everything passed; the others check
+// themselves as they are read and are given their old state back if anything is refused.
+bool WczytajBloki(strPlikSave* f)
+{
+    char* pKopia = static_cast<char*>(rMEMORY_SYSTEM___new(SAVEGAME_BUFOR, "pSaveData"));
+    if (!pKopia)
+        return false;
+    int tPozycjeKopii[ILE_BLOKOW], tPozycje[ILE_BLOKOW];
+    bool bWczytany[ILE_BLOKOW] = {};
+    int iKopia = 0;
+    for (int i = 0; i < ILE_BLOKOW; i++)
+    {
+        tPozycjeKopii[i] = iKopia;
+        if (!BLOKI[i].pfnSprawdz)
+            BLOKI[i].pfnKopiuj(SAVEGAME_ZAPIS, pKopia, &iKopia, SAVEGAME_BUFOR);
+    }
+    const int iCap = f->iRozmiar + 1;
+    int pos = SAVEGAME_NAGLOWEK;
+    bool bOk = true;
+    g_bOdmowa = false;
+    for (int i = 0; i < ILE_BLOKOW && bOk; i++)
+    {
+        tPozycje[i] = pos;
+        if (BLOKI[i].pfnSprawdz)
+            bOk = BLOKI[i].pfnSprawdz(f->pDane, &pos, iCap);
+        else
+            bOk = (bWczytany[i] = BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, f->pDane, &pos, iCap)) && !g_bOdmowa;
+    }
+    bOk = bOk && pos == f->iRozmiar;
+    if (bOk)
+        for (int i = 0; i < ILE_BLOKOW; i++)
+            if (BLOKI[i].pfnSprawdz)
+            {
+                int p = tPozycje[i];
+                BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, f->pDane, &p, iCap);
+            }
+    if (!bOk)
+        PrzywrocBloki(pKopia, tPozycjeKopii, bWczytany);
+    rMEMORY_SYSTEM___delete(&pKopia);
+    return bOk && !g_bOdmowa;
 }
 
 bool LevelZapisuPoprawny(const strPlayer* p, int iLevel)
@@ -254,12 +328,9 @@ bool SAVEGAME___Save(strPlayer* pPlayer)
     Zapisz32(buf, OFFSET_LEVELU,
              pPlayer->iGameType == GAME_TYPE_SURVIVAL ? pPlayer->iSurvivalLevel : pPlayer->iAdventureLevel);
     int pos = SAVEGAME_NAGLOWEK;
-    g_bOdmowa = false;
     g_pGracz = pPlayer;
-    for (const strBlokSaveGame& b : BLOKI)
-        b.pfnZapis(SAVEGAME_ZAPIS, buf, &pos, SAVEGAME_BUFOR);
+    bool bOk = ZapiszBloki(buf, &pos, SAVEGAME_BUFOR);
     g_pGracz = nullptr;
-    bool bOk = !g_bOdmowa;
     if (bOk)
     {
         Zabezpiecz(buf, pos);
@@ -286,27 +357,20 @@ bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel)
     const int iLevel = f.pDane ? Czytaj32(f.pDane, OFFSET_LEVELU) : 0;
     bool bOk = NaglowekPoprawny(&f, szNazwa) && LevelZapisuPoprawny(pPlayer, iLevel);
     if (bOk && !bHeaderOnly)
-        bOk = ToSamLevel(pPlayer, iLevel) && BlokiPoprawne(&f);
+    {
+        g_pGracz = pPlayer;
+        bOk = ToSamLevel(pPlayer, iLevel) && WczytajBloki(&f);
+        g_pGracz = nullptr;
+    }
+    rMEMORY_SYSTEM___delete(&f.pDane);
     if (!bOk)
     {
-        rMEMORY_SYSTEM___delete(&f.pDane);
         WypiszZlyPlik("SAVEGAME___Load()");
         return false;
     }
     if (bSetLevel)
         (pPlayer->iGameType == GAME_TYPE_SURVIVAL ? pPlayer->iSurvivalLevel : pPlayer->iAdventureLevel) = iLevel;
-    if (!bHeaderOnly)
-    {
-        int pos = SAVEGAME_NAGLOWEK;
-        g_bOdmowa = false;
-        g_pGracz = pPlayer;
-        for (const strBlokSaveGame& b : BLOKI)
-            b.pfnZapis(SAVEGAME_ODCZYT, f.pDane, &pos, f.iRozmiar + 1);
-        g_pGracz = nullptr;
-        bOk = !g_bOdmowa;
-    }
-    rMEMORY_SYSTEM___delete(&f.pDane);
-    return bOk;
+    return true;
 }
 
 bool SAVEGAME___Exists(strPlayer* pPlayer)

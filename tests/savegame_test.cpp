@@ -13,7 +13,13 @@
 #include "data/savegame.h"
 #include "data/savegame_check.h"
 #include "data_folder_fixture.h"
+#include "engine/texture.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
+#include "gameplay/prowadnice_particles.h"
+#include "gameplay/teren_particles.h"
+#include "ui/particle_system.h"
 #include "gameplay/special_balls.h"
 #include "gameplay_test_util.h"
 
@@ -21,15 +27,33 @@ namespace {
 
 const int BLOK_GRY = 66300;
 const int KONIEC_GRY = SAVEGAME_NAGLOWEK + BLOK_GRY;
+// The player block follows the effect blocks.
+const int BLOK_GRACZA = KONIEC_GRY + BOMBA_EFFECTS_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
+                        PROWADNICE_PARTICLES_SAVE_BYTES + TEREN_PARTICLES_SAVE_BYTES;
 const char* const PROFIL = "p_ann_202612130405000000.dat";
 const char* const BROKEN = "ERROR in SAVEGAME___Load(): Save File Broken!";
 
 class SaveGame : public DataFolder
 {
 protected:
+    // The effect modules whose blocks the save holds, started as the loading screen does.
+    void SetUp() override
+    {
+        DataFolder::SetUp();
+        rInitTextures();
+        ParticleSystem___DeInit();
+        ParticleSystem___Init();
+        BOMBA_EFFECTS___Init();
+        ODLICZANIE_WSTRZYMYWACZA___Init();
+        PROWADNICE_PARTICLES___Init();
+    }
     void TearDown() override
     {
         GAMEPLAY_TEST___EndLevel();
+        PROWADNICE_PARTICLES___DeInit();
+        ODLICZANIE_WSTRZYMYWACZA___DeInit();
+        BOMBA_EFFECTS___DeInit();
+        ParticleSystem___DeInit();
         iActivePlayer = -1;
         DataFolder::TearDown();
     }
@@ -60,6 +84,17 @@ protected:
         std::vector<char> b(SAVEGAME_BUFOR);
         int pos = 0;
         RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
+        b.resize(pos);
+        return b;
+    }
+    // What the effect modules hold, as their blocks.
+    static std::vector<char> EffectBlocks()
+    {
+        std::vector<char> b(SAVEGAME_BUFOR);
+        int pos = 0;
+        for (auto pfn : {BOMBA_EFFECTS___SaveGame, ODLICZANIE_WSTRZYMYWACZA___SaveGame, PROWADNICE_PARTICLES___SaveGame,
+                         TEREN_PARTICLES___SaveGame})
+            pfn(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
         b.resize(pos);
         return b;
     }
@@ -107,7 +142,9 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     const std::vector<char> before = GameplayBlock();
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     std::vector<unsigned char> b = Plain(SaveName(1));
-    ASSERT_EQ(b.size(), size_t(KONIEC_GRY + 16));
+    ASSERT_GT(b.size(), size_t(BLOK_GRACZA + 16));
+    const int32_t tGracz[4] = {3, 4321, 321, 500};
+    EXPECT_EQ(memcmp(b.data() + BLOK_GRACZA, tGracz, sizeof(tGracz)), 0);
     EXPECT_EQ(memcmp(b.data() + SAVEGAME_NAGLOWEK, before.data(), BLOK_GRY), 0);
     int32_t iLevel;
     memcpy(&iLevel, &b[70], 4);
@@ -194,7 +231,9 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
         {"light colour 300", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66260, 300); }},
         {"cursor column 50", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66272, 50); }},
         {"bob outside", [&](std::vector<unsigned char>& b) { Put<double>(b, 66298 + 56, 5000.0); }},
-        {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, KONIEC_GRY, -1); }},
+        {"bomb effect state", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, KONIEC_GRY, 99); }},
+        {"terrain time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_GRACZA - 12, dNaN); }},
+        {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, BLOK_GRACZA, -1); }},
         {"another level", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 5); }},
         {"level 0", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 0); }},
         {"other version", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 0, 11); }},
@@ -208,10 +247,11 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
         c.spoil(b);
         WritePlain(SaveName(1), b);
         Restart(4, false);
-        const std::vector<char> fresh = GameplayBlock();
+        const std::vector<char> fresh = GameplayBlock(), freshEffects = EffectBlocks();
         TEST_LOG___Begin();
         EXPECT_FALSE(SAVEGAME___Load(&Player, false, false)) << c.szWhat;
         EXPECT_TRUE(GameplayBlock() == fresh) << c.szWhat;
+        EXPECT_TRUE(EffectBlocks() == freshEffects) << c.szWhat;
         EXPECT_EQ(Player.iLives, 0) << c.szWhat;
         EXPECT_TRUE(LogHas(BROKEN)) << c.szWhat;
     }
