@@ -18,8 +18,11 @@ run: build
 test: build
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset release
 	@ctest --preset asan
+	@ctest --preset tsan
 	@FUZZ_SMOKE=1 JOBS=$(JOBS) fuzz/run.sh 3
 
 # Every file reader under libFuzzer for FUZZ_SECONDS each (fuzz/README.md).
@@ -27,4 +30,4 @@ fuzz: build
 	@JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-asan build-debug build-fuzz
+	rm -rf build build-asan build-debug build-fuzz build-tsan
