@@ -17,12 +17,12 @@
 #include "game/game_quitting.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
-#include "menus/game_hud.h"
+#include "gameplay/game_hud.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
 #include "story/awards.h"
 #include "story/bogini.h"
-#include "story/migawka.h"
+#include "gameplay/migawka.h"
 #include "ui/particle_system.h"
 
 int LevelSwitchState = LEVEL_SWITCH_IDLE;

@@ -13,7 +13,7 @@
 #include "gameplay/effect_sound.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/rodedize_gameplay.h"
-#include "story/lightning.h"
+#include "ui/lightning.h"
 #include "ui/particle_system.h"
 
 namespace {

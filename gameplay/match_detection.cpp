@@ -5,7 +5,7 @@
 #include "gameplay/level_end.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/special_balls.h"
-#include "menus/gameplay_texts.h"
+#include "gameplay/gameplay_texts.h"
 
 int TablicaKulek[SIATKA_WIERSZY][SIATKA_KOLUMN];
 int Zaczynacze[MAX_ZACZYNACZY];

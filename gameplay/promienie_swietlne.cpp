@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/texture.h"
 #include "gameplay/rodedize_gameplay.h"
-#include "story/lightning.h"
+#include "ui/lightning.h"
 
 double dOriginalSpeed[ILOSC_PROMIENI];
 double PromienieSwietlne_dVisibilityCoef = 0.0;

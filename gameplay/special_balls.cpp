@@ -8,7 +8,7 @@
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_particles.h"
 #include "gameplay/rising_floor.h"
-#include "menus/gameplay_texts.h"
+#include "gameplay/gameplay_texts.h"
 
 double dTimeLeftToNextBomba = 0.0;
 int ile_razy_byla_bomba_na_planszy = 0;

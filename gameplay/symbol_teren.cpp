@@ -10,7 +10,7 @@
 #include "gameplay/teren_cegielki.h"
 #include "gameplay/teren_particles.h"
 #include "ui/generated_textures.h"
-#include "menus/game_hud.h"
+#include "gameplay/game_hud.h"
 
 int SymbolTerenY = 0;
 int InitSymbolTerenY = -1;

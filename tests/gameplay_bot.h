@@ -15,7 +15,7 @@
 #include "engine/random.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
-#include "story/migawka.h"
+#include "gameplay/migawka.h"
 #include "ui/dialog_box.h"
 #include "gameplay_test_util.h"
 

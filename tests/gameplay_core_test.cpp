@@ -7,9 +7,9 @@
 
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_zagrozenie.h"
-#include "menus/game_hud.h"
-#include "menus/gameplay_texts.h"
-#include "story/migawka.h"
+#include "gameplay/game_hud.h"
+#include "gameplay/gameplay_texts.h"
+#include "gameplay/migawka.h"
 #include "ui/dialog_box.h"
 #include "gameplay_test_util.h"
 

@@ -13,7 +13,7 @@
 #include "gameplay/gameplay_render.h"
 #include "gameplay/promienie_swietlne.h"
 #include "gameplay/rodedize_gameplay.h"
-#include "story/lightning.h"
+#include "ui/lightning.h"
 
 namespace
 {

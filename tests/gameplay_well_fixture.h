@@ -13,7 +13,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/special_balls.h"
 #include "gameplay/symbol_teren.h"
-#include "menus/gameplay_texts.h"
+#include "gameplay/gameplay_texts.h"
 
 class GameplayWell : public ::testing::Test
 {

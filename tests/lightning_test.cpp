@@ -11,7 +11,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "story/lightning.h"
+#include "ui/lightning.h"
 
 namespace
 {

@@ -18,7 +18,7 @@
 #include "gameplay/prowadnice_particles.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/teren_particles.h"
-#include "story/lightning.h"
+#include "ui/lightning.h"
 #include "test_log.h"
 #include "ui/particle_system.h"
 

@@ -1,5 +1,5 @@
 // Thunder lines and light lines: their textures, points, updates and drawing.
-#include "story/lightning.h"
+#include "ui/lightning.h"
 
 #include <cmath>
 #include <cstdio>

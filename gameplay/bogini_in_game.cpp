@@ -1,5 +1,5 @@
 // The goddess during a level. The scene arrives with the story work.
-#include "story/bogini_in_game.h"
+#include "gameplay/bogini_in_game.h"
 
 void BOGINI_IN_GAME___Init() {}
 void BOGINI_IN_GAME___DeInit() {}

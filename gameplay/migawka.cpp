@@ -1,6 +1,6 @@
 // The shutter's states and openness. The blades, particles and sounds arrive with the story
 // work; the timing the menus and the gameplay wait for is real now.
-#include "story/migawka.h"
+#include "gameplay/migawka.h"
 
 static const double OTWIERANIE_NA_SEKUNDE = 0.7625;
 static const double ZAMYKANIE_NA_SEKUNDE = 0.55;

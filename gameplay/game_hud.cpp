@@ -1,6 +1,6 @@
 // The heads-up display. Its picture arrives with the HUD work; what gameplay hands it and the
 // MENU button's place are kept now.
-#include "menus/game_hud.h"
+#include "gameplay/game_hud.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The pool of floating messages. Each lives 1/rate seconds of its kind. The drawing arrives
 // with the HUD work.
-#include "menus/gameplay_texts.h"
+#include "gameplay/gameplay_texts.h"
 
 #include "engine/console.h"
 
