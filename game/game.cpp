@@ -20,6 +20,8 @@
 #include "gameplay/game_hud.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
+#include "menus/mouse_cursor_particles.h"
+#include "menus/obramowka.h"
 #include "story/awards.h"
 #include "story/bogini.h"
 #include "gameplay/migawka.h"
@@ -311,6 +313,7 @@ void GAME_Update()
         ENGINE_Quit();
         return;
     }
+    MOUSE_CURSOR_PARTICLES___Update(dt);
     SHAKE_SCREEN___Update(dt);
     ParticleSystem___Update();
     if (GameState.iIteration <= GAME_WARM_UP_FRAMES)
@@ -341,6 +344,7 @@ void GAME_Render()
     GAME_INTRO___Render();
     if (!bLoadingResources)
     {
+        OBRAMOWKA___Render();
         MIGAWKA___Render();
         AWARDS___Render();
         BOGINI___Render();

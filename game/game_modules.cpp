@@ -23,6 +23,8 @@
 #include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
+#include "menus/mouse_cursor_particles.h"
+#include "menus/obramowka.h"
 #include "story/awards.h"
 #include "story/bogini.h"
 #include "ui/font.h"
@@ -74,6 +76,8 @@ const strGameModule MODULES[] = {
     {"GAME_INTRO", GAME_START_AFTER_FIRST_PACKS, GAME_INTRO___Init, 330, GAME_INTRO___DeInit, nullptr},
     {"GAME_QUITTING", GAME_START_AFTER_FIRST_PACKS, GAME_QUITTING___Init, 280, GAME_QUITTING___DeInit, nullptr},
     {"GAMEFONTS", GAME_FIRST_LOADING_STEP, GAMEFONTS___Init, 340, GAMEFONTS___DeInit, nullptr},
+    {"OBRAMOWKA", 6, OBRAMOWKA___Init, 230, OBRAMOWKA___DeInit, nullptr},
+    {"MOUSE_CURSOR_PARTICLES", 6, MOUSE_CURSOR_PARTICLES___Init, 240, MOUSE_CURSOR_PARTICLES___DeInit, nullptr},
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
     {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit, nullptr},
     {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit, nullptr},

@@ -426,6 +426,7 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
             if (a == 2)
                 a = 1;
     LEVEL_SUCCESS_EFFECT___OFF();
+    ParticleSystem___ClearEverything();
     GAMEPLAY_MUSIC___StopPlaying();
     // A lost adventure level that still has lives is replayed with the same music.
     const bool bPowtorka = Player.iGameType == GAME_TYPE_ADVENTURE && GameOver == PORAZKA_KONIEC && Player.iLives > 0;
@@ -526,6 +527,7 @@ static void GAMEPLAY_UpdateModuly(double dt)
     LEVEL_SUCCESS_EFFECT___Update(dt);
     GAMEPLAY_PARTICLES___Update();
     PROWADNICE_PARTICLES___Update(dt);
+    GAMEPLAY_RENDER___UpdateCzastkiKulek(dt);
     GAMEPLAY_TEXTS___Update(dt);
 }
 
