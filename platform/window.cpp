@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include "engine/console.h"
+#include "platform/display.h"
 #include "platform/platform_sdl.h"
 #include "platform/render.h"
 
@@ -93,9 +94,12 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
         return true;
     if (iWidth <= 0 || iHeight <= 0)
         return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!PLATFORM_DISPLAY___Open())
     {
-        LogSdlError("ERROR in PLATFORM_WINDOW___Create(): SDL_InitSubSystem(VIDEO) failed...");
+        Console.Print(" ");
+        Console.Print("ERROR in PLATFORM_WINDOW___Create(): no display to open a window on...");
+        Console.Print(PLATFORM_DISPLAY___Reason());
+        Console.Print(" ");
         return false;
     }
     g_iWidth = iWidth;

@@ -1,5 +1,6 @@
 #include "audio/sound_system.h"
 #include "engine/engine.h"
+#include "engine/file_system.h"
 #include "game/game.h"
 #include "game/game_loading.h"
 #include "engine/graphics_device.h"
@@ -46,6 +47,7 @@ struct GameFixture : ::testing::Test
         rDeInitTextures();
         rDeInitGraphics();
         TIMER___DeInit();
+        rFileSystem___DeInit(); // the packs the game left resident
     }
 
     void Frame()

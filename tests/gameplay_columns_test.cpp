@@ -21,6 +21,7 @@ void EmptyWell(int n, int iLevel = 1, bool bEndless = false)
         Init_Kulka_Oczekiwanie(i);
     }
     PROWADNICE___Init();
+    TEST_CLEANUP___AtTestEnd(PROWADNICE___DeInit);
     PROWADNICE___UstawKulkiNaProwadnicach(n, PROWADNICA_ODSTEP, 0);
     ZACZYNACZE___Init();
     dPoWahadlePos = dLecaPos = 0.0;

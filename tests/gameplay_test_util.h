@@ -13,6 +13,7 @@
 #include "gameplay/gameover.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "test_cleanup.h"
 #include "test_log.h"
 
 // All keys, buttons and the cursor released (cursor at (x, y)).
@@ -37,12 +38,21 @@ inline void GAMEPLAY_TEST___NextInputFrame()
 // Tears the level down if one runs.
 inline void GAMEPLAY_TEST___EndLevel() { RODEDIZE_GAMEPLAY___DeInitLevel(); }
 
-// Loads the gameplay module's resources the first time; later calls do nothing.
+// Ends the level and frees the module's resources.
+inline void GAMEPLAY_TEST___UnloadModule()
+{
+    GAMEPLAY_TEST___EndLevel();
+    RODEDIZE_GAMEPLAY___DeInit();
+}
+
+// Loads the gameplay module's resources the first time in a test; later calls do nothing. They
+// are freed when the test ends.
 inline void GAMEPLAY_TEST___LoadModule()
 {
     RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
     if (RODEDIZE_GAMEPLAY___IsInitted())
         return;
+    TEST_CLEANUP___AtTestEnd(GAMEPLAY_TEST___UnloadModule);
     GAMEOVER___Init();
     RODEDIZE_GAMEPLAY___Init_1();
     RODEDIZE_GAMEPLAY___Init_2();

@@ -75,6 +75,7 @@ TEST(ImageCodec, BmpSidesAboveTheLimitAreRefusedFromTheHeader)
 TEST(ImageCodec, JpegHeaderClaimingAHugePictureIsRefusedWithoutDecoding)
 {
     TEST_LOG___Begin();
+    const int iBlocksBefore = rMEMORY_SYSTEM_UsedBlocks();
     std::vector<unsigned char> file = Jpeg(16, 16);
     SetJpegSize(&file, 16384, 16384);
     int w = 0, h = 0;
@@ -86,7 +87,7 @@ TEST(ImageCodec, JpegHeaderClaimingAHugePictureIsRefusedWithoutDecoding)
 
     SetJpegSize(&file, IMAGE_MAX_SIDE, IMAGE_MAX_SIDE);
     EXPECT_TRUE(IMAGE_CODEC___JPEGDimensions(file.data(), (int)file.size(), &w, &h));
-    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
+    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore);
 }
 
 TEST(ImageCodec, TruncatedJpegStillLoadsAndTheWarningIsLogged)
@@ -94,10 +95,11 @@ TEST(ImageCodec, TruncatedJpegStillLoadsAndTheWarningIsLogged)
     std::vector<unsigned char> file = Jpeg(64, 48);
     file.resize(file.size() / 2);
     TEST_LOG___Begin();
+    const int iBlocksBefore = rMEMORY_SYSTEM_UsedBlocks();
     std::vector<uint32_t> px(64 * 48);
     EXPECT_TRUE(IMAGE_CODEC___DecodeJPEGPixels(file.data(), (int)file.size(), 64, 48, px.data()));
     std::string log = TEST_LOG___Bytes();
     EXPECT_NE(log.find("WARNING in IMAGE_CODEC___JPEG(): the picture is damaged"), std::string::npos) << log;
     EXPECT_NE(log.find("libjpeg: "), std::string::npos) << log;
-    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
+    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore);
 }

@@ -35,6 +35,7 @@ protected:
     void TearDown() override
     {
         GameplayWell::TearDown();
+        GAME_DIALOG_BOX___Destroy(&pDialogBox_LevelSuccess);
         RemoveRecords();
         rmdir(g_szAppDataPath);
         g_szAppDataPath[0] = 0;

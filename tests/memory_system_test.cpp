@@ -17,13 +17,13 @@ Lines ErrorBlock(const char* szMessage)
 
 TEST(MemorySystem, AllocatesAndFrees)
 {
-    rMEMORY_SYSTEM_Init();
+    const int iBefore = rMEMORY_SYSTEM_UsedBlocks();
     void* p = rMEMORY_SYSTEM___new(16, "test");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 1);
+    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBefore + 1);
     rMEMORY_SYSTEM___delete(&p);
     EXPECT_EQ(p, nullptr);
-    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
+    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBefore);
 }
 
 TEST(MemorySystem, EdgeCasesAreLoggedAndRefused)

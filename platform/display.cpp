@@ -1,0 +1,98 @@
+// The connection to the display and the last-resort messages to the player.
+#include "platform/display.h"
+
+#include "platform/platform_sdl.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const char* const PROGRAM_NAME = "velmora";
+const size_t REASON_SIZE = 512;
+char g_szReason[REASON_SIZE];
+
+// Adds "driver: SDL's reason" to the reason, separated by "; ", cut at the buffer's end.
+void AddReason(const char* szDriver, const char* szError)
+{
+    size_t uiUsed = strlen(g_szReason);
+    if (uiUsed + 1 >= sizeof(g_szReason))
+        return;
+    snprintf(g_szReason + uiUsed, sizeof(g_szReason) - uiUsed, "%s%s: %s", uiUsed ? "; " : "", szDriver, szError);
+}
+
+// SDL's own message after a failed video start is often only that video is not running; then
+// the environment variable the driver needs says more.
+const char* FailureReason(const char* szDriver, char* szOut, size_t uiSize)
+{
+    const char* szSdl = SDL_GetError();
+    if (szSdl && szSdl[0] && !strstr(szSdl, "has not been initialized"))
+        return szSdl;
+    const char* szVariable = strcmp(szDriver, "x11") == 0 ? "DISPLAY" : (strcmp(szDriver, "wayland") == 0 ? "WAYLAND_DISPLAY" : nullptr);
+    if (!szVariable)
+        return "not available here";
+    const char* szValue = SDL_getenv(szVariable);
+    if (!szValue || !szValue[0])
+        snprintf(szOut, uiSize, "%s is not set", szVariable);
+    else
+        snprintf(szOut, uiSize, "nothing answers at %s=%s", szVariable, szValue);
+    return szOut;
+}
+
+bool TryDriver(const char* szDriver)
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, szDriver);
+    SDL_ClearError();
+    bool bOk = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!bOk)
+    {
+        char szWhy[REASON_SIZE];
+        AddReason(szDriver, FailureReason(szDriver, szWhy, sizeof(szWhy)));
+    }
+    return bOk;
+}
+} // namespace
+
+bool PLATFORM_DISPLAY___IsHeadlessDriver(const char* szDriver)
+{
+    return szDriver && (strcmp(szDriver, "offscreen") == 0 || strcmp(szDriver, "dummy") == 0 ||
+                        strcmp(szDriver, "evdev") == 0);
+}
+
+bool PLATFORM_DISPLAY___Open()
+{
+    g_szReason[0] = 0;
+    const char* szAsked = SDL_getenv("SDL_VIDEODRIVER");
+    if (szAsked && szAsked[0])
+    {
+        return TryDriver(szAsked);
+    }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++)
+    {
+        const char* szDriver = SDL_GetVideoDriver(i);
+        if (szDriver && !PLATFORM_DISPLAY___IsHeadlessDriver(szDriver) && TryDriver(szDriver))
+            return true;
+    }
+    if (!g_szReason[0])
+        snprintf(g_szReason, sizeof(g_szReason), "this SDL has no video driver for a screen");
+    return false;
+}
+
+const char* PLATFORM_DISPLAY___Reason()
+{
+    return g_szReason;
+}
+
+bool PLATFORM_DISPLAY___ShowError(const char* szTitle, const char* szText)
+{
+    // Runs without a screen (tests, replays) must never wait for a click on a box.
+    if (PLATFORM_DISPLAY___IsHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER")))
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, szTitle ? szTitle : PROGRAM_NAME, szText ? szText : "",
+                                    PLATFORM___Window()) == 0;
+}
+
+void PLATFORM_DISPLAY___PrintError(const char* szText)
+{
+    fprintf(stderr, "%s: %s\n", PROGRAM_NAME, szText ? szText : "");
+    fflush(stderr);
+}
