@@ -43,6 +43,7 @@ inline void GAMEPLAY_TEST___UnloadModule()
 {
     GAMEPLAY_TEST___EndLevel();
     RODEDIZE_GAMEPLAY___DeInit();
+    GAMEOVER___DeInit();
 }
 
 // Loads the gameplay module's resources the first time in a test; later calls do nothing. They
