@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 #include "engine/memory_system.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -186,7 +188,9 @@ TEST_F(LightningTest, LightLineScrollsAHalfPatternWindowAndSkipsZeroLength)
 
     // A 200-pixel pattern scrolls through a 100-pixel window.
     strTexture* pPattern = rCreateBlankTexture(200, 10);
-    const std::string sPattern = ::testing::TempDir() + "lightline_pattern.bmp";
+    const std::string sFolder = TEST_FILES___MakeTempFolder("velmora_lightline_");
+    ASSERT_FALSE(sFolder.empty());
+    const std::string sPattern = sFolder + "/pattern.bmp";
     ASSERT_TRUE(rSaveTextureBMP(pPattern, sPattern.c_str()));
     rDestroyTexture(&pPattern);
     lp.iThickness = 40;
@@ -209,6 +213,7 @@ TEST_F(LightningTest, LightLineScrollsAHalfPatternWindowAndSkipsZeroLength)
     EXPECT_EQ(g_Sprites[0].iY, 20 - 19);
     EXPECT_EQ(g_Sprites[0].iWidth, 100);
     LIGHTLINE___Destroy(&p);
+    TEST_FILES___RemoveFolder(sFolder);
 }
 
 TEST_F(LightningTest, EveryOperationAcceptsNoLine)

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "test_files.h"
+
 #include "engine/file_system.h"
 #include "engine/texture.h"
 #include "gameplay/gameplay_render.h"
@@ -184,9 +186,16 @@ protected:
             if (rFileSystem___Oblicz_Wielkosc_Pliku((sBuild + "/" + szPack).c_str()) < 1)
                 GTEST_SKIP() << "the generated packs are not in " << sBuild;
         iLevelShown = FirstLevelFrame();
-        sWork = ::testing::TempDir() + "velmora_replay_test";
-        std::string sMk = "mkdir -p '" + sWork + "'";
-        ASSERT_EQ(system(sMk.c_str()), 0);
+        // A folder of this run's own: other builds may run the same test at the same time.
+        sWork = TEST_FILES___MakeTempFolder("velmora_replay_test_");
+        ASSERT_FALSE(sWork.empty());
+    }
+
+    // A failed run keeps its screenshots and dumps to look at.
+    void TearDown() override
+    {
+        if (!sWork.empty() && !HasFailure())
+            TEST_FILES___RemoveFolder(sWork);
     }
 
     // Runs the driver; the level is shown from frame ~1000 on with these frame times.
@@ -325,8 +334,10 @@ TEST(ReplayScript, UnreadableLinesAndOptionsStopTheDriverBeforeTheGameStarts)
 {
     const char* szBuild = getenv("VELMORA_BUILD_DIR");
     const std::string sDriver = std::string(szBuild ? szBuild : ".") + "/velmora-replay";
-    const std::string sScript = ::testing::TempDir() + "velmora_bad_script.txt";
-    const std::string sOut = ::testing::TempDir() + "velmora_bad_script.out";
+    const std::string sDir = TEST_FILES___MakeTempFolder("velmora_bad_script_");
+    ASSERT_FALSE(sDir.empty());
+    const std::string sScript = sDir + "/script.txt";
+    const std::string sOut = sDir + "/stderr.txt";
     struct
     {
         const char* szScript;
@@ -350,6 +361,7 @@ TEST(ReplayScript, UnreadableLinesAndOptionsStopTheDriverBeforeTheGameStarts)
         std::string sErr((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(sErr.find(c.szMessage), std::string::npos) << sErr;
     }
+    TEST_FILES___RemoveFolder(sDir);
 }
 } // namespace
 

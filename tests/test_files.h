@@ -40,3 +40,12 @@ inline std::vector<unsigned char> TEST_FILES___Read(const std::string& path)
     fclose(f);
     return out;
 }
+
+// Removes a folder made by TEST_FILES___MakeTempFolder with everything in it.
+inline void TEST_FILES___RemoveFolder(const std::string& path)
+{
+    if (path.rfind("/tmp/", 0) != 0)
+        return; // only ever our own temporary folders
+    const std::string sCmd = "rm -rf '" + path + "'";
+    EXPECT_EQ(system(sCmd.c_str()), 0) << sCmd;
+}
