@@ -3,6 +3,8 @@
 
 #include "audio/game_music.h"
 #include "audio/sound_system.h"
+#include "data/player.h"
+#include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
@@ -61,6 +63,18 @@ void StartLevel(int iLevel, bool bEndless)
         MAIN_MENU___StartMainMenu();
 }
 
+// A game handed over with "continue": the level just set up takes the saved state. The flag is
+// used up here, so the levels after it start fresh.
+void ResumeSavedGame()
+{
+    if (!Player.bContinueFromSave || !RODEDIZE_GAMEPLAY___IsLevelInitted())
+        return;
+    Player.bContinueFromSave = false;
+    if (!SAVEGAME___Load(&Player, false, false))
+        Console.Print(IsAdventure() ? "FATAL INTERNAL ERROR: Loading Adventure SaveGame failed..."
+                                    : "FATAL INTERNAL ERROR: Loading Endless SaveGame failed...");
+}
+
 // A game was handed over by the menu: set its level up.
 void BeginGame()
 {
@@ -68,6 +82,7 @@ void BeginGame()
         StartLevel(Player.iAdventureLevel, false);
     else
         StartLevel(Player.iSurvivalLevel, true);
+    ResumeSavedGame();
 }
 
 // The level has just ended: the award or goddess screen follows a won adventure level and
@@ -102,6 +117,9 @@ void DecideWhatFollows()
     }
     else
         MAIN_MENU___StartMainMenu();
+    // The level is over either way: its save is stale, the progress is stored.
+    SAVEGAME___Clear(&Player);
+    PLAYER___SavePlayer(&Player);
 }
 
 void UpdateLevelSwitch(int iCode, double dt)
@@ -266,10 +284,6 @@ void GAME_Init()
 {
     ENGINE_RegisterGame(&GAME_INTERFACE);
     RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
-    Player.Init();
-    Player.iAdventureLevel = 1;
-    AllPlayersConfig.Init();
-    AllPlayersConfig.bFullscreen = false;
     GAME_MODULES___Start(GAME_START_BEFORE_WINDOW);
 
     SetUpGraphics();
@@ -384,6 +398,7 @@ void GAME_DeInit()
         Console.Print("External Shutdown!");
         RODEDIZE_GAMEPLAY___ExternalShutDown();
     }
+    PLAYER___SavePlayer(&Player);
     rCheckAndPrintUsageOfVideoMemory();
     rCheckAndPrintHighestMemoryPeak();
     GAME_MODULES___ShutDownAll();

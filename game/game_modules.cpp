@@ -71,6 +71,7 @@ void ReleaseData02()
 // ============================================================================================
 const strGameModule MODULES[] = {
     {"LOCALIZATION", GAME_START_BEFORE_WINDOW, [] { LOCALIZATION___Init(); LOCALIZATION___LoadActiveLanguage(); }, 390, LOCALIZATION___DeInit, nullptr},
+    {"PLAYER", GAME_START_BEFORE_WINDOW, PLAYER___InitProfiles, 250, PLAYER___DeInitProfiles, nullptr},
     {"SOUND_SYSTEM", GAME_START_WITH_WINDOW, StartSoundSystem, 400, rDeInitSoundSystem, nullptr},
     {"PARTICLE_SYSTEM", GAME_START_WITH_WINDOW, ParticleSystem___Init, 350, ParticleSystem___DeInit, nullptr},
     {"GAME_INTRO", GAME_START_AFTER_FIRST_PACKS, GAME_INTRO___Init, 330, GAME_INTRO___DeInit, nullptr},

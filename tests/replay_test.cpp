@@ -388,3 +388,47 @@ TEST_F(ReplayTest, LanguageChosenInTheDataFolderRunsCleanly)
         EXPECT_EQ(d.Int("level"), 1) << d.sText;
     }
 }
+
+// Quitting during a level saves it (as the close box does); a run with --continue in the same data
+// folder resumes it exactly where it stopped: the same balls, score, lives and time.
+TEST_F(ReplayTest, QuitSavesTheLevelAndContinueResumesIt)
+{
+    const std::string sHome = sWork + "/home_continue";
+    ASSERT_EQ(system(("rm -rf '" + sHome + "'").c_str()), 0);
+    const int f = iLevelShown + 300;
+    std::string sDrops;
+    for (int i = iLevelShown; i < f; i += 20)
+        sDrops += "at " + std::to_string(i) + " key 32 down\nat " + std::to_string(i + 2) + " key 32 up\n";
+    Run("--seed 5 --dt 0.05 --level 4 --data '" + sHome + "'", Script({f}, "first_", sDrops), "first");
+    const strDump first = ReadDump("first_" + std::to_string(f));
+    ASSERT_EQ(first.Int("level"), 4) << first.sText;
+    ASSERT_GT(first.Int("iUpdateIteration"), 100);
+    std::ifstream log(sHome + "/Velmora/raport.txt");
+    std::string sLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(sLog.find("RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!"), std::string::npos);
+
+    const int g = iLevelShown;
+    Run("--seed 9 --dt 0.05 --data '" + sHome + "' --continue", "at " + std::to_string(g) + " dump resumed.json\n",
+        "resumed");
+    const strDump resumed = ReadDump("resumed");
+    EXPECT_EQ(resumed.Int("level"), 4);
+    for (const char* szKey : {"score", "lives", "level_time", "iUpdateIteration", "IlePodnioslemPoziomow"})
+        EXPECT_EQ(resumed.Int(szKey), first.Int(szKey)) << szKey;
+    EXPECT_NE(resumed.sText.find("\"save_present\": true"), std::string::npos);
+    const std::vector<strDumpBall> a = first.Balls(), b = resumed.Balls();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); i++)
+    {
+        EXPECT_EQ(a[i].iIndex, b[i].iIndex);
+        EXPECT_EQ(a[i].iStan, b[i].iStan) << a[i].iIndex;
+        EXPECT_EQ(a[i].iKolor, b[i].iKolor) << a[i].iIndex;
+        EXPECT_EQ(a[i].x, b[i].x) << a[i].iIndex;
+        EXPECT_EQ(a[i].y, b[i].y) << a[i].iIndex;
+    }
+
+    // Without a save of that game type the driver refuses to continue.
+    const std::string sCmd = "cd '" + sWork + "' && '" + sBuild + "/velmora-replay' --data '" + sHome +
+                             "' --survival --continue '" + sWork + "/resumed.txt' 2>/dev/null";
+    const int iStatus = system(sCmd.c_str());
+    EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 2) << iStatus;
+}

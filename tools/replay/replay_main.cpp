@@ -3,7 +3,7 @@
 // timed inputs and writing screenshots and state dumps. For tests and reviews; the game itself
 // takes no arguments.
 //
-//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] SCRIPT
+//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] [--continue] SCRIPT
 //
 // --data DIR: DIR is the run's XDG data home, so the game's data folder is DIR/Velmora; settings
 // files put there beforehand are read, and the log and files the run writes stay afterwards.
@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "data/player.h"
+#include "data/savegame.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "engine/random.h"
 #include "gameplay/levels_params.h"
+#include "gameplay/rodedize_gameplay.h"
 #include "platform/events.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -32,6 +34,7 @@
 #include "state_dump.h"
 
 namespace {
+const char* const REPLAY_PLAYER_NAME = "Replay";
 const int SCREEN_WIDTH = 800;
 const int SCREEN_HEIGHT = 600;
 
@@ -42,12 +45,13 @@ struct strReplayOptions
     int iLevel = 1;
     bool bSurvival = false;
     std::string sDataHome; // empty: a temporary folder removed after the run
+    bool bContinue = false; // resume the save of the game type (--level is then taken from it)
     std::string sScript;
 };
 
 void Usage()
 {
-    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] SCRIPT\n");
+    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] [--continue] SCRIPT\n");
 }
 
 bool ParseOptions(int argc, char** argv, strReplayOptions* o)
@@ -65,6 +69,8 @@ bool ParseOptions(int argc, char** argv, strReplayOptions* o)
             o->iLevel = (int)strtol(argv[++i], &pEnd, 10);
         else if (a == "--survival")
             o->bSurvival = true;
+        else if (a == "--continue")
+            o->bContinue = true;
         else if (a == "--data" && bHasValue && argv[i + 1][0])
             o->sDataHome = argv[++i];
         else if (!a.empty() && a[0] != '-' && o->sScript.empty())
@@ -127,21 +133,42 @@ void SetHeadlessDrivers()
     setenv("ALSOFT_DRIVERS", "null", 0);
 }
 
-// The game the menus would hand over: the chosen level of the chosen game type.
-void SetUpPlayer(const strReplayOptions& o)
+// The player of the run: the data folder's active profile, or a new one made the way the
+// player list makes it when the folder holds none.
+bool SetUpProfile()
 {
-    if (o.bSurvival)
+    if (iActivePlayer >= 0)
+        return true;
+    const int i = PLAYER___AddPlayer(REPLAY_PLAYER_NAME);
+    if (i < 0)
+        return false;
+    PLAYER___ChangeActivePlayer(i);
+    return iActivePlayer == i;
+}
+
+// The game the menus would hand over: the chosen level of the chosen game type, or with
+// --continue the saved level of that type, resumed from its save.
+bool SetUpPlayer(const strReplayOptions& o)
+{
+    Player.iGameType = o.bSurvival ? GAME_TYPE_SURVIVAL : GAME_TYPE_ADVENTURE;
+    if (o.bContinue)
     {
-        Player.iGameType = GAME_TYPE_SURVIVAL;
-        Player.iSurvivalLevel = o.iLevel;
+        if (!SAVEGAME___Load(&Player, true, true))
+        {
+            fprintf(stderr, "velmora-replay: --continue: the data folder holds no valid save of this game type\n");
+            return false;
+        }
+        return true;
     }
+    if (o.bSurvival)
+        Player.iSurvivalLevel = o.iLevel;
     else
     {
-        Player.iGameType = GAME_TYPE_ADVENTURE;
         Player.iAdventureLevel = o.iLevel;
         if (Player.iAdventureLevelsUnlocked < o.iLevel)
             Player.iAdventureLevelsUnlocked = o.iLevel;
     }
+    return true;
 }
 
 bool TakeShot(const std::string& sPath)
@@ -202,14 +229,17 @@ bool ReadScript(const std::string& sPath, std::vector<strReplayEvent>* pEvents)
     return true;
 }
 
-// Runs frames until the script's last event (or its quit); false when a capture failed.
-bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sStartFolder)
+// Runs frames until the script's last event (or its quit); false when a capture failed. With
+// bContinue the game is asked to resume its save until a level is set up: the menu's hand-over
+// of a new game clears the request, as a player's choice of a new game would.
+bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sStartFolder, bool bContinue, bool* pbQuit)
 {
     strPlatformInput input;
     input.Init();
     PLATFORM_INPUT___SetOverride(&input);
     size_t uiNext = 0;
-    bool bOk = true, bQuit = false;
+    bool bOk = true;
+    bool& bQuit = *pbQuit;
     const long lLastFrame = events.empty() ? 0 : events.back().lFrame;
     for (long lFrame = 1; lFrame <= lLastFrame && !bQuit; lFrame++)
     {
@@ -217,6 +247,8 @@ bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sSt
         for (; uiFrameEnd < events.size() && events[uiFrameEnd].lFrame == lFrame; uiFrameEnd++)
             ApplyInput(events[uiFrameEnd], &input);
         PLATFORM_INPUT___SetOverride(&input);
+        if (bContinue && !RODEDIZE_GAMEPLAY___IsLevelInitted())
+            Player.bContinueFromSave = true;
         if (!ENGINE_RunFrame())
             break;
         for (; uiNext < uiFrameEnd; uiNext++)
@@ -257,8 +289,17 @@ int main(int argc, char** argv)
         RANDOM___Seed(o.uiSeed);
         TIMER___SetFixedFrameTime(o.dFrameTime);
         GAME_Init();
-        SetUpPlayer(o);
-        iResult = RunScript(events, szStart) ? 0 : 1;
+        if (!SetUpProfile())
+            fprintf(stderr, "velmora-replay: cannot make a profile in the data folder\n");
+        else if (!SetUpPlayer(o))
+            iResult = 2;
+        else
+        {
+            bool bQuit = false;
+            iResult = RunScript(events, szStart, o.bContinue, &bQuit) ? 0 : 1;
+            // The quit command closes the window as a player would: a running level is saved.
+            EngineMainVariables.bExternalShutdown = bQuit;
+        }
         ENGINE_Shutdown();
     }
     if (sGivenHome.empty())

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/player.h"
+#include "data/savegame.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
@@ -57,6 +58,8 @@ bool STATE_DUMP___Save(const char* szPath, long lFrame)
     fprintf(f, "  \"score\": %d,\n", Player.iScore);
     fprintf(f, "  \"level_score\": %d,\n", Player.iLevelScore);
     fprintf(f, "  \"lives\": %d,\n", Player.iLives);
+    fprintf(f, "  \"level_time\": %d,\n", Player.iLevelTime);
+    fprintf(f, "  \"save_present\": %s,\n", JsonBool(SAVEGAME___Exists(&Player)));
     fprintf(f, "  \"IlePodnioslemPoziomow\": %d,\n", IlePodnioslemPoziomow);
     fprintf(f, "  \"iLiniaY\": %d,\n", GamePlayParams.iLiniaY);
     fprintf(f, "  \"iLewaKrawedz\": %d,\n", GamePlayParams.iLewaKrawedz);
