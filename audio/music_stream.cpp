@@ -193,7 +193,8 @@ int VorbisClose(void* pFile)
 {
     strOggFileInMemory* f = (strOggFileInMemory*)pFile;
     if (f)
-        rMEMORY_SYSTEM___delete(&f->dataPtr);
+        if (f->dataPtr)
+            rMEMORY_SYSTEM___delete(&f->dataPtr);
     return 0;
 }
 
@@ -248,7 +249,8 @@ void rDestroyOggStream(strOggStreamData** ppData)
         return;
     if ((*ppData)->bOpened)
         ov_clear(&(*ppData)->vf); // closes through VorbisClose, which frees the image
-    rMEMORY_SYSTEM___delete(&(*ppData)->oggFileInMemory.dataPtr);
+    if ((*ppData)->oggFileInMemory.dataPtr)
+        rMEMORY_SYSTEM___delete(&(*ppData)->oggFileInMemory.dataPtr);
     rMEMORY_SYSTEM___delete(ppData);
 }
 

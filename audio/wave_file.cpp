@@ -123,7 +123,8 @@ bool LoadFormatChunkFromMemory(strWaveFile* pWave, uint32_t uiChunkSize, strWave
 bool LoadDataChunkFromMemory(strWaveFile* pWave, uint32_t uiChunkSize, strWaveFileInMemory* pFile)
 {
     // A later "data" chunk replaces an earlier one.
-    rMEMORY_SYSTEM___delete(&pWave->m_pReadedWaveData);
+    if (pWave->m_pReadedWaveData)
+        rMEMORY_SYSTEM___delete(&pWave->m_pReadedWaveData);
     pWave->iDataSize = 0;
     int64_t iPresent = (int64_t)pFile->iSize - pFile->iPos;
     int64_t iSize = (int64_t)uiChunkSize < iPresent ? (int64_t)uiChunkSize : iPresent;
@@ -182,7 +183,8 @@ void rDestroyWaveFile(strWaveFile** ppWave)
         if (SOUND_OPENAL___Failed())
             Console.Print("ERROR in rDestroyWaveFile(): alDeleteBuffers() failed!");
     }
-    rMEMORY_SYSTEM___delete(&pWave->m_pReadedWaveData);
+    if (pWave->m_pReadedWaveData)
+        rMEMORY_SYSTEM___delete(&pWave->m_pReadedWaveData);
     rMEMORY_SYSTEM___delete(ppWave);
 }
 
@@ -215,7 +217,8 @@ strWaveFile* rLoadWaveFile(const char* szFileName)
         file.iSize = iSize;
         bParsed = rLoadWaveFileFromMemory(pWave, &file);
     }
-    rMEMORY_SYSTEM___delete(&pData);
+    if (pData)
+        rMEMORY_SYSTEM___delete(&pData);
     if (!bParsed)
         rDestroyWaveFile(&pWave);
     return pWave;

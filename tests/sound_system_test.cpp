@@ -91,6 +91,7 @@ TEST(WaveFile, ParsesChunksAndRejectsBrokenFilesWithoutLeaking)
             EXPECT_TRUE(AUDIO_TEST___LogHas(c.szSecondLogLine));
         rDestroyWaveFile(&pWave);
         EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore) << "a failed load left memory behind";
+        EXPECT_FALSE(AUDIO_TEST___LogHas("INTERNAL ERROR")) << "a block was freed twice or a null freed";
     }
 }
 
@@ -228,6 +229,7 @@ TEST(SoundSystem, ShutdownInTheGamesOrderFreesEverythingAndIsSafeTwice)
     rDeInitSoundSystem();
     rDeInitSoundSystem();
     EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore);
+    EXPECT_FALSE(AUDIO_TEST___LogHas("INTERNAL ERROR"));
     // A handle kept past the shutdown is harmless.
     GAME_MUSIC___StartPlayingWithFadeIn(pMusic, 0, true);
     EXPECT_FALSE(GAME_MUSIC___IsPlaying(pMusic));
