@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# End-to-end sound of the real game: under Xvfb, with OpenAL Soft's "wave" backend writing the
+# mix to a file, the game is focused and plays its first level (the player dropping balls), then
+# loses focus, then gets it back. The mix must hold the level's music while it plays, be silent
+# while the window is not focused, and sound again afterwards. Skipped (code 77) without Xvfb
+# and xdotool.
+set -u
+GAME="$1"
+CHECK="$2"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
+WORK=$(mktemp -d /tmp/velmora_e2e_sound_XXXXXX)
+export XDG_DATA_HOME="$WORK/data"
+export SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=x11
+unset ALSOFT_DRIVERS
+export ALSOFT_CONF="$WORK/alsoft.conf"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+MIX="$WORK/mix.wav"
+LOG="$XDG_DATA_HOME/Velmora/raport.txt"
+printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$MIX" > "$ALSOFT_CONF"
+XVFB_PID=""
+GAME_PID=""
+
+finish() {
+    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+fail() {
+    echo "E2E SOUND FAILED: $*"
+    [ -f "$LOG" ] && { echo "--- log:"; tr -d '\r' < "$LOG" | tail -30; }
+    finish
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+ROOT=$(xwininfo -root | awk '/Window id/{print $4}')
+
+"$GAME" &
+GAME_PID=$!
+WIN=""
+for _ in $(seq 300); do WIN=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n1); [ -n "$WIN" ] && break; sleep 0.1; done
+[ -n "$WIN" ] || fail "no window titled Velmora"
+xdotool windowfocus --sync "$WIN"
+xdotool mousemove --window "$WIN" 400 300
+
+# The level (and its music) starts after the warm-up and the loading screen.
+for _ in $(seq 120); do "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break; sleep 0.5; done
+"$CHECK" "$MIX" music -1.5 -0.2 || fail "no music once the level runs"
+
+# Play: a ball dropped every half second, for five seconds.
+for _ in $(seq 10); do xdotool click 1; sleep 0.5; done
+"$CHECK" "$MIX" music -4.5 -0.2 || fail "the music did not hold while the level was played"
+
+# The window loses focus: nothing may sound.
+xdotool windowfocus --sync "$ROOT"
+sleep 3
+"$CHECK" "$MIX" silent -2 -0.2 || fail "sound went on without focus"
+
+xdotool windowfocus --sync "$WIN"
+sleep 3
+"$CHECK" "$MIX" music -2 -0.2 || fail "the music did not come back with focus"
+
+kill -TERM "$GAME_PID"
+wait "$GAME_PID"
+RC=$?
+GAME_PID=""
+[ "$RC" = 0 ] || fail "shutdown exited with $RC"
+tr -d '\r' < "$LOG" | grep -q "INTERNAL ERROR" && fail "internal errors in the log"
+finish
+exit 0
