@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/gameplay_particles.h"
@@ -337,6 +338,26 @@ TEST_F(StopGauge, TrailDropsAClusterEveryTenPixelsOfTheWay)
     ODLICZANIE_WSTRZYMYWACZA___Update(0.1);
     ODLICZANIE_WSTRZYMYWACZA___Update(0.1);
     EXPECT_EQ(Aktywne().size(), 17u * 6u);
+}
+
+TEST_F(StopGauge, GaugeBarFillsFromTheBottomTurningLighter)
+{
+    rInitSprites();
+    ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 300, 200);
+    for (int i = 0; i < 256; ++i)  // 4 s: half way, the trail long done
+        ODLICZANIE_WSTRZYMYWACZA___Update(1.0 / 64);
+    ASSERT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_LICZY);
+    rClearAllSprites();
+    ODLICZANIE_WSTRZYMYWACZA___Render();
+    const strDrawSpriteParams* pBar = nullptr;
+    for (int i = 0; i < g_iNumSprites; ++i)
+        if (g_Sprites[i].iX == 54)
+            pBar = &g_Sprites[i];
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->iY, 301);  // trunc(395 - 187 x 0.5)
+    EXPECT_EQ(pBar->iHeight, 93);
+    EXPECT_EQ(pBar->iWidth, 22);
+    EXPECT_EQ(pBar->dwColor, 0xB0EE3232u);  // red 15 + 223, green and blue 35 + 15
 }
 
 // Every block round-trips and a damaged one is refused without changing the module.
