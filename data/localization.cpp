@@ -7,6 +7,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/string_utils.h"
+#include "platform/data_files.h"
 
 strLocalizationText LocalizationTexts[MAX_LOCALIZATION_TEXTS];
 int iActiveLanguage = LANGUAGE_ENGLISH;
@@ -326,10 +327,11 @@ bool LOCALIZATION___CHANGE_LANGUAGE(int iLanguage)
         return false;
     char szPath[PATH_SIZE];
     snprintf(szPath, sizeof(szPath), "%s/%s", g_szAppDataPath, ACTIVE_LANG_FILE);
-    FILE* f = fopen(szPath, "wb");
-    bool bOk = f && fprintf(f, "%s\r\n", LANGUAGES[iLanguage].szFile) > 0;
-    if (f && fclose(f) != 0)
-        bOk = false;
+    // Replaced whole, so a crash never leaves a half-written choice behind.
+    char szLine[PATH_SIZE];
+    const int n = snprintf(szLine, sizeof(szLine), "%s\r\n", LANGUAGES[iLanguage].szFile);
+    const bool bOk = n > 0 && n < static_cast<int>(sizeof(szLine)) &&
+                     PLATFORM_DATA_FILES___Write(szPath, szLine, static_cast<size_t>(n));
     if (!bOk)
     {
         Console.Print(" ");

@@ -204,6 +204,8 @@ void PLAYER___InitProfiles()
     iActivePlayer = -1;
     Player.Init();
     AllPlayersConfig.Init();
+    // Writes a crash cut short left their temporary files; the finished files are intact.
+    PLATFORM_DATA_FILES___RemoveLeftovers(g_szAppDataPath);
     PLAYER___LoadAllPlayersConfig();
     PLAYER___LoadPlayers();
     if (iActivePlayer >= 0)

@@ -18,6 +18,8 @@
 namespace {
 
 const int STAMP_DIGITS = 12;
+const char* const TEMP_MARK = ".tmp";
+const size_t TEMP_RANDOM_CHARS = 6; // the XXXXXX of mkstemp
 long g_lFailAfter = -1;
 char g_szFixedStamp[STAMP_DIGITS + 1];
 bool g_bFixedStamp = false;
@@ -78,13 +80,33 @@ bool EndsWithNoCase(const char* szText, const char* szSuffix)
     return a >= b && strncasecmp(szText + a - b, szSuffix, b) == 0;
 }
 
+// A name Write gives its temporary files: "<name>.tmp" and six characters.
+bool IsLeftover(const char* szName)
+{
+    const size_t n = strlen(szName), uiMark = strlen(TEMP_MARK);
+    return n > uiMark + TEMP_RANDOM_CHARS && strncmp(szName + n - TEMP_RANDOM_CHARS - uiMark, TEMP_MARK, uiMark) == 0;
+}
+
+struct strLeftovers
+{
+    std::string sFolder;
+    int iRemoved;
+};
+
+void RemoveIfLeftover(const char* szName, void* pContext)
+{
+    strLeftovers* p = static_cast<strLeftovers*>(pContext);
+    if (IsLeftover(szName) && unlink((p->sFolder + "/" + szName).c_str()) == 0)
+        p->iRemoved++;
+}
+
 } // namespace
 
 bool PLATFORM_DATA_FILES___Write(const char* szPath, const void* pData, size_t uiSize)
 {
     if (!szPath || !szPath[0] || (!pData && uiSize > 0))
         return false;
-    std::string sTemp = std::string(szPath) + ".tmpXXXXXX";
+    std::string sTemp = std::string(szPath) + TEMP_MARK + std::string(TEMP_RANDOM_CHARS, 'X');
     std::vector<char> name(sTemp.begin(), sTemp.end());
     name.push_back(0);
     int fd = mkstemp(name.data());
@@ -136,6 +158,15 @@ int PLATFORM_DATA_FILES___List(const char* szFolder, const char* szPrefix, const
     for (const std::string& s : names)
         pfn(s.c_str(), pContext);
     return static_cast<int>(names.size());
+}
+
+int PLATFORM_DATA_FILES___RemoveLeftovers(const char* szFolder)
+{
+    if (!szFolder || !szFolder[0])
+        return 0;
+    strLeftovers l = {szFolder, 0};
+    PLATFORM_DATA_FILES___List(szFolder, "", "", RemoveIfLeftover, &l);
+    return l.iRemoved;
 }
 
 void PLATFORM_DATA_FILES___TimeStamp(char* szOut, size_t uiSize)

@@ -10,6 +10,9 @@ const int DATA_FILES_NAME_SIZE = 256;
 // and synced, then renamed over szPath and the folder synced. False (old file untouched, the
 // temporary file removed) when any step fails.
 bool PLATFORM_DATA_FILES___Write(const char* szPath, const void* pData, size_t uiSize);
+// Removes what writes cut short by a crash left in the folder (temporary files of Write);
+// returns how many. Only while no other copy of the game writes there.
+int PLATFORM_DATA_FILES___RemoveLeftovers(const char* szFolder);
 // Removes the file; true when it is gone (a missing file counts as removed).
 bool PLATFORM_DATA_FILES___Remove(const char* szPath);
 // Calls pfn for every regular file of the folder whose name starts with szPrefix and ends with

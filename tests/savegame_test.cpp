@@ -372,6 +372,13 @@ TEST_F(SaveGame, KilledWritersNeverLeaveABrokenFile)
         HIGHSCORE___LoadHighScore(3, &h);
         ASSERT_GE(h.tScores[0], 350) << "round " << iRound;
     }
+    // The next start clears away the temporary files of cut-short writes, and only those.
+    PLATFORM_DATA_FILES___RemoveLeftovers(sFolder.c_str());
+    std::vector<std::string> names;
+    PLATFORM_DATA_FILES___List(sFolder.c_str(), "", "",
+                               [](const char* sz, void* p) { static_cast<std::vector<std::string>*>(p)->push_back(sz); },
+                               &names);
+    EXPECT_EQ(names.size(), 3u);
 }
 
 } // namespace
