@@ -387,6 +387,8 @@ void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strF
     }
     s->bActive = true;
     snprintf(s->szPackName, sizeof(s->szPackName), "%s", szPackName);
+    if (s->iPackSize < 1)
+        LogPackDamage(s, 0, "the pack is empty");
     BeginNextEntry(s);
 }
 
@@ -445,8 +447,6 @@ void rFileSystem___FinishFragmentLoadingFromPackFile(strFragmentLoadingState* s)
 
 void rFileSystem___LoadResourcesFromPackFile(const char* szPackName)
 {
-    if (rFileSystem___Oblicz_Wielkosc_Pliku(szPackName) < 1)
-        return;
     strFragmentLoadingState s;
     rFileSystem___StartFragmentLoadingFromPackFile(szPackName, &s);
     while (!rFileSystem___IsFragmentLoadingDone(&s))

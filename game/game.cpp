@@ -7,6 +7,7 @@
 #include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/fatal_error.h"
 #include "engine/file_system.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
@@ -17,6 +18,7 @@
 #include "game/game_loading.h"
 #include "game/game_modules.h"
 #include "game/game_quitting.h"
+#include "game/required_files.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/game_hud.h"
@@ -27,6 +29,9 @@
 #include "story/awards.h"
 #include "story/bogini.h"
 #include "gameplay/migawka.h"
+#include "platform/display.h"
+
+#include <cstdio>
 #include "ui/particle_system.h"
 
 int LevelSwitchState = LEVEL_SWITCH_IDLE;
@@ -45,6 +50,18 @@ void LoadWholePack(const char* szPack)
     rFileSystem___StartFragmentLoadingFromPackFile(szPack, &FragmentLoadingS);
     while (!rFileSystem___IsFragmentLoadingDone(&FragmentLoadingS))
         rFileSystem___FragmentLoadingFromPackFile(&FragmentLoadingS, FIRST_PACK_SLICE);
+}
+
+// Without a window nothing can be shown: the reason goes to the terminal and the log.
+[[noreturn]] void StopWithoutWindow()
+{
+    char szText[768];
+    const char* szReason = PLATFORM_DISPLAY___Reason();
+    if (szReason[0])
+        snprintf(szText, sizeof(szText), "cannot open a window: %s", szReason);
+    else
+        snprintf(szText, sizeof(szText), "cannot open a window (the reason is in %s/raport.txt)", Console.GetDirectory());
+    FATAL_ERROR___Stop(szText, false);
 }
 
 bool IsAdventure()
@@ -288,10 +305,7 @@ void GAME_Init()
 
     SetUpGraphics();
     if (!g_bGraphicsInitted)
-    {
-        ENGINE_Quit();
-        return;
-    }
+        StopWithoutWindow();
     rSetWindowTitle("Velmora");
     GAME_MODULES___Start(GAME_START_WITH_WINDOW);
     LevelSwitchState = LEVEL_SWITCH_IDLE;
@@ -304,6 +318,8 @@ void GAME_Init()
     // The window stays black while the first two packs are read whole.
     LoadWholePack("data00.dat");
     LoadWholePack("data01.dat");
+    GAME_REQUIRED_FILES___CheckPack(0);
+    GAME_REQUIRED_FILES___CheckPack(1);
 
     GAME_MODULES___Start(GAME_START_AFTER_FIRST_PACKS);
     // data00 holds only what the loading screen needed at its creation.

@@ -4,6 +4,7 @@
 
 #include "engine/file_system.h"
 #include "game/game_modules.h"
+#include "game/required_files.h"
 
 bool bLoadingResources = true;
 int LoadingIteration = 0;
@@ -52,6 +53,9 @@ bool GAME_Load_And_Init()
             dLoadingCoef = DATA02_SHARE + rFileSystem___FragmentLoadingCoef(&FragmentLoadingS) * DATA03_SHARE;
             return true;
         }
+        // Before any module step reads from them.
+        GAME_REQUIRED_FILES___CheckPack(2);
+        GAME_REQUIRED_FILES___CheckPack(3);
     }
     if (LoadingIteration >= GAME_FIRST_LOADING_STEP - 1 && LoadingIteration <= GAME_LAST_LOADING_STEP)
     {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 const char* const PROGRAM_NAME = "velmora";
@@ -20,16 +21,14 @@ void AddReason(const char* szDriver, const char* szError)
     snprintf(g_szReason + uiUsed, sizeof(g_szReason) - uiUsed, "%s%s: %s", uiUsed ? "; " : "", szDriver, szError);
 }
 
-// SDL's own message after a failed video start is often only that video is not running; then
-// the environment variable the driver needs says more.
+// SDL's own message after a failed video start says little ("x11 not available"); for the
+// desktop drivers the environment variable they need says more.
 const char* FailureReason(const char* szDriver, char* szOut, size_t uiSize)
 {
     const char* szSdl = SDL_GetError();
-    if (szSdl && szSdl[0] && !strstr(szSdl, "has not been initialized"))
-        return szSdl;
     const char* szVariable = strcmp(szDriver, "x11") == 0 ? "DISPLAY" : (strcmp(szDriver, "wayland") == 0 ? "WAYLAND_DISPLAY" : nullptr);
     if (!szVariable)
-        return "not available here";
+        return szSdl && szSdl[0] ? szSdl : "not available here";
     const char* szValue = SDL_getenv(szVariable);
     if (!szValue || !szValue[0])
         snprintf(szOut, uiSize, "%s is not set", szVariable);
@@ -95,4 +94,10 @@ void PLATFORM_DISPLAY___PrintError(const char* szText)
 {
     fprintf(stderr, "%s: %s\n", PROGRAM_NAME, szText ? szText : "");
     fflush(stderr);
+}
+
+void PLATFORM_DISPLAY___StopProgram(int iCode)
+{
+    fflush(nullptr);
+    _exit(iCode);
 }

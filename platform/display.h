@@ -15,3 +15,5 @@ bool PLATFORM_DISPLAY___IsHeadlessDriver(const char* szDriver);
 bool PLATFORM_DISPLAY___ShowError(const char* szTitle, const char* szText);
 // "velmora: <text>" as one line on the standard error stream.
 void PLATFORM_DISPLAY___PrintError(const char* szText);
+// Ends the process at once with the code: no shutdown code runs, nothing more is written.
+[[noreturn]] void PLATFORM_DISPLAY___StopProgram(int iCode);
