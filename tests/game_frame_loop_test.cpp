@@ -12,6 +12,9 @@
 #include "menus/ingame_menu.h"
 #include "platform/events.h"
 #include "test_log.h"
+#include "test_packs.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +26,15 @@ const double FRAME = 1.0 / 60;
 struct GameFixture : ::testing::Test
 {
     strPlatformInput input;
+    std::filesystem::path previousFolder;
 
     void SetUp() override
     {
+        // The game stops when its packs are missing, so it runs where the build put them.
+        if (!TEST_PACKS___Exist())
+            GTEST_SKIP() << "this build has no packs";
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(TEST_PACKS___BuildDir());
         TEST_LOG___Begin();
         rMEMORY_SYSTEM_Init();
         TIMER___Init();
@@ -41,6 +50,9 @@ struct GameFixture : ::testing::Test
 
     void TearDown() override
     {
+        if (previousFolder.empty())
+            return;
+        std::filesystem::current_path(previousFolder);
         GAME_DeInit();
         PLATFORM_INPUT___SetOverride(nullptr);
         rDeInitSprites();
