@@ -212,6 +212,7 @@ void rRenderAllSprites()
     g_iNumSpritesDrawn = 0;
     if (!RENDER___IsReady())
         return;
+    rRestoreLostTextures();
     for (int p = 0; p < MAX_TEXTURES && g_TexturesRenderOrder[p] >= 0; p++)
     {
         int iSlot = g_TexturesRenderOrder[p];

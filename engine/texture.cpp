@@ -33,6 +33,10 @@ void strTexture::Init()
     pFirstSprite = nullptr;
     render_order_index = 0;
     bSorted = false;
+    bFromFile = false;
+    bAlphaMask = false;
+    uiFilePixelsHash = 0;
+    szPack[0] = 0;
 }
 
 void strFindTextureParams::Init()
@@ -210,6 +214,26 @@ static void CopyName(strTexture* t, const char* szName)
     snprintf(t->szName, sizeof(t->szName), "%s", szName);
 }
 
+// FNV-1a over whole pixels: enough to tell a picture painted over after loading from its file.
+static uint64_t PixelsHash(const strTexture* t)
+{
+    uint64_t h = 14695981039346656037ull;
+    const int64_t n = (int64_t)t->iWidth * t->iHeight;
+    for (int64_t i = 0; i < n; i++)
+        h = (h ^ t->data[i]) * 1099511628211ull;
+    return h;
+}
+
+// The texture now holds exactly its file's picture, which can be read again after a device loss.
+static void RememberSourceFile(strTexture* t, const char* szFileName)
+{
+    CopyName(t, szFileName);
+    t->bFromFile = true;
+    t->uiFilePixelsHash = PixelsHash(t);
+    const int iResident = rFileSystem___FindResource(szFileName);
+    snprintf(t->szPack, sizeof(t->szPack), "%s", iResident >= 0 ? FileSystem_Elements[iResident].szPackName : "");
+}
+
 strTexture* rLoadTextureBMP(const char* szFileName)
 {
     if (!szFileName)
@@ -236,7 +260,7 @@ strTexture* rLoadTextureBMP(const char* szFileName)
         Console.Printf("file: %s", szFileName);
     }
     if (t)
-        CopyName(t, szFileName);
+        RememberSourceFile(t, szFileName);
     rMEMORY_SYSTEM___delete(&pFile);
     return t;
 }
@@ -271,7 +295,7 @@ strTexture* rLoadTextureJPG(const char* szFileName)
         rDestroyTexture(&t);
     }
     if (t)
-        CopyName(t, szFileName);
+        RememberSourceFile(t, szFileName);
     rMEMORY_SYSTEM___delete(&pFile);
     return t;
 }
@@ -362,7 +386,11 @@ bool rAddAlphaMaskToTextureBMP(strTexture* t)
     else if (!IMAGE_CODEC___ApplyAlphaMask(pFile, &info, t->data))
         Console.Print("ERROR in rAddAlphaMaskToTexture(): Unsupported file format!");
     else
+    {
         bOk = true;
+        t->bAlphaMask = true;
+        t->uiFilePixelsHash = PixelsHash(t);
+    }
     if (!bOk)
         Console.Printf("file: %s", szMask);
     rMEMORY_SYSTEM___delete(&pFile);
@@ -389,11 +417,17 @@ bool DIRECT3D_CreateTexture(strTexture* t)
     return true;
 }
 
+// A picture that is not its file's (painted, or changed after loading) exists nowhere else.
+static bool IsItsFilesPicture(const strTexture* t)
+{
+    return t->bFromFile && PixelsHash(t) == t->uiFilePixelsHash;
+}
+
 bool DIRECT3D_UpdateTexture(strTexture* t)
 {
     if (!t || !t->pDirect3D || !t->data)
         return false;
-    if (!RENDER___UpdateTexture(t->pDirect3D, t->data))
+    if (!RENDER___UpdateTexture(t->pDirect3D, t->data, !IsItsFilesPicture(t)))
     {
         Console.Print("ERROR in DIRECT3D_UpdateTexture(): LockRect() failed...");
         return false;
@@ -426,6 +460,64 @@ void rFreeDataInSystemMemory(strTexture* t)
 {
     if (t && t->data)
         rMEMORY_SYSTEM___delete(&t->data);
+}
+
+static bool IsLost(const strTexture* t)
+{
+    return t && t->pDirect3D && !t->data && RENDER___NeedsPixels(t->pDirect3D);
+}
+
+// Reads the texture's file again (through the lookup) into its device texture.
+static bool RestoreFromFile(strTexture* t)
+{
+    if (Oblicz_Wielkosc_Pliku(t->szName) < 1)
+        return false;
+    strTexture* pFresh = rLoadTexture(t->szName);
+    bool bOk = pFresh && pFresh->iWidth == t->iWidth && pFresh->iHeight == t->iHeight &&
+               (!t->bAlphaMask || rAddAlphaMaskToTextureBMP(pFresh)) &&
+               RENDER___UpdateTexture(t->pDirect3D, pFresh->data, false);
+    rDestroyTexture(&pFresh);
+    return bOk;
+}
+
+static bool IsPackResident(const char* szPack)
+{
+    for (const strFileSystemElement& e : FileSystem_Elements)
+        if (e.szName[0] && strcmp(e.szPackName, szPack) == 0)
+            return true;
+    return false;
+}
+
+// Reads a pack that was let go of once more, for every lost texture that came from it.
+static void RestoreFromPack(const char* szPack)
+{
+    if (IsPackResident(szPack))
+        return; // the file is gone from a pack still in use: nothing safe to reload
+    char szName[TEXTURE_PACK_NAME_SIZE];
+    snprintf(szName, sizeof(szName), "%s", szPack); // the textures' own copies are compared below
+    rFileSystem___LoadResourcesFromPackFile(szName);
+    for (int i = 0; i < g_iNumTextures; i++)
+        if (IsLost(g_Textures[i]) && strcmp(g_Textures[i]->szPack, szName) == 0)
+            RestoreFromFile(g_Textures[i]);
+    rFileSystem___FreeAllResourcesFromPackFile(szName);
+}
+
+static int g_iDeviceLossesSeen = 0;
+
+void rRestoreLostTextures()
+{
+    if (RENDER___DeviceLosses() == g_iDeviceLossesSeen || !RENDER___IsReady())
+        return;
+    g_iDeviceLossesSeen = RENDER___DeviceLosses();
+    for (int i = 0; i < g_iNumTextures; i++)
+        if (IsLost(g_Textures[i]) && g_Textures[i]->bFromFile)
+            RestoreFromFile(g_Textures[i]);
+    for (int i = 0; i < g_iNumTextures; i++)
+        if (IsLost(g_Textures[i]) && g_Textures[i]->bFromFile && g_Textures[i]->szPack[0])
+            RestoreFromPack(g_Textures[i]->szPack);
+    for (int i = 0; i < g_iNumTextures; i++)
+        if (IsLost(g_Textures[i]))
+            LogTextureBlock("ERROR in rRestoreLostTextures(): the picture could not be made again...", g_Textures[i]);
 }
 
 void rUpdateTexture(strTexture* t)

@@ -9,6 +9,7 @@ struct strRenderTexture;
 
 const int MAX_TEXTURES = 1000;
 const int TEXTURE_NAME_SIZE = 256;
+const int TEXTURE_PACK_NAME_SIZE = 64;
 
 struct strTexture
 {
@@ -22,6 +23,11 @@ struct strTexture
     strDrawSpriteParams* pFirstSprite; // this frame's sprites of this texture (sprite batcher)
     int render_order_index;
     bool bSorted;
+    // Where the picture can be read again when the device loses it, so no copy is kept:
+    bool bFromFile;           // szName's file (plus its alpha mask when bAlphaMask) as loaded
+    bool bAlphaMask;
+    uint64_t uiFilePixelsHash; // of the pixels as the file gave them; a painted-over picture differs
+    char szPack[TEXTURE_PACK_NAME_SIZE]; // pack the file came from, empty for a loose file
     void Init();
 };
 
@@ -59,6 +65,9 @@ void rUpdateTexture(strTexture* t);
 bool rCreateInVideoMemory(strTexture* t);
 bool rCopyFromSystemMemoryToVideoMemory(strTexture* t);
 void rFreeDataInSystemMemory(strTexture* t);
+// Makes the pictures the device lost again, from their files (packs no longer resident are read
+// again for the moment) or from the copy kept of painted ones; does nothing until a loss.
+void rRestoreLostTextures();
 // Device side of the upload.
 bool DIRECT3D_CreateTexture(strTexture* t);
 bool DIRECT3D_UpdateTexture(strTexture* t);

@@ -13,7 +13,8 @@ struct strRenderTexture
 {
     int iWidth;
     int iHeight;
-    uint32_t* pPixels;       // kept so the texture can be made again on a new renderer
+    uint32_t* pPixels;       // only when asked to keep them: the texture is then made again by itself
+    bool bHasPicture;        // pTexture (or the kept copy) shows the owner's last pixels
     SDL_Texture* pTexture;   // null until drawn or filled with a renderer present
     SDL_Renderer* pOwner;    // renderer pTexture belongs to
     strRenderTexture* pPrev; // every live texture, so a renderer going away can let go of them
@@ -21,6 +22,7 @@ struct strRenderTexture
 };
 
 static strRenderTexture* g_pAllRenderTextures = nullptr;
+static int g_iDeviceLosses = 0;
 
 static void LinkTexture(strRenderTexture* t)
 {
@@ -47,9 +49,11 @@ static void ReleaseDeviceTexture(strRenderTexture* t)
         SDL_DestroyTexture(t->pTexture);
     t->pTexture = nullptr;
     t->pOwner = nullptr;
+    if (!t->pPixels)
+        t->bHasPicture = false;
 }
 
-// Makes sure the texture lives on the current renderer and shows the kept pixels.
+// Makes sure the texture lives on the current renderer (showing the kept pixels, if any).
 static bool EnsureDeviceTexture(strRenderTexture* t)
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
@@ -57,13 +61,31 @@ static bool EnsureDeviceTexture(strRenderTexture* t)
         return false;
     if (t->pTexture && t->pOwner == pRenderer)
         return true;
-    t->pTexture = nullptr;
     t->pTexture = SDL_CreateTexture(pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t->iWidth, t->iHeight);
     if (!t->pTexture)
         return false;
     t->pOwner = pRenderer;
     SDL_SetTextureScaleMode(t->pTexture, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(t->pTexture, nullptr, t->pPixels, t->iWidth * 4);
+    if (t->pPixels)
+        SDL_UpdateTexture(t->pTexture, nullptr, t->pPixels, t->iWidth * 4);
+    return true;
+}
+
+// Keeps or drops the copy of the pixels; false when a wanted copy could not be made.
+static bool KeepCopy(strRenderTexture* t, const uint32_t* pPixels, bool bKeepCopy)
+{
+    const size_t uiBytes = (size_t)t->iWidth * (size_t)t->iHeight * 4;
+    if (!bKeepCopy)
+    {
+        free(t->pPixels);
+        t->pPixels = nullptr;
+        return true;
+    }
+    if (!t->pPixels)
+        t->pPixels = static_cast<uint32_t*>(malloc(uiBytes));
+    if (!t->pPixels)
+        return false;
+    memcpy(t->pPixels, pPixels, uiBytes);
     return true;
 }
 
@@ -76,26 +98,32 @@ strRenderTexture* RENDER___CreateTexture(int iWidth, int iHeight)
         return nullptr;
     t->iWidth = iWidth;
     t->iHeight = iHeight;
-    t->pPixels = static_cast<uint32_t*>(calloc((size_t)iWidth * (size_t)iHeight, 4));
-    if (!t->pPixels)
-    {
-        free(t);
-        return nullptr;
-    }
     LinkTexture(t);
     EnsureDeviceTexture(t);
     return t;
 }
 
-bool RENDER___UpdateTexture(strRenderTexture* t, const uint32_t* pPixels)
+bool RENDER___UpdateTexture(strRenderTexture* t, const uint32_t* pPixels, bool bKeepCopy)
 {
     if (!t || !pPixels)
         return false;
-    memcpy(t->pPixels, pPixels, (size_t)t->iWidth * (size_t)t->iHeight * 4);
-    if (t->pTexture && t->pOwner == PLATFORM___Renderer())
-        return SDL_UpdateTexture(t->pTexture, nullptr, t->pPixels, t->iWidth * 4) == 0;
-    EnsureDeviceTexture(t);
-    return true;
+    bool bOk = KeepCopy(t, pPixels, bKeepCopy);
+    if (EnsureDeviceTexture(t))
+        bOk = SDL_UpdateTexture(t->pTexture, nullptr, pPixels, t->iWidth * 4) == 0 && bOk;
+    else if (!t->pPixels)
+        bOk = false; // neither shown nor kept
+    t->bHasPicture = bOk;
+    return bOk;
+}
+
+bool RENDER___NeedsPixels(const strRenderTexture* t)
+{
+    return t && !t->bHasPicture;
+}
+
+int RENDER___DeviceLosses()
+{
+    return g_iDeviceLosses;
 }
 
 void RENDER___DestroyTexture(strRenderTexture* t)
@@ -110,6 +138,7 @@ void RENDER___DestroyTexture(strRenderTexture* t)
 
 void RENDER___ReleaseDeviceTextures()
 {
+    ++g_iDeviceLosses;
     for (strRenderTexture* t = g_pAllRenderTextures; t; t = t->pNext)
         ReleaseDeviceTexture(t);
 }
@@ -135,7 +164,9 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     if (!pRenderer || !pVertices || iCount < 3)
         return false;
     SDL_Texture* pTexture = nullptr;
-    if (t && EnsureDeviceTexture(t))
+    if (t && (!t->bHasPicture || !EnsureDeviceTexture(t)))
+        return false; // a white block in place of a lost picture would be worse than nothing
+    if (t)
         pTexture = t->pTexture;
     SDL_BlendMode mode = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (pTexture)

@@ -2,8 +2,10 @@
 // drawn as coloured, textured triangles with alpha or additive blending, and reading the
 // back buffer. No SDL in this header.
 //
-// A device texture keeps a copy of its pixels, so it is made again by itself whenever the
-// renderer it lives on goes away and another one appears (textures survive any switch).
+// A device texture keeps no copy of its pixels unless asked to (pictures painted by code, which
+// exist nowhere else). When the renderer it lives on goes away, a texture with a copy is made
+// again by itself on the next one; a texture without one waits for its owner to hand the
+// pixels over again (RENDER___NeedsPixels) and draws nothing meanwhile.
 #pragma once
 #include <cstdint>
 
@@ -19,15 +21,20 @@ struct strRenderVertex
 
 // A device texture of that size; null for sizes outside 1..16384.
 strRenderTexture* RENDER___CreateTexture(int iWidth, int iHeight);
-// Replaces the whole picture (iWidth x iHeight values, rows top to bottom).
-bool RENDER___UpdateTexture(strRenderTexture* pTexture, const uint32_t* pPixels);
+// Replaces the whole picture (iWidth x iHeight values, rows top to bottom); bKeepCopy keeps the
+// pixels for making the texture again on a later renderer.
+bool RENDER___UpdateTexture(strRenderTexture* pTexture, const uint32_t* pPixels, bool bKeepCopy);
+// The texture has lost its picture with a renderer and has no copy to make it again from.
+bool RENDER___NeedsPixels(const strRenderTexture* pTexture);
+// Counts renderer losses; a change tells the owners of textures to look for lost pictures.
+int RENDER___DeviceLosses();
 void RENDER___DestroyTexture(strRenderTexture* pTexture);
-// Lets go of every device texture (the pixels stay); the window calls this before it destroys
-// its renderer, and the textures are made again on the next renderer when they are drawn.
+// Lets go of every device texture; the window calls this when its renderer goes away or is reset.
 void RENDER___ReleaseDeviceTextures();
 // A renderer exists to draw with.
 bool RENDER___IsReady();
-// Draws iCount vertices (a triangle list) with the texture (null: plain coloured triangles),
+// Draws iCount vertices (a triangle list) with the texture (null: plain coloured triangles;
+// a texture that lost its picture draws nothing),
 // blended by alpha or added (source x alpha + destination).
 bool RENDER___DrawTriangles(strRenderTexture* pTexture, const strRenderVertex* pVertices, int iCount, bool bAdditive);
 // The current render target's pixels (the back buffer while a frame is drawn), 0xAARRGGBB.

@@ -4,10 +4,15 @@
 #include "engine/texture.h"
 #include "platform/render.h"
 #include "platform/window.h"
+#include "engine/file_system.h"
+#include "test_files.h"
+#include "test_log.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace
@@ -287,4 +292,64 @@ TEST_F(SpriteTest, TexturesSurviveFullScreenAndANewRenderer)
     rDrawSprite(&s);
     Frame();
     EXPECT_EQ(Px(12, 12), 0x3060C0u);
+}
+
+// Saves a one-colour BMP to dir/name.
+static void SaveSolidBmp(const std::string& dir, const char* name, uint32_t colour)
+{
+    strTexture* t = rCreateBlankTexture(4, 4);
+    for (int i = 0; i < 16; i++)
+        t->data[i] = colour;
+    ASSERT_TRUE(rSaveTextureBMP(t, (dir + "/" + name).c_str()));
+    rDestroyTexture(&t);
+}
+
+// A reset device loses every texture. Pictures from files are read again (a pack let go of is
+// read once more for it), painted ones come back from the copy kept of them alone.
+TEST_F(SpriteTest, PicturesAreMadeAgainAfterADeviceReset)
+{
+    const std::string dir = TEST_FILES___MakeTempFolder("velmora_reset_");
+    SaveSolidBmp(dir, "loose.bmp", 0xFF2080C0);
+    SaveSolidBmp(dir, "packed.bmp", 0xFFC08020);
+    const char* pairs[] = {"plain", "packed.bmp"};
+    const std::string pack = dir + "/data09.dat";
+    ASSERT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), 1, pairs, pack.c_str()));
+    rFileSystem___LoadResourcesFromPackFile(pack.c_str());
+
+    const std::string loosePath = dir + "/loose.bmp";
+    strTexture* loose = rLoadTexture(loosePath.c_str());
+    strTexture* packed = rLoadTexture("packed.bmp");
+    ASSERT_TRUE(loose && packed);
+    rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
+    rUpdateTexture(loose);
+    rUpdateTexture(packed);
+    strTexture* painted = Solid(4, 4, 0xFF40A040, 1);
+
+    auto DrawAll = [&] {
+        PLATFORM_WINDOW___BeginFrame();
+        for (strTexture* t : {loose, packed, painted})
+        {
+            strDrawSpriteParams s = At(t, 100 * t->idx, 0, 20, 20);
+            rDrawSprite(&s);
+        }
+        Frame();
+    };
+    for (int reset = 0; reset < 2; reset++)
+    {
+        DrawAll();
+        EXPECT_EQ(Px(100 * loose->idx + 5, 5), 0x2080C0u) << reset;
+        EXPECT_EQ(Px(100 * packed->idx + 5, 5), 0xC08020u) << reset;
+        EXPECT_EQ(Px(100 * painted->idx + 5, 5), 0x40A040u) << reset;
+        PLATFORM_WINDOW___RecoverRenderer();
+    }
+    EXPECT_EQ(rFileSystem___FindResource("packed.bmp"), -1) << "the pack is let go of again";
+
+    // No copy of a file's picture is kept: with the file gone it cannot come back.
+    std::filesystem::remove(loosePath);
+    TEST_LOG___Begin();
+    DrawAll();
+    EXPECT_EQ(Px(100 * loose->idx + 5, 5), 0u);
+    EXPECT_EQ(Px(100 * painted->idx + 5, 5), 0x40A040u);
+    EXPECT_NE(TEST_LOG___Bytes().find("rRestoreLostTextures(): the picture could not be made again"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
