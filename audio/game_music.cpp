@@ -21,6 +21,7 @@ double dAllMusicVolume = 1.0;
 bool bAllMusicVolumeUpdateNeeded = false;
 double dLastTime = -1.0; // clock at the last service pass; negative before the first
 unsigned long g_ulServiceCount = 0;
+double g_dServiceSeconds = 0.0; // time spent servicing, for the benchmark
 std::thread threadHandle;
 std::condition_variable g_WakeThread;
 std::atomic<double (*)()> g_pfnClock{nullptr};
@@ -120,7 +121,9 @@ void GAME_MUSIC___ThreadProc()
         std::unique_lock<std::mutex> lock(hMusicThreadSemaphor);
         if (bExitThread)
             return;
+        auto passStart = std::chrono::steady_clock::now();
         ServiceAll(dNow);
+        g_dServiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - passStart).count();
         g_WakeThread.wait_for(lock, SERVICE_INTERVAL, [] { return bExitThread; });
         if (bExitThread)
             return;
@@ -423,6 +426,12 @@ unsigned long GAME_MUSIC___GetServiceCount()
 {
     strMusicLock lock(hMusicThreadSemaphor);
     return g_ulServiceCount;
+}
+
+double GAME_MUSIC___GetServiceSeconds()
+{
+    strMusicLock lock(hMusicThreadSemaphor);
+    return g_dServiceSeconds;
 }
 
 double GAME_MUSIC___GetSourceGain(strGameMusic* pMusic)

@@ -66,9 +66,10 @@ int GAME_MUSIC___GetNumOggStreams(strGameMusic* pMusic);
 bool GAME_MUSIC___IsOggStreamUsable(strGameMusic* pMusic, int iIndex);
 
 // For tests and benchmarks: the thread's clock (null = the game clock), how many service passes
-// it has made, the gain its source was last given, the fade state and whether the source plays.
+// it has made and the time they took, the gain its source was last given, the fade state and whether the source plays.
 void GAME_MUSIC___SetClockSource(double (*pfnClock)());
 unsigned long GAME_MUSIC___GetServiceCount();
+double GAME_MUSIC___GetServiceSeconds();
 double GAME_MUSIC___GetSourceGain(strGameMusic* pMusic);
 int GAME_MUSIC___GetState(strGameMusic* pMusic);
 bool GAME_MUSIC___IsSourcePlaying(strGameMusic* pMusic);

@@ -278,11 +278,15 @@ void rPlaySound(strSound* pSound, bool bLoop)
         alSourcei(pSound->uiSource, AL_LOOPING, bLoop ? AL_TRUE : AL_FALSE);
         if (SOUND_OPENAL___Failed())
             Console.Print("ERROR in rPlaySound(): alSourcei() AL_LOOPING failed...");
+        // A paused source would only continue: a new start is always from the beginning.
+        alSourceRewind(pSound->uiSource);
         alSourcePlay(pSound->uiSource);
         if (SOUND_OPENAL___Failed())
             Console.Print("ERROR in rPlaySound(): alSourcePlay() failed...");
     }
     pSound->bLooping = bLoop;
+    pSound->bPausedByFocus = false;
+    pSound->bPausedByInGameMenu = false;
     if (g_pfnPlayObserver)
         g_pfnPlayObserver(pSound);
 }

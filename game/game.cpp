@@ -165,6 +165,7 @@ void UpdateLevelSwitch(int iCode, double dt)
 
 void OpenInGameMenu()
 {
+    rPauseAllSounds_InGameMenu();
     RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu();
     INGAME_MENU___StartMenu();
 }
@@ -172,6 +173,7 @@ void OpenInGameMenu()
 void ResumeFromInGameMenu()
 {
     INGAME_MENU___ExitMenu(true);
+    rResumeAllSounds_InGameMenu();
     RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
     GAME_HUD___ClearRequestForInGameMenu();
 }
