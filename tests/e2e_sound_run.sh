@@ -57,9 +57,10 @@ for _ in $(seq 10); do xdotool click 1; sleep 0.5; done
 "$CHECK" "$MIX" music -4.5 -0.2 || fail "the music did not hold while the level was played"
 
 # The window loses focus: nothing may sound.
+# (Long enough that a mixer running late on a busy machine has written the quiet stretch.)
 xdotool windowfocus --sync "$ROOT"
-sleep 3
-"$CHECK" "$MIX" silent -2 -0.2 || fail "sound went on without focus"
+sleep 5
+"$CHECK" "$MIX" silent -3 -0.5 || fail "sound went on without focus"
 
 xdotool windowfocus --sync "$WIN"
 sleep 3

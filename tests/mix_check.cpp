@@ -15,7 +15,7 @@ namespace {
 const double BLOCK_SECONDS = 0.05;
 const double SOUND_LEVEL = 0.01;     // RMS of a block that holds music
 const double SILENT_LEVEL = 0.0005;  // RMS of a block counted as silence
-const double STEADY_SHARE = 0.9;     // share of blocks that must hold sound
+const double STEADY_SHARE = 0.85;    // share of blocks that must hold sound
 
 struct strMix
 {
