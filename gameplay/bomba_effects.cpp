@@ -2,7 +2,6 @@
 #include "gameplay/bomba_effects.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/console.h"
@@ -306,18 +305,10 @@ void BOMBA_EFFECTS___Init()
     EFFECT_SOUND___Load(&g_Ostrzezenie, PLIK_OSTRZEZENIA, rConvertVolume_from_DirectSound_to_OpenAL(GLOSNOSC_OSTRZEZENIA));
     EFFECT_SOUND___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
     EFFECT_SOUND___Load(&g_Wybuch, PLIK_WYBUCHU, 1.0);
-    g_Iskra.Init();
-    snprintf(g_Iskra.szName, sizeof(g_Iskra.szName), "bomba_prepare1");
-    g_Iskra.dFadeInTime = 0.14;
-    g_Iskra.dLiveTime = 0.2;
-    g_Iskra.dFadeOutTime = 2.5;
+    PARTICLE_SYSTEM___InitTemplate(&g_Iskra, "bomba_prepare1", nullptr, 0.14, 0.2, 2.5);
     g_Iskra.bScaleWithPhase = true;
-    g_Iskra.bRandomDirection = true;
-    g_Iskra.dMinSpeed = 10.0;
-    g_Iskra.dMaxSpeed = 30.0;
-    g_Iskra.bRotate = true;
-    g_Iskra.dMinRotSpeed = -7.0;
-    g_Iskra.dMaxRotSpeed = 7.0;
+    PARTICLE_SYSTEM___RandomDirection(&g_Iskra, 10.0, 30.0);
+    PARTICLE_SYSTEM___Rotation(&g_Iskra, -7.0, 7.0);
     g_bInitted = true;
 }
 

@@ -2,8 +2,6 @@
 // 0.2..0.7 s; where the columns stand depends on the background picture.
 #include "gameplay/gameplay_particles.h"
 
-#include <cstdio>
-
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/texture.h"
@@ -67,15 +65,9 @@ int Losuj(int iBaza, int iZakres) { return iZakres > 0 ? iBaza + RANDOM___Next()
 void Szablon(strParticleParams* t, const char* szNazwa, strTexture* pTex, double dIn, double dLive, double dOut,
              uint32_t dwColor, double dSpeed)
 {
-    t->Init();
-    snprintf(t->szName, sizeof(t->szName), "%s", szNazwa);
-    t->pTexture = pTex;
-    t->dFadeInTime = dIn;
-    t->dLiveTime = dLive;
-    t->dFadeOutTime = dOut;
+    PARTICLE_SYSTEM___InitTemplate(t, szNazwa, pTex, dIn, dLive, dOut);
     t->dwColor = dwColor;
-    t->bRandomDirection = true;
-    t->dMinSpeed = t->dMaxSpeed = dSpeed;
+    PARTICLE_SYSTEM___RandomDirection(t, dSpeed, dSpeed);
 }
 
 strTexture* Plamka(int iRozmiar, const char* szNazwa)

@@ -2,10 +2,7 @@
 #include "gameplay/level_success_effect.h"
 
 #include <cmath>
-#include <cstdio>
-
 #include "engine/console.h"
-#include "engine/random.h"
 #include "engine/texture.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -19,9 +16,6 @@ const double PELNY_KAT = 2.0 * M_PI;
 const double ODSTEP = 0.025;
 const double SRODEK_X = 400.0, SRODEK_Y = 300.0;
 const double PROMIEN_X = 320.0, PROMIEN_Y = 230.0;
-const uint32_t KOLOR_BAZA = 0xFF1F1F00u;
-const int NIEBIESKI_MIN = 143;
-const int NIEBIESKI_ZAKRES = 128;
 
 bool g_bInitted = false;
 bool g_bActive = false;
@@ -31,8 +25,7 @@ strParticleParams g_Szablon;
 
 void Emituj(double t)
 {
-    const uint32_t b = static_cast<uint32_t>((RANDOM___Next() % NIEBIESKI_ZAKRES + NIEBIESKI_MIN) % 256);
-    g_Szablon.dwColor = KOLOR_BAZA | b;
+    g_Szablon.dwColor = PARTICLE_SYSTEM___BlueSparkColor();
     g_Szablon.dPosX = SRODEK_X + PROMIEN_X * std::sin(t);
     g_Szablon.dPosY = SRODEK_Y + PROMIEN_Y * std::cos(t);
     StartParticle(&g_Szablon);
@@ -49,18 +42,9 @@ void LEVEL_SUCCESS_EFFECT___Init()
     }
     g_pSwiatlo = GenerateTexture_LightCircle(SWIATLO_ROZMIAR, SWIATLO_ROZMIAR);
     PARTICLE_SYSTEM___PrepareTexture(g_pSwiatlo, "texture_level_success_particle", RENDER_ORDER);
-    g_Szablon.Init();
-    snprintf(g_Szablon.szName, sizeof(g_Szablon.szName), "level_success_particle");
-    g_Szablon.pTexture = g_pSwiatlo;
-    g_Szablon.dFadeInTime = 0.03;
-    g_Szablon.dLiveTime = 0.05;
-    g_Szablon.dFadeOutTime = 0.75;
-    g_Szablon.bRandomDirection = true;
-    g_Szablon.dMinSpeed = 20.0;
-    g_Szablon.dMaxSpeed = 40.0;
-    g_Szablon.bRotate = true;
-    g_Szablon.dMinRotSpeed = 0.5;
-    g_Szablon.dMaxRotSpeed = 6.0;
+    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "level_success_particle", g_pSwiatlo, 0.03, 0.05, 0.75);
+    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, 20.0, 40.0);
+    PARTICLE_SYSTEM___Rotation(&g_Szablon, 0.5, 6.0);
     g_bActive = false;
     g_bInitted = true;
 }

@@ -2,7 +2,6 @@
 #include "gameplay/odliczanie_wstrzymywacza.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/interpolation.h"
 #include "engine/random.h"
@@ -12,6 +11,7 @@
 #include "gameplay/effects_save.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "ui/generated_textures.h"
+#include "ui/interface_common_resources.h"
 #include "ui/particle_system.h"
 
 namespace {
@@ -169,21 +169,6 @@ void Liczenie(double dt)
         KoniecLiczenia();
 }
 
-void Sprite(strTexture* t, int x, int y, int w, int h, uint32_t dwColor)
-{
-    if (!t)
-        return;
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = t;
-    s.iX = x;
-    s.iY = y;
-    s.iWidth = w;
-    s.iHeight = h;
-    s.dwColor = dwColor;
-    rDrawSprite(&s);
-}
-
 void Wycentrowany(strTexture* t, int x, int y, uint32_t dwColor, double dKat)
 {
     if (!t)
@@ -217,7 +202,7 @@ void RysujWskaznik()
         Wycentrowany(g_pWskaznik, WSKAZNIK_X, WSKAZNIK_Y, dwTlo, 0.0);
     const int h = static_cast<int>(PASEK_WYSOKOSC * v);
     if (h > 0)
-        Sprite(g_pPasek, PASEK_X, static_cast<int>(PASEK_DOL - PASEK_WYSOKOSC * v), PASEK_SZEROKOSC, h, dwPasek);
+        INTERFACE_COMMON_RESOURCES___DrawRect(g_pPasek, PASEK_X, static_cast<int>(PASEK_DOL - PASEK_WYSOKOSC * v), PASEK_SZEROKOSC, h, dwPasek);
 }
 
 void RysujNaznaczona()
@@ -274,16 +259,9 @@ void ODLICZANIE_WSTRZYMYWACZA___Init()
     EFFECT_SOUND___Load(&g_Start, PLIK_STARTU, 1.0);
     EFFECT_SOUND___Load(&g_Tykniecie, PLIK_TYKNIECIA, 1.0);
     EFFECT_SOUND___Load(&g_Koniec, PLIK_KONCA, 1.0);
-    g_Iskra.Init();
-    snprintf(g_Iskra.szName, sizeof(g_Iskra.szName), "odliczanie_particle");
-    g_Iskra.pTexture = g_pIskra;
-    g_Iskra.dFadeInTime = 0.02;
-    g_Iskra.dLiveTime = 0.1;
-    g_Iskra.dFadeOutTime = 0.35;
+    PARTICLE_SYSTEM___InitTemplate(&g_Iskra, "odliczanie_particle", g_pIskra, 0.02, 0.1, 0.35);
     g_Iskra.bScaleWithPhase = true;
-    g_Iskra.bRandomDirection = true;
-    g_Iskra.dMinSpeed = 5.0;
-    g_Iskra.dMaxSpeed = 20.0;
+    PARTICLE_SYSTEM___RandomDirection(&g_Iskra, 5.0, 20.0);
     g_iTykniecia = g_iZakonczenia = 0;
     g_bInitted = true;
 }

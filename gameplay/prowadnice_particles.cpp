@@ -69,11 +69,7 @@ void PROWADNICE_PARTICLES___Init()
     g.Init();
     g_pStrzalka = rLoadTexture(PLIK_STRZALKI);
     PARTICLE_SYSTEM___PrepareTexture(g_pStrzalka, nullptr, STRZALKA_RENDER_ORDER);
-    g_Szablon.Init();
-    g_Szablon.pTexture = g_pStrzalka;
-    g_Szablon.dFadeInTime = 0.1;
-    g_Szablon.dLiveTime = 0.3;
-    g_Szablon.dFadeOutTime = 0.7;
+    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "gameplay_particle3", g_pStrzalka, 0.1, 0.3, 0.7);
     g_Szablon.dVelY = PREDKOSC_STRZALKI;
     g_bInitted = true;
 }

@@ -1,8 +1,6 @@
 // The terrain sparks.
 #include "gameplay/teren_particles.h"
 
-#include <cstdio>
-
 #include "engine/texture.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/rodedize_gameplay.h"
@@ -36,17 +34,9 @@ void TerenParticles___Init()
         return;
     g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
     PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_teren_particle01", ISKRA_RENDER_ORDER);
-    g_Szablon.Init();
-    snprintf(g_Szablon.szName, sizeof(g_Szablon.szName), "teren_particle01");
-    g_Szablon.pTexture = g_pIskra;
-    g_Szablon.dFadeInTime = 0.057;
-    g_Szablon.dLiveTime = 0.18;
-    g_Szablon.dFadeOutTime = 0.19;
+    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "teren_particle01", g_pIskra, 0.057, 0.18, 0.19);
     g_Szablon.dSpeedChange = 0.15;
-    g_Szablon.bRandomDirection = true;
-    g_Szablon.dMinSpeed = 10.0;
-    g_Szablon.dMaxSpeed = 30.0;
-    g_Szablon.dwColor = 0xFFFFFFFFu;
+    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, 10.0, 30.0);
     g = {false, 0.0, TEREN_Y_NA_START};
 }
 

@@ -499,6 +499,40 @@ bool PARTICLE_SYSTEM___SaveGame(int iMode, char* pBuffer, int* piPosition, int i
     return false;
 }
 
+void PARTICLE_SYSTEM___InitTemplate(strParticleParams* t, const char* szName, strTexture* pTexture, double dFadeIn,
+                                    double dLive, double dFadeOut)
+{
+    if (!t)
+        return;
+    t->Init();
+    snprintf(t->szName, sizeof(t->szName), "%s", szName ? szName : "");
+    t->pTexture = pTexture;
+    t->dFadeInTime = dFadeIn;
+    t->dLiveTime = dLive;
+    t->dFadeOutTime = dFadeOut;
+}
+
+void PARTICLE_SYSTEM___RandomDirection(strParticleParams* t, double dMin, double dMax)
+{
+    t->bRandomDirection = true;
+    t->dMinSpeed = dMin;
+    t->dMaxSpeed = dMax;
+}
+
+void PARTICLE_SYSTEM___Rotation(strParticleParams* t, double dMin, double dMax)
+{
+    t->bRotate = true;
+    t->dMinRotSpeed = dMin;
+    t->dMaxRotSpeed = dMax;
+}
+
+uint32_t PARTICLE_SYSTEM___BlueSparkColor()
+{
+    const uint32_t NIEBIESKA_ISKRA = 0xFF1F1F00u;
+    const int NIEBIESKI_MIN = 143, NIEBIESKI_ZAKRES = 128;
+    return NIEBIESKA_ISKRA | static_cast<uint32_t>((RANDOM___Next() % NIEBIESKI_ZAKRES + NIEBIESKI_MIN) % 256);
+}
+
 void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRenderOrder)
 {
     if (!t)

@@ -90,6 +90,17 @@ void PARTICLE_SYSTEM___UnFreezeAll();
 // texture keys. A broken block is refused whole: false, nothing restored.
 bool PARTICLE_SYSTEM___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);
 
+// A template with its name, picture and phase times; everything else at its default.
+void PARTICLE_SYSTEM___InitTemplate(strParticleParams* t, const char* szName, strTexture* pTexture, double dFadeIn,
+                                    double dLive, double dFadeOut);
+// Start velocity in a random direction at dMin..dMax px/s.
+void PARTICLE_SYSTEM___RandomDirection(strParticleParams* t, double dMin, double dMax);
+// Spin at dMin..dMax rad/s.
+void PARTICLE_SYSTEM___Rotation(strParticleParams* t, double dMin, double dMax);
+// The opaque blue of the light sparkles (success ring, cursor): red and green 0x1F and a random
+// blue, one draw.
+uint32_t PARTICLE_SYSTEM___BlueSparkColor();
+
 // Names a freshly generated particle picture (null keeps a loaded picture's name), makes it additive at this render order and
 // uploads it (the names let a loaded save game find the textures again).
 void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRenderOrder);

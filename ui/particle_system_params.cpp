@@ -86,21 +86,13 @@ void Dodaj(const char* szNazwa, const strOpisSzablonu& o, uint32_t dwColor)
     strParticleParams* t = Miejsce(szNazwa);
     if (!t)
         return;
-    t->Init();
-    snprintf(t->szName, sizeof(t->szName), "%s", szNazwa);
-    t->pTexture = Tekstura(o.iTekstura);
-    t->dFadeInTime = o.dFadeIn;
-    t->dLiveTime = o.dLive;
-    t->dFadeOutTime = o.dFadeOut;
+    PARTICLE_SYSTEM___InitTemplate(t, szNazwa, Tekstura(o.iTekstura), o.dFadeIn, o.dLive, o.dFadeOut);
     t->dSpeedChange = o.dSpeedChange;
-    t->bRandomDirection = true;
-    t->dMinSpeed = o.dMinSpeed;
-    t->dMaxSpeed = o.dMaxSpeed;
+    PARTICLE_SYSTEM___RandomDirection(t, o.dMinSpeed, o.dMaxSpeed);
     t->bRandomColor = o.bRandomColor;
     t->dwColor = dwColor;
-    t->bRotate = o.dMinRot != 0.0 || o.dMaxRot != 0.0;
-    t->dMinRotSpeed = o.dMinRot;
-    t->dMaxRotSpeed = o.dMaxRot;
+    if (o.dMinRot != 0.0 || o.dMaxRot != 0.0)
+        PARTICLE_SYSTEM___Rotation(t, o.dMinRot, o.dMaxRot);
 }
 
 } // namespace
