@@ -1,4 +1,6 @@
 #include "audio/sound_system.h"
+#include "data/player.h"
+#include "data/savegame.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "game/game.h"
@@ -11,6 +13,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
 #include "platform/events.h"
+#include "test_files.h"
 #include "test_log.h"
 #include "test_packs.h"
 
@@ -140,4 +143,80 @@ TEST_F(GameFixture, QuittingFadesToBlackThenQuits)
     EXPECT_NEAR(iFrames, 53, 2);
     std::vector<std::string> lines = TEST_LOG___Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ENGINE_Quit(): Bye, Bye..."), lines.end());
+}
+
+namespace {
+// The game with a data folder of its own holding one profile (active), and its save files.
+struct GameWithProfile : GameFixture
+{
+    std::string sFolder;
+    std::string sProfile;
+
+    void SetUp() override
+    {
+        sFolder = TEST_FILES___MakeTempFolder("velmora_game_data_");
+        ASSERT_FALSE(sFolder.empty());
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        PLAYER___InitProfiles();
+        PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Tester"));
+        sProfile = Player.szFileName;
+        PLAYER___DeInitProfiles();
+        GameFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        g_szAppDataPath[0] = 0;
+        std::filesystem::remove_all(sFolder);
+    }
+    std::string SavePath() const
+    {
+        char sz[SAVEGAME_NAZWA];
+        EXPECT_TRUE(SAVEGAME___FileName(sProfile.c_str(), 1, sz, sizeof(sz)));
+        return sFolder + "/" + sz;
+    }
+    // Runs the loading screen; the menu has handed a game over, its level starts next frame.
+    void LoadUntilHandOver()
+    {
+        for (int i = 0; i < 3000 && bLoadingResources; i++)
+            Frame();
+        ASSERT_FALSE(bLoadingResources);
+        ASSERT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    }
+};
+} // namespace
+
+TEST_F(GameWithProfile, AContinuedGameWithABrokenSaveStartsFreshAndSaysSo)
+{
+    EXPECT_STREQ(Player.szName, "Tester");
+    TEST_FILES___Write(SavePath(), std::vector<unsigned char>(500, 7));
+    LoadUntilHandOver();
+    Player.bContinueFromSave = true;
+    PlayUntilCalm();
+    const std::vector<std::string> lines = TEST_LOG___Lines();
+    for (const char* szLine : {"ERROR in SAVEGAME___Load(): Save File Broken!",
+                               "FATAL INTERNAL ERROR: Loading Adventure SaveGame failed..."})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), szLine), lines.end()) << szLine;
+    EXPECT_FALSE(Player.bContinueFromSave);
+    EXPECT_EQ(GamePlayParams.iLevel, Player.iAdventureLevel);
+    EXPECT_EQ(TEST_FILES___Read(SavePath()).size(), 500u); // a broken save is left as it is
+}
+
+TEST_F(GameWithProfile, ClosingTheWindowDuringALevelSavesItAndTheProfile)
+{
+    PlayUntilCalm();
+    for (int i = 0; i < 30; i++)
+        Frame();
+    Player.iScore = 1234;
+    EngineMainVariables.bExternalShutdown = true;
+    GAME_DeInit();
+    EngineMainVariables.bExternalShutdown = false;
+    const std::vector<std::string> lines = TEST_LOG___Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!"),
+              lines.end());
+    strPlayer p;
+    ASSERT_TRUE(PLAYER___LoadPlayer(&p, sProfile.c_str()));
+    EXPECT_EQ(p.iScore, 1234);
+    ASSERT_GT(TEST_FILES___Read(SavePath()).size(), size_t(SAVEGAME_NAGLOWEK + 66300)); // header and gameplay block at least
+    GAME_Init(); // the fixture shuts the game down once more
 }
