@@ -136,7 +136,9 @@ bool ENGINE_Init(void* hInstance)
     Console.DeleteRaportFile();
     char szFailed[ENGINE_PATH_SIZE];
     rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
-    if (!PLATFORM___AcquireSingleInstanceLock(g_szAppDataPath))
+    char szLockFolder[ENGINE_PATH_SIZE];
+    rFileSystem___LogFolder(szLockFolder, sizeof(szLockFolder));
+    if (!PLATFORM___AcquireSingleInstanceLock(szLockFolder))
         return false;
     g_bQuitRequested = false;
     EngineMainVariables.Init();

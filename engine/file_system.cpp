@@ -7,6 +7,8 @@
 #include "engine/image_codec.h"
 #include "engine/memory_system.h"
 #include "engine/string_utils.h"
+#include "platform/display.h"
+#include "platform/runtime_folder.h"
 
 #include <cerrno>
 #include <climits>
@@ -121,6 +123,30 @@ bool rFileSystem___ChooseDataFolder(char* szFailed, size_t uiFailedSize)
     return false;
 }
 
+bool rFileSystem___LogFolder(char* szOut, size_t uiSize)
+{
+    if (IsFolderWritable(g_szAppDataPath) || !PLATFORM_RUNTIME_FOLDER___Get(szOut, uiSize))
+    {
+        snprintf(szOut, uiSize, "%s", g_szAppDataPath);
+        return true;
+    }
+    return false;
+}
+
+// The log of the run before is kept as "raport.old.txt" (a crashed or killed run's last words),
+// and the new one starts empty, so it is there even before its first line.
+static void StartFreshLog(const char* szFolder)
+{
+    char szLog[ENGINE_PATH_SIZE + 16], szOld[ENGINE_PATH_SIZE + 16];
+    snprintf(szLog, sizeof(szLog), "%s/raport.txt", szFolder);
+    snprintf(szOld, sizeof(szOld), "%s/raport.old.txt", szFolder);
+    Console.SetDirectoryForRaportFile(szFolder);
+    rename(szLog, szOld);
+    Console.DeleteRaportFile();
+    if (FILE* f = fopen(szLog, "ab"))
+        fclose(f);
+}
+
 void rFileSystem___Init()
 {
     for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
@@ -129,13 +155,9 @@ void rFileSystem___Init()
 
     char szFailed[ENGINE_PATH_SIZE];
     bool bUserFolder = rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
-    Console.SetDirectoryForRaportFile(g_szAppDataPath);
-    Console.DeleteRaportFile();
-    // The log is recreated at every start, so it is there (empty) even before its first line.
-    char szLog[300];
-    snprintf(szLog, sizeof(szLog), "%s/raport.txt", g_szAppDataPath);
-    if (FILE* f = fopen(szLog, "ab"))
-        fclose(f);
+    char szLogFolder[ENGINE_PATH_SIZE];
+    bool bLogInDataFolder = rFileSystem___LogFolder(szLogFolder, sizeof(szLogFolder));
+    StartFreshLog(szLogFolder);
     if (!bUserFolder)
     {
         Console.Print(" ");
@@ -143,6 +165,16 @@ void rFileSystem___Init()
         if (szFailed[0])
             Console.Print(szFailed);
         Console.Print(" ");
+    }
+    if (!bLogInDataFolder)
+    {
+        char szText[2 * ENGINE_PATH_SIZE + 96];
+        snprintf(szText, sizeof(szText), "%s cannot be written either: the log and the lock are in %s, "
+                 "and nothing the game stores will be kept", g_szAppDataPath, szLogFolder);
+        Console.Print(" ");
+        Console.Printf("ERROR in rFileSystem___Init(): %s", szText);
+        Console.Print(" ");
+        PLATFORM_DISPLAY___PrintError(szText);
     }
 }
 

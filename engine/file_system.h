@@ -44,6 +44,10 @@ void rFileSystem___DeInit();
 // The engine needs the folder before the log moves there, for the single-instance lock.
 bool rFileSystem___ChooseDataFolder(char* szFailed, size_t uiFailedSize);
 
+// Where the log and the single-instance lock go: g_szAppDataPath when it can be written, else a
+// private per-user runtime folder (then false), else g_szAppDataPath anyway.
+bool rFileSystem___LogFolder(char* szOut, size_t uiSize);
+
 // Size of a resident file, else of the disk file (0 when missing); the one size query of the game.
 int Oblicz_Wielkosc_Pliku(const char* szName);
 // Copies min(n, size) bytes of a resident file, else reads exactly n bytes from disk.

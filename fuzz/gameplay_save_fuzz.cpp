@@ -1,9 +1,11 @@
-// The gameplay block of a save game, read into a freshly started level as the frame loop resumes
-// a save, followed by a few updated and drawn frames with the player dropping balls. The input's
-// first byte picks the level (odd: survival), the rest is the block (zero-filled when short).
+// The gameplay block of a save game, checked and read into a freshly started level as the game
+// resumes a save, followed by a few updated and drawn frames with the player dropping balls. The
+// input's first byte picks the level (odd: survival), the rest is the block (zero-filled when
+// short). A block the check refuses is not loaded, as in the game; the frames still run.
 #include "fuzz/fuzz_harness.h"
 
 #include "data/savegame.h"
+#include "data/savegame_check.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay_test_util.h"
@@ -78,8 +80,12 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
     size_t uiBlock = uiSize - 1 < g_Block.size() ? uiSize - 1 : g_Block.size();
     memset(g_Block.data(), 0, g_Block.size());
     memcpy(g_Block.data(), pData + 1, uiBlock);
-    int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, g_Block.data(), &pos, SAVEGAME_BUFOR);
+    int iCheckPos = 0;
+    if (SAVEGAME_CHECK___Gameplay(g_Block.data(), &iCheckPos, SAVEGAME_BUFOR))
+    {
+        int pos = 0;
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, g_Block.data(), &pos, SAVEGAME_BUFOR);
+    }
     for (int i = 0; i < FRAMES_AFTER_LOAD; i++)
     {
         rKeyboard[VK_SPACE] = (i % 2) == 0;

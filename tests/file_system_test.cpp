@@ -311,6 +311,49 @@ TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
     rFileSystem___Init();
     EXPECT_STREQ(g_szAppDataPath, "./app_data");
 
+    // Neither can be written ("./app_data" is a file too): the log goes to the runtime folder.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    FILE* appData = fopen("app_data", "wb");
+    ASSERT_NE(appData, nullptr);
+    fclose(appData);
+    const char* savedRuntime = getenv("XDG_RUNTIME_DIR");
+    std::string savedRuntimeValue = savedRuntime ? savedRuntime : "";
+    setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    rFileSystem___Init();
+    EXPECT_EQ(std::string(Console.GetDirectory()), root + "/velmora");
+    EXPECT_NE(TEST_LOG___Bytes().find("./app_data cannot be written either: the log and the lock are in " + root + "/velmora"),
+              std::string::npos) << TEST_LOG___Bytes();
+    char szLock[ENGINE_PATH_SIZE];
+    EXPECT_FALSE(rFileSystem___LogFolder(szLock, sizeof(szLock)));
+    EXPECT_EQ(std::string(szLock), root + "/velmora");
+    std::filesystem::current_path(previous);
+    if (savedRuntime)
+        setenv("XDG_RUNTIME_DIR", savedRuntimeValue.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+
+    if (saved)
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    rFileSystem___Init();
+    rFileSystem___DeInit();
+    std::filesystem::remove_all(root);
+}
+
+TEST(DataFolder, ThePreviousRunsLogIsKeptAsRaportOld)
+{
+    const char* saved = getenv("XDG_DATA_HOME");
+    std::string savedValue = saved ? saved : "";
+    std::string root = TEST_FILES___MakeTempFolder("velmora_fs_");
+    setenv("XDG_DATA_HOME", root.c_str(), 1);
+    rFileSystem___Init();
+    Console.Print("the last words of a killed run");
+    rFileSystem___Init();
+    EXPECT_EQ(TEST_LOG___Bytes(), "");
+    std::vector<unsigned char> old = TEST_FILES___Read(root + "/Velmora/raport.old.txt");
+    EXPECT_EQ(std::string(old.begin(), old.end()), "the last words of a killed run\r\n");
     if (saved)
         setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
     else
