@@ -3,7 +3,7 @@
 # mix to a file, the game is focused and plays its first level (the player dropping balls), then
 # loses focus, then gets it back. The mix must hold the level's music while it plays, be silent
 # while the window is not focused, and sound again afterwards. Skipped (code 77) without Xvfb
-# and xdotool.
+# and xdotool. Last, a run without any sound device must go on silently and say so once.
 set -u
 GAME="$1"
 CHECK="$2"
@@ -72,5 +72,21 @@ RC=$?
 GAME_PID=""
 [ "$RC" = 0 ] || fail "shutdown exited with $RC"
 tr -d '\r' < "$LOG" | grep -q "INTERNAL ERROR" && fail "internal errors in the log"
+
+# Without any sound device the game runs silent, says so once, and still ends cleanly.
+export XDG_DATA_HOME="$WORK/silent"
+export ALSOFT_DRIVERS=no_such_device
+LOG="$XDG_DATA_HOME/Velmora/raport.txt"
+"$GAME" &
+GAME_PID=$!
+sleep 5
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game without a sound device ended on its own"
+kill -TERM "$GAME_PID"
+wait "$GAME_PID"
+RC=$?
+GAME_PID=""
+[ "$RC" = 0 ] || fail "shutdown without a sound device exited with $RC"
+[ "$(tr -d '\r' < "$LOG" | grep -cxF "FATAL ERROR in sound_openal_system: sound init failed")" = 1 ] ||
+    fail "the missing sound device is not reported exactly once"
 finish
 exit 0
