@@ -9,7 +9,7 @@
 #include "data/player.h"
 #include "engine/graphics_device.h"
 #include "gameplay/prowadnice.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 #include "gameplay/special_balls.h"
 
 namespace {

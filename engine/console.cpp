@@ -1,10 +1,10 @@
 // The log file. Lines are appended with CR LF and the file is reopened per line on purpose:
 // a crash never loses what was written before it.
 // An error that repeats frame after frame would fill the disk: once the same error line has
-// been written in REPEAT_FREE_FRAMES different frames, later copies (with their detail lines and
-// the blank separators between them) are held back and only counted; the counts are written
-// once a second and at exit. Lines repeated within one frame (a batch of load errors) and
-// everything outside the frame loop are always written.
+// been written in REPEAT_FREE_FRAMES different frames, later copies of that line are held back
+// and only counted; the counts are written once a second and at exit. Only the repeated line
+// itself is held back: every other line (details, blank lines, other messages) is written as it
+// comes, and so are lines repeated within one frame (a batch of load errors).
 #include "engine/console.h"
 
 #include "engine/engine.h"
@@ -32,9 +32,6 @@ struct strRepeatedLine
 
 strRepeatedLine g_Repeats[REPEAT_TABLE_SIZE];
 int g_iRepeats = 0;
-bool g_bSuppressing = false;     // the last error line seen was held back
-bool g_bPrevHeld = false;        // the line just before was held back (details follow it)
-bool g_bLastWrittenBlank = false;
 
 uint32_t HashText(const char* sz)
 {
@@ -42,11 +39,6 @@ uint32_t HashText(const char* sz)
     for (; *sz; sz++)
         h = (h ^ static_cast<unsigned char>(*sz)) * 16777619u;
     return h;
-}
-
-bool IsBlank(const char* sz)
-{
-    return sz[0] == 0 || (sz[0] == ' ' && sz[1] == 0);
 }
 
 bool IsErrorLine(const char* sz)
@@ -109,28 +101,13 @@ void CConsole::Print(const char* szText)
 {
     if (!szText)
         return;
-    if (IsBlank(szText))
-    {
-        g_bPrevHeld = false;
-        if (g_bSuppressing && g_bLastWrittenBlank)
-            return;
-    }
-    else if (IsErrorLine(szText) && HoldErrorLine(szText))
-    {
-        g_bSuppressing = true;
-        g_bPrevHeld = true;
+    if (IsErrorLine(szText) && HoldErrorLine(szText))
         return;
-    }
-    else if (g_bPrevHeld)
-        return; // a detail line of a held-back error
-    else
-        g_bSuppressing = false;
     WriteLine(szText);
 }
 
 void CConsole::WriteLine(const char* szText)
 {
-    g_bLastWrittenBlank = IsBlank(szText);
     char szPath[300];
     BuildRaportPath(szDirectory, szPath, sizeof(szPath));
     FILE* f = fopen(szPath, "ab");
@@ -183,7 +160,4 @@ void CConsole::FlushRepeatCounts()
 void CConsole::ResetRepeatCounts()
 {
     g_iRepeats = 0;
-    g_bSuppressing = false;
-    g_bPrevHeld = false;
-    g_bLastWrittenBlank = false;
 }

@@ -11,7 +11,7 @@
 #include "engine/texture.h"
 #include "gameplay/effect_sound.h"
 #include "gameplay/effects_save.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 #include "ui/lightning.h"
 #include "ui/particle_system.h"
 

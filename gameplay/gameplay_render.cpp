@@ -9,7 +9,7 @@
 #include "engine/interpolation.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 #include "ui/particle_system_params.h"
 
 static const int RENDER_ORDER_CIEN = 20;

@@ -3,7 +3,7 @@
 // summary dialog with the level's records and the unlocking of the next group of levels.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const double MIGANIE_TEMPO = 0.5;             // phase 1: 2 s of flashing
 const double ZANIKANIE_TEMPO = 1.9;           // phase 2 (adventure): about 0.53 s

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const int TOTAL_NUMBER_OF_LEVELS = 117;
 const int TOTAL_NUMBER_OF_ENDLESS_LEVELS = 12;

@@ -4,7 +4,7 @@
 // places after a group vanished start nothing, so there are no chain reactions.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const int SIATKA_KOLUMN = 25;         // grid columns (one per well column)
 const int SIATKA_WIERSZY = 20;        // grid rows of 44 px; centres at 880 or below are outside

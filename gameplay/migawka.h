@@ -2,7 +2,7 @@
 // whole program; screens wait for it before they accept input.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const int MIGAWKA_ZAMYKA_SIE = 1;
 const int MIGAWKA_ZAMKNIETA = 2;

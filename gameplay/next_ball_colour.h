@@ -3,7 +3,7 @@
 // share of purely random colours, and, when few balls are left, a colour still on the board.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 // Chooses the new hanging ball's colour (null: nothing).
 void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze(strKulka* k);

@@ -9,7 +9,7 @@
 #include "engine/texture.h"
 #include "gameplay/effect_sound.h"
 #include "gameplay/effects_save.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 #include "ui/generated_textures.h"
 #include "ui/interface_common_resources.h"
 #include "ui/particle_system.h"

@@ -6,7 +6,7 @@
 
 #include "engine/random.h"
 #include "engine/texture.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 #include "ui/lightning.h"
 
 double dOriginalSpeed[ILOSC_PROMIENI];

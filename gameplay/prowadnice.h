@@ -3,7 +3,7 @@
 // of the column the ball will fall into.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const double PREDKOSC_PO_WAHADLE = 920.0;  // a dropped ball until its first landing, px/s
 const double PREDKOSC_SPADANIA = 320.0;    // every other falling ball, px/s

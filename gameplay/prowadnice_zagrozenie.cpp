@@ -1,7 +1,7 @@
 // Danger marks per column. The sparks arrive with the particle system; the marks are kept now.
 #include "gameplay/prowadnice_zagrozenie.h"
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 static int g_iZagrozenieActive[MAX_PROWADNIC];
 static int g_iGranicaY = 0;

@@ -3,7 +3,7 @@
 // and survival's exchange of the guard row for a fresh row of balls every 44 pixels.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const double INTENSYWNOSC_SKALA_CZASU = 168.0;  // seconds after which the floor is at full speed
 const double INTENSYWNOSC_KONCOWA_SURVIVAL = 0.85;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <type_traits>
 
 #include "audio/gameplay_music.h"
 #include "audio/kulki_sound.h"
@@ -48,35 +47,6 @@
 #include "ui/fade_control.h"
 #include "ui/particle_system.h"
 
-const uint32_t KOLORY_KULEK[ILOSC_KOLOROW_KULEK] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131,
-                                                    0xFFD700E8, 0xFFC7CC00, 0xFF00CEC4};
-const uint32_t przyciemnione_KOLORY_KULEK[ILOSC_KOLOROW_KULEK] = {0xFFA81400, 0xFF0050A8, 0xFF008A23,
-                                                                  0xFF9A00A8, 0xFF8F9200, 0xFF00948D};
-
-strKulka Kulki[MAX_KULEK];
-strGamePlayParameters GamePlayParams;
-strWahadlo w;
-int GameOver = GRA_TRWA;
-double dGameOverStateCoef = 0.0;
-int iUpdateIteration = 0;
-double dGamePlayTime = 0.0;
-bool bExiting = false;
-int bCzekamyNaNowaKulkeWiszaca = 0;
-double dOdliczanieDoNowejKulkiWiszacej = 0.0;
-double dPoWahadlePos = 0.0;
-double dLecaPos = 0.0;
-int IlePodnioslemPoziomow = 0;
-double dTimeToChangeLine = 0.0;
-double dActTimeToChangeLine = 0.0;
-double dDestTimeToChangeLine = 0.0;
-bool bProwadniceParticlesStarted = false;
-double dExplosionSoundCountdown = 0.0;
-bool bExplosionSoundPlayed = false;
-int iMigawkaFrameCountdown = 0;
-strGameDialogBox* pDialogBox_LevelSuccess = nullptr;
-strGameDialogBox* pDialogBox_AreYouReady = nullptr;
-strFadeControl* pGamePlayFade = nullptr;
-
 static bool g_bInitted = false;
 static bool g_bLevelInitted = false;
 
@@ -92,7 +62,6 @@ static const double FADE_IN_NA_STARCIE = 0.43;      // seconds of the fade-in at
 static const double FADE_MENU_SZYBKOSC = 3.0;
 static const double FADE_MENU_POZIOM = 0.5;
 static const double FADE_Z_MENU_SZYBKOSC = 4.0;
-static const double WYBUCH_NA_STARCIE = 0.7;        // seconds before the level-start boom
 static const double WYBUCH_PO_GOTOWOSCI = 0.3;      // the same after the ready dialog
 static const double ODLICZANIE_NOWEJ_KULKI = 0.12;
 static const double KOLUMNY_RUSZAJA_PO = 1.0;       // seconds of play before the column arrows
@@ -102,75 +71,21 @@ static const double MIGANIE_KULKI_TEMPO = 8.0;
 static const double MIGANIE_WYLACZA_EFEKTY = 0.6;   // failure progress that ends special effects
 static const int KULKA_MARGINES_KRAWEDZI = 20;      // a cursor-led ball keeps off the well's edges
 static const int ZAGROZENIE_ODLEGLOSC = 88;         // resting balls this close to the line warn
-static const int PUNKTY_NA_ZYCIE = 4000;
 static const int ZYCIA_TEKST_X = 35, ZYCIA_TEKST_Y = 45;
-static const int DODATKOWE_ZYCIE_X = 19, DODATKOWE_ZYCIE_Y = 45;
 static const int MAX_KULEK_NA_PROWADNICE = 255;
 static const int KULEK_NA_PROWADNICE_SURVIVAL = 6;
 static const int KULEK_NA_PROWADNICE_SZYBKA_GRA = 3;
 static const double GLOSNOSC_KOLIZJI_WOLNEJ = 0.86;
 static const double GLOSNOSC_KOLIZJI_SZYBKIEJ = 0.92;
 
-void strKulka::Init()
-{
-    // Everything but the slot's number and colour starts at zero, padding and reserved bytes
-    // included: they go to the save game as they are.
-    const int32_t iStaryIndex = iIndex, iStaryKolor = iKolor;
-    memset(this, 0, sizeof(*this));
-    iIndex = iStaryIndex;
-    iKolor = iStaryKolor;
-    iStan = KULKA_WOLNA;
-    iX = 320;
-    iY = 200;
-    dX = 320.0;
-    dY = 200.0;
-    iProwadnica = -1;
-    dPrzesuniecieX = 1.0;
-}
-
-void strGamePlayParameters::Init()
-{
-    iLevel = -1;
-    bEndless = 0;
-    iPivotX = 400;
-    iPivotY = 0;
-    iDlugoscWahadla = 100;
-    iSzerokoscStudni = 240;
-    iLewaKrawedz = 200;
-    iPrawaKrawedz = 440;
-    iLiniaY = 120;
-    iStartY = 500;
-    bRodedizeLevel = false;
-    dTimeToChangeLineMin = 0.05;
-    dTimeToChangeLineMax = 0.3;
-    szPlikTla[0] = 0;
-    szPlikStudni[0] = 0;
-    iIloscKolorow = 6;
-    iLosowosc = 1;
-    iIloscKulek = 250;
-}
-
 static const char* const RZYMSKIE_NUMERY[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
     "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 // ---------------------------------------------------------------- small helpers
 
-bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
-bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
-bool RODEDIZE_GAMEPLAY___IsSurvival() { return GamePlayParams.bEndless != 0; }
 bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
 void RODEDIZE_GAMEPLAY___SetModuleReset(void (*pfnReset)()) { g_pfnResetModulesForLevel = pfnReset; }
-
-void Init_Kulka_Oczekiwanie(int index)
-{
-    if (index < 0 || index >= MAX_KULEK)
-    {
-        Console.Printf("INTERNAL ERROR: Init_Kulka_Oczekiwanie(): index = %d is out of correct range!", index);
-        return;
-    }
-    Kulki[index].Init();
-}
 
 // Lowest slot in the given state, -1 when there is none.
 static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
@@ -304,27 +219,6 @@ static void GAMEPLAY_ZawiesPierwszaKulke()
     k.bWyladowala = false;
 }
 
-static void GAMEPLAY_ZerujStanLevelu()
-{
-    dTimeToChangeLine = 0.0;
-    dActTimeToChangeLine = GamePlayParams.dTimeToChangeLineMin;
-    dDestTimeToChangeLine = GamePlayParams.dTimeToChangeLineMin;
-    GameOver = GRA_TRWA;
-    dPoWahadlePos = 0.0;
-    dLecaPos = 0.0;
-    bCzekamyNaNowaKulkeWiszaca = 0;
-    dOdliczanieDoNowejKulkiWiszacej = 0.0;
-    IlePodnioslemPoziomow = 0;
-    dGameOverStateCoef = 0.0;
-    iUpdateIteration = 0;
-    dGamePlayTime = 0.0;
-    bExiting = false;
-    bProwadniceParticlesStarted = false;
-    iMigawkaFrameCountdown = 1;
-    dExplosionSoundCountdown = WYBUCH_NA_STARCIE;
-    bExplosionSoundPlayed = false;
-}
-
 static void GAMEPLAY_UstawModulyEfektow()
 {
     const strGamePlayParameters& p = GamePlayParams;
@@ -412,7 +306,7 @@ void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p)
     TerenParticles___StopLightning();
     GAMEPLAY_PARTICLES___Level_Init(GamePlayParams.szPlikTla, GamePlayParams.iSzerokoscStudni, GamePlayParams.iLiniaY);
 
-    GAMEPLAY_ZerujStanLevelu();
+    LEVEL_STATE___ResetForLevel();
     GAMEPLAY_UstawModulyEfektow();
     g_bLevelInitted = true;
 }
@@ -427,6 +321,10 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
                 a = 1;
     LEVEL_SUCCESS_EFFECT___OFF();
     ParticleSystem___ClearEverything();
+    // The dialogs a level (or a resumed save) switched on go off with it, or the next level
+    // would start frozen behind them.
+    GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
+    GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
     GAMEPLAY_MUSIC___StopPlaying();
     // A lost adventure level that still has lives is replayed with the same music.
     const bool bPowtorka = Player.iGameType == GAME_TYPE_ADVENTURE && GameOver == PORAZKA_KONIEC && Player.iLives > 0;
@@ -861,28 +759,56 @@ void RODEDIZE_GAMEPLAY___ExternalShutDown()
         Console.Print("RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!");
 }
 
-void RODEDIZE_GAMEPLAY___AddScore(int n)
-{
-    const int iStary = Player.iScore;
-    PLAYER___AddPlayerScore(n);
-    if (Player.iGameType != GAME_TYPE_ADVENTURE)
-        return;
-    const int iZycia = Player.iScore / PUNKTY_NA_ZYCIE - iStary / PUNKTY_NA_ZYCIE;
-    if (iZycia > 0)
-    {
-        Player.iLives += iZycia;
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
-    }
-}
-
-
 // ---------------------------------------------------------------- the save-game block
 
-// One field (or array) of the block, copied with its own size.
-template <typename T> static void GAMEPLAY_Pole(int mode, T& v, char* buf, int* pos, int cap)
+#define GAMEPLAY_POLE(v) {#v, &(v), static_cast<int>(sizeof(v)), false}
+#define GAMEPLAY_FLAGA(v) {#v, &(v), 1, true}
+static_assert(sizeof(bool) == 1, "flags travel as one byte");
+
+// The block in file order (66300 bytes). Adding state that a resumed level needs is one line.
+static const strGameplaySaveField GAMEPLAY_POLA_ZAPISU[] = {
+    GAMEPLAY_POLE(Kulki),
+    GAMEPLAY_POLE(iUpdateIteration),
+    GAMEPLAY_POLE(dGamePlayTime),
+    GAMEPLAY_POLE(dTimeToChangeLine),
+    GAMEPLAY_POLE(dActTimeToChangeLine),
+    GAMEPLAY_POLE(dDestTimeToChangeLine),
+    GAMEPLAY_POLE(dMusicActPlaying_Time),
+    GAMEPLAY_POLE(Music_ActPlaying),
+    GAMEPLAY_POLE(GameOver),
+    GAMEPLAY_POLE(dGameOverStateCoef),
+    GAMEPLAY_POLE(bCzekamyNaNowaKulkeWiszaca),
+    GAMEPLAY_POLE(dOdliczanieDoNowejKulkiWiszacej),
+    GAMEPLAY_POLE(IlePodnioslemPoziomow),
+    GAMEPLAY_POLE(dPoWahadlePos),
+    GAMEPLAY_POLE(dLecaPos),
+    GAMEPLAY_POLE(ile_razy_byla_bomba_na_planszy),
+    GAMEPLAY_POLE(dTimeLeftToNextBomba),
+    GAMEPLAY_POLE(ile_razy_byl_wstrzymywacz_na_planszy),
+    GAMEPLAY_FLAGA(bWstrzymajRuchKulekIsActive),
+    GAMEPLAY_POLE(dTimeOfZatrzymanyRuchKulek),
+    GAMEPLAY_POLE(dTimeLeftToNextWstrzymywacz),
+    GAMEPLAY_POLE(dOriginalSpeed),
+    GAMEPLAY_POLE(PromienieSwietlne_dVisibilityCoef),
+    GAMEPLAY_FLAGA(PromienieSwietlne_bActive),
+    GAMEPLAY_POLE(PromienieSwietlne_Color),
+    GAMEPLAY_POLE(iMouseOverProwadnica),
+    GAMEPLAY_FLAGA(bProwadniceParticlesStarted),
+    GAMEPLAY_POLE(SymbolTerenY),
+    GAMEPLAY_POLE(InitSymbolTerenY),
+    GAMEPLAY_POLE(SymbolColor),
+    GAMEPLAY_POLE(dExplosionSoundCountdown),
+    GAMEPLAY_FLAGA(bExplosionSoundPlayed),
+    GAMEPLAY_POLE(w),
+};
+#undef GAMEPLAY_POLE
+#undef GAMEPLAY_FLAGA
+
+const strGameplaySaveField* RODEDIZE_GAMEPLAY___SaveFields(int* piCount)
 {
-    static_assert(!std::is_same<T, bool>::value, "flags travel through GAMEPLAY_KopiujFlage");
-    KopiujDaneSaveGame(mode, reinterpret_cast<char*>(&v), static_cast<int>(sizeof(T)), buf, pos, cap);
+    if (piCount)
+        *piCount = static_cast<int>(sizeof(GAMEPLAY_POLA_ZAPISU) / sizeof(GAMEPLAY_POLA_ZAPISU[0]));
+    return GAMEPLAY_POLA_ZAPISU;
 }
 
 // A flag travels as one byte, 0 or 1, whatever a file holds.
@@ -945,39 +871,13 @@ void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size)
 {
     if (!buf || !pos)
         return;
-    GAMEPLAY_Pole(mode, Kulki, buf, pos, size);
-    GAMEPLAY_Pole(mode, iUpdateIteration, buf, pos, size);
-    GAMEPLAY_Pole(mode, dGamePlayTime, buf, pos, size);
-    GAMEPLAY_Pole(mode, dTimeToChangeLine, buf, pos, size);
-    GAMEPLAY_Pole(mode, dActTimeToChangeLine, buf, pos, size);
-    GAMEPLAY_Pole(mode, dDestTimeToChangeLine, buf, pos, size);
-    GAMEPLAY_Pole(mode, dMusicActPlaying_Time, buf, pos, size);
-    GAMEPLAY_Pole(mode, Music_ActPlaying, buf, pos, size);
-    GAMEPLAY_Pole(mode, GameOver, buf, pos, size);
-    GAMEPLAY_Pole(mode, dGameOverStateCoef, buf, pos, size);
-    GAMEPLAY_Pole(mode, bCzekamyNaNowaKulkeWiszaca, buf, pos, size);
-    GAMEPLAY_Pole(mode, dOdliczanieDoNowejKulkiWiszacej, buf, pos, size);
-    GAMEPLAY_Pole(mode, IlePodnioslemPoziomow, buf, pos, size);
-    GAMEPLAY_Pole(mode, dPoWahadlePos, buf, pos, size);
-    GAMEPLAY_Pole(mode, dLecaPos, buf, pos, size);
-    GAMEPLAY_Pole(mode, ile_razy_byla_bomba_na_planszy, buf, pos, size);
-    GAMEPLAY_Pole(mode, dTimeLeftToNextBomba, buf, pos, size);
-    GAMEPLAY_Pole(mode, ile_razy_byl_wstrzymywacz_na_planszy, buf, pos, size);
-    GAMEPLAY_KopiujFlage(mode, &bWstrzymajRuchKulekIsActive, buf, pos, size);
-    GAMEPLAY_Pole(mode, dTimeOfZatrzymanyRuchKulek, buf, pos, size);
-    GAMEPLAY_Pole(mode, dTimeLeftToNextWstrzymywacz, buf, pos, size);
-    GAMEPLAY_Pole(mode, dOriginalSpeed, buf, pos, size);
-    GAMEPLAY_Pole(mode, PromienieSwietlne_dVisibilityCoef, buf, pos, size);
-    GAMEPLAY_KopiujFlage(mode, &PromienieSwietlne_bActive, buf, pos, size);
-    GAMEPLAY_Pole(mode, PromienieSwietlne_Color, buf, pos, size);
-    GAMEPLAY_Pole(mode, iMouseOverProwadnica, buf, pos, size);
-    GAMEPLAY_KopiujFlage(mode, &bProwadniceParticlesStarted, buf, pos, size);
-    GAMEPLAY_Pole(mode, SymbolTerenY, buf, pos, size);
-    GAMEPLAY_Pole(mode, InitSymbolTerenY, buf, pos, size);
-    GAMEPLAY_Pole(mode, SymbolColor, buf, pos, size);
-    GAMEPLAY_Pole(mode, dExplosionSoundCountdown, buf, pos, size);
-    GAMEPLAY_KopiujFlage(mode, &bExplosionSoundPlayed, buf, pos, size);
-    GAMEPLAY_Pole(mode, w, buf, pos, size);
+    for (const strGameplaySaveField& f : GAMEPLAY_POLA_ZAPISU)
+    {
+        if (f.bFlag)
+            GAMEPLAY_KopiujFlage(mode, static_cast<bool*>(f.pData), buf, pos, size);
+        else
+            KopiujDaneSaveGame(mode, static_cast<char*>(f.pData), f.iSize, buf, pos, size);
+    }
     if (mode == SAVEGAME_ODCZYT)
         GAMEPLAY_PoWczytaniu();
 }

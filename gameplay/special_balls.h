@@ -3,7 +3,7 @@
 // A mark fires when its ball vanishes in a group and expires when it is not used in time.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const double BOMBA_CZAS_ZYCIA = 9.0;
 const double WSTRZYMYWACZ_CZAS_ZYCIA = 10.0;

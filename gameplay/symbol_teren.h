@@ -3,7 +3,7 @@
 // the level has come. At the end of a won level the brick effect breaks it apart.
 #pragma once
 
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 
 const int TEREN_CEL_Y = 580;        // the terrain's top at or above this: every ball is on screen
 const int TEREN_WYSOKOSC = 600;

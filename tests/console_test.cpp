@@ -42,10 +42,30 @@ TEST(Console, ErrorRepeatedEveryFrameIsCountedNotWritten)
 
     Lines lines = TEST_LOG___Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in rDrawSprite(): MAX_SPRITES exceeded!"), 10);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "detail of the error"), 10);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Repeated 190 more times: ERROR in rDrawSprite(): MAX_SPRITES exceeded!"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in something else"), 1);
-    EXPECT_LT(lines.size(), 60u); // the blank separators of the held copies are gone too
+    // Only the repeated line itself is held back: its details are written every time.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "detail of the error"), FRAMES);
+}
+
+TEST(Console, LinesAfterAHeldBackErrorAreWritten)
+{
+    TEST_LOG___Begin();
+    uint32_t uiSavedIteration = GameState.iIteration;
+    for (int i = 0; i < 15; i++)
+    {
+        GameState.iIteration = 2000 + i;
+        Console.Print("ERROR in rDrawSprite(): MAX_SPRITES exceeded!");
+    }
+    Console.Print("ENGINE_Quit(): Bye, Bye...");
+    Console.Print("External Shutdown!");
+    Console.FlushRepeatCounts();
+    GameState.iIteration = uiSavedIteration;
+
+    Lines lines = TEST_LOG___Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ENGINE_Quit(): Bye, Bye..."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "External Shutdown!"), lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Repeated 5 more times: ERROR in rDrawSprite(): MAX_SPRITES exceeded!"), 1);
 }
 
 TEST(Console, ErrorsWithinOneFrameAreAllWritten)

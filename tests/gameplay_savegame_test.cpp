@@ -36,6 +36,17 @@ void LoadBlock(std::vector<char>& buf, int iLevel)
     EXPECT_EQ(pos, BLOK);
 }
 
+// Every field of the block as it is now, in the block's own list.
+std::vector<std::vector<char>> Snapshot()
+{
+    int n = 0;
+    const strGameplaySaveField* f = RODEDIZE_GAMEPLAY___SaveFields(&n);
+    std::vector<std::vector<char>> v;
+    for (int i = 0; i < n; ++i)
+        v.emplace_back(static_cast<const char*>(f[i].pData), static_cast<const char*>(f[i].pData) + f[i].iSize);
+    return v;
+}
+
 template <typename T> T At(const std::vector<char>& buf, int iOffset)
 {
     T v;
@@ -61,8 +72,8 @@ TEST(GameplaySaveGame, ALevelInPlayComesBackExactly)
     strKulka saved[MAX_KULEK];
     memcpy(saved, Kulki, sizeof(Kulki));
     const strWahadlo savedW = w;
-    const double dTime = dGamePlayTime, dAct = dActTimeToChangeLine;
-    const int iIteration = iUpdateIteration;
+    const double dTime = dGamePlayTime;
+    const std::vector<std::vector<char>> savedFields = Snapshot();
     std::vector<char> buf = SaveBlock();
 
     // The layout other programs and older saves rely on.
@@ -74,11 +85,11 @@ TEST(GameplaySaveGame, ALevelInPlayComesBackExactly)
 
     GAMEPLAY_TEST___Run(30);
     LoadBlock(buf, 4);
-    EXPECT_EQ(memcmp(saved, Kulki, sizeof(Kulki)), 0);
-    EXPECT_EQ(memcmp(&savedW, &w, sizeof(w)), 0);
-    EXPECT_EQ(dGamePlayTime, dTime);
-    EXPECT_EQ(dActTimeToChangeLine, dAct);
-    EXPECT_EQ(iUpdateIteration, iIteration);
+    const std::vector<std::vector<char>> loadedFields = Snapshot();
+    int n = 0;
+    const strGameplaySaveField* f = RODEDIZE_GAMEPLAY___SaveFields(&n);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(loadedFields[i], savedFields[i]) << f[i].szName;
     EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
     EXPECT_EQ(dTimeOfZatrzymanyRuchKulek, 3.25);
 
@@ -132,4 +143,20 @@ TEST(GameplaySaveGame, ABlockThatDoesNotFitIsRefused)
     KopiujDaneSaveGame(SAVEGAME_ZAPIS, data, 99, buf, &pos, 200);
     EXPECT_EQ(pos, 199);
     EXPECT_EQ(buf[100], 1);
+}
+
+TEST(GameplaySaveGame, ALevelStartedAfterAResumedOneIsNotFrozen)
+{
+    GAMEPLAY_TEST___StartLevel(1, false);
+    GAMEPLAY_TEST___Run(3);
+    std::vector<char> buf = SaveBlock();
+    LoadBlock(buf, 1);
+    ASSERT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady));
+
+    // Left from the in-game menu without confirming, then a new game.
+    GAMEPLAY_TEST___StartLevel(2, false);
+    EXPECT_FALSE(GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady));
+    GAMEPLAY_TEST___Run(30);
+    EXPECT_EQ(iUpdateIteration, 30); // not held after its second update
+    GAMEPLAY_TEST___EndLevel();
 }

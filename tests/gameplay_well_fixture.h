@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "gameplay/match_detection.h"
 #include "gameplay/prowadnice.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_state.h"
 #include "gameplay/special_balls.h"
 #include "gameplay/symbol_teren.h"
 #include "gameplay/gameplay_texts.h"
@@ -37,6 +37,7 @@ public:
         GamePlayParams.iSzerokoscStudni = KOLUMN * PROWADNICA_ODSTEP;
         GamePlayParams.iLewaKrawedz = 400 - GamePlayParams.iSzerokoscStudni / 2;
         GamePlayParams.iPrawaKrawedz = 400 + GamePlayParams.iSzerokoscStudni / 2;
+        LEVEL_STATE___ResetForLevel();
         UstawKolumny(KOLUMN);
         for (int i = 0; i < MAX_KULEK; ++i)
         {
@@ -44,11 +45,9 @@ public:
             Kulki[i].iKolor = 0;
             Kulki[i].Init();
         }
-        GameOver = GRA_TRWA;
-        dGameOverStateCoef = 0.0;
+        // A level well under way.
         dGamePlayTime = 10.0;
         iUpdateIteration = 10;
-        IlePodnioslemPoziomow = 0;
         bWstrzymajRuchKulekIsActive = false;
         ile_razy_byla_bomba_na_planszy = 0;
         ile_razy_byl_wstrzymywacz_na_planszy = 0;

@@ -1,0 +1,158 @@
+// The level's shared state: the ball table, the level's parameters, the pendulum, the phase
+// and the timers, grouped by how long they live, with the one reset a new level needs. The
+// gameplay core (rodedize_gameplay) runs the update order over it; the rule modules read and
+// change it through this header and never include the core.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "gameplay/rodedize_physics.h"
+
+struct strGameDialogBox;
+struct strFadeControl;
+
+const int MAX_KULEK = 330;
+const int KULKA_ROZMIAR = 64;          // drawn size of one ball sprite
+const int KULKA_PROMIEN = 22;          // radius the rules use: the top of a ball is iY - 22
+const int KULKA_ODSTEP_Y = 44;         // distance between centres of stacked balls
+const int PROWADNICA_ODSTEP = 46;      // distance between column centres
+const int MAX_PROWADNIC = 25;          // bound of every per-column array
+const int ILOSC_KOLOROW_KULEK = 6;
+const int KULKA_PARTICLE_TIMERS = 7;   // four for a vanishing ball, three for a hanging one
+
+extern const uint32_t KOLORY_KULEK[ILOSC_KOLOROW_KULEK];
+extern const uint32_t przyciemnione_KOLORY_KULEK[ILOSC_KOLOROW_KULEK];
+
+// Ball states; the numbers are stored in save games.
+const int KULKA_POJAWIA_SIE = 0;  // a new ball fades in on the pendulum
+const int KULKA_ZANIKA = 1;       // vanishing
+const int KULKA_WOLNA = 2;        // free slot
+const int KULKA_WISI = 3;         // hanging, can be dropped
+const int KULKA_SPADA = 4;        // falling in its column
+const int KULKA_ODPOCZYWA = 5;    // resting on the ball or guard below
+const int KULKA_STRAZNIK = 6;     // guard: a block of the bottom row, never matched nor drawn
+const int KULKA_ILOSC_STANOW = 7;
+
+// Level phases (GameOver); the numbers are stored in save games.
+const int GRA_TRWA = 0;
+const int PORAZKA_MIGANIE = 1;
+const int PORAZKA_ZANIKANIE = 2;
+const int PORAZKA_KONIEC = 3;
+const int SUKCES_CEGIELKI = 4;
+const int SUKCES_OKNO = 5;
+const int SUKCES_KONIEC = 6;
+
+// Results of RODEDIZE_GAMEPLAY___Update.
+const int GAMEPLAY_NIE_ZAINICJOWANY = 0;
+const int GAMEPLAY_BRAK_LEVELU = 1;
+const int GAMEPLAY_TRWA = 2;
+const int GAMEPLAY_KONIEC = 4;
+
+// One ball. The field order and widths are the save-game layout (200 bytes, natural alignment).
+struct strKulka
+{
+    int32_t iIndex;
+    int32_t iKolor;
+    int32_t iStan;
+    int32_t iX, iY;
+    int32_t iKlatka;
+    double dX, dY;
+    double dZanikanie;
+    double dPojawianie;
+    double dParticleTimer[KULKA_PARTICLE_TIMERS];
+    uint8_t ucReserved;
+    bool bWyladowala;
+    int32_t iProwadnica;
+    double dPrzesuniecieX;
+    bool bBomba;
+    int32_t iTypBomby;
+    double dCzasBomby;
+    bool bWstrzymywacz;
+    double dCzasWstrzymywacza;
+    int32_t iSiatkaX, iSiatkaY;
+    bool bMiga;
+    double dMiganie;
+    bool bKandydat;
+    int32_t iReserved;
+    int32_t iOstatniaKlatka; // the last frame the drawing code used; read by nothing
+    // Resets everything but iIndex and iKolor (a free slot waiting to be used).
+    void Init();
+};
+static_assert(sizeof(strKulka) == 200, "a ball record is 200 bytes in the save game");
+static_assert(offsetof(strKulka, dParticleTimer) == 56, "save-game layout");
+static_assert(offsetof(strKulka, bWyladowala) == 113, "save-game layout");
+static_assert(offsetof(strKulka, iProwadnica) == 116, "save-game layout");
+static_assert(offsetof(strKulka, bBomba) == 128, "save-game layout");
+static_assert(offsetof(strKulka, dCzasWstrzymywacza) == 152, "save-game layout");
+static_assert(offsetof(strKulka, bMiga) == 168, "save-game layout");
+static_assert(offsetof(strKulka, dMiganie) == 176, "save-game layout");
+static_assert(offsetof(strKulka, iOstatniaKlatka) == 192, "save-game layout");
+
+const int GAMEPLAY_NAZWA_PLIKU = 260;
+
+// The parameters of one level (filled from the level tables by LevelsParams).
+struct strGamePlayParameters
+{
+    int32_t iLevel;             // -1: no level
+    int32_t bEndless;           // survival level
+    int32_t iPivotX, iPivotY;
+    int32_t iDlugoscWahadla;
+    int32_t iSzerokoscStudni;
+    int32_t iLewaKrawedz, iPrawaKrawedz;
+    int32_t iLiniaY;            // the danger line at the top of the well
+    int32_t iStartY;            // the stack is raised quickly to here at the start
+    bool bRodedizeLevel;        // the ball swings on the pendulum; else it follows the cursor
+    double dTimeToChangeLineMin;
+    double dTimeToChangeLineMax;
+    char szPlikTla[GAMEPLAY_NAZWA_PLIKU];
+    char szPlikStudni[GAMEPLAY_NAZWA_PLIKU];
+    int32_t iIloscKolorow;
+    int32_t iLosowosc;
+    int32_t iIloscKulek;
+    void Init();
+};
+
+// ---- The level's shared state, by lifetime ----
+// Lives with the loaded module (RODEDIZE_GAMEPLAY___Init_4 .. RODEDIZE_GAMEPLAY___DeInit).
+extern strGameDialogBox* pDialogBox_LevelSuccess;  // the level summary
+extern strGameDialogBox* pDialogBox_AreYouReady;   // shown before a resumed level goes on
+extern strFadeControl* pGamePlayFade;              // darkens the level (start, menu, end)
+
+// Lives for one level: set up by RODEDIZE_GAMEPLAY___InitLevel (the ball table, the parameters
+// and the pendulum from the level's row; the rest by LEVEL_STATE___ResetForLevel), cleared again
+// when the level is torn down.
+extern strKulka Kulki[MAX_KULEK];
+extern strGamePlayParameters GamePlayParams;
+extern strWahadlo w;                          // the pendulum of play
+extern int GameOver;                          // the level phase, GRA_TRWA .. SUKCES_KONIEC
+extern double dGameOverStateCoef;             // progress 0..1 within the current end phase
+extern int iUpdateIteration;                  // updates since the level began
+extern double dGamePlayTime;                  // seconds of play
+extern bool bExiting;                         // the level is over; the caller may leave
+extern int bCzekamyNaNowaKulkeWiszaca;        // a new ball must be hung in the next update
+extern double dOdliczanieDoNowejKulkiWiszacej;
+extern double dPoWahadlePos, dLecaPos;        // fractional pixels of the two fall speeds
+extern int IlePodnioslemPoziomow;             // rising floor (pixels since start / last exchange)
+extern double dTimeToChangeLine, dActTimeToChangeLine, dDestTimeToChangeLine;
+extern bool bProwadniceParticlesStarted;      // the column particles were set moving
+extern double dExplosionSoundCountdown;       // until the level-start boom
+extern bool bExplosionSoundPlayed;
+extern int iMigawkaFrameCountdown;            // frames before the shutter opens
+
+// Seconds from the start of a level to its opening boom.
+const double LEVEL_START_BOOM_DELAY = 0.7;
+
+// Resets the one-level fields above that do not come from the level's row (phase, timers,
+// counters, flags) to a new level's values; the tests' wells start from it too.
+void LEVEL_STATE___ResetForLevel();
+
+// ---- Helpers the rule modules share ----
+// Frees a slot (state 2) and resets it; iIndex and iKolor stay.
+void Init_Kulka_Oczekiwanie(int index);
+// Valid colour and state indexes, checked before anything from data indexes an array.
+bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor);
+bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan);
+// The running level is a survival level.
+bool RODEDIZE_GAMEPLAY___IsSurvival();
+// Adds points to the game and the level; every 4000 adventure points give a life.
+void RODEDIZE_GAMEPLAY___AddScore(int n);
