@@ -25,6 +25,7 @@
 #include "game/game.h"
 #include "engine/random.h"
 #include "gameplay/levels_params.h"
+#include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "platform/events.h"
 #include "platform/paths.h"
@@ -32,11 +33,15 @@
 #include "png_writer.h"
 #include "replay_script.h"
 #include "state_dump.h"
+#include "ui/dialog_box.h"
 
 namespace {
 const char* const REPLAY_PLAYER_NAME = "Replay";
 const int SCREEN_WIDTH = 800;
 const int SCREEN_HEIGHT = 600;
+const int AUTOPLAY_AIM_Y = 300;      // where the simple player holds the cursor
+const int AUTOPLAY_SUMMARY_X = 400;  // the summary dialog's button
+const int AUTOPLAY_SUMMARY_Y = 423;
 
 struct strReplayOptions
 {
@@ -178,6 +183,55 @@ bool TakeShot(const std::string& sPath)
            PNG_WRITER___Save(sPath.c_str(), pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
+// The column a simple player drops a ball of this colour into: onto a stack topped by its own
+// colour, else onto the lowest stack.
+int AutoplayColumn(int iKolor)
+{
+    int iBest = -1, iBestScore = 0;
+    for (int c = 0; c < iNumProwadnic && c < MAX_PROWADNIC; c++)
+    {
+        const strKulka* pTop = nullptr;
+        for (const strKulka& k : Kulki)
+            if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == c && (!pTop || k.iY < pTop->iY))
+                pTop = &k;
+        const int iTopY = pTop ? pTop->iY : SCREEN_HEIGHT;
+        const int iScore = (pTop && pTop->iKolor == iKolor ? SCREEN_HEIGHT : 0) + iTopY;
+        if (iBest < 0 || iScore > iBestScore)
+        {
+            iBest = c;
+            iBestScore = iScore;
+        }
+    }
+    return iBest;
+}
+
+// One frame of the simple player: aim at its column, click (every other frame) while the ball
+// is over it, and click the summary dialog's button away.
+void Autoplay(long lFrame, strPlatformInput* pInput)
+{
+    const bool bClick = lFrame % 2 == 0;
+    pInput->bMouseLeft = false;
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess))
+    {
+        pInput->iMouseX = AUTOPLAY_SUMMARY_X;
+        pInput->iMouseY = AUTOPLAY_SUMMARY_Y;
+        pInput->bMouseLeft = bClick;
+        return;
+    }
+    const strKulka* pHanging = nullptr;
+    for (const strKulka& k : Kulki)
+        if (k.iStan == KULKA_WISI)
+            pHanging = &k;
+    if (!pHanging || GameOver != GRA_TRWA)
+        return;
+    const int c = AutoplayColumn(pHanging->iKolor);
+    if (c < 0)
+        return;
+    pInput->iMouseX = Prowadnice[c];
+    pInput->iMouseY = AUTOPLAY_AIM_Y;
+    pInput->bMouseLeft = bClick && pHanging->iProwadnica == c;
+}
+
 // Input events change the snapshot the next frame reads; captures and quit act after a frame.
 void ApplyInput(const strReplayEvent& e, strPlatformInput* pInput)
 {
@@ -239,13 +293,20 @@ bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sSt
     PLATFORM_INPUT___SetOverride(&input);
     size_t uiNext = 0;
     bool bOk = true;
+    bool bAutoplay = false;
     bool& bQuit = *pbQuit;
     const long lLastFrame = events.empty() ? 0 : events.back().lFrame;
     for (long lFrame = 1; lFrame <= lLastFrame && !bQuit; lFrame++)
     {
         size_t uiFrameEnd = uiNext;
         for (; uiFrameEnd < events.size() && events[uiFrameEnd].lFrame == lFrame; uiFrameEnd++)
+        {
             ApplyInput(events[uiFrameEnd], &input);
+            if (events[uiFrameEnd].eAction == REPLAY_AUTOPLAY)
+                bAutoplay = events[uiFrameEnd].iA != 0;
+        }
+        if (bAutoplay)
+            Autoplay(lFrame, &input);
         PLATFORM_INPUT___SetOverride(&input);
         if (bContinue && !RODEDIZE_GAMEPLAY___IsLevelInitted())
             Player.bContinueFromSave = true;

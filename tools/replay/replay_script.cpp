@@ -56,6 +56,14 @@ static bool ParseLine(const std::string& sLine, std::vector<strReplayEvent>* pOu
     }
     else if (sVerb == "quit")
         e.eAction = REPLAY_QUIT;
+    else if (sVerb == "autoplay")
+    {
+        std::string sState;
+        if (!(in >> sState) || (sState != "on" && sState != "off"))
+            return false;
+        e.eAction = REPLAY_AUTOPLAY;
+        e.iA = sState == "on" ? 1 : 0;
+    }
     else
         return false;
     std::string sRest;

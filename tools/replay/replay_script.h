@@ -5,6 +5,7 @@
 //   at FRAME shot FILE.png      the picture of that frame
 //   at FRAME dump FILE.json     the level's state after that frame
 //   at FRAME quit               ends the run after that frame
+//   at FRAME autoplay on|off    a simple player drops the balls (and confirms the summary)
 // Frames are numbered from 1, the program's first frame (warm-up included). Blank lines and
 // lines starting with '#' are ignored.
 #pragma once
@@ -18,7 +19,8 @@ enum eReplayAction
     REPLAY_MOUSE_BUTTON,
     REPLAY_SHOT,
     REPLAY_DUMP,
-    REPLAY_QUIT
+    REPLAY_QUIT,
+    REPLAY_AUTOPLAY
 };
 
 struct strReplayEvent
