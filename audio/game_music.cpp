@@ -6,6 +6,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,11 +33,6 @@ const auto SERVICE_INTERVAL = std::chrono::milliseconds(10);
 const double MAX_SERVICE_TIME = 0.5;
 const double MILLISECONDS_PER_SECOND = 1000.0;
 
-double Clamp01(double v)
-{
-    return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
-}
-
 bool IsValid(const strGameMusic* pMusic)
 {
     return bInitted && pMusic && pMusic->bUsed && pMusic->pStream;
@@ -58,7 +54,8 @@ double ReadClock()
 
 void ApplyFadeVolume(strGameMusic* pMusic)
 {
-    rMusicStream_SetVolume(pMusic->pStream, Clamp01(pMusic->dFadeVolume) * dAllMusicVolume * pMusic->dVolume);
+    double dFade = std::clamp(pMusic->dFadeVolume, 0.0, 1.0);
+    rMusicStream_SetVolume(pMusic->pStream, dFade * dAllMusicVolume * pMusic->dVolume);
 }
 
 void StopNow(strGameMusic* pMusic)
@@ -331,7 +328,7 @@ void GAME_MUSIC_SetAllMusicVolume(double dVolume)
     strMusicLock lock(hMusicThreadSemaphor);
     if (!bInitted)
         return;
-    dAllMusicVolume = Clamp01(dVolume);
+    dAllMusicVolume = std::clamp(dVolume, 0.0, 1.0);
     bAllMusicVolumeUpdateNeeded = true;
 }
 

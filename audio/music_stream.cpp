@@ -8,6 +8,7 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -350,7 +351,7 @@ void rMusicStream_SetVolume(strMusicStream* pStream, double dVolume)
 {
     if (!pStream)
         return;
-    pStream->dGain = dVolume < 0.0 ? 0.0 : (dVolume > 1.0 ? 1.0 : dVolume);
+    pStream->dGain = std::clamp(dVolume, 0.0, 1.0);
     SOUND_OPENAL___ClearError();
     alSourcef(pStream->uiSource, AL_GAIN, (float)pStream->dGain);
     CheckAL("ERROR: alSourcef() AL_GAIN failed...");

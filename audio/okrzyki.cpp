@@ -4,6 +4,7 @@
 #include "audio/sound_bank.h"
 #include "engine/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,7 +66,7 @@ int DrawFromBag()
 void Shout(int iShout)
 {
     double p = (RANDOM___Next() % FRACTION_STEPS) / (FRACTION_STEPS / 2.0) - 1.0;
-    p = (p < -1.0 ? -1.0 : (p > 1.0 ? 1.0 : p)) * PITCH_SPREAD;
+    p = std::clamp(p, -1.0, 1.0) * PITCH_SPREAD;
     if (iShout == LIFTED_SHOUT)
         p = std::fabs(p) + LIFT;
     strSound* pSound = hOkrzykiSound[iShout];

@@ -8,6 +8,7 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,11 +19,6 @@ void (*g_pfnPlayObserver)(const strSound*) = nullptr;
 
 // Every 0.06 below full volume halves the gain.
 const double VOLUME_CURVE_STEP = 0.06;
-
-double Clamp01(double v)
-{
-    return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
-}
 
 bool SoundUsable(const strSound* pSound)
 {
@@ -242,7 +238,7 @@ void rSetSoundVolume(strSound* pSound, double dVolume)
 {
     if (!SoundUsable(pSound))
         return;
-    pSound->dVolume = Clamp01(dVolume);
+    pSound->dVolume = std::clamp(dVolume, 0.0, 1.0);
     strMusicLock lock(hMusicThreadSemaphor);
     SOUND_OPENAL___ClearError();
     alSourcef(pSound->uiSource, AL_GAIN, (float)rGetSoundGain(pSound));
@@ -252,7 +248,7 @@ void rSetSoundVolume(strSound* pSound, double dVolume)
 
 double rGetSoundGain(const strSound* pSound)
 {
-    return pSound ? Clamp01(pSound->dVolume * dAllSoundsVolume) : 0.0;
+    return pSound ? std::clamp(pSound->dVolume * dAllSoundsVolume, 0.0, 1.0) : 0.0;
 }
 
 void rSetSoundPitch(strSound* pSound, double dPitch)
@@ -329,7 +325,7 @@ bool rIsSoundPlaying(strSound* pSound)
 
 void rSetAllSoundsVolume(double dVolume)
 {
-    dAllSoundsVolume = Clamp01(dVolume);
+    dAllSoundsVolume = std::clamp(dVolume, 0.0, 1.0);
     for (strSound* pSound : tSounds)
         if (pSound)
             rSetSoundVolume(pSound, pSound->dVolume);
@@ -342,7 +338,7 @@ double rGetAllSoundsVolume()
 
 double rConvertVolume_from_DirectSound_to_OpenAL(double v)
 {
-    return Clamp01(pow(0.5, (1.0 - Clamp01(v)) / VOLUME_CURVE_STEP));
+    return std::clamp(pow(0.5, (1.0 - std::clamp(v, 0.0, 1.0)) / VOLUME_CURVE_STEP), 0.0, 1.0);
 }
 
 void rPauseAllSounds_Focus()

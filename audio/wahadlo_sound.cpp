@@ -3,6 +3,7 @@
 
 #include "audio/sound_bank.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,11 +41,6 @@ int iSoundPlaying = NO_SWISH;
 int iBeforeSign = 0;
 double dTimeLeftToStartSound = NOT_ARMED;
 
-double Clamp(double v, double lo, double hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
 int Sign(double v)
 {
     return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0);
@@ -52,12 +48,12 @@ int Sign(double v)
 
 void FollowSpeed(strSound* pSound, double dSpeed, double x)
 {
-    double f = Clamp(dSpeed / SPEED_FOR_RATE, RATE_FACTOR_MIN, RATE_FACTOR_MAX);
+    double f = std::clamp(dSpeed / SPEED_FOR_RATE, RATE_FACTOR_MIN, RATE_FACTOR_MAX);
     double dRate = std::trunc(f * BASE_RATE + BASE_RATE);
     rSetSoundPitch(pSound, (dRate / MIX_RATE + PITCH_LIFT) * (1.0 - x * LONG_ROPE_LOWERING));
     double g = dSpeed < QUIET_SPEED ? dSpeed * VOLUME_AT_QUIET_SPEED / QUIET_SPEED
                                     : (dSpeed - QUIET_SPEED) / SPEED_PER_VOLUME + VOLUME_AT_QUIET_SPEED;
-    rSetSoundVolume(pSound, rConvertVolume_from_DirectSound_to_OpenAL(Clamp(g, 0.0, 1.0) * VOLUME_SCALE));
+    rSetSoundVolume(pSound, rConvertVolume_from_DirectSound_to_OpenAL(std::clamp(g, 0.0, 1.0) * VOLUME_SCALE));
 }
 } // namespace
 
@@ -86,7 +82,7 @@ void WAHADLO_SOUND___Update(strWahadlo* p, double dt)
     if (!p)
         return;
     int iDir = Sign(p->dPredkosc);
-    double x = Clamp((p->dDlugosc - SHORTEST_ROPE) / ROPE_RANGE, 0.0, 1.0);
+    double x = std::clamp((p->dDlugosc - SHORTEST_ROPE) / ROPE_RANGE, 0.0, 1.0);
     // A turn at either end arms the swish towards the other side.
     if (iDir >= 0 && iBeforeSign < 0)
     {
