@@ -13,6 +13,7 @@
 #include "engine/memory_system.h"
 #include "engine/string_utils.h"
 #include "gameplay/bomba_effects.h"
+#include "gameplay/game_hud.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice_particles.h"
 #include "gameplay/rodedize_gameplay.h"
@@ -56,13 +57,14 @@ struct strBlokSaveGame
     bool (*pfnSprawdz)(const char* buf, int* pos, int cap);
 };
 
-// The module blocks in file order. Hooks for blocks still to come, in their places: the HUD's
-// GAME_HUD___SaveGame (35 bytes) after the bomb effects, and the column danger marks'
-// PROWADNICE_ZAGROZENIE___SaveGame (304 bytes) after the column particles; each joins with one
-// line here, with a check in data/savegame_check unless it checks itself while reading.
+// The module blocks in file order. Hooks for blocks still to come, in their places: the column
+// danger marks' PROWADNICE_ZAGROZENIE___SaveGame (304 bytes) after the column particles; each
+// joins with one line here, with a check in data/savegame_check unless it checks itself while
+// reading.
 const strBlokSaveGame BLOKI[] = {
     {BlokGry, SAVEGAME_CHECK___Gameplay},
     {BOMBA_EFFECTS___SaveGame, nullptr},
+    {GAME_HUD___SaveGame, nullptr},
     {ODLICZANIE_WSTRZYMYWACZA___SaveGame, nullptr},
     {PROWADNICE_PARTICLES___SaveGame, nullptr},
     {TEREN_PARTICLES___SaveGame, nullptr},

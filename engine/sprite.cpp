@@ -232,3 +232,21 @@ void rRenderAllSprites()
     }
     g_iNumSprites = 0;
 }
+
+void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, double dYScale, uint32_t dwColor)
+{
+    if (!t)
+        return;
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = t;
+    s.iX = cx - t->iWidth / 2;
+    s.iY = cy - t->iHeight / 2;
+    s.bTransform = true;
+    s.dPivotX = cx;
+    s.dPivotY = cy;
+    s.dXScale = dXScale;
+    s.dYScale = dYScale;
+    s.dwColor = dwColor;
+    rDrawSprite(&s);
+}

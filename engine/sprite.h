@@ -44,6 +44,8 @@ void rClearAllSprites();
 void rSetAllSpritesTranslation(int iX, int iY);
 // Queues a copy of the sprite; null, zero-sized or texture-less sprites are dropped.
 void rDrawSprite(const strDrawSpriteParams* pParams);
+// Queues the whole texture centred on (cx, cy), scaled about that point; null does nothing.
+void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, double dYScale, uint32_t dwColor);
 // Groups the queued sprites by texture.
 void rPrepareToRenderAllSprites();
 // Draws every group in render order and empties the list.

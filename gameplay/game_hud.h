@@ -1,6 +1,12 @@
-// The heads-up display of a level: level plate, score, lives or time, the progress bar and the
-// MENU button that asks for the in-game menu.
+// The heads-up display of a level: level plate, score, lives or time, the progress bar with its
+// end-of-level flash, and the sliding MENU button that asks for the in-game menu.
 #pragma once
+#include <cstdint>
+
+struct strGameButton;
+
+const int HUD_TYTUL_SIZE = 32;
+const int GAME_HUD_SAVE_BYTES = 35;
 
 // The MENU button where it rests.
 const int HUD_MENU_X1 = 685;
@@ -25,3 +31,10 @@ bool GAME_HUD___RequestForInGameMenu();
 void GAME_HUD___ClearRequestForInGameMenu();
 // The cursor is on the MENU button: a click there is not meant for the ball.
 bool GAME_HUD___MouseOver();
+// The HUD's block of the save game (35 bytes), written (mode 0) or read back (mode 1); a block
+// that is cut short or holds a broken flag or number changes nothing and gives false.
+bool GAME_HUD___SaveGame(int mode, char* buffer, int* position, int size);
+// The progress bar's colour: red, flashing to white for the first two flash seconds.
+uint32_t GAME_HUD___ProgressColor(bool bFlash, double dFlashTime);
+// The MENU button (for state dumps and tests).
+const strGameButton* GAME_HUD___MenuButton();

@@ -168,8 +168,12 @@ TEST_F(Gameplay, AHeldKeyDropsOneBall)
 TEST_F(Gameplay, AClickOnTheMenuButtonDoesNotDrop)
 {
     GAMEPLAY_TEST___StartLevel(1, false);
-    GAMEPLAY_TEST___Run(3);
-    Click((HUD_MENU_X1 + HUD_MENU_X2) / 2, (HUD_MENU_Y1 + HUD_MENU_Y2) / 2);
+    GAMEPLAY_TEST___Run(130); // the button has slid in
+    WaitForHangingBall();
+    rMousePosX = (HUD_MENU_X1 + HUD_MENU_X2) / 2;
+    rMousePosY = (HUD_MENU_Y1 + HUD_MENU_Y2) / 2;
+    GAMEPLAY_TEST___Run(1); // the cursor rests on it
+    Click(rMousePosX, rMousePosY);
     EXPECT_EQ(Hanging(), 1);
     EXPECT_EQ(Falling(), 0);
     // Keys drop wherever the cursor is.
@@ -177,6 +181,9 @@ TEST_F(Gameplay, AClickOnTheMenuButtonDoesNotDrop)
     EXPECT_EQ(Hanging(), 0);
     Release(VK_SPACE);
     WaitForHangingBall();
+    rMousePosX = 400;
+    rMousePosY = 300;
+    GAMEPLAY_TEST___Run(1); // off the button again
     Click(400, 300);
     EXPECT_EQ(Hanging(), 0);
 }

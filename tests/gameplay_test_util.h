@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "game/game_modules.h"
+#include "gameplay/game_hud.h"
 #include "gameplay/gameover.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
@@ -44,6 +45,7 @@ inline void GAMEPLAY_TEST___UnloadModule()
     GAMEPLAY_TEST___EndLevel();
     RODEDIZE_GAMEPLAY___DeInit();
     GAMEOVER___DeInit();
+    GAME_HUD___DeInit();
 }
 
 // Loads the gameplay module's resources the first time in a test; later calls do nothing. They
@@ -61,6 +63,7 @@ inline void GAMEPLAY_TEST___LoadModule()
         RODEDIZE_GAMEPLAY___Init_3(i);
     RODEDIZE_GAMEPLAY___Init_4();
     RODEDIZE_GAMEPLAY___Init_5();
+    GAME_HUD___Init(); // its MENU button tells gameplay which clicks are not meant for the ball
 }
 
 // Loads the module once, resets the player record for the game type and starts the level

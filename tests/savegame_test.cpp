@@ -15,6 +15,7 @@
 #include "data_folder_fixture.h"
 #include "engine/texture.h"
 #include "gameplay/bomba_effects.h"
+#include "gameplay/game_hud.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_particles.h"
@@ -28,7 +29,8 @@ namespace {
 const int BLOK_GRY = 66300;
 const int KONIEC_GRY = SAVEGAME_NAGLOWEK + BLOK_GRY;
 // The player block follows the effect blocks.
-const int BLOK_GRACZA = KONIEC_GRY + BOMBA_EFFECTS_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
+const int BLOK_HUD = KONIEC_GRY + BOMBA_EFFECTS_SAVE_BYTES;
+const int BLOK_GRACZA = BLOK_HUD + GAME_HUD_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
                         PROWADNICE_PARTICLES_SAVE_BYTES + TEREN_PARTICLES_SAVE_BYTES;
 const char* const PROFIL = "p_ann_202612130405000000.dat";
 const char* const BROKEN = "ERROR in SAVEGAME___Load(): Save File Broken!";
@@ -92,7 +94,7 @@ protected:
     {
         std::vector<char> b(SAVEGAME_BUFOR);
         int pos = 0;
-        for (auto pfn : {BOMBA_EFFECTS___SaveGame, ODLICZANIE_WSTRZYMYWACZA___SaveGame, PROWADNICE_PARTICLES___SaveGame,
+        for (auto pfn : {BOMBA_EFFECTS___SaveGame, GAME_HUD___SaveGame, ODLICZANIE_WSTRZYMYWACZA___SaveGame, PROWADNICE_PARTICLES___SaveGame,
                          TEREN_PARTICLES___SaveGame})
             pfn(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
         b.resize(pos);
@@ -232,6 +234,7 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
         {"cursor column 50", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66272, 50); }},
         {"bob outside", [&](std::vector<unsigned char>& b) { Put<double>(b, 66298 + 56, 5000.0); }},
         {"bomb effect state", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, KONIEC_GRY, 99); }},
+        {"HUD play time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_HUD + 17, dNaN); }},
         {"terrain time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_GRACZA - 12, dNaN); }},
         {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, BLOK_GRACZA, -1); }},
         {"another level", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 5); }},
