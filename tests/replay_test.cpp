@@ -326,6 +326,9 @@ TEST_F(ReplayTest, PendulumLevelShowsItsBallsAndTheRope)
         for (double t : {0.3, 0.5, 0.65})
         {
             const int x = (int)(px + (bx - px) * t), y = (int)(py + (by - py) * t);
+            // The HUD's progress plate (90 x 15 from (355, 17)) is drawn over the rope's top.
+            if (x >= 353 && x <= 447 && y >= 15 && y <= 34)
+                continue;
             EXPECT_GT(PatchDifference(shot, bg, x, y), 20.0) << "rope at " << x << "," << y;
         }
     }
