@@ -2,6 +2,7 @@
 #include "game/game_modules.h"
 
 #include "audio/game_music.h"
+#include "audio/level_sounds.h"
 #include "audio/okrzyki.h"
 #include "audio/sound_system.h"
 #include "data/localization.h"
@@ -92,6 +93,7 @@ const strGameModule MODULES[] = {
     {"GAMEPLAY_TEXTS", 23, GAMEPLAY_TEXTS___Init, 130, GAMEPLAY_TEXTS___DeInit, GAMEPLAY_TEXTS___Reset},
     {"MIGAWKA", 24, MIGAWKA___Init, 220, MIGAWKA___DeInit, nullptr},
     {"RODEDIZE_GAMEPLAY", 25, RODEDIZE_GAMEPLAY___Init_1, 270, RODEDIZE_GAMEPLAY___DeInit, nullptr},
+    {"LEVEL_SOUNDS", 26, LEVEL_SOUNDS___Init, 265, LEVEL_SOUNDS___DeInit, nullptr},
     {"RODEDIZE_GAMEPLAY 2", 26, RODEDIZE_GAMEPLAY___Init_2, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"RODEDIZE_GAMEPLAY colour 0", 27, [] { RODEDIZE_GAMEPLAY___Init_3(0); }, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"RODEDIZE_GAMEPLAY colour 1", 28, [] { RODEDIZE_GAMEPLAY___Init_3(1); }, GAME_NO_SHUTDOWN, nullptr, nullptr},

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio/gameplay_music.h"
+#include "audio/level_sounds.h"
 #include "data/highscore.h"
 #include "data/localization.h"
 #include "data/player.h"
@@ -76,10 +77,12 @@ void Wygrana()
     LEVEL_SUCCESS_EFFECT___ON();
     TEREN_CEGIELKI___SetParams(iNumProwadnic, SymbolTerenY, TEREN_CEGIELKA, TEREN_CEGIELKA);
     GAMEPLAY_PARTICLES___SetLevelSuccess();
+    LEVEL_SOUNDS___PlaySuccess();
 }
 
 void Przegrana()
 {
+    LEVEL_SOUNDS___PlayFailure();
     ZapiszCzasLevelu();
     ODLICZANIE_WSTRZYMYWACZA___FinishCounting();
     BOGINI_IN_GAME___StartGlobalFadeOut();

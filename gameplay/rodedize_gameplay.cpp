@@ -8,6 +8,7 @@
 
 #include "audio/gameplay_music.h"
 #include "audio/kulki_sound.h"
+#include "audio/level_sounds.h"
 #include "audio/okrzyki.h"
 #include "audio/sound_system.h"
 #include "audio/wahadlo_sound.h"
@@ -441,7 +442,10 @@ static void GAMEPLAY_UpdateStartuLevelu(double dt)
     {
         dExplosionSoundCountdown -= dt;
         if (dExplosionSoundCountdown <= 0.0 && !bExplosionSoundPlayed)
+        {
             bExplosionSoundPlayed = true;
+            LEVEL_SOUNDS___PlayStart();
+        }
     }
     if (dGamePlayTime > KOLUMNY_RUSZAJA_PO && !bProwadniceParticlesStarted)
     {

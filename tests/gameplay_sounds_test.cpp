@@ -6,6 +6,7 @@
 #include "audio/game_music.h"
 #include "audio/gameplay_music.h"
 #include "audio/kulki_sound.h"
+#include "audio/level_sounds.h"
 #include "audio/okrzyki.h"
 #include "audio/wahadlo_sound.h"
 #include "data/player.h"
@@ -199,6 +200,18 @@ TEST_F(GameplaySounds, SetPlaysEverySectionOnceBeforeAnyRepeats)
         GAMEPLAY_MUSIC___StopPlaying();
         GAMEPLAY_MUSIC___Free();
     }
+}
+
+TEST_F(GameplaySounds, LevelStartEndSoundsLoadAndTheBuzzerSitsBelowTheOthers)
+{
+    LEVEL_SOUNDS___Init();
+    LEVEL_SOUNDS___PlayStart();
+    LEVEL_SOUNDS___PlaySuccess();
+    LEVEL_SOUNDS___PlayFailure();
+    ASSERT_EQ(g_Starts.size(), 3u) << "a level sound is missing from the packs";
+    EXPECT_EQ(g_Starts[1].dGain, 1.0);
+    EXPECT_NEAR(g_Starts[2].dGain, 0.707, 0.001);
+    LEVEL_SOUNDS___DeInit();
 }
 
 TEST(GameplayMusic, WithoutSoundTheChooserDoesNothing)
