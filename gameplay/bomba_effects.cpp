@@ -474,8 +474,8 @@ bool BOMBA_EFFECTS___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCa
     strStan s = g;
     EFFECTS_SAVE___Int(&b, &s.state, BOMBA_EFFECTS_OFF, BOMBA_EFFECTS_EKSPLOZJA);
     EFFECTS_SAVE___Liczba(&b, &s.dStateCoef);
-    EFFECTS_SAVE___Int(&b, &s.kulkaX, INT32_MIN, INT32_MAX);
-    EFFECTS_SAVE___Int(&b, &s.kulkaY, INT32_MIN, INT32_MAX);
+    EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
     EFFECTS_SAVE___Int(&b, &s.iKolorNaznaczonejKulki, INT32_MIN, INT32_MAX);
     EFFECTS_SAVE___Int(&b, &s.iBombaType, BOMBA_TYP_OBSZAR, BOMBA_TYP_POZIOMA);
     EFFECTS_SAVE___Liczba(&b, &s.dRozwietlenieTime);

@@ -55,6 +55,13 @@ void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iIle)
             b->bPoprawny = b->bPoprawny && std::isfinite(pd[i]);
 }
 
+void EFFECTS_SAVE___LiczbaWZakresie(strBlokEfektu* b, double* pd, double dMin, double dMax)
+{
+    EFFECTS_SAVE___Liczba(b, pd);
+    if (EFFECTS_SAVE___Odczyt(b))
+        b->bPoprawny = b->bPoprawny && *pd >= dMin && *pd <= dMax;
+}
+
 void EFFECTS_SAVE___Int(strBlokEfektu* b, int32_t* pi, int iMin, int iMax)
 {
     EFFECTS_SAVE___Bajty(b, pi, 4);

@@ -16,6 +16,10 @@ struct strBlokEfektu
     void Init();
 };
 
+// Screen positions read from a block must lie within this far of the screen, so that sums and
+// differences of them stay well inside an int.
+const int EFFECTS_SAVE_MAX_POZYCJA = 100000;
+
 // Starts a block; false without a buffer or position (nothing to do).
 bool EFFECTS_SAVE___Begin(strBlokEfektu* b, int iMode, char* pBuffer, int* piPosition, int iCapacity);
 // Raw bytes (tables of ints, colours).
@@ -24,6 +28,8 @@ void EFFECTS_SAVE___Bajty(strBlokEfektu* b, void* pData, int iSize);
 void EFFECTS_SAVE___Flaga(strBlokEfektu* b, bool* pb);
 // A double; a non-finite value read breaks the block.
 void EFFECTS_SAVE___Liczba(strBlokEfektu* b, double* pd);
+// A double that must lie within dMin..dMax when read.
+void EFFECTS_SAVE___LiczbaWZakresie(strBlokEfektu* b, double* pd, double dMin, double dMax);
 void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iIle);
 // An int32; a value read outside iMin..iMax breaks the block.
 void EFFECTS_SAVE___Int(strBlokEfektu* b, int32_t* pi, int iMin, int iMax);

@@ -37,6 +37,7 @@ const double TEMPO_SLADU = 3.3;          // the trail and the fade last about 0.
 const double KROK_SLADU_PX = 10.0;
 const double KROK_SLADU_W_MIEJSCU = 0.02;
 const double ODSTEP_ZANIKU = 0.02;
+const double MAX_KROK = 0.1;             // the longest frame time
 const int ISKIER_ZANIKU = 5;
 const int ROZRZUT_ZANIKU = 5;
 // Phases of the marked ball's glow and rings, radians per second.
@@ -365,15 +366,17 @@ bool ODLICZANIE_WSTRZYMYWACZA___SaveGame(int iMode, char* pBuffer, int* piPositi
     if (!EFFECTS_SAVE___Begin(&b, iMode, pBuffer, piPosition, iCapacity))
         return false;
     strStan s = g;
-    EFFECTS_SAVE___Liczba(&b, &s.dValue);
+    // Progress and fades are fractions; the particle timer is a fraction of the trail or a short
+    // countdown (a far-off value would make the trail loop run on).
+    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dValue, 0.0, 1.0);
     EFFECTS_SAVE___Liczba(&b, &s.dSpeed);
-    EFFECTS_SAVE___Liczba(&b, &s.dFadeInCoef);
-    EFFECTS_SAVE___Liczba(&b, &s.dFadeOutCoef);
-    EFFECTS_SAVE___Int(&b, &s.kulkaX, INT32_MIN, INT32_MAX);
-    EFFECTS_SAVE___Int(&b, &s.kulkaY, INT32_MIN, INT32_MAX);
+    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dFadeInCoef, 0.0, 1.0);
+    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dFadeOutCoef, 0.0, 1.0 + TEMPO_SLADU * MAX_KROK);
+    EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
     EFFECTS_SAVE___Int(&b, &s.kulkaKolor, INT32_MIN, INT32_MAX);
     EFFECTS_SAVE___Int(&b, &s.state, ODLICZANIE_OFF, ODLICZANIE_ZANIKA);
-    EFFECTS_SAVE___Liczba(&b, &s.dNextParticleTime);
+    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dNextParticleTime, -MAX_KROK, 1.0 + KROK_SLADU_PX);
     EFFECTS_SAVE___Liczba(&b, &s.dRozwietlenieTime);
     EFFECTS_SAVE___Liczba(&b, &s.dSzachownicaTime1);
     EFFECTS_SAVE___Liczba(&b, &s.dSzachownicaTime2);

@@ -144,8 +144,8 @@ bool PROWADNICE_PARTICLES___SaveGame(int iMode, char* pBuffer, int* piPosition, 
     EFFECTS_SAVE___Liczba(&b, &s.dStateCoef);
     EFFECTS_SAVE___Int(&b, &s.state, PROWADNICE_PARTICLES_STOI, PROWADNICE_PARTICLES_SUKCES);
     EFFECTS_SAVE___Liczby(&b, s.dNextParticleTime, MAX_PROWADNIC);
-    EFFECTS_SAVE___Int(&b, &s.StartY, INT32_MIN, INT32_MAX);
-    EFFECTS_SAVE___Int(&b, &s.GranicaY, INT32_MIN, INT32_MAX);
+    EFFECTS_SAVE___Int(&b, &s.StartY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    EFFECTS_SAVE___Int(&b, &s.GranicaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
     if (!EFFECTS_SAVE___End(&b, PROWADNICE_PARTICLES_SAVE_BYTES, "PROWADNICE_PARTICLES___SaveGame()"))
         return false;
     if (EFFECTS_SAVE___Odczyt(&b))

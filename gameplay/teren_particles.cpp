@@ -88,7 +88,7 @@ bool TEREN_PARTICLES___SaveGame(int iMode, char* pBuffer, int* piPosition, int i
     strStan s = g;
     EFFECTS_SAVE___Flaga(&b, &s.bActive);
     EFFECTS_SAVE___Liczba(&b, &s.dTime);
-    EFFECTS_SAVE___Int(&b, &s.TerenY, INT32_MIN, INT32_MAX);
+    EFFECTS_SAVE___Int(&b, &s.TerenY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
     if (!EFFECTS_SAVE___End(&b, TEREN_PARTICLES_SAVE_BYTES, "TEREN_PARTICLES___SaveGame()"))
         return false;
     if (EFFECTS_SAVE___Odczyt(&b))

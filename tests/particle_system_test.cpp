@@ -174,6 +174,8 @@ TEST_F(ParticleSystemTest, DrawnCentredWithPhaseAlphaAndTransformOnlyWhenNeeded)
     StartParticle(&t);
     t.bRotate = true;
     StartParticle(&t);
+    t.dPosX = 1e300;  // flung far away: never drawn
+    StartParticle(&t);
     rClearAllSprites();
     ParticleSystem___Render();
     ASSERT_EQ(g_iNumSprites, 2);

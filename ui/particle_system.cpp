@@ -27,6 +27,9 @@ const uint32_t RGB_MASK = 0x00FFFFFFu;
 const uint32_t OPAQUE = 0xFF000000u;
 const int SAVE_TEMPLATE_OFFSET = 8;
 const int SAVE_BYTES_PER_PARTICLE = PARTICLE_SAVE_RECORD_BYTES + PARTICLE_SAVE_TEXTURE_KEY_BYTES;
+// Farther from the screen than this a particle is not drawn: its centre could not be turned into
+// whole pixels (a loaded save or a runaway speed change can fling one there).
+const double MAX_ODLEGLOSC = 1e6;
 
 double LosowyUlamek() { return (RANDOM___Next() % LOSOWANIE_ULAMKA) / static_cast<double>(LOSOWANIE_ULAMKA); }
 
@@ -444,7 +447,7 @@ void ParticleSystem___Render()
     for (const strParticle& p : Particles)
     {
         strTexture* t = p.params.pTexture;
-        if (!p.bActive || !t)
+        if (!p.bActive || !t || !(std::fabs(p.dPosX) < MAX_ODLEGLOSC && std::fabs(p.dPosY) < MAX_ODLEGLOSC))
             continue;
         strDrawSpriteParams s;
         s.Init();
