@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "platform/frame_pacing.h"
 #include "platform/events.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -47,7 +48,8 @@ const double FPS_INTERVAL = 0.2;
 const double REPEAT_FLUSH_INTERVAL = 1.0;
 const int TITLE_MAX_CHARACTERS = 199;
 const auto FINAL_FRAME_PAUSE = std::chrono::milliseconds(40);
-const auto NOT_DRAWABLE_PAUSE = std::chrono::milliseconds(10);
+// A window nobody can see wakes for events or, at the latest, after this long.
+const int NOT_DRAWABLE_WAIT_MS = 100;
 
 double ReadMonotonicSeconds()
 {
@@ -235,10 +237,11 @@ bool ENGINE_RunFrame()
         break;
     default:
         CallGame(&strGameInterface::pfnUpdateOutOfFocus);
-        // Nothing can be shown: give the processor back instead of spinning.
-        std::this_thread::sleep_for(NOT_DRAWABLE_PAUSE);
-        break;
+        // Nothing can be shown: give the processor back until something happens.
+        PLATFORM_PACING___WaitForEvents(NOT_DRAWABLE_WAIT_MS);
+        return true;
     }
+    PLATFORM_PACING___EndFrame(rGraphicsHasFocus());
     return true;
 }
 
@@ -302,6 +305,17 @@ void TIMER___SetFixedFrameTime(double dt)
 {
     g_dFixedFrameTime = dt > 0.0 ? (dt < MIN_FRAME_TIME ? MIN_FRAME_TIME : dt) : 0.0;
     g_dFixedClock = GameState.dLastTime > 0.0 ? GameState.dLastTime : 0.0;
+}
+
+bool TIMER___IsFixedFrameTime()
+{
+    return g_dFixedFrameTime > 0.0;
+}
+
+void ENGINE_StartFramePacing()
+{
+    if (!TIMER___IsFixedFrameTime() && !PLATFORM_PACING___IsStarted())
+        PLATFORM_PACING___Start();
 }
 
 void TIMER___SetClockSource(double (*pfnClock)())

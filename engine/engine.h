@@ -75,5 +75,10 @@ void TIMER___DeInit();
 double rGetCurrentTime();
 // For drivers that replay a run: every frame lasts exactly dt seconds (0 = the real clock again).
 void TIMER___SetFixedFrameTime(double dt);
+// True while every frame lasts a fixed dt: a replayed run is counted in frames, never paced.
+bool TIMER___IsFixedFrameTime();
+// From now on frames follow the display's refresh (and 20 a second without focus); runs with
+// a fixed frame time are never paced.
+void ENGINE_StartFramePacing();
 // For tests: the frame clock reads this function instead of the real clock (null = real clock).
 void TIMER___SetClockSource(double (*pfnClock)());

@@ -19,6 +19,7 @@
 #include "game/game_modules.h"
 #include "game/game_quitting.h"
 #include "game/required_files.h"
+#include "game/start_pace.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/game_hud.h"
@@ -216,8 +217,11 @@ void UpdateLoadingScreen(double dt)
 {
     GAME_INTRO___SetLoadingCoef(dLoadingCoef);
     GAME_INTRO___Update(dt);
-    if (GAME_INTRO___AllowLoadingResources() && !GAME_Load_And_Init())
+    if (GAME_INTRO___AllowLoadingResources() && !GAME_START_PACE___RunLoadingSteps(GAME_Load_And_Init))
+    {
         GAME_INTRO___LoadingResourcesFinished();
+        ENGINE_StartFramePacing(); // from the click-to-play screen on, the game is interactive
+    }
     if (GAME_INTRO___AllowProgress())
     {
         bLoadingResources = false;
@@ -302,6 +306,7 @@ bool GAME___DecideAfterLevel(strPlayer* p, bool bWon)
 void GAME_Init()
 {
     ENGINE_RegisterGame(&GAME_INTERFACE);
+    GAME_START_PACE___Reset();
     RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
     GAME_MODULES___Start(GAME_START_BEFORE_WINDOW);
 
@@ -348,7 +353,7 @@ void GAME_Update()
     MOUSE_CURSOR_PARTICLES___Update(dt);
     SHAKE_SCREEN___Update(dt);
     ParticleSystem___Update();
-    if (GameState.iIteration <= GAME_WARM_UP_FRAMES)
+    if (!GAME_START_PACE___WarmUpOver(GameState.iIteration, GAME_WARM_UP_FRAMES))
         return;
     if (bLoadingResources)
     {

@@ -1,5 +1,5 @@
 // SDL window, renderer and back-buffer target. The renderer is accelerated when possible and
-// SDL's software renderer otherwise; presentation never waits for the vertical retrace.
+// SDL's software renderer otherwise; presentation waits for the vertical retrace only once frame pacing turns vsync on.
 #include "platform/window.h"
 
 #include "engine/console.h"
@@ -129,6 +129,9 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
         return false;
     }
     g_bRendererLost = false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(g_pRenderer, &info) == 0)
+        Console.Printf("Renderer: %s (video driver %s)", info.name, SDL_GetCurrentVideoDriver());
     SDL_RaiseWindow(g_pWindow);
     // The window shows black at once, before anything is loaded.
     PLATFORM_WINDOW___BeginFrame();
@@ -202,9 +205,9 @@ bool PLATFORM_WINDOW___IsDrawable()
         PLATFORM_WINDOW___RecoverRenderer();
     if (!g_pWindow || !g_pRenderer || !g_pBackBuffer || g_bRendererLost)
         return false;
-    Uint32 uiFlags = SDL_GetWindowFlags(g_pWindow);
-    bool bMinimised = (uiFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    return !(bMinimised && (uiFlags & SDL_WINDOW_FULLSCREEN_DESKTOP));
+    // A minimised or unmapped window shows nothing, windowed or full screen: drawing it would
+    // only burn the processor.
+    return (SDL_GetWindowFlags(g_pWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void PLATFORM_WINDOW___BeginFrame()

@@ -16,11 +16,12 @@ bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen);
 bool PLATFORM_WINDOW___IsFullScreen();
 // The window has the keyboard focus.
 bool PLATFORM_WINDOW___HasFocus();
-// False while nothing can be shown: minimised in full screen, or the renderer was lost.
+// False while nothing can be shown: minimised or hidden, or the renderer was lost.
 bool PLATFORM_WINDOW___IsDrawable();
 // Makes the back buffer the render target and clears it to opaque black.
 void PLATFORM_WINDOW___BeginFrame();
-// Shows the back buffer (1:1 windowed, aspect kept in full screen) without waiting for vsync.
+// Shows the back buffer (1:1 windowed, aspect kept in full screen); waits for the retrace only
+// once frame pacing has turned vsync on.
 void PLATFORM_WINDOW___Present();
 // Copies the back buffer (the picture last presented) as 0xAARRGGBB rows, top row first.
 // The array must hold width x height values.
