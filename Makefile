@@ -29,5 +29,10 @@ test: build
 fuzz: build
 	@JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
 
+# make install PREFIX=/some/where (default /usr/local)
+PREFIX ?= /usr/local
+install: build
+	@cmake --install build --prefix $(PREFIX)
+
 clean:
 	rm -rf build build-asan build-debug build-fuzz build-tsan

@@ -1,4 +1,4 @@
-// Linux paths: the executable's folder through /proc/self/exe.
+// Linux paths: the executable's folder through /proc/self/exe, and the installed layout.
 #include "platform/paths.h"
 
 #include <cstdio>
@@ -32,11 +32,22 @@ void PLATFORM_PATHS___ExecutableFolder(char* szOut, size_t uiSize)
         snprintf(szOut, uiSize, "."); // a cut path would name some other folder
 }
 
+namespace {
+// A file every complete set of the game's files holds.
+const char* const MARKER_FILE = "data00.dat";
+// The installed files, relative to the folder of the installed program (prefix/bin).
+const char* const INSTALLED_FILES_FOLDER = "../share/velmora";
+} // namespace
+
 bool PLATFORM_PATHS___EnterProgramFolder()
 {
     char szFolder[4096];
     PLATFORM_PATHS___ExecutableFolder(szFolder, sizeof(szFolder));
-    return chdir(szFolder) == 0;
+    if (chdir(szFolder) != 0)
+        return false;
+    if (!PLATFORM_PATHS___Exists(MARKER_FILE) && PLATFORM_PATHS___Exists(INSTALLED_FILES_FOLDER))
+        return chdir(INSTALLED_FILES_FOLDER) == 0;
+    return true;
 }
 
 bool PLATFORM_PATHS___Exists(const char* szPath)

@@ -9,6 +9,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
   libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool ccache
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 
 missing=()

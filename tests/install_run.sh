@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, validates the desktop entry and the AppStream
+# metainfo, and starts the installed program from another folder (headless) until its staged
+# loading has finished, which the log shows by the frame-pacing line.
+set -u
+BUILD="$1"
+tmp=$(mktemp -d /tmp/velmora_install_XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "INSTALL FAILED: $*"; exit 1; }
+
+cmake --install "$BUILD" --prefix "$tmp/prefix" >/dev/null || fail "cmake --install"
+P="$tmp/prefix"
+for f in bin/velmora share/velmora/data00.dat share/velmora/data01.dat share/velmora/data02.dat \
+         share/velmora/data03.dat share/velmora/lang share/velmora/hs1 share/velmora/hs2 \
+         share/applications/velmora.desktop share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
+  [ -e "$P/$f" ] || fail "missing $f"
+done
+desktop-file-validate "$P/share/applications/velmora.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$P/share/metainfo/io.github.velmora.Velmora.metainfo.xml" >/dev/null \
+  || fail "appstreamcli validate"
+"$P/bin/velmora" --version | grep -q '^velmora ' || fail "--version"
+
+mkdir -p "$tmp/home" "$tmp/elsewhere"
+cd "$tmp/elsewhere"
+HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/data" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
+  "$P/bin/velmora" >/dev/null 2>&1 &
+pid=$!
+log="$tmp/home/data/Velmora/raport.txt"
+for _ in $(seq 1 120); do
+  grep -q "frames paced by" "$log" 2>/dev/null && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.5
+done
+kill -TERM $pid 2>/dev/null
+wait $pid 2>/dev/null
+grep -q "frames paced by" "$log" 2>/dev/null || { cat "$log" 2>/dev/null; fail "the installed game did not finish loading"; }
+echo "installed game loaded from $P"
