@@ -317,9 +317,7 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
     if (!g_bLevelInitted)
         return;
     if (Player.iGameType == GAME_TYPE_SURVIVAL && AWARDS___CzyZdobylem(false))
-        for (int32_t& a : Player.tAwards)
-            if (a == 2)
-                a = 1;
+        AWARDS___UncoverJustWon();
     LEVEL_SUCCESS_EFFECT___OFF();
     ParticleSystem___ClearEverything();
     // The dialogs a level (or a resumed save) switched on go off with it, or the next level

@@ -1,37 +1,568 @@
-// Awards. The goals and the award screen arrive with the awards work; until then no sign is
-// ever won and the screen, if started, is done at once.
+// The award signs: which goal uncovers which sign, the test after a level, and the panel of
+// thirty signs with its flights, flashes, captions and success particles.
 #include "story/awards.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio/sound_system.h"
+#include "audio/wave_file.h"
+#include "data/localization.h"
+#include "data/player.h"
+#include "engine/console.h"
+#include "engine/input.h"
+#include "engine/interpolation.h"
+#include "engine/sprite.h"
+#include "engine/string_utils.h"
+#include "engine/texture.h"
+#include "ui/game_button.h"
+#include "ui/generated_textures.h"
+#include "ui/particle_system.h"
+
+namespace
+{
+const int LAST_ADVENTURE_SIGN = 17;
+const int SIGN_LEVEL_STEP = 8;        // signs 2..15 stand for every eighth adventure level
+const int SECOND_TO_LAST_LEVEL = 116;
+const int SURVIVAL_MINUTES = 5;
+
+const int PANEL_COLUMNS = 10;
+const int PANEL_X0 = 108;
+const int PANEL_Y0 = 220;
+const int PANEL_STEP = 65;
+const int AFTER_LEVEL_OFFSET = 80;
+const int FLIGHT_START_X = 400;
+const int FLIGHT_START_Y = -100;
+const int DROP_END_X = 400;
+const int DROP_END_Y = 750;
+const int POINT_RADIUS = 20;
+
+const int PANEL_X = 50;
+const int PANEL_Y_AFTER_LEVEL = 190;
+const int PANEL_Y_IN_MENU = 110;
+const int PANEL_WIDTH = 700;
+const int PANEL_HEIGHT = 220;
+const int PANEL_ALPHA = 0x3A;
+
+const double FLY_IN_RATE = 1.5;
+const double FLOURISH_AT = 1.85;
+const double UNCOVER_AT = 2.0;
+const double FADE_OUT_AT = 3.3;
+const double FADE_OUT_RATE = 2.0;
+const double DROP_RATE = 0.45;
+const double DROP_FIRST_END = 0.3;
+const double DROP_SECOND_START = 0.7;
+const double DROP_FRACTION_RATE = 3.333333;
+const double CIRCLE_TURN_RATE = 0.09;
+const double CIRCLE_CX = 400.0, CIRCLE_CY = 300.0;
+const double CIRCLE_RX = 220.0, CIRCLE_RY = 193.6;
+const double PARTICLE_PERIOD = 0.08;
+const int CAPTION_SIZE = LOCALIZATION_TEXT_SIZE;
+
+// Render orders: panel, hidden sign and highlight, uncovered sign, light circle.
+const int ORDERS_IN_MENU[4] = {116, 117, 118, 119};
+const int ORDERS_AFTER_LEVEL[4] = {551, 552, 553, 554};
+const int ORDERS_STORY[4] = {750, 751, 752, 119};
+const int LIGHT_CIRCLE_ORDER = 752;
+
+struct strAwardPoint
+{
+    int x, y;   // panel centre
+    int sx, sy; // animated point (flight start)
+};
+
+bool bInitted = false;
+bool bRender = false;
+bool bFocus = false;
+bool bInsideMainMenu = false;
+int iState = AWARDS_IDLE;
+double dCoefficient = 0.0;
+double dTime = 0.0;
+bool bFlourishPlayed = false;
+int iActiveAward = -1;
+double dParticleCountdown = 0.0;
+strAwardPoint Points[AWARDS_COUNT];
+char szCaption[CAPTION_SIZE] = " ";
+
+strWaveFile* pAwardWave = nullptr;
+strSound* pAwardSound = nullptr;
+strWaveFile* pFlourishWave = nullptr;
+strSound* pFlourishSound = nullptr;
+strTexture* pUncovered = nullptr;
+strTexture* pHidden = nullptr;
+strTexture* pHighlight = nullptr;
+strTexture* pLightCircle = nullptr;
+strTexture* pPanel = nullptr;
+strParticleParams SuccessParticle;
+strGameButton* pCaptionButton = nullptr;
+
+void LoadSound(const char* szFile, double dPitch, double dVolume, strWaveFile** ppWave, strSound** ppSound)
+{
+    *ppWave = rLoadWaveFile(szFile);
+    *ppSound = rCreateSound2D(*ppWave, false);
+    rSetSoundPitch(*ppSound, dPitch);
+    rSetSoundVolume(*ppSound, dVolume);
+}
+
+void FreeSound(strWaveFile** ppWave, strSound** ppSound)
+{
+    rDestroySound(ppSound);
+    rDestroyWaveFile(ppWave);
+}
+
+strTexture* LoadSign(const char* szFile, bool bAdditive)
+{
+    strTexture* t = rLoadTexture(szFile);
+    if (!t)
+        return nullptr;
+    rAddAlphaMaskToTextureBMP(t);
+    t->bAdditive = bAdditive;
+    rUpdateTexture(t);
+    return t;
+}
+
+void SetOrders(const int* pOrders)
+{
+    rSetRenderOrderIndex(pPanel, pOrders[0]);
+    rSetRenderOrderIndex(pHidden, pOrders[1]);
+    rSetRenderOrderIndex(pHighlight, pOrders[1]);
+    rSetRenderOrderIndex(pUncovered, pOrders[2]);
+    rSetRenderOrderIndex(pLightCircle, pOrders[3]);
+}
+
+void ResetPoints()
+{
+    for (int i = 0; i < AWARDS_COUNT; i++)
+    {
+        AWARDS___SignPosition(i, &Points[i].x, &Points[i].y);
+        Points[i].sx = Points[i].x;
+        Points[i].sy = Points[i].y;
+    }
+}
+
+void ChangeState(int iNew)
+{
+    iState = iNew;
+    dCoefficient = 0.0;
+}
+
+bool AllUncovered()
+{
+    for (int i = 0; i < AWARDS_COUNT; i++)
+        if (Player.tAwards[i] != AWARD_UNCOVERED)
+            return false;
+    return true;
+}
+
+int DrawOffsetY()
+{
+    return bInsideMainMenu ? 0 : AFTER_LEVEL_OFFSET;
+}
+
+void EmitSuccessParticles(double dt)
+{
+    if (!AllUncovered())
+        return;
+    dParticleCountdown -= dt;
+    if (dParticleCountdown > 0.0)
+        return;
+    dParticleCountdown = PARTICLE_PERIOD;
+    for (int i = 0; i < AWARDS_COUNT; i++)
+    {
+        SuccessParticle.dPosX = Points[i].x;
+        SuccessParticle.dPosY = Points[i].y + DrawOffsetY();
+        StartParticle(&SuccessParticle);
+    }
+}
+
+void UpdateShown(double dt)
+{
+    dCoefficient += dt;
+    if (!bInsideMainMenu)
+    {
+        if (dCoefficient >= FLOURISH_AT && !bFlourishPlayed)
+        {
+            bFlourishPlayed = true;
+            rPlaySound(pFlourishSound, false);
+        }
+        if (dCoefficient >= UNCOVER_AT)
+            AWARDS___UncoverJustWon();
+    }
+    EmitSuccessParticles(dt);
+    if (!bInsideMainMenu && dCoefficient >= FADE_OUT_AT)
+        ChangeState(AWARDS_FADING_OUT);
+}
+
+void UpdateCircling(double dt)
+{
+    dCoefficient += dt;
+    double dTurn = CIRCLE_TURN_RATE * dCoefficient;
+    dTurn -= floor(dTurn);
+    for (int i = 0; i < AWARDS_COUNT; i++)
+    {
+        double a = 2.0 * M_PI * ((double)i / AWARDS_COUNT + dTurn);
+        Points[i].sx = (int)(CIRCLE_CX + CIRCLE_RX * sin(a));
+        Points[i].sy = (int)(CIRCLE_CY + CIRCLE_RY * cos(a));
+    }
+}
+
+// Where a sign is drawn in the story intro's drop: to its panel place, a rest, then away down.
+void DropPoint(int i, int* pX, int* pY)
+{
+    const strAwardPoint& p = Points[i];
+    if (dCoefficient < DROP_FIRST_END)
+        GetPointBetweenLinear(p.sx, p.sy, p.x, p.y, DROP_FRACTION_RATE * dCoefficient, pX, pY);
+    else if (dCoefficient < DROP_SECOND_START)
+        *pX = p.x, *pY = p.y;
+    else
+        GetPointBetweenLinear(p.x, p.y, DROP_END_X, DROP_END_Y, DROP_FRACTION_RATE * (dCoefficient - DROP_SECOND_START),
+                              pX, pY);
+}
+
+void UpdatePointing()
+{
+    if (!bInsideMainMenu || iState != AWARDS_SHOWN || !bFocus)
+        return;
+    iActiveAward = -1;
+    for (int i = 0; i < AWARDS_COUNT; i++)
+        if (abs(rMousePosX - Points[i].x) <= POINT_RADIUS && abs(rMousePosY - Points[i].y) <= POINT_RADIUS)
+            iActiveAward = i;
+    if (iActiveAward < 0)
+        snprintf(szCaption, sizeof(szCaption), " ");
+    else if (Player.tAwards[iActiveAward] == AWARD_UNCOVERED)
+        snprintf(szCaption, sizeof(szCaption), "%s", LOCALIZATION___GetText("uncovered"));
+    else
+        AWARDS___GoalCaption(iActiveAward, szCaption, sizeof(szCaption));
+    GAMEBUTTON___ChangeText(pCaptionButton, szCaption);
+}
+
+// Alpha of the whole panel: rising while it flies in, falling while it fades out, and over the
+// intro's first second.
+double PanelAlpha()
+{
+    if (iState == AWARDS_FLYING_IN)
+        return dCoefficient;
+    if (iState == AWARDS_FADING_OUT)
+        return 1.0 - dCoefficient;
+    if (iState == AWARDS_CIRCLING)
+        return dCoefficient < 1.0 ? dCoefficient : 1.0;
+    return 1.0;
+}
+
+uint32_t White(double dAlpha)
+{
+    uint32_t c = 0xFFFFFFFFu;
+    FadeAlphaValue(&c, dAlpha);
+    return c;
+}
+
+void DrawRect(int x, int y, int w, int h, uint32_t dwColor)
+{
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = pPanel;
+    s.iX = x;
+    s.iY = y;
+    s.iWidth = w;
+    s.iHeight = h;
+    s.dwColor = dwColor;
+    rDrawSprite(&s);
+}
+
+void DrawPanel(double dAlpha)
+{
+    uint32_t c = (uint32_t)PANEL_ALPHA << 24;
+    FadeAlphaValue(&c, dAlpha);
+    int y = bInsideMainMenu ? PANEL_Y_IN_MENU : PANEL_Y_AFTER_LEVEL;
+    DrawRect(PANEL_X, y, PANEL_WIDTH, PANEL_HEIGHT, c);
+    DrawRect(PANEL_X + 1, y + 1, PANEL_WIDTH - 2, PANEL_HEIGHT - 2, c);
+}
+
+void SignDrawPoint(int i, int* pX, int* pY)
+{
+    const strAwardPoint& p = Points[i];
+    if (iState == AWARDS_FLYING_IN)
+        GetPointBetweenLinear(FLIGHT_START_X, FLIGHT_START_Y, p.x, p.y, dCoefficient, pX, pY);
+    else if (iState == AWARDS_CIRCLING)
+        *pX = p.sx, *pY = p.sy;
+    else if (iState == AWARDS_DROPPING)
+        DropPoint(i, pX, pY);
+    else
+        *pX = p.x, *pY = p.y;
+    if (iState <= AWARDS_FADING_OUT)
+        *pY += DrawOffsetY();
+}
+
+void DrawSigns(double dAlpha)
+{
+    bool bStory = iState == AWARDS_CIRCLING || iState == AWARDS_DROPPING;
+    for (int i = 0; i < AWARDS_COUNT; i++)
+    {
+        int x, y;
+        SignDrawPoint(i, &x, &y);
+        bool bUncovered = !bStory && Player.tAwards[i] == AWARD_UNCOVERED;
+        rDrawSpriteCentredScaled(bUncovered ? pUncovered : pHidden, x, y, 1.0, 1.0, White(dAlpha));
+        if (i == iActiveAward)
+            rDrawSpriteCentredScaled(pHighlight, x, y, 1.0, 1.0, White(dAlpha));
+        if (!bInsideMainMenu && iState == AWARDS_SHOWN && Player.tAwards[i] == AWARD_JUST_WON)
+            rDrawSpriteCentredScaled(pHighlight, x, y, 1.0, 1.0,
+                                     White(dAlpha * (0.5 + 0.5 * sin(8.0 * M_PI * dCoefficient))));
+    }
+}
+} // namespace
+
+int AWARDS___GoalLevel(int iAward)
+{
+    if (iAward < 0 || iAward >= AWARDS_COUNT)
+        return 0;
+    if (iAward == 0)
+        return 1;
+    if (iAward == 1)
+        return 4;
+    if (iAward < LAST_ADVENTURE_SIGN - 1)
+        return SIGN_LEVEL_STEP * (iAward - 1);
+    if (iAward == LAST_ADVENTURE_SIGN - 1)
+        return SECOND_TO_LAST_LEVEL;
+    if (iAward == LAST_ADVENTURE_SIGN)
+        return PLAYER_LAST_ADVENTURE_LEVEL;
+    return iAward - LAST_ADVENTURE_SIGN;
+}
+
+bool AWARDS___IsSurvivalSign(int iAward)
+{
+    return iAward >= AWARDS_FIRST_SURVIVAL_SIGN && iAward < AWARDS_COUNT;
+}
+
+// The sign a finished level may win: -1 when it carries none; an index out of range is
+// logged and wins nothing.
+static int SignForLevel()
+{
+    int iFound = -1;
+    if (Player.iGameType == GAME_TYPE_ADVENTURE)
+    {
+        for (int i = 0; i <= LAST_ADVENTURE_SIGN; i++)
+            if (AWARDS___GoalLevel(i) == Player.iAdventureLevel)
+                iFound = i;
+        return iFound;
+    }
+    if (Player.iGameType != GAME_TYPE_SURVIVAL || Player.iLevelTime < AWARDS_SURVIVAL_TIME)
+        return -1;
+    int iIdx = Player.iSurvivalLevel + LAST_ADVENTURE_SIGN;
+    if (iIdx < AWARDS_FIRST_SURVIVAL_SIGN || iIdx >= AWARDS_COUNT)
+    {
+        Console.Print(" ");
+        Console.Print("INTERNAL ERROR in AWARDS___CzyZdobylem(): award_idx is out of range!");
+        Console.Printf("survival level %d", Player.iSurvivalLevel);
+        Console.Print(" ");
+        return -1;
+    }
+    return iIdx;
+}
+
+bool AWARDS___CzyZdobylem(bool bSound)
+{
+    int i = SignForLevel();
+    if (i < 0 || Player.tAwards[i] != AWARD_HIDDEN)
+        return false;
+    Player.tAwards[i] = AWARD_JUST_WON;
+    if (bSound)
+        rPlaySound(pAwardSound, false);
+    return true;
+}
+
+void AWARDS___UncoverJustWon()
+{
+    for (int i = 0; i < AWARDS_COUNT; i++)
+        if (Player.tAwards[i] == AWARD_JUST_WON)
+            Player.tAwards[i] = AWARD_UNCOVERED;
+}
+
+void AWARDS___SignPosition(int iAward, int* pX, int* pY)
+{
+    *pX = PANEL_X0 + PANEL_STEP * (iAward % PANEL_COLUMNS);
+    *pY = PANEL_Y0 + PANEL_STEP * (iAward / PANEL_COLUMNS - 1);
+}
+
+void AWARDS___SignStartPoint(int iAward, int* pX, int* pY)
+{
+    if (iAward < 0 || iAward >= AWARDS_COUNT)
+        return;
+    *pX = Points[iAward].sx;
+    *pY = Points[iAward].sy;
+}
+
+bool AWARDS___GoalCaption(int iAward, char* szOut, int iOutSize)
+{
+    if (iAward < 0 || iAward >= AWARDS_COUNT || !szOut || iOutSize <= 0)
+        return false;
+    bool bSurvival = AWARDS___IsSurvivalSign(iAward);
+    const char* szFormat = LOCALIZATION___GetText(
+        bSurvival ? "play_%d_minutes_in_level_%d_from_Survival_to_uncover_the_sign"
+                  : "finish_level_%d_from_adventure_to_uncover_the_sign");
+    int iWanted = bSurvival ? 2 : 1;
+    if (IleStringowWStringu(szFormat, "%d") != iWanted || IleStringowWStringu(szFormat, "%") != iWanted)
+        return false;
+    if (bSurvival)
+        snprintf(szOut, iOutSize, szFormat, SURVIVAL_MINUTES, AWARDS___GoalLevel(iAward));
+    else
+        snprintf(szOut, iOutSize, szFormat, AWARDS___GoalLevel(iAward));
+    return true;
+}
 
 void AWARDS___Init()
 {
+    if (bInitted)
+        return;
+    LoadSound("scifi_general24_awards_intro.wav", 1.5, 1.0, &pAwardWave, &pAwardSound);
+    LoadSound("short_flourish_03.wav", 1.0, 0.4, &pFlourishWave, &pFlourishSound);
+    pUncovered = LoadSign("awards.bmp", false);
+    pHidden = LoadSign("awards_hidden.bmp", false);
+    pHighlight = LoadSign("awards_hidden.bmp", true);
+    pLightCircle = GenerateTexture_LightCircle(68, 68);
+    PARTICLE_SYSTEM___PrepareTexture(pLightCircle, "awards_light_circle", LIGHT_CIRCLE_ORDER);
+    pPanel = rCreateBlankTexture(2, 2);
+    PARTICLE_SYSTEM___InitTemplate(&SuccessParticle, "awards_success_particle01", pLightCircle, 0.05, 0.2, 0.25);
+    SuccessParticle.dSpeedChange = 0.025;
+    SuccessParticle.bRandomColor = false;
+    SuccessParticle.dwColor = 0xBE0070CFu;
+    PARTICLE_SYSTEM___RandomDirection(&SuccessParticle, 10.0, 20.0);
+    PARTICLE_SYSTEM___Rotation(&SuccessParticle, 5.0, 10.0);
+    strGameButtonParams b;
+    b.Init();
+    b.bLabel = 1;
+    b.iX1 = 20;
+    b.iY1 = 345;
+    b.iX2 = 780;
+    b.iY2 = 395;
+    b.iFont = GAMEBUTTON_FONT_SMALL;
+    snprintf(b.szText, sizeof(b.szText), " ");
+    pCaptionButton = GAMEBUTTON___Create(&b);
+    ResetPoints();
+    iState = AWARDS_IDLE;
+    bInitted = true;
 }
 
 void AWARDS___DeInit()
 {
+    if (!bInitted)
+        return;
+    GAMEBUTTON___Destroy(&pCaptionButton);
+    rDestroyTexture(&pPanel);
+    rDestroyTexture(&pLightCircle);
+    rDestroyTexture(&pHighlight);
+    rDestroyTexture(&pHidden);
+    rDestroyTexture(&pUncovered);
+    FreeSound(&pFlourishWave, &pFlourishSound);
+    FreeSound(&pAwardWave, &pAwardSound);
+    bRender = false;
+    iState = AWARDS_IDLE;
+    bInitted = false;
 }
 
-bool AWARDS___CzyZdobylem(bool)
+void AWARDS___Start(bool bInMenu)
 {
-    return false;
+    bInsideMainMenu = bInMenu;
+    SetOrders(bInMenu ? ORDERS_IN_MENU : ORDERS_AFTER_LEVEL);
+    ResetPoints();
+    bFlourishPlayed = false;
+    iActiveAward = -1;
+    dParticleCountdown = 0.0;
+    snprintf(szCaption, sizeof(szCaption), " ");
+    GAMEBUTTON___ChangeText(pCaptionButton, szCaption);
+    ChangeState(AWARDS_FLYING_IN);
 }
 
-void AWARDS___Start(bool)
+void AWARDS___StartFromStoryIntro()
 {
+    bInsideMainMenu = false;
+    SetOrders(ORDERS_STORY);
+    iActiveAward = -1;
+    ChangeState(AWARDS_CIRCLING);
+}
+
+void AWARDS___StartGoesDown()
+{
+    bInsideMainMenu = false;
+    SetOrders(ORDERS_STORY);
+    iActiveAward = -1;
+    ChangeState(AWARDS_DROPPING);
+}
+
+int AWARDS___Update(double dt)
+{
+    dTime += dt;
+    switch (iState)
+    {
+    case AWARDS_FLYING_IN:
+        dCoefficient += FLY_IN_RATE * dt;
+        if (dCoefficient >= 1.0)
+            ChangeState(AWARDS_SHOWN);
+        break;
+    case AWARDS_SHOWN:
+        UpdateShown(dt);
+        break;
+    case AWARDS_FADING_OUT:
+        if (dCoefficient >= 1.0)
+            break;
+        dCoefficient += FADE_OUT_RATE * dt;
+        if (dCoefficient < 1.0)
+            break;
+        dCoefficient = 1.0;
+        return AWARDS_SCREEN_DONE;
+    case AWARDS_CIRCLING:
+        UpdateCircling(dt);
+        break;
+    case AWARDS_DROPPING:
+        dCoefficient += DROP_RATE * dt;
+        break;
+    default:
+        break;
+    }
+    UpdatePointing();
+    GAMEBUTTON___Update(pCaptionButton);
+    return 0;
 }
 
 void AWARDS___StartRender()
 {
-}
-
-int AWARDS___Update(double)
-{
-    return AWARDS_SCREEN_DONE;
+    bRender = true;
 }
 
 void AWARDS___StopRender()
 {
+    bRender = false;
+}
+
+void AWARDS___SetFocus(bool bNewFocus)
+{
+    bFocus = bNewFocus;
+    GAMEBUTTON___SetFocus(pCaptionButton, bNewFocus);
 }
 
 void AWARDS___Render()
 {
+    if (!bRender || iState == AWARDS_IDLE)
+        return;
+    double dAlpha = PanelAlpha();
+    if (iState <= AWARDS_FADING_OUT)
+        DrawPanel(dAlpha);
+    DrawSigns(dAlpha);
+    if (iState <= AWARDS_FADING_OUT && !AllUncovered())
+        GAMEBUTTON___Render(pCaptionButton);
+}
+
+int AWARDS___State()
+{
+    return iState;
+}
+
+int AWARDS___ActiveAward()
+{
+    return iActiveAward;
+}
+
+const char* AWARDS___Caption()
+{
+    return szCaption;
 }

@@ -1,14 +1,52 @@
-// The thirty award signs uncovered by meeting goals, and the award screen between levels.
+// The thirty award signs: their goals, winning them after a level, and the panel that shows
+// them after a level, inside the game type menu and in the story intro.
 #pragma once
+
+const int AWARDS_COUNT = 30;
+const int AWARDS_FIRST_SURVIVAL_SIGN = 18;
+const int AWARDS_SURVIVAL_TIME = 30000; // hundredths of a second a survival level must last
+
+// Sign states in the profile.
+const int AWARD_HIDDEN = 0;
+const int AWARD_UNCOVERED = 1;
+const int AWARD_JUST_WON = 2;
+
+// Panel states.
+const int AWARDS_IDLE = 0;
+const int AWARDS_FLYING_IN = 1;
+const int AWARDS_SHOWN = 2;
+const int AWARDS_FADING_OUT = 3;
+const int AWARDS_CIRCLING = 4;
+const int AWARDS_DROPPING = 5;
 
 void AWARDS___Init();
 void AWARDS___DeInit();
-// Tests the goals against the player record; true when a sign was just won (sound if bSound).
+// The level a sign's goal names: an adventure level for signs 0..17, a survival level for
+// 18..29; 0 for an index out of range.
+int AWARDS___GoalLevel(int iAward);
+bool AWARDS___IsSurvivalSign(int iAward);
+// Tests the goals against the player record, marks newly met signs as just won and returns
+// true when any was; plays the award sound then if bSound.
 bool AWARDS___CzyZdobylem(bool bSound);
-// The award screen between levels: start it, show it, advance it, hide it.
-const int AWARDS_SCREEN_DONE = 1; // AWARDS___Update: the screen is over
-void AWARDS___Start(bool bFromMenu);
+// Turns every just-won sign into an uncovered one (a survival level torn down without the panel).
+void AWARDS___UncoverJustWon();
+// The panel: shown after a level or inside the main menu, or the story intro's circle and drop.
+const int AWARDS_SCREEN_DONE = 1; // AWARDS___Update: the fade-out has just completed
+void AWARDS___Start(bool bInsideMainMenu);
+void AWARDS___StartFromStoryIntro();
+void AWARDS___StartGoesDown();
 void AWARDS___StartRender();
 int AWARDS___Update(double dt);
 void AWARDS___StopRender();
+void AWARDS___SetFocus(bool bFocus);
 void AWARDS___Render();
+int AWARDS___State();
+int AWARDS___ActiveAward();
+// The caption the pointed sign shows (" " when none).
+const char* AWARDS___Caption();
+// The sign's panel centre and its animated (flight start) point.
+void AWARDS___SignPosition(int iAward, int* pX, int* pY);
+void AWARDS___SignStartPoint(int iAward, int* pX, int* pY);
+// Builds the goal caption of a sign into szOut; false (szOut untouched) when the translated
+// text lacks its placeholders.
+bool AWARDS___GoalCaption(int iAward, char* szOut, int iOutSize);
