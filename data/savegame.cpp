@@ -16,6 +16,7 @@
 #include "gameplay/game_hud.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/teren_particles.h"
 #include "ui/particle_system.h"
@@ -57,16 +58,15 @@ struct strBlokSaveGame
     bool (*pfnSprawdz)(const char* buf, int* pos, int cap);
 };
 
-// The module blocks in file order. Hooks for blocks still to come, in their places: the column
-// danger marks' PROWADNICE_ZAGROZENIE___SaveGame (304 bytes) after the column particles; each
-// joins with one line here, with a check in data/savegame_check unless it checks itself while
-// reading.
+// The module blocks in file order. A new block joins with one line here, with a check in
+// data/savegame_check unless it checks itself while reading.
 const strBlokSaveGame BLOKI[] = {
     {BlokGry, SAVEGAME_CHECK___Gameplay},
     {BOMBA_EFFECTS___SaveGame, nullptr},
     {GAME_HUD___SaveGame, nullptr},
     {ODLICZANIE_WSTRZYMYWACZA___SaveGame, nullptr},
     {PROWADNICE_PARTICLES___SaveGame, nullptr},
+    {PROWADNICE_ZAGROZENIE___SaveGame, nullptr},
     {TEREN_PARTICLES___SaveGame, nullptr},
     {BlokGracza, SAVEGAME_CHECK___Player},
     {PARTICLE_SYSTEM___SaveGame, nullptr},

@@ -6,6 +6,9 @@ const int ZAGROZENIE_BRAK = 0;
 const int ZAGROZENIE_OSTRZEZENIE = 1;
 const int ZAGROZENIE_PORAZKA = 2;
 
+// The save block: 25 column marks, 25 spark countdowns, the line.
+const int PROWADNICE_ZAGROZENIE_SAVE_BYTES = 304;
+
 void PROWADNICE_ZAGROZENIE___Init();
 void PROWADNICE_ZAGROZENIE___DeInit();
 // Every column unmarked.
@@ -21,3 +24,6 @@ void PROWADNICE_ZAGROZENIE___GameOver(int iProwadnica);
 int PROWADNICE_ZAGROZENIE___Stan(int iProwadnica);
 void PROWADNICE_ZAGROZENIE___Update(double dt);
 void PROWADNICE_ZAGROZENIE___Render();
+// The block in a save game (mode 0 writes, 1 reads). A broken block is refused whole: false,
+// the position put back, the marks untouched.
+bool PROWADNICE_ZAGROZENIE___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);

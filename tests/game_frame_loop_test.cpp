@@ -1,3 +1,4 @@
+#include "audio/game_music.h"
 #include "audio/sound_system.h"
 #include "data/player.h"
 #include "data/savegame.h"
@@ -219,4 +220,16 @@ TEST_F(GameWithProfile, ClosingTheWindowDuringALevelSavesItAndTheProfile)
     EXPECT_EQ(p.iScore, 1234);
     ASSERT_GT(TEST_FILES___Read(SavePath()).size(), size_t(SAVEGAME_NAGLOWEK + 66300)); // header and gameplay block at least
     GAME_Init(); // the fixture shuts the game down once more
+}
+
+// volume.cfg is read before the window opens; the sound system and the music thread start with
+// it, before any menu touches a slider.
+TEST_F(GameWithProfile, StoredVolumesReachTheSoundsAndTheMusicAtStart)
+{
+    GAME_DeInit(); // stores the configuration of this run; the stored volumes are written after
+    TEST_FILES___Write(sFolder + "/volume.cfg", {30, 0, 0, 0, 65, 0, 0, 0}); // music 30, effects 65
+    GAME_Init();
+    EXPECT_EQ(AllPlayersConfig.iMusicVolume, 30);
+    EXPECT_DOUBLE_EQ(GAME_MUSIC_GetAllMusicVolume(), 0.30);
+    EXPECT_DOUBLE_EQ(rGetAllSoundsVolume(), 0.65);
 }

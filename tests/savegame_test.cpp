@@ -19,6 +19,7 @@
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/teren_particles.h"
 #include "ui/particle_system.h"
 #include "gameplay/special_balls.h"
@@ -31,7 +32,7 @@ const int KONIEC_GRY = SAVEGAME_NAGLOWEK + BLOK_GRY;
 // The player block follows the effect blocks.
 const int BLOK_HUD = KONIEC_GRY + BOMBA_EFFECTS_SAVE_BYTES;
 const int BLOK_GRACZA = BLOK_HUD + GAME_HUD_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
-                        PROWADNICE_PARTICLES_SAVE_BYTES + TEREN_PARTICLES_SAVE_BYTES;
+                        PROWADNICE_PARTICLES_SAVE_BYTES + PROWADNICE_ZAGROZENIE_SAVE_BYTES + TEREN_PARTICLES_SAVE_BYTES;
 const char* const PROFIL = "p_ann_202612130405000000.dat";
 const char* const BROKEN = "ERROR in SAVEGAME___Load(): Save File Broken!";
 
@@ -95,7 +96,7 @@ protected:
         std::vector<char> b(SAVEGAME_BUFOR);
         int pos = 0;
         for (auto pfn : {BOMBA_EFFECTS___SaveGame, GAME_HUD___SaveGame, ODLICZANIE_WSTRZYMYWACZA___SaveGame, PROWADNICE_PARTICLES___SaveGame,
-                         TEREN_PARTICLES___SaveGame})
+                         PROWADNICE_ZAGROZENIE___SaveGame, TEREN_PARTICLES___SaveGame})
             pfn(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
         b.resize(pos);
         return b;
@@ -141,6 +142,7 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     Player.iLevelTime = 500;
     bWstrzymajRuchKulekIsActive = true;
     dTimeOfZatrzymanyRuchKulek = 3.25;
+    PROWADNICE_ZAGROZENIE___GameOver(2);
     const std::vector<char> before = GameplayBlock();
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     std::vector<unsigned char> b = Plain(SaveName(1));
@@ -157,6 +159,7 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     ASSERT_TRUE(SAVEGAME___Load(&Player, false, false));
     const std::vector<char> after = GameplayBlock();
     EXPECT_EQ(memcmp(after.data(), before.data(), MAX_KULEK * sizeof(strKulka)), 0); // every ball
+    EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(2), ZAGROZENIE_PORAZKA);
     EXPECT_EQ(memcmp(after.data() + BLOK_GRY - 80, before.data() + BLOK_GRY - 80, 80), 0); // pendulum
     EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
     EXPECT_EQ(dTimeOfZatrzymanyRuchKulek, 3.25);
@@ -235,6 +238,9 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
         {"bob outside", [&](std::vector<unsigned char>& b) { Put<double>(b, 66298 + 56, 5000.0); }},
         {"bomb effect state", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, KONIEC_GRY, 99); }},
         {"HUD play time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_HUD + 17, dNaN); }},
+        {"danger mark 3", [&](std::vector<unsigned char>& b) {
+             Put<int32_t>(b, BLOK_GRACZA - TEREN_PARTICLES_SAVE_BYTES - PROWADNICE_ZAGROZENIE_SAVE_BYTES, 3);
+         }},
         {"terrain time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_GRACZA - 12, dNaN); }},
         {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, BLOK_GRACZA, -1); }},
         {"another level", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 5); }},

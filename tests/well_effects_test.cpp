@@ -17,6 +17,7 @@
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_particles.h"
+#include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/teren_particles.h"
 #include "ui/lightning.h"
@@ -378,6 +379,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
         {"stop", ODLICZANIE_WSTRZYMYWACZA___SaveGame, ODLICZANIE_SAVE_BYTES, 44, 0},
         {"arrows", PROWADNICE_PARTICLES___SaveGame, PROWADNICE_PARTICLES_SAVE_BYTES, 8, 0},
         {"terrain", TEREN_PARTICLES___SaveGame, TEREN_PARTICLES_SAVE_BYTES, -1, 1},
+        {"danger marks", PROWADNICE_ZAGROZENIE___SaveGame, PROWADNICE_ZAGROZENIE_SAVE_BYTES, 12, 0},
     };
     BOMBA_EFFECTS___Reset(200, 600, 100);
     BOMBA_EFFECTS___NaznaczKulke(3, BOMBA_TYP_POZIOMA);
@@ -388,6 +390,10 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     PROWADNICE_PARTICLES___StartMoving();
     TerenParticles___StartLightning();
     TerenParticles___SetY(480);
+    PROWADNICE_ZAGROZENIE___Reset();
+    PROWADNICE_ZAGROZENIE___SetParams(110);
+    PROWADNICE_ZAGROZENIE___WlaczZagrozenie(1);
+    PROWADNICE_ZAGROZENIE___GameOver(24);
     for (const strBlok& b : bloki)
     {
         std::vector<char> buf(100000, 0);
