@@ -363,7 +363,11 @@ void GAME_Update()
     GAME_INTRO___Update(dt);
     UpdateMenuTheme();
     if (MAIN_MENU___IsMainMenuActive())
+    {
         MAIN_MENU___Update();
+        if (MAIN_MENU___TakeQuitRequest())
+            GAME_MAIN___StartQuitting();
+    }
     else
         UpdateGameplay(dt);
     FollowFullScreenSetting();

@@ -24,11 +24,13 @@
 #include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
+#include "menus/main_menu.h"
 #include "menus/mouse_cursor_particles.h"
 #include "menus/obramowka.h"
 #include "story/awards.h"
 #include "story/bogini.h"
 #include "ui/font.h"
+#include "ui/interface_common_resources.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>
@@ -77,7 +79,9 @@ const strGameModule MODULES[] = {
     {"PARTICLE_SYSTEM", GAME_START_WITH_WINDOW, ParticleSystem___Init, 350, ParticleSystem___DeInit, nullptr},
     {"GAME_INTRO", GAME_START_AFTER_FIRST_PACKS, GAME_INTRO___Init, 330, GAME_INTRO___DeInit, nullptr},
     {"GAME_QUITTING", GAME_START_AFTER_FIRST_PACKS, GAME_QUITTING___Init, 280, GAME_QUITTING___DeInit, nullptr},
+    {"INTERFACE_COMMON_RESOURCES", GAME_START_AFTER_FIRST_PACKS, INTERFACE_COMMON_RESOURCES___Init, 380, INTERFACE_COMMON_RESOURCES___DeInit, nullptr},
     {"GAMEFONTS", GAME_FIRST_LOADING_STEP, GAMEFONTS___Init, 340, GAMEFONTS___DeInit, nullptr},
+    {"INTERFACE_COMMON_RESOURCES 2", GAME_FIRST_LOADING_STEP, INTERFACE_COMMON_RESOURCES___Init_2, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"OBRAMOWKA", 6, OBRAMOWKA___Init, 230, OBRAMOWKA___DeInit, nullptr},
     {"MOUSE_CURSOR_PARTICLES", 6, MOUSE_CURSOR_PARTICLES___Init, 240, MOUSE_CURSOR_PARTICLES___DeInit, nullptr},
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
@@ -108,6 +112,7 @@ const strGameModule MODULES[] = {
     {"OKRZYKI", 38, OKRZYKI___Init, 20, OKRZYKI___DeInit, nullptr},
     {"BOGINI", 39, BOGINI___Init, 40, BOGINI___DeInit, nullptr},
     {"BOGINI_IN_GAME", 40, BOGINI_IN_GAME___Init, 50, BOGINI_IN_GAME___DeInit, nullptr},
+    {"MAIN_MENU", 41, MAIN_MENU___Init, 310, MAIN_MENU___DeInit, nullptr},
     {"data02.dat", GAME_LAST_LOADING_STEP, ReleaseData02, GAME_NO_SHUTDOWN, nullptr, nullptr},
 };
 const int MODULE_COUNT = sizeof(MODULES) / sizeof(MODULES[0]);

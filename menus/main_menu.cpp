@@ -1,18 +1,714 @@
-// Main menu hand-over: a new adventure game from the player's chosen level.
+// The main menu and the routing of its screens.
 #include "menus/main_menu.h"
 
+#include "audio/game_music.h"
+#include "audio/sound_system.h"
+#include "data/localization.h"
 #include "data/player.h"
+#include "data/savegame.h"
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/texture.h"
 #include "gameplay/levels_params.h"
+#include "gameplay/migawka.h"
+#include "menus/choose_level.h"
+#include "menus/menu_endless_mode.h"
+#include "menus/menu_game_type.h"
+#include "menus/menu_widgets.h"
+#include "ui/dialog_box.h"
+#include "ui/font.h"
+#include "ui/game_button.h"
+#include "ui/interface_common_resources.h"
+#include "ui/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
-bool g_bActive = false;
-const int NEW_GAME_LIVES = 2;
-} // namespace
+// Pages and their buttons.
+enum { PAGE_MAIN, PAGE_OPTIONS, PAGE_CHANGE_USER, PAGE_COUNT };
+enum { MAIN_CHANGE_USER, MAIN_PLAY, MAIN_OPTIONS, MAIN_HELP, MAIN_LANGUAGE, MAIN_AUTHORS, MAIN_EXIT, MAIN_COUNT };
+enum { OPT_MUSIC_LABEL, OPT_SOUNDS_LABEL, OPT_FULLSCREEN, OPT_BACK, OPT_COUNT };
+enum { USER_CREATE, USER_RENAME, USER_DELETE, USER_OK, USER_CANCEL, USER_COUNT };
+const int PAGE_MAX_BUTTONS = 7;
 
-void MAIN_MENU___StartMainMenu()
+struct strMenuPage
 {
-    // The hand-over a player makes by choosing a level: a fresh game of the game type the
-    // record names, at its current level (an adventure never beyond the highest unlocked one).
+    int iButtonCount;
+    bool bActive;
+    bool bVisible;
+    strGameButton* pButtons[PAGE_MAX_BUTTONS];
+};
+
+// Dialog answers.
+const int NAME_OK = 1;
+const int YES = 3, NO = 4;
+const int SAVE_CONTINUE = 5, SAVE_NEW_GAME = 6, SAVE_CANCEL = 2;
+const int AUTHORS_OK = 1;
+
+const int LIST_SLOTS = 5;
+const int LIST_X1 = 170, LIST_X2 = 630, LIST_Y0 = 67, LIST_STEP = 38, LIST_SLOT_H = 36;
+const int ORDER_BACKGROUND = 100, ORDER_ADDITIVE = 101, ORDER_LIST_PANEL = 104, ORDER_TEXT = 109;
+const int NEW_ADVENTURE_LIVES = 2;
+const double FLICKER_RATE = 4.32;
+const double TWO_PI = 6.283185307179586;
+const int VOLUME_MAX = 100;
+const int LEVEL_CHOSEN_BY_MAP = 1, LEVEL_CHOSEN_BY_SURVIVAL_TABLE = 2;
+
+bool bInitted = false;
+bool bDirectStart = false;
+bool g_bMainMenuActive = false;
+bool g_bExiting = false;
+bool g_bQuitRequested = false;
+strMenuPage Pages[PAGE_COUNT] = {};
+strGameButton* pButtonMusicVolume = nullptr;
+strGameButton* pButtonSoundsVolume = nullptr;
+strGameButton* pButtonWGore = nullptr;
+strGameButton* pButtonWDol = nullptr;
+strTexture* hTlo = nullptr;
+strTexture* hTloAdditive = nullptr;
+strTexture* hWycienienie = nullptr;
+double dAdditiveCoef = 0.0;
+strGameText* hNames[LIST_SLOTS] = {};
+strGameText* hWelcome = nullptr;
+strGameText* hActiveName = nullptr;
+strGameText* hOptionsTitle = nullptr;
+strGameText* hNamePrompt = nullptr;
+strGameText* hTypedName = nullptr;
+strGameDialogBox* pEnterNewPlayerName = nullptr;
+strGameDialogBox* pAreYouSureToExit = nullptr;
+strGameDialogBox* pAreYouSureToDeletePlayer = nullptr;
+strGameDialogBox* pSaveFound = nullptr;
+strGameDialogBox* pAuthorsDialogBox = nullptr;
+char szTypedName[PLAYER_NAME_SIZE] = "";
+bool bRename = false;
+bool bNameEntryForced = false;
+int co_zawolalo_menu_level_chosen = 0;
+int PlayersNamesList_iMouseOverSlot = -1;
+int PlayersNamesList_iActChosenPlayer = -1;
+int PlayersNamesList_iStartingPlayer = 0;
+
+bool Clicked(const strGameButton* b)
+{
+    return b && b->iState == GAMEBUTTON_CLICKED;
+}
+
+void ShowPage(int iPage)
+{
+    for (int i = 0; i < PAGE_COUNT; i++)
+        Pages[i].bActive = Pages[i].bVisible = (i == iPage);
+}
+
+void HidePages()
+{
+    ShowPage(-1);
+}
+
+strGameButton* CreateSlider(int cy)
+{
+    strGameButtonParams p;
+    p.Init();
+    p.iType = GAMEBUTTON_SLIDER;
+    p.iX1 = 520 - 75;
+    p.iX2 = 520 + 75;
+    p.iY1 = cy - 15;
+    p.iY2 = cy + 15;
+    p.iTextRenderOrder = ORDER_TEXT;
+    p.iBorderRenderOrder = 107;
+    p.iFrameRenderOrder = 106;
+    p.iBackgroundRenderOrder = 105;
+    p.bCommonTextures = 0;
+    return GAMEBUTTON___Create(&p);
+}
+
+strGameButton* CreateArrow(int x1, int y1, int x2, int y2, const char* szFile)
+{
+    strGameButtonParams p;
+    p.Init();
+    p.iX1 = x1;
+    p.iY1 = y1;
+    p.iX2 = x2;
+    p.iY2 = y2;
+    snprintf(p.szTextureFile, sizeof(p.szTextureFile), "%s", szFile);
+    p.iTextRenderOrder = ORDER_TEXT;
+    p.iBorderRenderOrder = 107;
+    p.iFrameRenderOrder = 106;
+    p.iBackgroundRenderOrder = 105;
+    p.bCommonTextures = 0;
+    p.bParticles = 0;
+    return GAMEBUTTON___Create(&p);
+}
+
+const char* FullScreenKey()
+{
+    return AllPlayersConfig.bFullscreen ? "switch_to_windowed" : "switch_to_fullscreen";
+}
+
+void CreatePages()
+{
+    strMenuPage& m = Pages[PAGE_MAIN];
+    m.iButtonCount = MAIN_COUNT;
+    m.pButtons[MAIN_CHANGE_USER] = MENU_WIDGETS___CreateCentredButton(400, 95, 290, 22, "click_here_to_change_user", GAMEBUTTON_FONT_TINY);
+    m.pButtons[MAIN_PLAY] = MENU_WIDGETS___CreateCentredButton(400, 207, 200, 27, "play", GAMEBUTTON_FONT_SMALL);
+    const char* KEYS[] = {"options", "help", "change_language", "authors", "exit"};
+    for (int i = MAIN_OPTIONS; i < MAIN_COUNT; i++)
+        m.pButtons[i] = MENU_WIDGETS___CreateCentredButton(400, 39 * i + 260, 150, 22, KEYS[i - MAIN_OPTIONS], GAMEBUTTON_FONT_TINY);
+    if (m.pButtons[MAIN_CHANGE_USER])
+        m.pButtons[MAIN_CHANGE_USER]->bNoBackground = 1;
+
+    strMenuPage& o = Pages[PAGE_OPTIONS];
+    o.iButtonCount = OPT_COUNT;
+    o.pButtons[OPT_MUSIC_LABEL] = MENU_WIDGETS___CreateLabel(140, 118, 440, 172, "music_volume", GAMEBUTTON_FONT_SMALL);
+    o.pButtons[OPT_SOUNDS_LABEL] = MENU_WIDGETS___CreateLabel(140, 182, 440, 236, "sounds_volume", GAMEBUTTON_FONT_SMALL);
+    for (int i = OPT_MUSIC_LABEL; i <= OPT_SOUNDS_LABEL; i++)
+        if (o.pButtons[i])
+            o.pButtons[i]->iTextAlign = GAMEBUTTON_ALIGN_RIGHT;
+    int iFullFont = (iActiveLanguage == 1 || iActiveLanguage == 2) ? GAMEBUTTON_FONT_TINY : GAMEBUTTON_FONT_SMALL;
+    o.pButtons[OPT_FULLSCREEN] = MENU_WIDGETS___CreateCentredButton(400, 64 * 2 + 145, 260, 27, FullScreenKey(), iFullFont);
+    o.pButtons[OPT_BACK] = MENU_WIDGETS___CreateCentredButton(400, 64 * 3 + 145, 260, 27, "options_back_to_main_menu", GAMEBUTTON_FONT_SMALL);
+    pButtonMusicVolume = CreateSlider(145);
+    pButtonSoundsVolume = CreateSlider(209);
+
+    strMenuPage& u = Pages[PAGE_CHANGE_USER];
+    u.iButtonCount = USER_COUNT;
+    const int CY[] = {300, 348, 396, 465, 513};
+    const int HW[] = {230, 155, 155, 140, 140};
+    const char* UKEYS[] = {"create_new", "rename", "delete", "ok", "cancel"};
+    for (int i = 0; i < USER_COUNT; i++)
+        u.pButtons[i] = MENU_WIDGETS___CreateCentredButton(400, CY[i], HW[i], 27, UKEYS[i], GAMEBUTTON_FONT_SMALL);
+    pButtonWGore = CreateArrow(640, 67, 660, 152, "strzalka_w_gore_2.bmp");
+    pButtonWDol = CreateArrow(640, 172, 660, 257, "strzalka_w_dol_2.bmp");
+}
+
+// The help and language screens are not part of the menu yet, so their buttons stay hidden;
+// the language button is hidden too when the installation fixes the language.
+bool MainButtonShown(int i)
+{
+    return i != MAIN_HELP && i != MAIN_LANGUAGE;
+}
+
+bool ButtonShown(const strMenuPage& m, int i)
+{
+    return &m != &Pages[PAGE_MAIN] || MainButtonShown(i);
+}
+
+void UpdatePage(strMenuPage& m)
+{
+    for (int i = 0; i < m.iButtonCount; i++)
+    {
+        if (!m.bActive)
+            GAMEBUTTON___ResetState(m.pButtons[i]);
+        else if (ButtonShown(m, i))
+            GAMEBUTTON___Update(m.pButtons[i]);
+    }
+}
+
+void RenderPage(strMenuPage& m)
+{
+    if (!m.bVisible)
+        return;
+    for (int i = 0; i < m.iButtonCount; i++)
+        if (ButtonShown(m, i))
+            GAMEBUTTON___Render(m.pButtons[i]);
+}
+
+// The small buttons of the main page close up over the hidden ones.
+void PlaceMainButtons()
+{
+    int iSlot = MAIN_OPTIONS;
+    for (int i = MAIN_OPTIONS; i < MAIN_COUNT; i++)
+    {
+        if (!MainButtonShown(i))
+            continue;
+        GAMEBUTTON___MoveToPosition(Pages[PAGE_MAIN].pButtons[i], 400 - 150, 39 * iSlot + 260 - 22);
+        iSlot++;
+    }
+}
+
+// ---- the player list ----
+int ProfileCount()
+{
+    return PLAYER___CountPlayers();
+}
+
+void PlayersNamesList_Refresh()
+{
+    for (int s = 0; s < LIST_SLOTS; s++)
+    {
+        int i = PlayersNamesList_iStartingPlayer + s;
+        GAMEFONTS___DestroyText(&hNames[s]);
+        if (i < PLAYER_MAX_PROFILES && PlayersTab[i])
+            MENU_WIDGETS___SetText(&hNames[s], true, PlayersTab[i]->szName, ORDER_TEXT);
+    }
+}
+
+void SetUp_PlayersNamesList_Variables(int p)
+{
+    PlayersNamesList_iActChosenPlayer = p;
+    PlayersNamesList_iStartingPlayer = p >= 0 ? std::max(0, p - (LIST_SLOTS - 1)) : 0;
+    PlayersNamesList_Refresh();
+}
+
+void RebuildWelcome()
+{
+    MENU_WIDGETS___SetText(&hWelcome, true, LOCALIZATION___GetText("welcome"), ORDER_TEXT);
+    MENU_WIDGETS___SetText(&hActiveName, true, iActivePlayer >= 0 ? Player.szName : "", ORDER_TEXT);
+}
+
+bool InSlot(int s)
+{
+    int y = LIST_STEP * s + LIST_Y0;
+    return rMousePosX >= LIST_X1 && rMousePosX <= LIST_X2 && rMousePosY >= y && rMousePosY <= y + LIST_SLOT_H;
+}
+
+void PlayersNamesList_Update()
+{
+    PlayersNamesList_iMouseOverSlot = -1;
+    bool bChosen = false;
+    for (int s = 0; s < LIST_SLOTS; s++)
+    {
+        int i = PlayersNamesList_iStartingPlayer + s;
+        if (i >= PLAYER_MAX_PROFILES || !PlayersTab[i] || !InSlot(s))
+            continue;
+        PlayersNamesList_iMouseOverSlot = s;
+        if (rMouseLeftClicked())
+        {
+            PlayersNamesList_iActChosenPlayer = i;
+            INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
+            bChosen = true;
+        }
+    }
+    if (!bChosen && !rMouseLeftButton && rMouseLeftButton_LastFrame)
+        INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
+}
+
+void PlayersNamesList_StrzalkiUpdate()
+{
+    GAMEBUTTON___Update(pButtonWGore);
+    GAMEBUTTON___Update(pButtonWDol);
+    bool bMoved = false;
+    if (Clicked(pButtonWGore) && PlayersNamesList_iStartingPlayer > 0)
+    {
+        PlayersNamesList_iStartingPlayer--;
+        bMoved = true;
+    }
+    if (Clicked(pButtonWDol) && ProfileCount() - PlayersNamesList_iStartingPlayer > LIST_SLOTS)
+    {
+        PlayersNamesList_iStartingPlayer++;
+        bMoved = true;
+    }
+    if (bMoved)
+        PlayersNamesList_Refresh();
+}
+
+void PlayersNamesList_Render()
+{
+    INTERFACE_COMMON_RESOURCES___DrawRect(hWycienienie, 168, 65, 464, 194, 0x50000000);
+    for (int s = 0; s < LIST_SLOTS; s++)
+    {
+        if (!hNames[s])
+            continue;
+        int y = LIST_STEP * s + LIST_Y0;
+        bool bChosen = PlayersNamesList_iStartingPlayer + s == PlayersNamesList_iActChosenPlayer;
+        if (bChosen)
+            INTERFACE_COMMON_RESOURCES___DrawRect(hWycienienie, LIST_X1, y, LIST_X2 - LIST_X1, LIST_SLOT_H, 0xA02FFF2F);
+        uint32_t c = s == PlayersNamesList_iMouseOverSlot ? 0xFF00FF00 : (bChosen ? 0xFFBAFFBA : 0xFFFFFFFF);
+        int iTextY = y + LIST_SLOT_H / 2 - (hRodedizeFontSmall->iTextTop + hRodedizeFontSmall->iTextBottom) / 2;
+        GAMEFONTS___RenderTextAt(hNames[s], 400, iTextY, c, TEXT_ALIGN_CENTER);
+    }
+    GAMEBUTTON___Render(pButtonWGore);
+    GAMEBUTTON___Render(pButtonWDol);
+}
+
+bool ChosenProfileExists()
+{
+    int p = PlayersNamesList_iActChosenPlayer;
+    return p >= 0 && p < PLAYER_MAX_PROFILES && PlayersTab[p];
+}
+
+// ---- name entry ----
+void OpenNameEntry(bool bForRename, bool bForced)
+{
+    snprintf(szTypedName, sizeof(szTypedName), "%s",
+             bForRename && ChosenProfileExists() ? PlayersTab[PlayersNamesList_iActChosenPlayer]->szName : "");
+    bRename = bForRename;
+    bNameEntryForced = bForced;
+    MENU_WIDGETS___SetText(&hTypedName, true, szTypedName, 308);
+    GAME_DIALOG_BOX___ON(pEnterNewPlayerName);
+}
+
+// The keys typed this frame go into the name; Backspace takes the last one back.
+void TypeIntoName()
+{
+    size_t n = strlen(szTypedName);
+    size_t nBefore = n;
+    if (rKeyWentDown(VK_BACK) && n > 0)
+        szTypedName[--n] = 0;
+    for (int i = 0; i < KEYBOARD_BUFFER_SIZE && rKeyboardInputCharacters[i]; i++)
+    {
+        int c = rKeyboardInputCharacters[i];
+        if (c >= ' ' && c < 256 && n < (size_t)PLAYER_NAME_CHARS)
+        {
+            szTypedName[n++] = (char)c;
+            szTypedName[n] = 0;
+        }
+    }
+    if (n != nBefore || rKeyWentDown(VK_BACK))
+        MENU_WIDGETS___SetText(&hTypedName, true, szTypedName, 308);
+}
+
+void ConfirmName()
+{
+    if (bRename)
+    {
+        if (ChosenProfileExists() && szTypedName[0] &&
+            !PLAYER___RenamePlayer(PlayersNamesList_iActChosenPlayer, szTypedName))
+            Console.Print("ERROR in main_menu: the profile could not be renamed");
+    }
+    else
+    {
+        int idx = PLAYER___AddPlayer(szTypedName[0] ? szTypedName : "Player");
+        if (idx < 0)
+            Console.Print("ERROR in main_menu: no new profile could be created");
+        else
+        {
+            SetUp_PlayersNamesList_Variables(idx);
+            if (bNameEntryForced)
+                PLAYER___ChangeActivePlayer(idx);
+        }
+    }
+    RebuildWelcome();
+    PlayersNamesList_Refresh();
+}
+
+// True while the name entry holds the frame.
+bool UpdateNameEntry()
+{
+    if (!GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName))
+        return false;
+    TypeIntoName();
+    int r = GAME_DIALOG_BOX___Update(pEnterNewPlayerName);
+    if (rKeyWentDown(VK_RETURN))
+        r = NAME_OK;
+    if (r == NAME_OK)
+    {
+        ConfirmName();
+        GAME_DIALOG_BOX___OFF(pEnterNewPlayerName);
+    }
+    else if (r != 0 && !bNameEntryForced)
+        GAME_DIALOG_BOX___OFF(pEnterNewPlayerName);
+    return true;
+}
+
+// ---- dialogs asked on demand ----
+strGameDialogBox* OpenQuestion(int iKind, const char* szKey)
+{
+    strGameDialogBox* p = GAME_DIALOG_BOX___Create(iKind);
+    GAME_DIALOG_BOX___SetRow(p, 0, LOCALIZATION___GetText(szKey), 0xFFFFFFFF);
+    GAME_DIALOG_BOX___ON(p);
+    return p;
+}
+
+void CloseQuestion(strGameDialogBox** pp)
+{
+    GAME_DIALOG_BOX___OFF(*pp);
+    GAME_DIALOG_BOX___Destroy(pp);
+}
+
+void Create_Authors_Dialog_Box()
+{
+    pAuthorsDialogBox = GAME_DIALOG_BOX___Create(DIALOG_AUTORZY);
+    const char* HEADINGS[] = {"dialog_authors_01", "dialog_authors_02", "dialog_authors_03"};
+    int iRow = 0;
+    for (const char* szKey : HEADINGS)
+    {
+        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, LOCALIZATION___GetText(szKey), 0xA0FF3F3F);
+        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, LOCALIZATION___GetText("authors_team"), 0xFFFFFFFF);
+        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, " ", 0xFFFFFFFF);
+    }
+    GAME_DIALOG_BOX___ON(pAuthorsDialogBox);
+}
+
+// ---- the hand-over ----
+void HandOver()
+{
+    HidePages();
+    MAIN_MENU___ExitMainMenu();
+}
+
+void StartNewAdventure(int iLevel)
+{
+    Player.iGameType = GAME_TYPE_ADVENTURE;
+    Player.iScore = 0;
+    Player.iLives = NEW_ADVENTURE_LIVES;
+    Player.iAdventureLevel = iLevel;
+    Player.bContinueFromSave = false;
+    co_zawolalo_menu_level_chosen = LEVEL_CHOSEN_BY_MAP;
+    HandOver();
+}
+
+void StartNewSurvival(int iLevel)
+{
+    Player.iGameType = GAME_TYPE_SURVIVAL;
+    Player.iScore = 0;
+    Player.iLives = 0;
+    Player.iSurvivalLevel = iLevel;
+    Player.bContinueFromSave = false;
+    co_zawolalo_menu_level_chosen = LEVEL_CHOSEN_BY_SURVIVAL_TABLE;
+    HandOver();
+}
+
+void StartLevelTable()
+{
+    if (Player.iGameType == GAME_TYPE_SURVIVAL)
+        MENU_ENDLESS_MODE___Start();
+    else
+        CHOOSELEVEL___Start();
+}
+
+void BackToGameType()
+{
+    MENU_GAME_TYPE___Start();
+    ParticleSystem___ClearEverything();
+}
+
+void ChooseGameType(int iGameType)
+{
+    Player.iGameType = iGameType;
+    if (SAVEGAME___Exists(&Player))
+    {
+        MENU_GAME_TYPE___SetFocus(false);
+        pSaveFound = OpenQuestion(DIALOG_ZAPIS, "save_found");
+        return;
+    }
+    MENU_GAME_TYPE___Exit();
+    StartLevelTable();
+}
+
+void UpdateScreens(double dt)
+{
+    int r = MENU_ENDLESS_MODE___Update(dt);
+    if (r == ENDLESS_MODE_BACK)
+    {
+        MENU_ENDLESS_MODE___Exit();
+        BackToGameType();
+    }
+    else if (r == ENDLESS_MODE_PLAY)
+    {
+        MENU_ENDLESS_MODE___Exit();
+        int iLevel = MENU_ENDLESS_MODE___GetActChosenLevel();
+        if (iLevel < 1)
+        {
+            Console.Print("FATAL INTERNAL ERROR: MENU_ENDLESS_MODE___GetActChosenLevel() has returned bad number!");
+            iLevel = 1;
+        }
+        StartNewSurvival(iLevel);
+    }
+    r = CHOOSELEVEL___Update(dt);
+    if (r == CHOOSELEVEL_BACK)
+    {
+        CHOOSELEVEL___Exit();
+        BackToGameType();
+    }
+    else if (r == CHOOSELEVEL_PLAY)
+    {
+        CHOOSELEVEL___Exit();
+        int iLevel = CHOOSELEVEL___GetActChosenLevel();
+        if (iLevel < 1)
+        {
+            Console.Print("FATAL INTERNAL ERROR: CHOOSELEVEL___GetActChosenLevel() has returned bad number!");
+            iLevel = 1;
+        }
+        StartNewAdventure(iLevel);
+    }
+    r = MENU_GAME_TYPE___Update(dt);
+    if (r == GAME_TYPE_RESULT_BACK)
+    {
+        MENU_GAME_TYPE___Exit();
+        ShowPage(PAGE_MAIN);
+        ParticleSystem___ClearEverything();
+    }
+    else if (r == GAME_TYPE_RESULT_ADVENTURE)
+        ChooseGameType(GAME_TYPE_ADVENTURE);
+    else if (r == GAME_TYPE_RESULT_SURVIVAL)
+        ChooseGameType(GAME_TYPE_SURVIVAL);
+}
+
+// True while a dialog holds the frame.
+bool UpdateDialogs()
+{
+    if (GAME_DIALOG_BOX___IsOn(pAuthorsDialogBox))
+    {
+        if (GAME_DIALOG_BOX___Update(pAuthorsDialogBox) == AUTHORS_OK)
+            CloseQuestion(&pAuthorsDialogBox);
+        return true;
+    }
+    if (GAME_DIALOG_BOX___IsOn(pSaveFound))
+    {
+        int r = GAME_DIALOG_BOX___Update(pSaveFound);
+        if (r == SAVE_CONTINUE)
+        {
+            CloseQuestion(&pSaveFound);
+            Player.bContinueFromSave = true;
+            MENU_GAME_TYPE___Exit();
+            HandOver();
+        }
+        else if (r == SAVE_NEW_GAME)
+        {
+            CloseQuestion(&pSaveFound);
+            MENU_GAME_TYPE___Exit();
+            StartLevelTable();
+        }
+        else if (r == SAVE_CANCEL)
+        {
+            CloseQuestion(&pSaveFound);
+            MENU_GAME_TYPE___SetFocus(true);
+        }
+        return true;
+    }
+    if (GAME_DIALOG_BOX___IsOn(pAreYouSureToDeletePlayer))
+    {
+        int r = GAME_DIALOG_BOX___Update(pAreYouSureToDeletePlayer);
+        if (r == YES && ChosenProfileExists())
+        {
+            if (!PLAYER___DeletePlayer(PlayersNamesList_iActChosenPlayer))
+                Console.Print("ERROR in main_menu: the profile's files could not all be deleted");
+            int n = ProfileCount();
+            SetUp_PlayersNamesList_Variables(std::min(PlayersNamesList_iActChosenPlayer, n - 1));
+            RebuildWelcome();
+        }
+        if (r == YES || r == NO)
+            CloseQuestion(&pAreYouSureToDeletePlayer);
+        return true;
+    }
+    if (GAME_DIALOG_BOX___IsOn(pAreYouSureToExit))
+    {
+        int r = GAME_DIALOG_BOX___Update(pAreYouSureToExit);
+        if (r == YES)
+        {
+            Pages[PAGE_MAIN].bActive = false;
+            g_bQuitRequested = true;
+        }
+        if (r == YES || r == NO)
+            CloseQuestion(&pAreYouSureToExit);
+        return true;
+    }
+    return false;
+}
+
+void ApplyVolumes()
+{
+    AllPlayersConfig.iMusicVolume = std::clamp((int)(pButtonMusicVolume->dSliderValue * VOLUME_MAX), 0, VOLUME_MAX);
+    AllPlayersConfig.iSoundsVolume = std::clamp((int)(pButtonSoundsVolume->dSliderValue * VOLUME_MAX), 0, VOLUME_MAX);
+    if (pButtonMusicVolume->iState >= GAMEBUTTON_DOWN)
+        GAME_MUSIC_SetAllMusicVolume(AllPlayersConfig.iMusicVolume / 100.0);
+    if (pButtonSoundsVolume->iState >= GAMEBUTTON_DOWN)
+        rSetAllSoundsVolume(AllPlayersConfig.iSoundsVolume / 100.0);
+}
+
+void OnMainPageClicks()
+{
+    strGameButton** b = Pages[PAGE_MAIN].pButtons;
+    if (Clicked(b[MAIN_CHANGE_USER]))
+    {
+        ShowPage(PAGE_CHANGE_USER);
+        SetUp_PlayersNamesList_Variables(iActivePlayer);
+    }
+    else if (Clicked(b[MAIN_PLAY]))
+    {
+        HidePages();
+        MENU_GAME_TYPE___Start();
+    }
+    else if (Clicked(b[MAIN_OPTIONS]))
+    {
+        ShowPage(PAGE_OPTIONS);
+        if (pButtonMusicVolume && pButtonSoundsVolume)
+        {
+            pButtonMusicVolume->dSliderValue = std::clamp(AllPlayersConfig.iMusicVolume / 100.0, 0.0, 1.0);
+            pButtonSoundsVolume->dSliderValue = std::clamp(AllPlayersConfig.iSoundsVolume / 100.0, 0.0, 1.0);
+        }
+    }
+    else if (Clicked(b[MAIN_AUTHORS]))
+        Create_Authors_Dialog_Box();
+    else if (Clicked(b[MAIN_EXIT]))
+        pAreYouSureToExit = OpenQuestion(DIALOG_TAK_NIE, "are_you_sure_you_want_to_exit");
+}
+
+void OnOptionsClicks()
+{
+    strGameButton** b = Pages[PAGE_OPTIONS].pButtons;
+    GAMEBUTTON___Update(pButtonMusicVolume);
+    GAMEBUTTON___Update(pButtonSoundsVolume);
+    if (pButtonMusicVolume && pButtonSoundsVolume)
+        ApplyVolumes();
+    if (Clicked(b[OPT_FULLSCREEN]))
+    {
+        AllPlayersConfig.bFullscreen = !AllPlayersConfig.bFullscreen;
+        GAMEBUTTON___ChangeText(b[OPT_FULLSCREEN], LOCALIZATION___GetText(FullScreenKey()));
+    }
+    else if (Clicked(b[OPT_BACK]))
+    {
+        ShowPage(PAGE_MAIN);
+        if (!PLAYER___SaveAllPlayersConfig())
+            Console.Print("ERROR in main_menu: the settings could not be stored");
+    }
+}
+
+void OnChangeUserClicks()
+{
+    strGameButton** b = Pages[PAGE_CHANGE_USER].pButtons;
+    if (Clicked(b[USER_CREATE]))
+        OpenNameEntry(false, false);
+    else if (Clicked(b[USER_RENAME]) && ChosenProfileExists())
+        OpenNameEntry(true, false);
+    else if (Clicked(b[USER_DELETE]) && ChosenProfileExists())
+    {
+        pAreYouSureToDeletePlayer = OpenQuestion(DIALOG_TAK_NIE, "are_you_sure_you_want_to_delete");
+        GAME_DIALOG_BOX___SetRow(pAreYouSureToDeletePlayer, 1, PlayersTab[PlayersNamesList_iActChosenPlayer]->szName,
+                                 0xFFFFFFFF);
+    }
+    else if (Clicked(b[USER_OK]) || Clicked(b[USER_CANCEL]))
+    {
+        if (Clicked(b[USER_OK]) && ChosenProfileExists() && PlayersNamesList_iActChosenPlayer != iActivePlayer)
+            PLAYER___ChangeActivePlayer(PlayersNamesList_iActChosenPlayer);
+        RebuildWelcome();
+        ShowPage(PAGE_MAIN);
+    }
+}
+
+void RenderWelcome()
+{
+    if (!Pages[PAGE_MAIN].bVisible || iActivePlayer < 0 || !hWelcome || !hActiveName)
+        return;
+    const int GAP = 5;
+    int w1 = hWelcome->pTexture->iWidth, w2 = hActiveName->pTexture->iWidth;
+    int x = 400 - (w1 + GAP + w2) / 2;
+    GAMEFONTS___RenderTextAt(hWelcome, x, 35, 0xFFFFFFFF, TEXT_ALIGN_LEFT);
+    GAMEFONTS___RenderTextAt(hActiveName, x + w1 + GAP + w2, 35, 0xFFFFE0A0, TEXT_ALIGN_RIGHT);
+}
+
+void RenderNameEntry()
+{
+    GAME_DIALOG_BOX___Render(pEnterNewPlayerName);
+    GAMEFONTS___RenderTextAt(hNamePrompt, 400, 230, 0xFFFFFFFF, TEXT_ALIGN_CENTER);
+    GAMEFONTS___RenderTextAt(hTypedName, 400, 280, 0xFFFFE0A0, TEXT_ALIGN_CENTER);
+}
+
+void MAIN_MENU___RenderSamoTlo()
+{
+    MENU_WIDGETS___Draw(hTlo, 0, 0, 0xFFFFFFFF);
+    double a = dAdditiveCoef;
+    double k = std::clamp((std::sin(3.0 * a) * 0.1 - std::cos(2.1 * a) * 0.06 + 0.11) * 0.83, 0.0, 1.0);
+    uint32_t c = ((uint32_t)(k * 255.0) << 24) | 0xFFFFFF;
+    MENU_WIDGETS___Draw(hTloAdditive, -37, 53, c);
+    MENU_WIDGETS___Draw(hTloAdditive, 516, 64, c);
+}
+// The record's own game, its numbers made safe (an adventure never beyond the unlocked levels).
+void HandOverDirectly()
+{
     if (Player.iAdventureLevelsUnlocked < 1)
         Player.iAdventureLevelsUnlocked = 1;
     if (Player.iAdventureLevel < 1 || Player.iAdventureLevel > Player.iAdventureLevelsUnlocked)
@@ -22,25 +718,219 @@ void MAIN_MENU___StartMainMenu()
     if (Player.iGameType != GAME_TYPE_SURVIVAL)
         Player.iGameType = GAME_TYPE_ADVENTURE;
     Player.iScore = 0;
-    Player.iLives = NEW_GAME_LIVES;
+    Player.iLives = Player.iGameType == GAME_TYPE_ADVENTURE ? NEW_ADVENTURE_LIVES : 0;
     Player.bContinueFromSave = false;
-    g_bActive = false;
+    g_bMainMenuActive = false;
+    g_bExiting = false;
+}
+} // namespace
+
+void MAIN_MENU___Init()
+{
+    if (bInitted)
+        return;
+    Console.Print(" ");
+    Console.Print("Velmora main menu");
+    Console.Print("ver 1.06");
+    Console.Print(" ");
+    hTlo = MENU_WIDGETS___LoadPicture("menu_tlo_1.bmp", ORDER_BACKGROUND, false, false);
+    hTloAdditive = MENU_WIDGETS___LoadPicture("menu_main_additive2.bmp", ORDER_ADDITIVE, true, true);
+    hWycienienie = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(4, 4, 0xFFFFFFFF, ORDER_LIST_PANEL);
+    CreatePages();
+    PlaceMainButtons();
+    MENU_WIDGETS___SetText(&hOptionsTitle, true, LOCALIZATION___GetText("options"), ORDER_TEXT);
+    MENU_WIDGETS___SetText(&hNamePrompt, true, LOCALIZATION___GetText("please_enter_your_name"), 308);
+    pEnterNewPlayerName = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    RebuildWelcome();
+    MENU_GAME_TYPE___Init();
+    CHOOSELEVEL___Init();
+    MENU_ENDLESS_MODE___Init();
+    co_zawolalo_menu_level_chosen = 0;
+    g_bExiting = g_bMainMenuActive = false;
+    bInitted = true;
+}
+
+void MAIN_MENU___DeInit()
+{
+    MENU_ENDLESS_MODE___DeInit();
+    CHOOSELEVEL___DeInit();
+    MENU_GAME_TYPE___DeInit();
+    for (strMenuPage& m : Pages)
+    {
+        for (strGameButton*& b : m.pButtons)
+            GAMEBUTTON___Destroy(&b);
+        m = strMenuPage();
+    }
+    for (strGameButton** pp : {&pButtonMusicVolume, &pButtonSoundsVolume, &pButtonWGore, &pButtonWDol})
+        GAMEBUTTON___Destroy(pp);
+    for (strTexture** pp : {&hTlo, &hTloAdditive, &hWycienienie})
+        rDestroyTexture(pp);
+    for (strGameText*& t : hNames)
+        GAMEFONTS___DestroyText(&t);
+    for (strGameText** pp : {&hWelcome, &hActiveName, &hOptionsTitle, &hNamePrompt, &hTypedName})
+        GAMEFONTS___DestroyText(pp);
+    for (strGameDialogBox** pp : {&pEnterNewPlayerName, &pAreYouSureToExit, &pAreYouSureToDeletePlayer, &pSaveFound,
+                                  &pAuthorsDialogBox})
+        GAME_DIALOG_BOX___Destroy(pp);
+    bInitted = g_bMainMenuActive = g_bExiting = false;
+}
+
+void MAIN_MENU___SetDirectStart(bool bDirect)
+{
+    bDirectStart = bDirect;
+}
+
+void MAIN_MENU___StartMainMenu()
+{
+    if (bDirectStart)
+    {
+        bDirectStart = false;
+        HandOverDirectly();
+        return;
+    }
+    if (!bInitted)
+        return;
+    g_bMainMenuActive = true;
+    g_bExiting = false;
+    HidePages();
+    MENU_GAME_TYPE___Exit();
+    CHOOSELEVEL___Exit();
+    MENU_ENDLESS_MODE___Exit();
+    ShowPage(PAGE_MAIN);
+    GAMEBUTTON___ChangeText(Pages[PAGE_OPTIONS].pButtons[OPT_FULLSCREEN], LOCALIZATION___GetText(FullScreenKey()));
+    co_zawolalo_menu_level_chosen = 0;
+    RebuildWelcome();
+    SetUp_PlayersNamesList_Variables(iActivePlayer);
+    ParticleSystem___ClearEverything();
+    MIGAWKA___StartOpening();
+}
+
+void MAIN_MENU___ExitMainMenu()
+{
+    g_bExiting = true;
+    MIGAWKA___StartClosing();
 }
 
 void MAIN_MENU___Update()
 {
+    if (!bInitted || !g_bMainMenuActive)
+        return;
+    double dt = GameState.dFrameTime;
+    dAdditiveCoef = std::fmod(dAdditiveCoef + FLICKER_RATE * dt, TWO_PI);
+    for (strMenuPage& m : Pages)
+        if (!m.bActive)
+            for (int i = 0; i < m.iButtonCount; i++)
+                GAMEBUTTON___ResetState(m.pButtons[i]);
+    if (g_bExiting)
+    {
+        if (MIGAWKA___IsClosingFinished())
+            g_bMainMenuActive = false;
+        return;
+    }
+    if (UpdateNameEntry())
+        return;
+    UpdateScreens(dt);
+    if (UpdateDialogs())
+        return;
+    if (Pages[PAGE_CHANGE_USER].bActive)
+    {
+        PlayersNamesList_Update();
+        PlayersNamesList_StrzalkiUpdate();
+    }
+    for (strMenuPage& m : Pages)
+        UpdatePage(m);
+    if (Pages[PAGE_MAIN].bActive)
+        OnMainPageClicks();
+    else if (Pages[PAGE_OPTIONS].bActive)
+        OnOptionsClicks();
+    else if (Pages[PAGE_CHANGE_USER].bActive)
+        OnChangeUserClicks();
+    // Nobody may play without a profile: the name entry comes up until one exists.
+    if (Pages[PAGE_MAIN].bActive && iActivePlayer < 0 && !GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName))
+        OpenNameEntry(false, true);
 }
 
 void MAIN_MENU___Render()
 {
+    if (!bInitted || !g_bMainMenuActive)
+        return;
+    if (GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName) && bNameEntryForced)
+    {
+        MAIN_MENU___RenderSamoTlo();
+        RenderNameEntry();
+        return;
+    }
+    if (MENU_GAME_TYPE___IsActive())
+    {
+        MENU_GAME_TYPE___Render();
+        GAME_DIALOG_BOX___Render(pSaveFound);
+    }
+    else if (MENU_ENDLESS_MODE___IsActive())
+        MENU_ENDLESS_MODE___Render();
+    else if (CHOOSELEVEL___IsActive())
+        CHOOSELEVEL___Render();
+    else
+    {
+        MAIN_MENU___RenderSamoTlo();
+        for (strMenuPage& m : Pages)
+            RenderPage(m);
+        if (Pages[PAGE_OPTIONS].bVisible)
+        {
+            GAMEBUTTON___Render(pButtonMusicVolume);
+            GAMEBUTTON___Render(pButtonSoundsVolume);
+            GAMEFONTS___RenderTextAt(hOptionsTitle, 400, 50, 0xFFFFFFFF, TEXT_ALIGN_CENTER);
+        }
+        if (Pages[PAGE_CHANGE_USER].bVisible)
+            PlayersNamesList_Render();
+        RenderWelcome();
+        if (GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName))
+            RenderNameEntry();
+        GAME_DIALOG_BOX___Render(pAreYouSureToExit);
+        GAME_DIALOG_BOX___Render(pAreYouSureToDeletePlayer);
+        GAME_DIALOG_BOX___Render(pAuthorsDialogBox);
+    }
 }
 
 bool MAIN_MENU___IsMainMenuActive()
 {
-    return g_bActive;
+    return g_bMainMenuActive;
 }
 
 bool MAIN_MENU___IsStoryIntroActive()
 {
     return false;
+}
+
+bool MAIN_MENU___TakeQuitRequest()
+{
+    bool b = g_bQuitRequested;
+    g_bQuitRequested = false;
+    return b;
+}
+
+const char* MAIN_MENU___ActiveScreenName()
+{
+    if (!g_bMainMenuActive)
+        return "";
+    if (GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName))
+        return "name_entry";
+    if (GAME_DIALOG_BOX___IsOn(pAreYouSureToExit))
+        return "exit_question";
+    if (GAME_DIALOG_BOX___IsOn(pAreYouSureToDeletePlayer))
+        return "delete_question";
+    if (GAME_DIALOG_BOX___IsOn(pSaveFound))
+        return "save_found";
+    if (GAME_DIALOG_BOX___IsOn(pAuthorsDialogBox))
+        return "authors";
+    if (MENU_GAME_TYPE___IsActive())
+        return "game_type";
+    if (CHOOSELEVEL___IsActive())
+        return "adventure_map";
+    if (MENU_ENDLESS_MODE___IsActive())
+        return "survival_table";
+    if (Pages[PAGE_OPTIONS].bVisible)
+        return "options";
+    if (Pages[PAGE_CHANGE_USER].bVisible)
+        return "change_user";
+    return "main_menu";
 }

@@ -1,11 +1,25 @@
-// The main menu and its sub-screens. Until the menu screens exist, starting the menu hands a
-// new adventure game straight back to the frame loop, so the game goes from loading to a level.
+// The main menu: its background, the main, options and change-user pages with the player list,
+// the name entry, the exit and save-found questions, and the routing between the screens that
+// lead to a level (game type, adventure map, survival table). It hands a game over by writing
+// the choice into `Player` and going inactive once the shutter has closed.
 #pragma once
 
+// Loads everything (one loading step).
+void MAIN_MENU___Init();
+void MAIN_MENU___DeInit();
 void MAIN_MENU___StartMainMenu();
+// The shutter closes; once it is closed the menu goes inactive and the level starts.
+void MAIN_MENU___ExitMainMenu();
 void MAIN_MENU___Update();
 void MAIN_MENU___Render();
-// True while any menu screen owns the screen.
+// True while any menu screen owns the screen (false before loading).
 bool MAIN_MENU___IsMainMenuActive();
 // True while the story intro or ending plays inside the menu.
 bool MAIN_MENU___IsStoryIntroActive();
+// True once, after the player confirmed leaving the game.
+bool MAIN_MENU___TakeQuitRequest();
+// Tools and tests that start at a level: the next start of the menu hands the game the record
+// names (its game type and level, a fresh score and lives) straight to the frame loop, once.
+void MAIN_MENU___SetDirectStart(bool bDirect);
+// Name of the screen or dialog that has the player's attention (for dumps and tests).
+const char* MAIN_MENU___ActiveScreenName();

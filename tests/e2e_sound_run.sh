@@ -48,8 +48,15 @@ for _ in $(seq 300); do WIN=$(xdotool search --name '^Velmora$' 2>/dev/null | he
 xdotool windowfocus --sync "$WIN"
 xdotool mousemove --window "$WIN" 400 300
 
-# The level (and its music) starts after the warm-up and the loading screen.
-for _ in $(seq 120); do "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break; sleep 0.5; done
+# After the warm-up and the loading screen the menus come up: a player confirms the name
+# entry, presses Play, Adventure and the map's play button; the level (and its music) starts.
+press() { xdotool mousemove --window "$WIN" "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.4; }
+for _ in $(seq 60); do
+    "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break
+    xdotool key Return; sleep 0.3
+    press 400 207; press 400 435; press 640 530
+done
+xdotool mousemove --window "$WIN" 400 300
 "$CHECK" "$MIX" music -1.5 -0.2 || fail "no music once the level runs"
 
 # Play: a ball dropped every half second, for five seconds.

@@ -13,6 +13,7 @@
 #include "engine/texture.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
+#include "menus/main_menu.h"
 #include "platform/events.h"
 #include "test_files.h"
 #include "test_log.h"
@@ -49,6 +50,8 @@ struct GameFixture : ::testing::Test
         input.Init();
         PLATFORM_INPUT___SetOverride(&input);
         GAME_Init();
+        // These tests are about the level: the menus hand the record's game straight over.
+        MAIN_MENU___SetDirectStart(true);
         ASSERT_TRUE(g_bGraphicsInitted);
     }
 

@@ -27,6 +27,7 @@
 #include "gameplay/levels_params.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "menus/main_menu.h"
 #include "platform/events.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -51,6 +52,7 @@ struct strReplayOptions
     bool bSurvival = false;
     std::string sDataHome; // empty: a temporary folder removed after the run
     bool bContinue = false; // resume the save of the game type (--level is then taken from it)
+    bool bMenus = true;     // no level given: the game runs from its first frame through its menus
     std::string sScript;
 };
 
@@ -71,11 +73,14 @@ bool ParseOptions(int argc, char** argv, strReplayOptions* o)
         else if (a == "--dt" && bHasValue)
             o->dFrameTime = strtod(argv[++i], &pEnd);
         else if (a == "--level" && bHasValue)
+        {
             o->iLevel = (int)strtol(argv[++i], &pEnd, 10);
+            o->bMenus = false;
+        }
         else if (a == "--survival")
-            o->bSurvival = true;
+            o->bSurvival = true, o->bMenus = false;
         else if (a == "--continue")
-            o->bContinue = true;
+            o->bContinue = true, o->bMenus = false;
         else if (a == "--data" && bHasValue && argv[i + 1][0])
             o->sDataHome = argv[++i];
         else if (!a.empty() && a[0] != '-' && o->sScript.empty())
@@ -350,7 +355,14 @@ int main(int argc, char** argv)
         RANDOM___Seed(o.uiSeed);
         TIMER___SetFixedFrameTime(o.dFrameTime);
         GAME_Init();
-        if (!SetUpProfile())
+        MAIN_MENU___SetDirectStart(!o.bMenus);
+        if (o.bMenus)
+        {
+            bool bQuit = false;
+            iResult = RunScript(events, szStart, false, &bQuit) ? 0 : 1;
+            EngineMainVariables.bExternalShutdown = bQuit;
+        }
+        else if (!SetUpProfile())
             fprintf(stderr, "velmora-replay: cannot make a profile in the data folder\n");
         else if (!SetUpPlayer(o))
             iResult = 2;

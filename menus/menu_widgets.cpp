@@ -1,0 +1,88 @@
+// Shared buttons and pictures of the menu screens.
+#include "menus/menu_widgets.h"
+
+#include "data/localization.h"
+#include "engine/texture.h"
+#include "gameplay/migawka.h"
+#include "ui/font.h"
+#include "ui/game_button.h"
+#include "ui/interface_common_resources.h"
+
+#include <cstdio>
+
+namespace {
+const int ORDER_TEXT = 109;
+const int ORDER_BORDER = 107;
+const int ORDER_FRAME = 106;
+const int ORDER_BACKGROUND = 105;
+} // namespace
+
+namespace {
+strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFont, bool bLabel)
+{
+    strGameButtonParams p;
+    p.Init();
+    p.iType = GAMEBUTTON_PUSH;
+    p.iX1 = x1;
+    p.iY1 = y1;
+    p.iX2 = x2;
+    p.iY2 = y2;
+    snprintf(p.szText, sizeof(p.szText), "%s", szKey ? LOCALIZATION___GetText(szKey) : "");
+    p.iTextRenderOrder = ORDER_TEXT;
+    p.iBorderRenderOrder = ORDER_BORDER;
+    p.iFrameRenderOrder = ORDER_FRAME;
+    p.iBackgroundRenderOrder = ORDER_BACKGROUND;
+    p.iFont = iFont;
+    p.iTextAlign = GAMEBUTTON_ALIGN_CENTER;
+    p.bCommonTextures = 1;
+    p.bLabel = bLabel;
+    return GAMEBUTTON___Create(&p);
+}
+} // namespace
+
+strGameButton* MENU_WIDGETS___CreateButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
+{
+    return Create(x1, y1, x2, y2, szKey, iFont, false);
+}
+
+strGameButton* MENU_WIDGETS___CreateLabel(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
+{
+    return Create(x1, y1, x2, y2, szKey, iFont, true);
+}
+
+strGameButton* MENU_WIDGETS___CreateCentredButton(int cx, int cy, int hw, int hh, const char* szKey, int iFont)
+{
+    return MENU_WIDGETS___CreateButton(cx - hw, cy - hh, cx + hw, cy + hh, szKey, iFont);
+}
+
+strTexture* MENU_WIDGETS___LoadPicture(const char* szFile, int iRenderOrder, bool bMask, bool bAdditive)
+{
+    strTexture* t = rLoadTexture(szFile);
+    if (!t)
+        return nullptr;
+    if (bMask)
+        rAddAlphaMaskToTextureBMP(t);
+    t->bAdditive = bAdditive;
+    rSetRenderOrderIndex(t, iRenderOrder);
+    rUpdateTexture(t);
+    return t;
+}
+
+void MENU_WIDGETS___SetText(strGameText** pp, bool bSmallFont, const char* szText, int iRenderOrder)
+{
+    GAMEFONTS___DestroyText(pp);
+    *pp = GAMEFONTS___CreateText(bSmallFont ? hRodedizeFontSmall : hRodedizeFontTiny, szText);
+    if (*pp)
+        rSetRenderOrderIndex((*pp)->pTexture, iRenderOrder);
+}
+
+void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor)
+{
+    if (t)
+        INTERFACE_COMMON_RESOURCES___DrawRect(t, x, y, t->iWidth, t->iHeight, dwColor);
+}
+
+bool MENU_WIDGETS___ShutterOpen()
+{
+    return MIGAWKA___IsOpeningFinished();
+}

@@ -1,0 +1,21 @@
+// Small building blocks the menu screens share: their buttons (shared images, the menu layer's
+// render orders, a caption from the language file) and their pictures.
+#pragma once
+struct strGameButton;
+struct strTexture;
+struct strGameText;
+
+// A push button over (x1, y1)-(x2, y2) with the text of szKey in the given GAMEBUTTON_FONT_*.
+strGameButton* MENU_WIDGETS___CreateButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
+// A caption that takes no clicks.
+strGameButton* MENU_WIDGETS___CreateLabel(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
+// The same as CreateButton from a centre and half sizes.
+strGameButton* MENU_WIDGETS___CreateCentredButton(int cx, int cy, int hw, int hh, const char* szKey, int iFont);
+// Picture file at a render order, with its "_alpha.bmp" mask when bMask; additive when asked.
+strTexture* MENU_WIDGETS___LoadPicture(const char* szFile, int iRenderOrder, bool bMask, bool bAdditive);
+// Replaces *pp with a new text of szText in the tiny or small font at a render order.
+void MENU_WIDGETS___SetText(strGameText** pp, bool bSmallFont, const char* szText, int iRenderOrder);
+// Draws the whole texture with its top-left corner at (x, y).
+void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor);
+// True when a button of a focused screen may act: the shutter has opened.
+bool MENU_WIDGETS___ShutterOpen();
