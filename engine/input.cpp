@@ -1,7 +1,6 @@
 // Input state: this frame's and last frame's keys, buttons and cursor, and the typed characters.
 #include "engine/input.h"
 
-#include "data/localization.h"
 #include "platform/events.h"
 
 #include <cstring>
@@ -15,6 +14,8 @@ int rMousePosY, rMousePosY_LastFrame;
 int rKeyboardInputCharacters[KEYBOARD_BUFFER_SIZE];
 
 namespace {
+int (*g_pfnConvertTyped)(int) = nullptr;
+
 const int BUFFER_CODES = KEYBOARD_BUFFER_SIZE - 1; // the last entry is always the terminator
 
 void ClearKeys()
@@ -32,6 +33,7 @@ void rInitKeyboard()
     rMousePosX = rMousePosX_LastFrame = 0;
     rMousePosY = rMousePosY_LastFrame = 0;
     rClearKeyboardInputCharacters();
+    PLATFORM_EVENTS___SetTypingSinks(rAddToKeyboardBuffer, rAddTypedCharacter);
 }
 
 void Update_Keyboard()
@@ -69,11 +71,16 @@ void rAddToKeyboardBuffer(int iCode)
     rKeyboardInputCharacters[1] = 0;
 }
 
+void rSetTypedCharacterConverter(int (*pfnConvert)(int iUnicode))
+{
+    g_pfnConvertTyped = pfnConvert;
+}
+
 void rAddTypedCharacter(int iUnicode)
 {
     if (iUnicode <= 0)
         return;
-    rAddToKeyboardBuffer(UnicodeToCodePage(iActiveWindowsCodePage, iUnicode));
+    rAddToKeyboardBuffer(g_pfnConvertTyped ? g_pfnConvertTyped(iUnicode) : iUnicode);
 }
 
 void rClearKeyboardInputCharacters()

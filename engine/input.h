@@ -2,31 +2,9 @@
 // frame, plus the short buffer of typed characters. Keys are indexed by Windows virtual-key codes.
 #pragma once
 
-const int KEYBOARD_KEYS = 256;
-const int KEYBOARD_BUFFER_SIZE = 17;
+#include "platform/key_codes.h"
 
-// Virtual-key codes the game uses by name.
-const int VK_BACK = 8;
-const int VK_TAB = 9;
-const int VK_RETURN = 13;
-const int VK_SHIFT = 16;
-const int VK_CONTROL = 17;
-const int VK_MENU = 18;
-const int VK_ESCAPE = 27;
-const int VK_SPACE = 32;
-const int VK_PRIOR = 33;
-const int VK_NEXT = 34;
-const int VK_END = 35;
-const int VK_HOME = 36;
-const int VK_LEFT = 37;
-const int VK_UP = 38;
-const int VK_RIGHT = 39;
-const int VK_DOWN = 40;
-const int VK_INSERT = 45;
-const int VK_DELETE = 46;
-const int VK_NUMPAD0 = 96;
-const int VK_F1 = 112;
-const int VK_F12 = 123;
+const int KEYBOARD_BUFFER_SIZE = 17;
 
 extern int rKeyboard[KEYBOARD_KEYS];
 extern int rKeyboard_LastFrame[KEYBOARD_KEYS];
@@ -42,8 +20,11 @@ void rInitKeyboard();
 void Update_Keyboard();
 // Appends one typed code; a full buffer restarts with this code alone.
 void rAddToKeyboardBuffer(int iCode);
-// A typed Unicode character: converted to the active 8-bit code page, then buffered.
+// A typed Unicode character: converted (see below), then buffered.
 void rAddTypedCharacter(int iUnicode);
+// How a typed character becomes the code the game's texts use (the active code page); the game
+// sets it at start. Null: the character is buffered as it is.
+void rSetTypedCharacterConverter(int (*pfnConvert)(int iUnicode));
 // Empties the typed-character buffer (end of every frame, and after a dialog consumed it).
 void rClearKeyboardInputCharacters();
 // All keys and their copies to 0.

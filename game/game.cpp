@@ -3,6 +3,7 @@
 
 #include "audio/game_music.h"
 #include "audio/sound_system.h"
+#include "data/localization.h"
 #include "data/player.h"
 #include "data/savegame.h"
 #include "engine/console.h"
@@ -267,9 +268,28 @@ void OnMaximiseRequested()
     rGraphicsChangeMode(true);
 }
 
+// Typed characters reach the texts in the language's code page.
+int ConvertTypedCharacter(int iUnicode)
+{
+    return UnicodeToCodePage(iActiveWindowsCodePage, iUnicode);
+}
+
+void UncoverAwardsWon()
+{
+    if (AWARDS___CzyZdobylem(false))
+        AWARDS___UncoverJustWon();
+}
+
+const strGameplayHooks GAMEPLAY_HOOKS = {GAME_MODULES___ResetForLevel, INGAME_MENU___IsMenuActive, UncoverAwardsWon};
+
 const strGameInterface GAME_INTERFACE = {GAME_Update, GAME_Render, GAME_UpdateOutOfFocus, GAME_DeInit,
                                          OnMaximiseRequested};
 } // namespace
+
+void GAME___ConnectGameplay()
+{
+    RODEDIZE_GAMEPLAY___SetHooks(&GAMEPLAY_HOOKS);
+}
 
 void GAME___UpdateLevelSwitch(int iCode, double dt)
 {
@@ -307,7 +327,8 @@ void GAME_Init()
 {
     ENGINE_RegisterGame(&GAME_INTERFACE);
     GAME_START_PACE___Reset();
-    RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
+    GAME___ConnectGameplay();
+    rSetTypedCharacterConverter(ConvertTypedCharacter);
     GAME_MODULES___Start(GAME_START_BEFORE_WINDOW);
 
     SetUpGraphics();

@@ -34,6 +34,10 @@ void GAME_MAIN___StartQuitting();
 // Saves the player and shuts every game module down.
 void GAME_DeInit();
 
+// Registers the game's answers the gameplay core asks for (module reset, menu, awards); part of
+// GAME_Init, and the gameplay tests call it alone.
+void GAME___ConnectGameplay();
+
 // The level switch of one frame, given the gameplay update's result (also drives headless runs).
 void GAME___UpdateLevelSwitch(int iCode, double dt);
 

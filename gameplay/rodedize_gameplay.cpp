@@ -40,8 +40,6 @@
 #include "gameplay/teren_particles.h"
 #include "gameplay/game_hud.h"
 #include "gameplay/gameplay_texts.h"
-#include "menus/ingame_menu.h"
-#include "story/awards.h"
 #include "gameplay/bogini_in_game.h"
 #include "gameplay/migawka.h"
 #include "ui/dialog_box.h"
@@ -56,7 +54,7 @@ static bool g_bLevelInitted = false;
 static bool g_bLevelOdrzucony = false;
 static int g_iOdrzuconyTyp = 0;
 static int g_iOdrzuconyLevel = 0;
-static void (*g_pfnResetModulesForLevel)() = nullptr;
+static const strGameplayHooks* g_pHooks = nullptr;
 
 static const double WAHADLO_TEMPO_GRY = 0.75;       // the pendulum runs at 3/4 of real time
 static const double FADE_IN_NA_STARCIE = 0.43;      // seconds of the fade-in at level start
@@ -86,7 +84,9 @@ static const char* const RZYMSKIE_NUMERY[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
 
 bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
-void RODEDIZE_GAMEPLAY___SetModuleReset(void (*pfnReset)()) { g_pfnResetModulesForLevel = pfnReset; }
+void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks) { g_pHooks = pHooks; }
+
+static bool GAMEPLAY_MenuOtwarte() { return g_pHooks && g_pHooks->pfnIsMenuOpen && g_pHooks->pfnIsMenuOpen(); }
 
 // Lowest slot in the given state, -1 when there is none.
 static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
@@ -225,8 +225,8 @@ static void GAMEPLAY_UstawModulyEfektow()
     const strGamePlayParameters& p = GamePlayParams;
     Init_Kulki_Bomba_i_Wstrzymywacz();
     PLAYER___InitLevel();
-    if (g_pfnResetModulesForLevel)
-        g_pfnResetModulesForLevel();
+    if (g_pHooks && g_pHooks->pfnResetModulesForLevel)
+        g_pHooks->pfnResetModulesForLevel();
     GAMEOVER___SetParams(p.iLiniaY, p.iSzerokoscStudni);
     PROWADNICE_ZAGROZENIE___SetParams(p.iLiniaY);
     PROWADNICE_PARTICLES___SetParams(GRAPHICS_SCREEN_HEIGHT, p.iLiniaY);
@@ -316,8 +316,8 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
 {
     if (!g_bLevelInitted)
         return;
-    if (Player.iGameType == GAME_TYPE_SURVIVAL && AWARDS___CzyZdobylem(false))
-        AWARDS___UncoverJustWon();
+    if (Player.iGameType == GAME_TYPE_SURVIVAL && g_pHooks && g_pHooks->pfnUncoverAwardsWon)
+        g_pHooks->pfnUncoverAwardsWon();
     LEVEL_SUCCESS_EFFECT___OFF();
     ParticleSystem___ClearEverything();
     // The dialogs a level (or a resumed save) switched on go off with it, or the next level
@@ -463,7 +463,7 @@ int RODEDIZE_GAMEPLAY___Update()
     FadeControl___Update(pGamePlayFade, dt);
     if (iUpdateIteration == 1)
         FadeControl___StartFadeIn(pGamePlayFade, 1.0 / FADE_IN_NA_STARCIE);
-    if (INGAME_MENU___IsMenuActive())
+    if (GAMEPLAY_MenuOtwarte())
         return GAMEPLAY_TRWA;
 
     GAMEPLAY_UpdateMigawka();

@@ -19,9 +19,15 @@ void RODEDIZE_GAMEPLAY___DeInit();
 bool RODEDIZE_GAMEPLAY___IsInitted();
 
 // ---- One level ----
-// The reset of the modules that start afresh with each level (the game's module table); it
-// runs while a level is set up, after the player's level record. Null: none.
-void RODEDIZE_GAMEPLAY___SetModuleReset(void (*pfnReset)());
+// What the level needs to ask the game flow above it. The game registers the record at start;
+// a missing record or member answers "nothing to do" / false.
+struct strGameplayHooks
+{
+    void (*pfnResetModulesForLevel)(); // the module table's per-level reset, run while a level is set up
+    bool (*pfnIsMenuOpen)();           // the in-game menu covers the level: the level waits
+    void (*pfnUncoverAwardsWon)();     // a survival level ends: uncover the award signs it won
+};
+void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks);
 // Starts a level from its parameters (null: nothing).
 void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p);
 // Ends the running level and releases what it holds.

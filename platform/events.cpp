@@ -1,13 +1,17 @@
 // SDL events and device polling behind the engine's Windows-style input model.
 #include "platform/events.h"
 
-#include "engine/input.h"
+#include "platform/key_codes.h"
 #include "platform/platform_sdl.h"
 #include "platform/window.h"
 
 #include <cstring>
 
 namespace {
+// Where keys that edit text and typed characters go (the engine's input buffer).
+void (*g_pfnKeyCode)(int) = nullptr;
+void (*g_pfnTyped)(int) = nullptr;
+
 bool g_bOverride = false;
 strPlatformInput g_Override;
 
@@ -99,15 +103,19 @@ void ReadMouse(strPlatformInput* pOut)
 void HandleKeyDown(const SDL_KeyboardEvent& e)
 {
     int iCode = BufferedCodeOfScancode(e.keysym.scancode);
-    if (iCode)
-        rAddToKeyboardBuffer(iCode);
+    if (iCode && g_pfnKeyCode)
+        g_pfnKeyCode(iCode);
 }
 
 void HandleTextInput(const char* szText)
 {
     const char* p = szText;
     while (*p)
-        rAddTypedCharacter(PLATFORM_INPUT___NextCodePoint(&p));
+    {
+        int iUnicode = PLATFORM_INPUT___NextCodePoint(&p);
+        if (g_pfnTyped)
+            g_pfnTyped(iUnicode);
+    }
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& e, strPlatformEvents* pOut)
@@ -266,4 +274,10 @@ int PLATFORM_INPUT___NextCodePoint(const char** ppText)
     }
     *ppText += iLength;
     return iCode;
+}
+
+void PLATFORM_EVENTS___SetTypingSinks(void (*pfnKeyCode)(int iCode), void (*pfnTyped)(int iUnicode))
+{
+    g_pfnKeyCode = pfnKeyCode;
+    g_pfnTyped = pfnTyped;
 }

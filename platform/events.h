@@ -23,6 +23,8 @@ struct strPlatformInput
 // Handles every pending event: typed characters and editing keys go to the keyboard buffer,
 // requests for the engine come back in pOut.
 void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut);
+// Where the pump sends keys that edit text (Backspace, Return...) and typed Unicode characters.
+void PLATFORM_EVENTS___SetTypingSinks(void (*pfnKeyCode)(int iCode), void (*pfnTyped)(int iUnicode));
 // This moment's keys, buttons and cursor (or the scripted snapshot while one is set).
 void PLATFORM_INPUT___Read(strPlatformInput* pOut);
 // Scripts the input: every read returns a copy of *p until cleared with null. While scripted,

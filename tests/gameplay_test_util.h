@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/random.h"
-#include "game/game_modules.h"
+#include "game/game.h"
 #include "gameplay/game_hud.h"
 #include "gameplay/gameover.h"
 #include "gameplay/levels_params.h"
@@ -52,7 +52,7 @@ inline void GAMEPLAY_TEST___UnloadModule()
 // are freed when the test ends.
 inline void GAMEPLAY_TEST___LoadModule()
 {
-    RODEDIZE_GAMEPLAY___SetModuleReset(GAME_MODULES___ResetForLevel);
+    GAME___ConnectGameplay();
     if (RODEDIZE_GAMEPLAY___IsInitted())
         return;
     TEST_CLEANUP___AtTestEnd(GAMEPLAY_TEST___UnloadModule);

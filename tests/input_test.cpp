@@ -66,6 +66,7 @@ TEST(Input, TypedCharactersAreConvertedToTheCodePage)
 {
     TEST_LOG___Begin();
     rInitKeyboard();
+    rSetTypedCharacterConverter([](int u) { return UnicodeToCodePage(iActiveWindowsCodePage, u); });
     iActiveWindowsCodePage = CODE_PAGE_1250;
     const char* szTyped = "a\xC5\x82\xE2\x82\xAC"; // a, l with stroke, euro sign
     const char* p = szTyped;
@@ -80,6 +81,7 @@ TEST(Input, TypedCharactersAreConvertedToTheCodePage)
     EXPECT_EQ(BufferedCodes(), (std::vector<int>{0xE9, 127}));
     EXPECT_EQ(TEST_LOG___Lines(), (std::vector<std::string>{" ", "ERROR in UnicodeToCodePage(): unknown unicode_sign ?",
                                                             "unicode_sign: 322", " "}));
+    rSetTypedCharacterConverter(nullptr);
 }
 
 TEST(Input, CodePageConversion)

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -35,10 +37,26 @@ void PrintBlocksInUse()
         if (MemorySystemTab[i].bUsed)
             fprintf(stderr, "  \"%s\", %d bytes\n", MemorySystemTab[i].label, MemorySystemTab[i].num_bytes);
 }
+// The tests keep to their own data folder, test_home beside the tests' folder in the build (the
+// one ctest names too), so a run by hand never touches the player's real one.
+void UseTestDataFolder()
+{
+    char szProgram[4096];
+    ssize_t n = readlink("/proc/self/exe", szProgram, sizeof(szProgram) - 1);
+    std::string sFolder = "/tmp/velmora-tests";
+    if (n > 0)
+    {
+        szProgram[n] = 0;
+        std::string sProgram = szProgram;
+        sFolder = sProgram.substr(0, sProgram.rfind('/')) + "/../test_home";
+    }
+    setenv("XDG_DATA_HOME", sFolder.c_str(), 1);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    UseTestDataFolder();
     ::testing::InitGoogleTest(&argc, argv);
     auto* pListener = new TrackedBlocksListener; // owned by gtest once appended
     ::testing::UnitTest::GetInstance()->listeners().Append(pListener);

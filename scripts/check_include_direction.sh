@@ -1,0 +1,36 @@
+#!/bin/sh
+# Checks that no source file includes a header from a layer above its own. Layers, lowest first:
+#   platform < engine < data, audio, ui, gameplay < menus, story < game
+# Prints every offending include and exits 1 if there is one. Usage: check_include_direction.sh [SOURCE_DIR]
+# One allowed exception: platform code writes its failures to the game's log (engine/console.h),
+# the one engine service with no dependencies of its own.
+cd "${1:-$(dirname "$0")/..}" || exit 2
+rank() {
+  case "$1" in
+    platform) echo 0 ;;
+    engine) echo 1 ;;
+    data|audio|ui|gameplay) echo 2 ;;
+    menus|story) echo 3 ;;
+    game) echo 4 ;;
+    *) echo -1 ;;
+  esac
+}
+status=0
+for dir in platform engine data audio ui gameplay menus story game; do
+  [ -d "$dir" ] || continue
+  own=$(rank "$dir")
+  for file in $(find "$dir" -name '*.cpp' -o -name '*.h' | sort); do
+    for target in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z_]*\)\/.*/\1/p' "$file" | sort -u); do
+      other=$(rank "$target")
+      [ "$other" -gt "$own" ] || continue
+      lines=$(grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file" | grep -v '"engine/console.h"' || true)
+      [ "$dir" = platform ] || lines=$(grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file")
+      if [ -n "$lines" ]; then
+        echo "$lines" | sed "s|^|$file:|"
+        status=1
+      fi
+    done
+  done
+done
+[ $status -eq 0 ] && echo "include direction: every include points down or across"
+exit $status
