@@ -11,6 +11,7 @@
 #include "engine/memory_system.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "gameplay/migawka.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
@@ -19,6 +20,7 @@
 #include "test_log.h"
 #include "test_packs.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -235,4 +237,146 @@ TEST_F(GameWithProfile, StoredVolumesReachTheSoundsAndTheMusicAtStart)
     EXPECT_EQ(AllPlayersConfig.iMusicVolume, 30);
     EXPECT_DOUBLE_EQ(GAME_MUSIC_GetAllMusicVolume(), 0.30);
     EXPECT_DOUBLE_EQ(rGetAllSoundsVolume(), 0.65);
+}
+
+namespace {
+// The whole game from its first frame, as a player meets it: a fresh data folder, the menus.
+struct GameThroughMenus : GameFixture
+{
+    std::string sFolder;
+
+    void SetUp() override
+    {
+        sFolder = TEST_FILES___MakeTempFolder("velmora_menus_data_");
+        ASSERT_FALSE(sFolder.empty());
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        GameFixture::SetUp();
+        MAIN_MENU___SetDirectStart(false);
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        g_szAppDataPath[0] = 0;
+        std::filesystem::remove_all(sFolder);
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+            Frame();
+    }
+    // Waits until the named screen has the player's attention and the shutter is open.
+    void WaitFor(const char* szScreen)
+    {
+        for (int i = 0; i < 4000 && (strcmp(MAIN_MENU___ActiveScreenName(), szScreen) != 0 || !MIGAWKA___IsOpeningFinished()); i++)
+            Frame();
+        ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), szScreen);
+        Frames(2);
+    }
+    void Click(int x, int y)
+    {
+        input.iMouseX = x;
+        input.iMouseY = y;
+        Frame();
+        input.bMouseLeft = true;
+        Frame();
+        input.bMouseLeft = false;
+        Frame();
+    }
+    void Key(int vk)
+    {
+        input.ucKeys[vk] = 1;
+        Frame();
+        input.ucKeys[vk] = 0;
+        Frame();
+    }
+    void TypeName(const char* sz)
+    {
+        for (; *sz; sz++)
+        {
+            rAddTypedCharacter((unsigned char)*sz);
+            Frame();
+        }
+    }
+};
+
+const int PLAY_X = 400, PLAY_Y = 207;
+const int ADVENTURE_X = 400, ADVENTURE_Y = 435;
+const int SURVIVAL_X = 400, SURVIVAL_Y = 515;
+const int MAP_PLAY_X = 640, MAP_PLAY_Y = 530;
+const int MAP_BACK_X = 160, MAP_BACK_Y = 530;
+const int OPTIONS_X = 400, OPTIONS_Y = 338;
+const int FULLSCREEN_X = 400, FULLSCREEN_Y = 273;
+const int OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 337;
+const int EXIT_X = 400, EXIT_Y = 416; // the small buttons close up over the hidden ones
+const int YES_X = 300, YES_Y = 370;
+} // namespace
+
+// A first start forces a name, then Play, Adventure, the map's first level and back from the
+// in-game menu to the main menu; Exit asks and quits, leaving the profile and the settings.
+TEST_F(GameThroughMenus, FirstStartNameEntryPlayALevelBackToTheMenuAndExit)
+{
+    WaitFor("name_entry");
+    EXPECT_EQ(iActivePlayer, -1);
+    TypeName("Ada");
+    Key(VK_RETURN);
+    ASSERT_GE(iActivePlayer, 0);
+    EXPECT_STREQ(Player.szName, "Ada");
+    WaitFor("main_menu");
+
+    Click(PLAY_X, PLAY_Y);
+    WaitFor("game_type");
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("adventure_map");
+    Click(81, 54); // level 9: locked, refused
+    EXPECT_EQ(Player.iAdventureLevel, 1);
+    Click(MAP_PLAY_X, MAP_PLAY_Y);
+    PlayUntilCalm();
+    EXPECT_EQ(Player.iGameType, GAME_TYPE_ADVENTURE);
+    EXPECT_EQ(GamePlayParams.iLevel, 1);
+    EXPECT_EQ(Player.iLives, 2);
+
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(INGAME_MENU___IsMenuActive());
+    INGAME_MENU___ExitMenu(false);
+    RODEDIZE_GAMEPLAY___DeInitLevel();
+    MAIN_MENU___StartMainMenu();
+    WaitFor("main_menu");
+
+    Click(EXIT_X, EXIT_Y);
+    ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), "exit_question");
+    Click(YES_X, YES_Y);
+    EXPECT_TRUE(g_bGameQuitting);
+    GAME_DeInit();
+    EXPECT_TRUE(std::filesystem::exists(sFolder + "/" + Player.szFileName));
+}
+
+// Options: the full-screen switch and the sliders reach the settings; survival hands over its
+// table's level with no lives.
+TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
+{
+    WaitFor("name_entry");
+    Key(VK_RETURN);
+    EXPECT_STREQ(Player.szName, "Player");
+    WaitFor("main_menu");
+    Click(OPTIONS_X, OPTIONS_Y);
+    WaitFor("options");
+    bool bFull = AllPlayersConfig.bFullscreen;
+    Click(FULLSCREEN_X, FULLSCREEN_Y);
+    EXPECT_NE(AllPlayersConfig.bFullscreen, bFull);
+    AllPlayersConfig.bFullscreen = bFull; // headless: keep the window as it is
+    Click(445 + 15, 145); // the music slider near its left end
+    EXPECT_LT(AllPlayersConfig.iMusicVolume, 20);
+    Click(OPTIONS_BACK_X, OPTIONS_BACK_Y);
+    WaitFor("main_menu");
+
+    Click(PLAY_X, PLAY_Y);
+    WaitFor("game_type");
+    Click(SURVIVAL_X, SURVIVAL_Y);
+    WaitFor("survival_table");
+    Click(312, 264); // level V
+    Click(MAP_PLAY_X, MAP_PLAY_Y);
+    PlayUntilCalm();
+    EXPECT_EQ(Player.iGameType, GAME_TYPE_SURVIVAL);
+    EXPECT_EQ(Player.iSurvivalLevel, 5);
+    EXPECT_EQ(Player.iLives, 0);
 }
