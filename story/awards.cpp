@@ -65,6 +65,7 @@ const int ORDERS_IN_MENU[4] = {116, 117, 118, 119};
 const int ORDERS_AFTER_LEVEL[4] = {551, 552, 553, 554};
 const int ORDERS_STORY[4] = {750, 751, 752, 119};
 const int LIGHT_CIRCLE_ORDER = 752;
+const int CAPTION_ORDER = 554; // above the panel in every setting that shows the caption
 
 struct strAwardPoint
 {
@@ -436,6 +437,9 @@ void AWARDS___Init()
     b.iX2 = 780;
     b.iY2 = 395;
     b.iFont = GAMEBUTTON_FONT_SMALL;
+    b.iTextRenderOrder = CAPTION_ORDER;
+    b.bWindowBorder = 0;
+    b.bNoBackground = 1;
     snprintf(b.szText, sizeof(b.szText), " ");
     pCaptionButton = GAMEBUTTON___Create(&b);
     ResetPoints();

@@ -22,6 +22,7 @@ namespace
 const int ORDER_VEIL = 570;
 const int ORDER_FLAMES = 571;
 const int ORDER_FIGURES = 572;
+const int CAPTION_ORDER = ORDER_FIGURES; // the comment above the veil
 const uint32_t VEIL_COLOR = 0x70100000u;
 const uint32_t PRINCE_COLOR = 0xFFDFDFDFu;
 const int GODDESS_X = 400, GODDESS_Y = 290;
@@ -278,6 +279,9 @@ void BOGINI___Init()
     b.iX2 = 780;
     b.iY2 = 105;
     b.iFont = GAMEBUTTON_FONT_SMALL;
+    b.iTextRenderOrder = CAPTION_ORDER;
+    b.bWindowBorder = 0;
+    b.bNoBackground = 1;
     snprintf(b.szText, sizeof(b.szText), " ");
     pCaptionButton = GAMEBUTTON___Create(&b);
     iState = BOGINI_IDLE;
