@@ -154,9 +154,9 @@ TEST_F(LevelEnd, WonLevelBricksForFourSecondsThenTheSummary)
     EXPECT_NEAR(DoFazy(SUKCES_OKNO), 4.0, 0.011);
     EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
     // The dialog got the rows under its title: here the time, a record in yellow.
-    EXPECT_STREQ(pDialogBox_LevelSuccess->szWiersze[2], "0:10.00");
+    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[1], "0:10.00");
     EXPECT_EQ(pDialogBox_LevelSuccess->dwTextColors[2], 0xFFFFFF00u);
-    EXPECT_STREQ(pDialogBox_LevelSuccess->szWiersze[8], "350");
+    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[7], "350");
     // Phase 5 has no end of its own.
     EXPECT_GE(DoFazy(SUKCES_KONIEC, 0.01, 3.0), 3.0);
 }

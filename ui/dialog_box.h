@@ -1,31 +1,69 @@
-// Dialog boxes: a modal panel centred on the screen with up to four buttons, switched on and
-// off by its owner and polled every frame for a result code.
+// Dialog boxes: a modal panel centred on the screen, cut from the rock picture with soft
+// rounded edges and a pulsing frame, with up to four buttons, up to thirty text rows, an
+// optional multi-line central text and, for the name entry, a one-line text field. Switched on
+// and off by its owner and polled every frame for a result code (0: nothing decided yet).
 #pragma once
 #include <cstdint>
 
-const int DIALOG_MAX_PRZYCISKOW = 4;
+struct strTexture;
+struct strGameButton;
+struct strGameText;
+struct strFadeControl;
+
+const int DIALOG_MAX_PRZYCISKOW = 7;
 const int DIALOG_MAX_WIERSZY = 30;
-const int DIALOG_DLUGOSC_WIERSZA = 160;
+const int DIALOG_NAME_SIZE = 23;
 
 // Kinds.
-const int DIALOG_IMIE = 0;
-const int DIALOG_PODSUMOWANIE = 1;
-const int DIALOG_TAK_NIE = 2;
-const int DIALOG_GOTOWY = 3;
-const int DIALOG_ZAPIS = 4;
-const int DIALOG_KOMUNIKAT = 5;
-const int DIALOG_AUTORZY = 6;
-const int DIALOG_JEZYK = 7;
+const int DIALOG_IMIE = 0;          // name entry: 1 OK, 2 cancel
+const int DIALOG_PODSUMOWANIE = 1;  // level summary: 1
+const int DIALOG_TAK_NIE = 2;       // yes / no: 3 yes, 4 no
+const int DIALOG_GOTOWY = 3;        // before a level: 1
+const int DIALOG_ZAPIS = 4;         // a saved game exists: 5 continue, 6 new game, 2 cancel
+const int DIALOG_KOMUNIKAT = 5;     // a message: 1
+const int DIALOG_AUTORZY = 6;       // the authors list: 1
+const int DIALOG_JEZYK = 7;         // language change notice: 1
 const int DIALOG_ILOSC_RODZAJOW = 8;
+
+// Button slots of the name entry.
+const int DIALOG_OK = 0;
+const int DIALOG_CANCEL = 1;
+const int DIALOG_OK2 = 2;
+
+// Result codes.
+const int DIALOG_WYNIK_OK = 1;
+const int DIALOG_WYNIK_CANCEL = 2;
+const int DIALOG_WYNIK_TAK = 3;
+const int DIALOG_WYNIK_NIE = 4;
+const int DIALOG_WYNIK_KONTYNUUJ = 5;
+const int DIALOG_WYNIK_NOWA_GRA = 6;
+
+// Fixed text rows.
+const int DIALOG_WIERSZ_TYTUL = 0;
+const int DIALOG_WIERSZ_PROMPT = 2;
+const int DIALOG_WIERSZ_IMIE = 3;
 
 struct strGameDialogBox
 {
     uint8_t bOn;
     int32_t iKind;
-    double dTimeOn;
+    strTexture* pBackground;
+    strTexture* pCaret;
+    double dCaretBlink;
+    int32_t iCaret;                   // characters before the caret
+    int32_t iMaxLength;               // most characters accepted (at most DIALOG_NAME_SIZE - 1)
+    char szTypedName[DIALOG_NAME_SIZE];
+    uint8_t bRename;                  // the owner edits an existing name
+    uint8_t bRefreshName;
+    uint8_t bPromptLower;
+    strTexture* pFieldBackground;
+    strTexture* pFrameTexture;        // shared, not owned
+    strGameButton* pButtons[DIALOG_MAX_PRZYCISKOW];
+    strGameButton* pCentralText;
+    strGameText* pTexts[DIALOG_MAX_WIERSZY];
     uint32_t dwTextColors[DIALOG_MAX_WIERSZY];
-    char szWiersze[DIALOG_MAX_WIERSZY][DIALOG_DLUGOSC_WIERSZA]; // the owner's text rows, "" unused
-    int32_t iWcisniety;  // button slot the left button went down on, -1 none
+    strFadeControl* pFade;
+    double dTimeOn;                   // seconds since switched on
     void Init();
 };
 
@@ -35,9 +73,11 @@ void GAME_DIALOG_BOX___Destroy(strGameDialogBox** pp);
 void GAME_DIALOG_BOX___ON(strGameDialogBox* p);
 void GAME_DIALOG_BOX___OFF(strGameDialogBox* p);
 bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p);
-// The result of this frame: 0 nothing decided, else the code of the button clicked (pressed
-// and released inside it).
 int GAME_DIALOG_BOX___Update(strGameDialogBox* p);
 void GAME_DIALOG_BOX___Render(strGameDialogBox* p);
-// Sets one of the owner's text rows and its colour (rows outside 0..29 are ignored).
+// Replaces the central text ('^' breaks lines).
+void GAME_DIALOG_BOX___SetCentralText(strGameDialogBox* p, const char* szText);
+// Replaces one text row and its colour (rows outside 0..29 are ignored; "" clears the row).
 void GAME_DIALOG_BOX___SetRow(strGameDialogBox* p, int iRow, const char* szText, uint32_t dwColor);
+// The panel size of a kind.
+void GAME_DIALOG_BOX___PanelSize(int iKind, int* pWidth, int* pHeight);

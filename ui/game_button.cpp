@@ -11,6 +11,7 @@
 #include "engine/memory_system.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "ui/font.h"
 #include "ui/game_window_border.h"
 #include "ui/interface_common_resources.h"
 
@@ -44,6 +45,11 @@ const uint32_t COMMON_DISABLED = 0xFF3F3F3F;
 const uint32_t BEVEL_LIGHT = 0xC8AFAFAF;
 const uint32_t BEVEL_DARK = 0xC82B2B2B;
 const uint32_t BEVEL_HELD_LIGHT = 0xC8595959;
+const uint32_t CAPTION_GLOW = 0xFFFF0F0F;
+const uint32_t CAPTION_HELD = 0xFF8F0000;
+const int CAPTION_HELD_SHIFT_X = 3;
+const int CAPTION_HELD_SHIFT_Y = 2;
+const int CHECK_BOX_CAPTION_SHIFT = 30;
 
 bool IsPushButton(const strGameButton* b) { return !b->bLabel && !b->bCheckButton; }
 bool IsHeld(const strGameButton* b) { return b->iState == GAMEBUTTON_DOWN || b->iState == GAMEBUTTON_CLICKED; }
@@ -88,22 +94,81 @@ void UseCommonTextures(strGameButton* b)
         INTERFACE_COMMON_RESOURCES___Textures[b->bDialogLayer ? ICR_BUTTON_DIALOG_CLICKED : ICR_BUTTON_CLICKED];
 }
 
-// Captions are drawn once the game's fonts are wired in.
+strGameFont* CaptionFont(const strGameButton* b)
+{
+    switch (b->iFont)
+    {
+    case GAMEBUTTON_FONT_SMALL:
+        return hRodedizeFontSmall;
+    case GAMEBUTTON_FONT_TINY:
+        return hRodedizeFontTiny;
+    default:
+        return hRodedizeFontBig;
+    }
+}
+
 void DestroyLines(strGameButton* b)
 {
     for (strGameText*& p : b->pLines)
-        p = nullptr;
+        GAMEFONTS___DestroyText(&p);
 }
 
+// Lines are created until the first one that gives no text (an empty line or a missing font).
+// The count is not cleared first: a caption changed to "" keeps its count with null lines.
 void MakeMultiLineText(strGameButton* b, const char* szText)
 {
+    if (!szText || !szText[0])
+        return;
     char szLines[GAMEBUTTON_MAX_LINII_TEXTU][GAMEBUTTON_MAX_CHARACTERS + 1];
-    if (szText && szText[0])
-        GAMEBUTTON___SplitCaption(szText, szLines);
-    (void)b;
+    GAMEBUTTON___SplitCaption(szText, szLines);
+    strGameFont* pFont = CaptionFont(b);
+    for (int i = 0; i < GAMEBUTTON_MAX_LINII_TEXTU; ++i)
+    {
+        b->pLines[i] = GAMEFONTS___CreateText(pFont, szLines[i]);
+        if (!b->pLines[i])
+            break;
+        rSetRenderOrderIndex(b->pLines[i]->pTexture, b->iTextRenderOrder);
+        b->iLineCount = i + 1;
+    }
 }
 
-void RenderLines(const strGameButton*, int) {}
+uint32_t CaptionColour(const strGameButton* b)
+{
+    if (b->bLabel)
+        return WHITE;
+    return IsHeld(b) ? CAPTION_HELD : rFadeColors(WHITE, CAPTION_GLOW, b->dHighlight);
+}
+
+void RenderLines(const strGameButton* b, int cy)
+{
+    const strGameFont* pFont = CaptionFont(b);
+    if (!pFont)
+        return;
+    const int iPitch = abs(pFont->iTextBottom - pFont->iTextTop);
+    const int iMid = (pFont->iTextTop + pFont->iTextBottom) / 2;
+    int x = (b->iX1 + b->iX2) / 2;
+    if (b->iTextAlign == GAMEBUTTON_ALIGN_LEFT)
+        x = b->iX1;
+    else if (b->iTextAlign == GAMEBUTTON_ALIGN_RIGHT)
+        x = b->iX2;
+    int dx = 0, dy = 0;
+    if (!b->bLabel && IsHeld(b))
+    {
+        dx = CAPTION_HELD_SHIFT_X;
+        dy = CAPTION_HELD_SHIFT_Y;
+    }
+    if (b->bCheckButton)
+        dx += CHECK_BOX_CAPTION_SHIFT;
+    const int n = b->iLineCount;
+    for (int i = 0; i < n && i < GAMEBUTTON_MAX_LINII_TEXTU; ++i)
+    {
+        if (!b->pLines[i])
+            continue;
+        int y = n == 1 ? cy - iMid
+                       : cy - static_cast<int>(n * iPitch * 0.5) + static_cast<int>(i * iPitch) - pFont->iTextTop;
+        GAMEFONTS___RenderTextAt(b->pLines[i], x + dx, y + dy, CaptionColour(b), b->iTextAlign);
+    }
+}
 
 void EmitSparkles(strGameButton* b, int cx, int cy, double dt)
 {

@@ -154,3 +154,10 @@ void INTERFACE_COMMON_RESOURCES___DrawRect(strTexture* t, int x, int y, int iWid
     p.dwColor = dwColor;
     rDrawSprite(&p);
 }
+
+uint32_t INTERFACE_COMMON_RESOURCES___RockPixel(const strTexture* pImage, int x, int y)
+{
+    if (!pImage || !pImage->data || x < 0 || y < 0 || x >= pImage->iWidth || y >= pImage->iHeight)
+        return 0xFF000000;
+    return pImage->data[y * pImage->iWidth + x];
+}

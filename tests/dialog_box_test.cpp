@@ -1,0 +1,209 @@
+#include "ui/dialog_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/file_system.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "test_packs.h"
+#include "ui/font.h"
+#include "ui/game_button.h"
+#include "ui/interface_common_resources.h"
+#include "widget_test_util.h"
+
+namespace {
+
+class DialogBox : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        for (int pack = 1; pack <= 3; ++pack)
+            rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+        GAMEFONTS___Init();
+        INTERFACE_COMMON_RESOURCES___Init();
+    }
+    static void TearDownTestSuite()
+    {
+        INTERFACE_COMMON_RESOURCES___DeInit();
+        GAMEFONTS___DeInit();
+        for (int pack = 1; pack <= 3; ++pack)
+            rFileSystem___FreeAllResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+    }
+    void SetUp() override { WIDGET_TEST___Reset(0, 0); }
+};
+
+void Type(strGameDialogBox* d, const std::vector<int>& codes)
+{
+    rClearKeyboardInputCharacters();
+    for (int c : codes)
+        rAddToKeyboardBuffer(c);
+    WIDGET_TEST___Frame(0, 0, false);
+    GAME_DIALOG_BOX___Update(d);
+}
+
+// Presses and releases the left button at (x1, y1) and (x2, y2); the result of the release.
+int ClickAndRelease(strGameDialogBox* d, int x1, int y1, int x2, int y2)
+{
+    WIDGET_TEST___Frame(x1, y1, false);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), 0);
+    WIDGET_TEST___Frame(x1, y1, true);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), 0);
+    WIDGET_TEST___Frame(x2, y2, false);
+    return GAME_DIALOG_BOX___Update(d);
+}
+
+const strDrawSpriteParams* SpriteOf(const strTexture* t)
+{
+    for (int i = 0; i < g_iNumSprites; ++i)
+        if (g_Sprites[i].pTexture == t)
+            return &g_Sprites[i];
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(DialogBox, NameEntryKeys)
+{
+    const int BS = 8, DEL = 46, HOME = 36, END = 35, LEFT = 37, RIGHT = 39;
+    const std::string sFull = "ABCDEFGHIJKLMNOP";
+    struct
+    {
+        std::string sName;
+        int iCaret;
+        std::vector<int> keys;
+        std::string sAfter;
+        int iCaretAfter;
+    } cases[] = {
+        {sFull, 16, {'Q'}, sFull, 16},                         // a seventeenth character does nothing
+        {sFull, 2, {'x'}, "ABxCDEFGHIJKLMNO", 3},              // in the middle the last one falls off
+        {"ABCDEFGHIJKLMN", 14, {'x', 'y', 'z'}, "ABCDEFGHIJKLMNxy", 16}, // the rest is ignored
+        {"ab", 1, {' ', '-', '7', '!', '.' + 0x80}, "a -7b", 4}, // only letters, digits, space, '-'
+        {"abc", 0, {BS, LEFT}, "abc", 0},
+        {"abc", 2, {BS}, "ac", 1},
+        {"abc", 1, {DEL}, "ac", 1},
+        {"abc", 3, {DEL, RIGHT}, "abc", 3},
+        {"abc", 1, {HOME}, "abc", 0},
+        {"abc", 1, {END, LEFT, LEFT}, "abc", 1},
+        {"abc", 1, {RIGHT}, "abc", 2},
+    };
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    ASSERT_NE(d, nullptr);
+    GAME_DIALOG_BOX___ON(d);
+    d->iMaxLength = 16;
+    for (const auto& c : cases)
+    {
+        snprintf(d->szTypedName, sizeof(d->szTypedName), "%s", c.sName.c_str());
+        d->iCaret = c.iCaret;
+        Type(d, c.keys);
+        EXPECT_EQ(std::string(d->szTypedName), c.sAfter) << c.sName << " caret " << c.iCaret;
+        EXPECT_EQ(d->iCaret, c.iCaretAfter) << c.sName << " caret " << c.iCaret;
+        EXPECT_EQ(rKeyboardInputCharacters[0], 0);
+    }
+    // The name row follows the typing.
+    EXPECT_NE(d->pTexts[DIALOG_WIERSZ_IMIE], nullptr);
+    GAME_DIALOG_BOX___Destroy(&d);
+    EXPECT_EQ(d, nullptr);
+}
+
+TEST_F(DialogBox, ACaretIsPlacedByAClickInTheField)
+{
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    GAME_DIALOG_BOX___ON(d);
+    d->iMaxLength = 16;
+    snprintf(d->szTypedName, sizeof(d->szTypedName), "WWWiii");
+    const int iWidth3 = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, "WWW");
+    ASSERT_GT(iWidth3, 0);
+    struct
+    {
+        int x, y;
+        int iCaret;
+    } cases[] = {
+        {180, 300, 0},             // the left edge
+        {180 + iWidth3, 300, 2},   // the first prefix as wide as the distance: one before it
+        {610, 300, 6},             // beyond the name: its end
+        {180 + iWidth3, 270, 4},   // above the field: the caret stays
+    };
+    for (const auto& c : cases)
+    {
+        d->iCaret = 4;
+        WIDGET_TEST___Frame(c.x, c.y, false);
+        GAME_DIALOG_BOX___Update(d);
+        WIDGET_TEST___Frame(c.x, c.y, true);
+        GAME_DIALOG_BOX___Update(d);
+        EXPECT_EQ(d->iCaret, c.iCaret) << c.x << "," << c.y;
+    }
+    GAME_DIALOG_BOX___Destroy(&d);
+}
+
+TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
+{
+    struct
+    {
+        int iKind, x, y, iResult;
+    } cases[] = {
+        {DIALOG_IMIE, 265, 375, 1},     {DIALOG_IMIE, 535, 375, 2},     {DIALOG_PODSUMOWANIE, 400, 423, 1},
+        {DIALOG_TAK_NIE, 300, 370, 3},  {DIALOG_TAK_NIE, 500, 370, 4},  {DIALOG_GOTOWY, 400, 370, 1},
+        {DIALOG_ZAPIS, 400, 300, 5},    {DIALOG_ZAPIS, 400, 370, 6},    {DIALOG_ZAPIS, 400, 440, 2},
+        {DIALOG_KOMUNIKAT, 400, 370, 1}, {DIALOG_AUTORZY, 400, 470, 1}, {DIALOG_JEZYK, 400, 370, 1},
+    };
+    for (const auto& c : cases)
+    {
+        strGameDialogBox* d = GAME_DIALOG_BOX___Create(c.iKind);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), 0); // off: nothing
+        GAME_DIALOG_BOX___ON(d);
+        if (c.iKind == DIALOG_IMIE)
+            d->pButtons[c.x < 400 ? DIALOG_OK2 : DIALOG_OK]->bDisabled = 1; // the owner keeps one OK
+        EXPECT_EQ(ClickAndRelease(d, c.x, c.y, c.x, c.y), c.iResult) << "kind " << c.iKind << " at " << c.x;
+        EXPECT_EQ(ClickAndRelease(d, c.x, c.y, 10, 10), 0) << "kind " << c.iKind;
+        EXPECT_EQ(ClickAndRelease(d, 10, 10, c.x, c.y), 0) << "kind " << c.iKind;
+        GAME_DIALOG_BOX___Destroy(&d);
+    }
+    EXPECT_EQ(GAME_DIALOG_BOX___Create(8), nullptr);
+}
+
+TEST_F(DialogBox, EnterConfirmsTheNameOnlyWithAnOkButtonEnabled)
+{
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    for (bool bEnabled : {true, false})
+    {
+        GAME_DIALOG_BOX___ON(d);
+        d->pButtons[DIALOG_OK2]->bDisabled = 1;
+        d->pButtons[DIALOG_OK]->bDisabled = !bEnabled;
+        WIDGET_TEST___Frame(0, 0, false);
+        rKeyboard[VK_RETURN] = 1;
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? 1 : 0);
+        rKeyboard[VK_RETURN] = 0;
+    }
+    GAME_DIALOG_BOX___Destroy(&d);
+}
+
+TEST_F(DialogBox, PanelHasASoftRoundedEdgeAndGrowsIn)
+{
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_KOMUNIKAT);
+    ASSERT_NE(d->pBackground, nullptr);
+    EXPECT_EQ(d->pBackground->iWidth, 440);
+    EXPECT_EQ(d->pBackground->iHeight, 260);
+    GAME_DIALOG_BOX___ON(d);
+    rClearAllSprites();
+    GAME_DIALOG_BOX___Render(d);
+    const strDrawSpriteParams* s = SpriteOf(d->pBackground);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->dXScale, 0.1);
+    EXPECT_EQ(s->dwColor, 0x009A9A9Au);
+    GameState.dFrameTime = 0.1;
+    for (int i = 0; i < 2; ++i)
+        GAME_DIALOG_BOX___Update(d);
+    rClearAllSprites();
+    GAME_DIALOG_BOX___Render(d);
+    s = SpriteOf(d->pBackground);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->dXScale, 1.0);
+    EXPECT_EQ(s->dwColor, 0xFF9A9A9Au);
+    rClearAllSprites();
+    GAME_DIALOG_BOX___Destroy(&d);
+}
