@@ -167,7 +167,6 @@ void UpdateLevelSwitch(int iCode, double dt)
 
 void OpenInGameMenu()
 {
-    rPauseAllSounds_InGameMenu();
     RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu();
     INGAME_MENU___StartMenu();
 }
@@ -175,7 +174,6 @@ void OpenInGameMenu()
 void ResumeFromInGameMenu()
 {
     INGAME_MENU___ExitMenu(true);
-    rResumeAllSounds_InGameMenu();
     RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
     GAME_HUD___ClearRequestForInGameMenu();
 }

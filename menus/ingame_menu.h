@@ -17,3 +17,5 @@ bool INGAME_MENU___IsMenuActive();
 // The player's choice this frame: nothing, back to the main menu, or resume.
 int INGAME_MENU___Update();
 void INGAME_MENU___Render();
+// The panel goes back to its layer under the level's texts.
+void INGAME_MENU___UpdateRenderOrder();

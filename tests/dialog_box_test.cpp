@@ -5,10 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/file_system.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "test_packs.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -21,8 +19,7 @@ class DialogBox : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        for (int pack = 1; pack <= 3; ++pack)
-            rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+        WIDGET_TEST___LoadPacks();
         GAMEFONTS___Init();
         INTERFACE_COMMON_RESOURCES___Init();
     }
@@ -30,8 +27,7 @@ protected:
     {
         INTERFACE_COMMON_RESOURCES___DeInit();
         GAMEFONTS___DeInit();
-        for (int pack = 1; pack <= 3; ++pack)
-            rFileSystem___FreeAllResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+        WIDGET_TEST___FreePacks();
     }
     void SetUp() override { WIDGET_TEST___Reset(0, 0); }
 };

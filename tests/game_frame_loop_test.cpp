@@ -15,6 +15,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
+#include "ui/particle_system.h"
 #include "platform/events.h"
 #include "test_files.h"
 #include "test_log.h"
@@ -84,7 +85,44 @@ struct GameFixture : ::testing::Test
             Frame();
         ASSERT_TRUE(RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
     }
+
+    // One frame over (x, y), one with the left button down, one released.
+    void Click(int x, int y)
+    {
+        input.iMouseX = x;
+        input.iMouseY = y;
+        input.bMouseLeft = false;
+        Frame();
+        input.bMouseLeft = true;
+        Frame();
+        input.bMouseLeft = false;
+        Frame();
+    }
+
+    void PressEscape()
+    {
+        input.ucKeys[VK_ESCAPE] = 1;
+        Frame();
+        input.ucKeys[VK_ESCAPE] = 0;
+        Frame();
+    }
 };
+
+bool AllParticlesFrozen(bool bFrozen)
+{
+    for (const strParticle& p : Particles)
+        if (p.bActive && p.bFrozen != bFrozen)
+            return false;
+    return true;
+}
+
+// The in-game menu's rows (centre y) and the message dialog's OK.
+const int MENU_X = 400;
+const int MENU_GO_TO_MAIN_MENU_Y = 356;
+const int MENU_CONTINUE_Y = 420;
+const int SOUNDS_SLIDER_X = 550;
+const int SOUNDS_SLIDER_Y = 228;
+const int DIALOG_OK_Y = 370;
 } // namespace
 
 TEST_F(GameFixture, WarmUpThenLoadingThenALevelRuns)
@@ -379,4 +417,54 @@ TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
     EXPECT_EQ(Player.iGameType, GAME_TYPE_SURVIVAL);
     EXPECT_EQ(Player.iSurvivalLevel, 5);
     EXPECT_EQ(Player.iLives, 0);
+}
+
+TEST_F(GameFixture, InGameMenuFreezesTheLevelSetsTheVolumeAndContinues)
+{
+    PlayUntilCalm();
+    PressEscape();
+    ASSERT_TRUE(INGAME_MENU___IsMenuActive());
+    EXPECT_TRUE(AllParticlesFrozen(true));
+    // The sounds slider, dragged past its left end, sets the volume to 0 at once.
+    input.iMouseX = SOUNDS_SLIDER_X;
+    input.iMouseY = SOUNDS_SLIDER_Y;
+    Frame();
+    input.bMouseLeft = true;
+    Frame();
+    EXPECT_GT(AllPlayersConfig.iSoundsVolume, 40);
+    input.iMouseX = 0;
+    Frame();
+    EXPECT_EQ(AllPlayersConfig.iSoundsVolume, 0);
+    EXPECT_EQ(rGetAllSoundsVolume(), 0.0);
+    input.bMouseLeft = false;
+    Frame();
+    Click(MENU_X, MENU_CONTINUE_Y);
+    EXPECT_FALSE(INGAME_MENU___IsMenuActive());
+    EXPECT_TRUE(AllParticlesFrozen(false));
+    EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+}
+
+TEST_F(GameWithProfile, BackToTheMainMenuSavesBeforeLeavingAndAFailedSaveStaysInTheLevel)
+{
+    PlayUntilCalm();
+    ASSERT_GE(iActivePlayer, 0);
+    SAVEGAME___Clear(&Player);
+    PressEscape();
+    // No profile to save into: the failure is shown and OK keeps the player in the menu.
+    const int iPlayer = iActivePlayer;
+    iActivePlayer = -1;
+    Click(MENU_X, MENU_GO_TO_MAIN_MENU_Y);
+    iActivePlayer = iPlayer;
+    EXPECT_FALSE(SAVEGAME___Exists(&Player));
+    Click(MENU_X, DIALOG_OK_Y);
+    EXPECT_TRUE(INGAME_MENU___IsMenuActive());
+    EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+
+    // Saved: the save exists while the level still runs, and OK leaves for the main menu.
+    Click(MENU_X, MENU_GO_TO_MAIN_MENU_Y);
+    EXPECT_TRUE(SAVEGAME___Exists(&Player));
+    EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    Click(MENU_X, DIALOG_OK_Y);
+    EXPECT_FALSE(INGAME_MENU___IsMenuActive());
+    EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
 }

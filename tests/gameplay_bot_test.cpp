@@ -95,6 +95,7 @@ TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
     EXPECT_GT(iWygranych, 0);
     EXPECT_LT(iWygranych, 3);
     RODEDIZE_GAMEPLAY___DeInitLevel();
+    MIGAWKA___DeInit();
 }
 
 TEST(GameplayBot, LastLifeLostClosesTheShutterAndEndsTheGame)

@@ -13,6 +13,7 @@
 #include "gameplay/game_hud.h"
 #include "gameplay/gameover.h"
 #include "gameplay/levels_params.h"
+#include "gameplay/migawka.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "test_cleanup.h"
 #include "test_log.h"
@@ -36,8 +37,12 @@ inline void GAMEPLAY_TEST___NextInputFrame()
     rMousePosY_LastFrame = rMousePosY;
 }
 
-// Tears the level down if one runs.
-inline void GAMEPLAY_TEST___EndLevel() { RODEDIZE_GAMEPLAY___DeInitLevel(); }
+// Tears the level down if one runs, and frees the shutter's pictures a test may have made.
+inline void GAMEPLAY_TEST___EndLevel()
+{
+    RODEDIZE_GAMEPLAY___DeInitLevel();
+    MIGAWKA___DeInit();
+}
 
 // Ends the level and frees the module's resources.
 inline void GAMEPLAY_TEST___UnloadModule()

@@ -63,6 +63,7 @@ TEST(WellEffectsInPlay, AWonLevelShowsEveryEffectOnTheWayAndBreaksItsFloorInARin
         EXPECT_TRUE(widziane.count(sz)) << sz;
     // The level's teardown clears the pool.
     RODEDIZE_GAMEPLAY___DeInitLevel();
+    MIGAWKA___DeInit();
     EXPECT_EQ(PARTICLE_SYSTEM___ActiveCount(), 0);
     LEVEL_SUCCESS_EFFECT___DeInit();
     PROWADNICE_PARTICLES___DeInit();

@@ -26,3 +26,19 @@ inline void WIDGET_TEST___Frame(int x, int y, bool bLeftDown)
     rMousePosY = y;
     rMouseLeftButton = bLeftDown ? 1 : 0;
 }
+
+#include "engine/file_system.h"
+#include "test_packs.h"
+
+// The packs that hold the interface pictures, fonts and backgrounds, resident for a suite.
+inline void WIDGET_TEST___LoadPacks()
+{
+    for (int pack = 1; pack <= 3; ++pack)
+        rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+}
+
+inline void WIDGET_TEST___FreePacks()
+{
+    for (int pack = 1; pack <= 3; ++pack)
+        rFileSystem___FreeAllResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+}

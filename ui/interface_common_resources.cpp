@@ -2,14 +2,17 @@
 // drawing and sound helpers every widget uses.
 #include "ui/interface_common_resources.h"
 
+#include "audio/sound_bank.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "ui/generated_textures.h"
+#include "ui/particle_system.h"
 
 const char* const INTERFACE_ROCK_IMAGE = "cliff0068_01_3.bmp";
 
 strTexture* INTERFACE_COMMON_RESOURCES___Textures[INTERFACE_COMMON_TEXTURES];
 strSound* INTERFACE_COMMON_RESOURCES___Sounds[INTERFACE_COMMON_SOUNDS];
+strParticleParams INTERFACE_COMMON_RESOURCES___ParticleParams;
 
 namespace {
 
@@ -61,26 +64,58 @@ void LoadSlot(const strLoadedSlot& s)
     INTERFACE_COMMON_RESOURCES___Textures[s.iSlot] = t;
 }
 
-strTexture* MakeSparkle(int iRenderOrder)
+const char* const SOUND_FILES[INTERFACE_COMMON_SOUNDS] = {
+    "organic_nav_18_edited_down.wav", "generalclick09.wav", "arrow_hit_flesh_04___ziuuu_6_mono.wav"};
+strWaveFile* g_Waves[INTERFACE_COMMON_SOUNDS];
+
+const double SPARKLE_PHASE = 0.2;
+const double SPARKLE_MIN_SPIN = 0.3;
+const double SPARKLE_MAX_SPIN = 3.0;
+
+// Named so that a saved game's frozen sparkles find their picture again.
+strTexture* MakeSparkle(const char* szName, int iRenderOrder)
 {
     strTexture* t = GenerateTexture_LightCircle(SPARKLE_SIZE, SPARKLE_SIZE);
-    if (!t)
-        return nullptr;
-    t->bAdditive = true;
-    rUpdateTexture(t);
-    rSetRenderOrderIndex(t, iRenderOrder);
+    PARTICLE_SYSTEM___PrepareTexture(t, szName, iRenderOrder);
     return t;
 }
 
-// The interface sounds and sparkles join in when the sound system and the particle pool offer
-// them.
-void InitSounds() {}
-void DeInitSounds() {}
+// The interface keeps talking while the in-game menu pauses the game's sounds.
+void InitSounds()
+{
+    SOUND_BANK___Load(SOUND_FILES, INTERFACE_COMMON_SOUNDS, 1, g_Waves, INTERFACE_COMMON_RESOURCES___Sounds);
+    for (strSound* s : INTERFACE_COMMON_RESOURCES___Sounds)
+        rSetSound_InGameMenuPause(s, false);
+}
+
+void DeInitSounds() { SOUND_BANK___Free(INTERFACE_COMMON_SOUNDS, 1, g_Waves, INTERFACE_COMMON_RESOURCES___Sounds); }
+
+void InitSparkleTemplate()
+{
+    strParticleParams& t = INTERFACE_COMMON_RESOURCES___ParticleParams;
+    PARTICLE_SYSTEM___InitTemplate(&t, "button_particle", nullptr, SPARKLE_PHASE, SPARKLE_PHASE, SPARKLE_PHASE);
+    PARTICLE_SYSTEM___Rotation(&t, SPARKLE_MIN_SPIN, SPARKLE_MAX_SPIN);
+    t.bRandomColor = true;
+}
 
 } // namespace
 
-void INTERFACE_COMMON_RESOURCES___PlaySound(int) {}
-void INTERFACE_COMMON_RESOURCES___StartSparkle(int, int, uint32_t, bool) {}
+void INTERFACE_COMMON_RESOURCES___PlaySound(int iSlot)
+{
+    if (iSlot >= 0 && iSlot < INTERFACE_COMMON_SOUNDS)
+        rPlaySound(INTERFACE_COMMON_RESOURCES___Sounds[iSlot], false);
+}
+
+void INTERFACE_COMMON_RESOURCES___StartSparkle(int x, int y, uint32_t dwColor, bool bDialogLayer)
+{
+    strParticleParams p = INTERFACE_COMMON_RESOURCES___ParticleParams;
+    p.pTexture = INTERFACE_COMMON_RESOURCES___Textures[bDialogLayer ? ICR_SPARKLE_DIALOG : ICR_SPARKLE];
+    p.dPosX = x;
+    p.dPosY = y;
+    p.dwColor = dwColor;
+    p.bRandomColor = false;
+    StartParticle(&p);
+}
 
 void INTERFACE_COMMON_RESOURCES___Init()
 {
@@ -88,8 +123,9 @@ void INTERFACE_COMMON_RESOURCES___Init()
         return;
     for (const strLoadedSlot& s : LOADED_SLOTS)
         LoadSlot(s);
-    INTERFACE_COMMON_RESOURCES___Textures[ICR_SPARKLE] = MakeSparkle(108);
-    INTERFACE_COMMON_RESOURCES___Textures[ICR_SPARKLE_DIALOG] = MakeSparkle(306);
+    INTERFACE_COMMON_RESOURCES___Textures[ICR_SPARKLE] = MakeSparkle("interface_sparkle", 108);
+    INTERFACE_COMMON_RESOURCES___Textures[ICR_SPARKLE_DIALOG] = MakeSparkle("interface_sparkle_dialog", 306);
+    InitSparkleTemplate();
     InitSounds();
     g_bInitted = true;
 }

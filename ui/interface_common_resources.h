@@ -7,6 +7,7 @@
 
 struct strTexture;
 struct strSound;
+struct strParticleParams;
 
 const int INTERFACE_COMMON_TEXTURES = 13;
 const int INTERFACE_COMMON_SOUNDS = 3;
@@ -36,6 +37,8 @@ extern const char* const INTERFACE_ROCK_IMAGE;
 
 extern strTexture* INTERFACE_COMMON_RESOURCES___Textures[INTERFACE_COMMON_TEXTURES];
 extern strSound* INTERFACE_COMMON_RESOURCES___Sounds[INTERFACE_COMMON_SOUNDS];
+// The sparkle template "button_particle"; the button gives each sparkle its place and colour.
+extern strParticleParams INTERFACE_COMMON_RESOURCES___ParticleParams;
 
 // Slots 0..10 and the sounds.
 void INTERFACE_COMMON_RESOURCES___Init();

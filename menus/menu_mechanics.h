@@ -1,0 +1,23 @@
+// A page of menu buttons: whether it takes input and is drawn, and its buttons.
+#pragma once
+#include <cstdint>
+
+struct strGameButton;
+
+const int MENU_MAX_BUTTONS = 20;
+
+struct strMenuMechanics
+{
+    int32_t iButtonCount;
+    uint8_t bActive;   // takes input; while clear its buttons are reset every frame
+    uint8_t bVisible;
+    strGameButton* pButtons[MENU_MAX_BUTTONS];
+    void Init();
+};
+
+// Updates the page's buttons while it is active, else resets them.
+void MENU_MECHANICS___Update(strMenuMechanics* m);
+// Draws the first iButtonCount buttons.
+void RenderButtons(strMenuMechanics* m);
+void MENU_MECHANICS___ResetButtons(strMenuMechanics* m);
+void MENU_MECHANICS___DestroyButtons(strMenuMechanics* m);
