@@ -99,11 +99,12 @@ struct GameFixture : ::testing::Test
         Frame();
     }
 
-    void PressEscape()
+    // A key pressed for one frame and released in the next.
+    void Key(int vk)
     {
-        input.ucKeys[VK_ESCAPE] = 1;
+        input.ucKeys[vk] = 1;
         Frame();
-        input.ucKeys[VK_ESCAPE] = 0;
+        input.ucKeys[vk] = 0;
         Frame();
     }
 };
@@ -310,23 +311,6 @@ struct GameThroughMenus : GameFixture
         ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), szScreen);
         Frames(2);
     }
-    void Click(int x, int y)
-    {
-        input.iMouseX = x;
-        input.iMouseY = y;
-        Frame();
-        input.bMouseLeft = true;
-        Frame();
-        input.bMouseLeft = false;
-        Frame();
-    }
-    void Key(int vk)
-    {
-        input.ucKeys[vk] = 1;
-        Frame();
-        input.ucKeys[vk] = 0;
-        Frame();
-    }
     void TypeName(const char* sz)
     {
         for (; *sz; sz++)
@@ -422,7 +406,7 @@ TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
 TEST_F(GameFixture, InGameMenuFreezesTheLevelSetsTheVolumeAndContinues)
 {
     PlayUntilCalm();
-    PressEscape();
+    Key(VK_ESCAPE);
     ASSERT_TRUE(INGAME_MENU___IsMenuActive());
     EXPECT_TRUE(AllParticlesFrozen(true));
     // The sounds slider, dragged past its left end, sets the volume to 0 at once.
@@ -449,7 +433,7 @@ TEST_F(GameWithProfile, BackToTheMainMenuSavesBeforeLeavingAndAFailedSaveStaysIn
     PlayUntilCalm();
     ASSERT_GE(iActivePlayer, 0);
     SAVEGAME___Clear(&Player);
-    PressEscape();
+    Key(VK_ESCAPE);
     // No profile to save into: the failure is shown and OK keeps the player in the menu.
     const int iPlayer = iActivePlayer;
     iActivePlayer = -1;
