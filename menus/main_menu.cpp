@@ -76,14 +76,11 @@ strGameText* hNames[LIST_SLOTS] = {};
 strGameText* hWelcome = nullptr;
 strGameText* hActiveName = nullptr;
 strGameText* hOptionsTitle = nullptr;
-strGameText* hNamePrompt = nullptr;
-strGameText* hTypedName = nullptr;
 strGameDialogBox* pEnterNewPlayerName = nullptr;
 strGameDialogBox* pAreYouSureToExit = nullptr;
 strGameDialogBox* pAreYouSureToDeletePlayer = nullptr;
 strGameDialogBox* pSaveFound = nullptr;
 strGameDialogBox* pAuthorsDialogBox = nullptr;
-char szTypedName[PLAYER_NAME_SIZE] = "";
 bool bRename = false;
 bool bNameEntryForced = false;
 int co_zawolalo_menu_level_chosen = 0;
@@ -332,36 +329,32 @@ bool ChosenProfileExists()
 // ---- name entry ----
 void OpenNameEntry(bool bForRename, bool bForced)
 {
-    snprintf(szTypedName, sizeof(szTypedName), "%s",
-             bForRename && ChosenProfileExists() ? PlayersTab[PlayersNamesList_iActChosenPlayer]->szName : "");
+    strGameDialogBox* p = pEnterNewPlayerName;
+    if (!p)
+        return;
     bRename = bForRename;
     bNameEntryForced = bForced;
-    MENU_WIDGETS___SetText(&hTypedName, true, szTypedName, 308);
-    GAME_DIALOG_BOX___ON(pEnterNewPlayerName);
-}
-
-// The keys typed this frame go into the name; Backspace takes the last one back.
-void TypeIntoName()
-{
-    size_t n = strlen(szTypedName);
-    size_t nBefore = n;
-    if (rKeyWentDown(VK_BACK) && n > 0)
-        szTypedName[--n] = 0;
-    for (int i = 0; i < KEYBOARD_BUFFER_SIZE && rKeyboardInputCharacters[i]; i++)
-    {
-        int c = rKeyboardInputCharacters[i];
-        if (c >= ' ' && c < 256 && n < (size_t)PLAYER_NAME_CHARS)
+    GAME_DIALOG_BOX___ON(p);
+    // The dialog edits the name itself; it starts from the chosen profile's name on a rename.
+    snprintf(p->szTypedName, sizeof(p->szTypedName), "%s",
+             bForRename && ChosenProfileExists() ? PlayersTab[PlayersNamesList_iActChosenPlayer]->szName : "");
+    p->iMaxLength = std::min<int>(PLAYER_NAME_CHARS, DIALOG_NAME_SIZE - 1);
+    p->iCaret = (int)strlen(p->szTypedName);
+    p->bRename = bForRename;
+    p->bRefreshName = 1;
+    // A forced entry has one centred OK; otherwise OK and cancel side by side.
+    const bool bShown[3] = {!bForced, !bForced, bForced}; // DIALOG_OK, DIALOG_CANCEL, DIALOG_OK2
+    for (int i = DIALOG_OK; i <= DIALOG_OK2; i++)
+        if (p->pButtons[i])
         {
-            szTypedName[n++] = (char)c;
-            szTypedName[n] = 0;
+            GAMEBUTTON___SetVisiblity(p->pButtons[i], bShown[i]);
+            p->pButtons[i]->bDisabled = !bShown[i];
         }
-    }
-    if (n != nBefore || rKeyWentDown(VK_BACK))
-        MENU_WIDGETS___SetText(&hTypedName, true, szTypedName, 308);
 }
 
 void ConfirmName()
 {
+    const char* szTypedName = pEnterNewPlayerName->szTypedName;
     if (bRename)
     {
         if (ChosenProfileExists() && szTypedName[0] &&
@@ -389,7 +382,6 @@ bool UpdateNameEntry()
 {
     if (!GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName))
         return false;
-    TypeIntoName();
     int r = GAME_DIALOG_BOX___Update(pEnterNewPlayerName);
     if (rKeyWentDown(VK_RETURN))
         r = NAME_OK;
@@ -693,8 +685,6 @@ void RenderWelcome()
 void RenderNameEntry()
 {
     GAME_DIALOG_BOX___Render(pEnterNewPlayerName);
-    GAMEFONTS___RenderTextAt(hNamePrompt, 400, 230, 0xFFFFFFFF, TEXT_ALIGN_CENTER);
-    GAMEFONTS___RenderTextAt(hTypedName, 400, 280, 0xFFFFE0A0, TEXT_ALIGN_CENTER);
 }
 
 void MAIN_MENU___RenderSamoTlo()
@@ -739,7 +729,6 @@ void MAIN_MENU___Init()
     CreatePages();
     PlaceMainButtons();
     MENU_WIDGETS___SetText(&hOptionsTitle, true, LOCALIZATION___GetText("options"), ORDER_TEXT);
-    MENU_WIDGETS___SetText(&hNamePrompt, true, LOCALIZATION___GetText("please_enter_your_name"), 308);
     pEnterNewPlayerName = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
     RebuildWelcome();
     MENU_GAME_TYPE___Init();
@@ -767,7 +756,7 @@ void MAIN_MENU___DeInit()
         rDestroyTexture(pp);
     for (strGameText*& t : hNames)
         GAMEFONTS___DestroyText(&t);
-    for (strGameText** pp : {&hWelcome, &hActiveName, &hOptionsTitle, &hNamePrompt, &hTypedName})
+    for (strGameText** pp : {&hWelcome, &hActiveName, &hOptionsTitle})
         GAMEFONTS___DestroyText(pp);
     for (strGameDialogBox** pp : {&pEnterNewPlayerName, &pAreYouSureToExit, &pAreYouSureToDeletePlayer, &pSaveFound,
                                   &pAuthorsDialogBox})
