@@ -38,7 +38,14 @@ XVFB_PID=$!
 for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$WORK/display")"
-ROOT=$(xwininfo -root | awk '/Window id/{print $4}')
+# The server may take a moment to answer on a busy machine: ask until it does.
+ROOT=""
+for _ in $(seq 100); do
+    ROOT=$(xwininfo -root 2>/dev/null | awk '/Window id/{print $4}')
+    [ -n "$ROOT" ] && break
+    sleep 0.1
+done
+[ -n "$ROOT" ] || fail "Xvfb does not answer at DISPLAY=$DISPLAY"
 
 "$GAME" &
 GAME_PID=$!
