@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
+#include "gameplay/effect_sound.h"
 
 namespace
 {
@@ -42,8 +43,7 @@ const char* const OTHER_BACKGROUNDS[] = {"level_tlo3_09.bmp", "level_tlo3_09_rod
 bool bInitted = false;
 strTexture* pHeads[2][2] = {}; // [head][0 head, 1 additive glow copy]
 strTexture* pBlank = nullptr;
-strWaveFile* pWhooshWave = nullptr;
-strSound* pWhooshSound = nullptr;
+strDzwiekEfektu WhooshSound = {};
 int iState = BOGINI_IN_GAME_WAITING;
 double dCoefficient = 0.0;
 double dWaitRate = 0.0;
@@ -101,10 +101,7 @@ void BOGINI_IN_GAME___Init()
     pHeads[BOGINI_IN_GAME_OTHER_HEAD][1] = LoadHead("glowa_bogini_3.bmp", true);
     pBlank = rCreateBlankTexture(2, 2);
     rSetRenderOrderIndex(pBlank, ORDER_BLANK);
-    pWhooshWave = rLoadWaveFile("big_whoosh06_echo_up___only_right.wav");
-    pWhooshSound = rCreateSound2D(pWhooshWave, false);
-    rSetSoundVolume(pWhooshSound, 0.3);
-    rSetSoundPitch(pWhooshSound, 1.0);
+    EFFECT_SOUND___Load(&WhooshSound, "big_whoosh06_echo_up___only_right.wav", 0.3);
     dGlobalAlpha = 1.0;
     iState = BOGINI_IN_GAME_WAITING;
     bInitted = true;
@@ -118,8 +115,7 @@ void BOGINI_IN_GAME___DeInit()
         for (strTexture*& t : pair)
             rDestroyTexture(&t);
     rDestroyTexture(&pBlank);
-    rDestroySound(&pWhooshSound);
-    rDestroyWaveFile(&pWhooshWave);
+    EFFECT_SOUND___Destroy(&WhooshSound);
     bInitted = false;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
+#include "gameplay/effect_sound.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -86,10 +87,8 @@ double dParticleCountdown = 0.0;
 strAwardPoint Points[AWARDS_COUNT];
 char szCaption[CAPTION_SIZE] = " ";
 
-strWaveFile* pAwardWave = nullptr;
-strSound* pAwardSound = nullptr;
-strWaveFile* pFlourishWave = nullptr;
-strSound* pFlourishSound = nullptr;
+strDzwiekEfektu AwardSound = {};
+strDzwiekEfektu FlourishSound = {};
 strTexture* pUncovered = nullptr;
 strTexture* pHidden = nullptr;
 strTexture* pHighlight = nullptr;
@@ -97,20 +96,6 @@ strTexture* pLightCircle = nullptr;
 strTexture* pPanel = nullptr;
 strParticleParams SuccessParticle;
 strGameButton* pCaptionButton = nullptr;
-
-void LoadSound(const char* szFile, double dPitch, double dVolume, strWaveFile** ppWave, strSound** ppSound)
-{
-    *ppWave = rLoadWaveFile(szFile);
-    *ppSound = rCreateSound2D(*ppWave, false);
-    rSetSoundPitch(*ppSound, dPitch);
-    rSetSoundVolume(*ppSound, dVolume);
-}
-
-void FreeSound(strWaveFile** ppWave, strSound** ppSound)
-{
-    rDestroySound(ppSound);
-    rDestroyWaveFile(ppWave);
-}
 
 strTexture* LoadSign(const char* szFile, bool bAdditive)
 {
@@ -185,7 +170,7 @@ void UpdateShown(double dt)
         if (dCoefficient >= FLOURISH_AT && !bFlourishPlayed)
         {
             bFlourishPlayed = true;
-            rPlaySound(pFlourishSound, false);
+            EFFECT_SOUND___Play(&FlourishSound);
         }
         if (dCoefficient >= UNCOVER_AT)
             AWARDS___UncoverJustWon();
@@ -368,7 +353,7 @@ bool AWARDS___CzyZdobylem(bool bSound)
         return false;
     Player.tAwards[i] = AWARD_JUST_WON;
     if (bSound)
-        rPlaySound(pAwardSound, false);
+        EFFECT_SOUND___Play(&AwardSound);
     return true;
 }
 
@@ -415,8 +400,9 @@ void AWARDS___Init()
 {
     if (bInitted)
         return;
-    LoadSound("scifi_general24_awards_intro.wav", 1.5, 1.0, &pAwardWave, &pAwardSound);
-    LoadSound("short_flourish_03.wav", 1.0, 0.4, &pFlourishWave, &pFlourishSound);
+    EFFECT_SOUND___Load(&AwardSound, "scifi_general24_awards_intro.wav", 1.0);
+    rSetSoundPitch(AwardSound.pSound, 1.5);
+    EFFECT_SOUND___Load(&FlourishSound, "short_flourish_03.wav", 0.4);
     pUncovered = LoadSign("awards.bmp", false);
     pHidden = LoadSign("awards_hidden.bmp", false);
     pHighlight = LoadSign("awards_hidden.bmp", true);
@@ -457,8 +443,8 @@ void AWARDS___DeInit()
     rDestroyTexture(&pHighlight);
     rDestroyTexture(&pHidden);
     rDestroyTexture(&pUncovered);
-    FreeSound(&pFlourishWave, &pFlourishSound);
-    FreeSound(&pAwardWave, &pAwardSound);
+    EFFECT_SOUND___Destroy(&FlourishSound);
+    EFFECT_SOUND___Destroy(&AwardSound);
     bRender = false;
     iState = AWARDS_IDLE;
     bInitted = false;

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "gameplay/effect_sound.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -73,10 +74,8 @@ strTexture* pFlameSpot = nullptr;
 strTexture* pFlameGlow = nullptr;
 strParticleParams FlameTemplate;
 strGameButton* pCaptionButton = nullptr;
-strWaveFile* pNavWave = nullptr;
-strSound* pNavSound = nullptr;
-strWaveFile* pWhooshWave = nullptr;
-strSound* pWhooshSound = nullptr;
+strDzwiekEfektu NavSound = {};
+strDzwiekEfektu WhooshSound = {};
 
 void PlayAt(strSound* pSound, double dPitch, double dVolume)
 {
@@ -176,11 +175,11 @@ void UpdateComment(double dt)
     double dBefore = dCoefficient;
     dCoefficient += COMMENT_RATE * dt;
     if (dBefore <= SECOND_WHOOSH_AT && dCoefficient > SECOND_WHOOSH_AT)
-        PlayAt(pWhooshSound, SECOND_WHOOSH_PITCH, SECOND_WHOOSH_VOLUME);
+        PlayAt(WhooshSound.pSound, SECOND_WHOOSH_PITCH, SECOND_WHOOSH_VOLUME);
     if (dCoefficient >= 1.0)
     {
         ChangeState(BOGINI_FADE_OUT);
-        PlayAt(pNavSound, NAV_END_PITCH, NAV_VOLUME);
+        PlayAt(NavSound.pSound, NAV_END_PITCH, NAV_VOLUME);
     }
 }
 
@@ -198,7 +197,7 @@ void AdvanceState(double dt)
         if (dCoefficient >= 1.0)
         {
             ChangeState(BOGINI_COMMENT);
-            PlayAt(pWhooshSound, 1.0, WHOOSH_VOLUME);
+            PlayAt(WhooshSound.pSound, 1.0, WHOOSH_VOLUME);
         }
         break;
     case BOGINI_COMMENT:
@@ -259,10 +258,8 @@ void BOGINI___Init()
 {
     if (bInitted)
         return;
-    pNavWave = rLoadWaveFile("nice_nav_02.wav");
-    pNavSound = rCreateSound2D(pNavWave, false);
-    pWhooshWave = rLoadWaveFile("big_whoosh06_echo.wav");
-    pWhooshSound = rCreateSound2D(pWhooshWave, false);
+    EFFECT_SOUND___Load(&NavSound, "nice_nav_02.wav", 1.0);
+    EFFECT_SOUND___Load(&WhooshSound, "big_whoosh06_echo.wav", 1.0);
     pFlameSpot = GenerateTexture_Circle(64, 64);
     PARTICLE_SYSTEM___PrepareTexture(pFlameSpot, "mainmenu_plomienie_lightsprite", ORDER_FLAMES);
     pFlameGlow = GenerateTexture_Circle(128, 128);
@@ -296,10 +293,8 @@ void BOGINI___DeInit()
     GAMEBUTTON___Destroy(&pCaptionButton);
     rDestroyTexture(&pFlameGlow);
     rDestroyTexture(&pFlameSpot);
-    rDestroySound(&pWhooshSound);
-    rDestroyWaveFile(&pWhooshWave);
-    rDestroySound(&pNavSound);
-    rDestroyWaveFile(&pNavWave);
+    EFFECT_SOUND___Destroy(&WhooshSound);
+    EFFECT_SOUND___Destroy(&NavSound);
     bRender = false;
     iState = BOGINI_IDLE;
     bInitted = false;
