@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
-#include "gameplay/effect_sound.h"
+#include "audio/sound_effect.h"
 
 namespace
 {
@@ -101,7 +101,7 @@ void BOGINI_IN_GAME___Init()
     pHeads[BOGINI_IN_GAME_OTHER_HEAD][1] = LoadHead("glowa_bogini_3.bmp", true);
     pBlank = rCreateBlankTexture(2, 2);
     rSetRenderOrderIndex(pBlank, ORDER_BLANK);
-    EFFECT_SOUND___Load(&WhooshSound, "big_whoosh06_echo_up___only_right.wav", 0.3);
+    SOUND_EFFECT___Load(&WhooshSound, "big_whoosh06_echo_up___only_right.wav", 0.3);
     dGlobalAlpha = 1.0;
     iState = BOGINI_IN_GAME_WAITING;
     bInitted = true;
@@ -115,7 +115,7 @@ void BOGINI_IN_GAME___DeInit()
         for (strTexture*& t : pair)
             rDestroyTexture(&t);
     rDestroyTexture(&pBlank);
-    EFFECT_SOUND___Destroy(&WhooshSound);
+    SOUND_EFFECT___Destroy(&WhooshSound);
     bInitted = false;
 }
 

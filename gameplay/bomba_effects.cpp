@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 #include "audio/sound_system.h"
 #include "engine/texture.h"
-#include "gameplay/effect_sound.h"
+#include "audio/sound_effect.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/level_state.h"
 #include "ui/lightning.h"
@@ -302,9 +302,9 @@ void BOMBA_EFFECTS___Init()
     for (int i = 0; i < ILE_ISKIER; ++i)
         g_pIskry[i] = Obrazek(PLIKI_ISKIER[i], RENDER_ORDER_ISKIER);
     g_pPoswiata = Obrazek(PLIK_POSWIATY, RENDER_ORDER_POSWIATY);
-    EFFECT_SOUND___Load(&g_Ostrzezenie, PLIK_OSTRZEZENIA, rConvertVolume_from_DirectSound_to_OpenAL(GLOSNOSC_OSTRZEZENIA));
-    EFFECT_SOUND___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
-    EFFECT_SOUND___Load(&g_Wybuch, PLIK_WYBUCHU, 1.0);
+    SOUND_EFFECT___Load(&g_Ostrzezenie, PLIK_OSTRZEZENIA, rConvertVolume_from_DirectSound_to_OpenAL(GLOSNOSC_OSTRZEZENIA));
+    SOUND_EFFECT___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
+    SOUND_EFFECT___Load(&g_Wybuch, PLIK_WYBUCHU, 1.0);
     PARTICLE_SYSTEM___InitTemplate(&g_Iskra, "bomba_prepare1", nullptr, 0.14, 0.2, 2.5);
     g_Iskra.bScaleWithPhase = true;
     PARTICLE_SYSTEM___RandomDirection(&g_Iskra, 10.0, 30.0);
@@ -318,9 +318,9 @@ void BOMBA_EFFECTS___DeInit()
     for (strTexture*& t : g_pIskry)
         rDestroyTexture(&t);
     rDestroyTexture(&g_pPoswiata);
-    EFFECT_SOUND___Destroy(&g_Ostrzezenie);
-    EFFECT_SOUND___Destroy(&g_Naznaczenie);
-    EFFECT_SOUND___Destroy(&g_Wybuch);
+    SOUND_EFFECT___Destroy(&g_Ostrzezenie);
+    SOUND_EFFECT___Destroy(&g_Naznaczenie);
+    SOUND_EFFECT___Destroy(&g_Wybuch);
     g_Iskra.Init();
     g.Init();
     g_bInitted = false;
@@ -343,7 +343,7 @@ void BOMBA_EFFECTS___StartPreparing()
         return;
     g.state = BOMBA_EFFECTS_OSTRZEZENIE;
     g.dStateCoef = 0.0;
-    EFFECT_SOUND___Play(&g_Ostrzezenie);
+    SOUND_EFFECT___Play(&g_Ostrzezenie);
 }
 
 void BOMBA_EFFECTS___DisablePreparing()
@@ -362,7 +362,7 @@ void BOMBA_EFFECTS___NaznaczKulke(int iKolor, int iTypBomby)
     g.iKolorNaznaczonejKulki = iKolor;
     g.iBombaType = iTypBomby == BOMBA_TYP_POZIOMA ? BOMBA_TYP_POZIOMA : BOMBA_TYP_OBSZAR;
     Wlacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-    EFFECT_SOUND___Play(&g_Naznaczenie);
+    SOUND_EFFECT___Play(&g_Naznaczenie);
 }
 
 void BOMBA_EFFECTS___SetPositionNaznaczonejKulki(int x, int y)
@@ -387,7 +387,7 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y)
     Wylacz(g_pEksplozja, BOMBA_LINII_EKSPLOZJI);
     Wlacz(g_pEksplozja, g.iBombaType == BOMBA_TYP_POZIOMA ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
     UstawLinie();
-    EFFECT_SOUND___Play(&g_Wybuch);
+    SOUND_EFFECT___Play(&g_Wybuch);
 }
 
 void BOMBA_EFFECTS___TurnOFF()

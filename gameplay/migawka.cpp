@@ -8,7 +8,7 @@
 #include "engine/graphics_device.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "gameplay/effect_sound.h"
+#include "audio/sound_effect.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
 
@@ -170,19 +170,19 @@ void MIGAWKA___Init()
     g_Iskra.bRandomColor = false;
     g_Iskra.bRandomDirection = false;
     g_Iskra.dwColor = 0xFFFFFFFF;
-    EFFECT_SOUND___Load(&g_DzwiekZamykania, "wood_sliding_gate08_edited_timewarp150procent.wav", 1.0);
-    EFFECT_SOUND___Load(&g_DzwiekZamkniecia, "low_metal_bang_06_edited.wav",
+    SOUND_EFFECT___Load(&g_DzwiekZamykania, "wood_sliding_gate08_edited_timewarp150procent.wav", 1.0);
+    SOUND_EFFECT___Load(&g_DzwiekZamkniecia, "low_metal_bang_06_edited.wav",
                         rConvertVolume_from_DirectSound_to_OpenAL(GLOSNOSC_ZAMKNIECIA));
-    EFFECT_SOUND___Load(&g_DzwiekOtwierania, "otwieranie_migawki_2.wav", 1.0);
+    SOUND_EFFECT___Load(&g_DzwiekOtwierania, "otwieranie_migawki_2.wav", 1.0);
 }
 
 void MIGAWKA___DeInit()
 {
     rDestroyTexture(&g_pOstrze);
     rDestroyTexture(&g_pIskra);
-    EFFECT_SOUND___Destroy(&g_DzwiekZamykania);
-    EFFECT_SOUND___Destroy(&g_DzwiekZamkniecia);
-    EFFECT_SOUND___Destroy(&g_DzwiekOtwierania);
+    SOUND_EFFECT___Destroy(&g_DzwiekZamykania);
+    SOUND_EFFECT___Destroy(&g_DzwiekZamkniecia);
+    SOUND_EFFECT___Destroy(&g_DzwiekOtwierania);
 }
 
 void MIGAWKA___StartOpening()
@@ -190,7 +190,7 @@ void MIGAWKA___StartOpening()
     if (MigawkaState != MIGAWKA_ZAMYKA_SIE && MigawkaState != MIGAWKA_ZAMKNIETA)
         return;
     MigawkaState = MIGAWKA_OTWIERA_SIE;
-    EFFECT_SOUND___Play(&g_DzwiekOtwierania);
+    SOUND_EFFECT___Play(&g_DzwiekOtwierania);
     g_dMovingSpeed = 1.0;
 }
 
@@ -199,7 +199,7 @@ void MIGAWKA___StartClosing()
     if (MigawkaState != MIGAWKA_OTWIERA_SIE && MigawkaState != MIGAWKA_OTWARTA)
         return;
     MigawkaState = MIGAWKA_ZAMYKA_SIE;
-    EFFECT_SOUND___Play(&g_DzwiekZamykania);
+    SOUND_EFFECT___Play(&g_DzwiekZamykania);
     g_dMovingSpeed = 1.0;
 }
 
@@ -256,7 +256,7 @@ void MIGAWKA___Update(double dt)
         if (MIGAWKA_COEF <= 0.0)
         {
             MIGAWKA_COEF = 0.0;
-            EFFECT_SOUND___Play(&g_DzwiekZamkniecia);
+            SOUND_EFFECT___Play(&g_DzwiekZamkniecia);
             MigawkaState = MIGAWKA_ZAMKNIETA;
         }
         break;

@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "gameplay/effect_sound.h"
+#include "audio/sound_effect.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/level_state.h"
 #include "ui/generated_textures.h"
@@ -93,7 +93,7 @@ void KoniecLiczenia()
     g.dFadeOutCoef = 0.0;
     g.dNextParticleTime = 0.0;
     ++g_iZakonczenia;
-    EFFECT_SOUND___Play(&g_Koniec);
+    SOUND_EFFECT___Play(&g_Koniec);
 }
 
 // One cluster of the trail, f of the way from the ball to the gauge.
@@ -164,7 +164,7 @@ void Liczenie(double dt)
     if (static_cast<int>(std::floor(g.dValue * ODLICZANIE_TYKNIEC)) != iPrzed)
     {
         ++g_iTykniecia;
-        EFFECT_SOUND___Play(&g_Tykniecie);
+        SOUND_EFFECT___Play(&g_Tykniecie);
     }
     if (bKoniec)
         KoniecLiczenia();
@@ -256,10 +256,10 @@ void ODLICZANIE_WSTRZYMYWACZA___Init()
     PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_odliczanie_particle", RENDER_ORDER_ISKRY);
     g_pPierscienDuzy = Pierscien(96, 8, 23, 10, "texture_odliczanie_ring_large");
     g_pPierscienMaly = Pierscien(64, 20, 25, 4, "texture_odliczanie_ring_small");
-    EFFECT_SOUND___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
-    EFFECT_SOUND___Load(&g_Start, PLIK_STARTU, 1.0);
-    EFFECT_SOUND___Load(&g_Tykniecie, PLIK_TYKNIECIA, 1.0);
-    EFFECT_SOUND___Load(&g_Koniec, PLIK_KONCA, 1.0);
+    SOUND_EFFECT___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
+    SOUND_EFFECT___Load(&g_Start, PLIK_STARTU, 1.0);
+    SOUND_EFFECT___Load(&g_Tykniecie, PLIK_TYKNIECIA, 1.0);
+    SOUND_EFFECT___Load(&g_Koniec, PLIK_KONCA, 1.0);
     PARTICLE_SYSTEM___InitTemplate(&g_Iskra, "odliczanie_particle", g_pIskra, 0.02, 0.1, 0.35);
     g_Iskra.bScaleWithPhase = true;
     PARTICLE_SYSTEM___RandomDirection(&g_Iskra, 5.0, 20.0);
@@ -274,7 +274,7 @@ void ODLICZANIE_WSTRZYMYWACZA___DeInit()
         rDestroyTexture(pp);
     strDzwiekEfektu* DZWIEKI[] = {&g_Naznaczenie, &g_Start, &g_Tykniecie, &g_Koniec};
     for (strDzwiekEfektu* d : DZWIEKI)
-        EFFECT_SOUND___Destroy(d);
+        SOUND_EFFECT___Destroy(d);
     g_Iskra.Init();
     g.Init();
     g_bInitted = false;
@@ -289,7 +289,7 @@ void ODLICZANIE_WSTRZYMYWACZA___Reset()
 void ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(int x, int y, int iKolor, bool bSound)
 {
     if (bSound)
-        EFFECT_SOUND___Play(&g_Naznaczenie);
+        SOUND_EFFECT___Play(&g_Naznaczenie);
     g.state = ODLICZANIE_NAZNACZONA;
     g.kulkaX = x;
     g.kulkaY = y;
@@ -313,7 +313,7 @@ void ODLICZANIE_WSTRZYMYWACZA___StartCounting(double dDuration, int x, int y)
     g.kulkaX = x;
     g.kulkaY = y;
     g.dNextParticleTime = 0.0;
-    EFFECT_SOUND___Play(&g_Start);
+    SOUND_EFFECT___Play(&g_Start);
 }
 
 void ODLICZANIE_WSTRZYMYWACZA___FinishCounting()

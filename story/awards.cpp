@@ -16,7 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
-#include "gameplay/effect_sound.h"
+#include "audio/sound_effect.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -170,7 +170,7 @@ void UpdateShown(double dt)
         if (dCoefficient >= FLOURISH_AT && !bFlourishPlayed)
         {
             bFlourishPlayed = true;
-            EFFECT_SOUND___Play(&FlourishSound);
+            SOUND_EFFECT___Play(&FlourishSound);
         }
         if (dCoefficient >= UNCOVER_AT)
             AWARDS___UncoverJustWon();
@@ -353,7 +353,7 @@ bool AWARDS___CzyZdobylem(bool bSound)
         return false;
     Player.tAwards[i] = AWARD_JUST_WON;
     if (bSound)
-        EFFECT_SOUND___Play(&AwardSound);
+        SOUND_EFFECT___Play(&AwardSound);
     return true;
 }
 
@@ -400,9 +400,9 @@ void AWARDS___Init()
 {
     if (bInitted)
         return;
-    EFFECT_SOUND___Load(&AwardSound, "scifi_general24_awards_intro.wav", 1.0);
+    SOUND_EFFECT___Load(&AwardSound, "scifi_general24_awards_intro.wav", 1.0);
     rSetSoundPitch(AwardSound.pSound, 1.5);
-    EFFECT_SOUND___Load(&FlourishSound, "short_flourish_03.wav", 0.4);
+    SOUND_EFFECT___Load(&FlourishSound, "short_flourish_03.wav", 0.4);
     pUncovered = LoadSign("awards.bmp", false);
     pHidden = LoadSign("awards_hidden.bmp", false);
     pHighlight = LoadSign("awards_hidden.bmp", true);
@@ -443,8 +443,8 @@ void AWARDS___DeInit()
     rDestroyTexture(&pHighlight);
     rDestroyTexture(&pHidden);
     rDestroyTexture(&pUncovered);
-    EFFECT_SOUND___Destroy(&FlourishSound);
-    EFFECT_SOUND___Destroy(&AwardSound);
+    SOUND_EFFECT___Destroy(&FlourishSound);
+    SOUND_EFFECT___Destroy(&AwardSound);
     bRender = false;
     iState = AWARDS_IDLE;
     bInitted = false;

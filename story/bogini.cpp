@@ -13,7 +13,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "gameplay/effect_sound.h"
+#include "audio/sound_effect.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -258,8 +258,8 @@ void BOGINI___Init()
 {
     if (bInitted)
         return;
-    EFFECT_SOUND___Load(&NavSound, "nice_nav_02.wav", 1.0);
-    EFFECT_SOUND___Load(&WhooshSound, "big_whoosh06_echo.wav", 1.0);
+    SOUND_EFFECT___Load(&NavSound, "nice_nav_02.wav", 1.0);
+    SOUND_EFFECT___Load(&WhooshSound, "big_whoosh06_echo.wav", 1.0);
     pFlameSpot = GenerateTexture_Circle(64, 64);
     PARTICLE_SYSTEM___PrepareTexture(pFlameSpot, "mainmenu_plomienie_lightsprite", ORDER_FLAMES);
     pFlameGlow = GenerateTexture_Circle(128, 128);
@@ -293,8 +293,8 @@ void BOGINI___DeInit()
     GAMEBUTTON___Destroy(&pCaptionButton);
     rDestroyTexture(&pFlameGlow);
     rDestroyTexture(&pFlameSpot);
-    EFFECT_SOUND___Destroy(&WhooshSound);
-    EFFECT_SOUND___Destroy(&NavSound);
+    SOUND_EFFECT___Destroy(&WhooshSound);
+    SOUND_EFFECT___Destroy(&NavSound);
     bRender = false;
     iState = BOGINI_IDLE;
     bInitted = false;

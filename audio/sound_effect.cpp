@@ -1,5 +1,5 @@
-// Effect sounds.
-#include "gameplay/effect_sound.h"
+// One-shot sound effects shared by the level effects and the story scenes.
+#include "audio/sound_effect.h"
 
 #include "audio/sound_system.h"
 
@@ -9,23 +9,23 @@ void strDzwiekEfektu::Init()
     pSound = nullptr;
 }
 
-void EFFECT_SOUND___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume)
+void SOUND_EFFECT___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume)
 {
     if (!d)
         return;
-    EFFECT_SOUND___Destroy(d);
+    SOUND_EFFECT___Destroy(d);
     d->pWave = rLoadWaveFile(szPlik);
     d->pSound = d->pWave ? rCreateSound2D(d->pWave, false) : nullptr;
     rSetSoundVolume(d->pSound, dVolume);
 }
 
-void EFFECT_SOUND___Play(strDzwiekEfektu* d)
+void SOUND_EFFECT___Play(strDzwiekEfektu* d)
 {
     if (d)
         rPlaySound(d->pSound, false);
 }
 
-void EFFECT_SOUND___Destroy(strDzwiekEfektu* d)
+void SOUND_EFFECT___Destroy(strDzwiekEfektu* d)
 {
     if (!d)
         return;

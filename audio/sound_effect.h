@@ -1,0 +1,18 @@
+// One sound effect: its wave and the source that plays it, loaded once with a fixed volume.
+// Without a sound device or the file the sound stays silent.
+#pragma once
+
+struct strWaveFile;
+struct strSound;
+
+struct strDzwiekEfektu
+{
+    strWaveFile* pWave;
+    strSound* pSound;
+    void Init();
+};
+
+void SOUND_EFFECT___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume);
+// Starts it from the beginning.
+void SOUND_EFFECT___Play(strDzwiekEfektu* d);
+void SOUND_EFFECT___Destroy(strDzwiekEfektu* d);
