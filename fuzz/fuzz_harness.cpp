@@ -6,6 +6,9 @@
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "gameplay_test_util.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,12 @@ namespace {
 // Set by `fuzz/run.sh` to have the target write its seeds there and stop.
 const char* const SEED_FOLDER_VARIABLE = "VELMORA_FUZZ_WRITE_SEEDS";
 const int FTW_OPEN_FOLDERS = 16;
+const int GAMEPLAY_PACKS = 3;
+const int ADVENTURE_LEVELS = 117;
+const int SURVIVAL_LEVELS = 12;
+const double FRAME_TIME = 1.0 / 60.0;
+const int FRAMES_AFTER_LOAD = 6;
+const int DROP_EVERY_FRAME_AFTER_LOAD = 2;
 
 char g_szTempFolder[ENGINE_PATH_SIZE];
 const char* g_szSeedFolder = nullptr;
@@ -243,6 +252,45 @@ std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight)
             px[(size_t)y * iWidth + x] = (a << 24) | (r << 16) | (g << 8) | (uint32_t)((x * 37 + y * 11) & 0xFF);
         }
     return px;
+}
+
+void FUZZ_HARNESS___LoadGameplay()
+{
+    for (int iPack = 1; iPack <= GAMEPLAY_PACKS; iPack++)
+        FUZZ_HARNESS___LoadPack(iPack);
+    rInitTextures();
+    rInitSprites();
+    GAMEPLAY_TEST___LoadModule();
+    FUZZ_HARNESS___StartLevel(0);
+    GAMEPLAY_TEST___EndLevel();
+}
+
+int FUZZ_HARNESS___StartLevel(uint8_t uiChoice)
+{
+    bool bSurvival = uiChoice & 1;
+    int iLevel = 1 + (uiChoice >> 1) % (bSurvival ? SURVIVAL_LEVELS : ADVENTURE_LEVELS);
+    GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, 1, FRAME_TIME);
+    return iLevel;
+}
+
+void FUZZ_HARNESS___PlayFrames(int iFrames, int iDropEvery, bool bDraw)
+{
+    for (int i = 0; i < iFrames; i++)
+    {
+        rKeyboard[VK_SPACE] = (i % iDropEvery) == 0;
+        if (bDraw)
+            rClearAllSprites();
+        GAMEPLAY_TEST___Run(1);
+        if (bDraw)
+            RODEDIZE_GAMEPLAY___Render();
+    }
+}
+
+void FUZZ_HARNESS___PlayAfterLoadAndEnd()
+{
+    FUZZ_HARNESS___PlayFrames(FRAMES_AFTER_LOAD, DROP_EVERY_FRAME_AFTER_LOAD, true);
+    rClearAllSprites();
+    GAMEPLAY_TEST___EndLevel();
 }
 
 void FUZZ_HARNESS___Fail(const char* szWhat)

@@ -41,5 +41,15 @@ tFuzzBytes FUZZ_HARNESS___MakePack(const std::vector<std::pair<std::string, tFuz
 void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice);
 // A small opaque picture with a bit of everything (gradients, a hard edge, varying alpha).
 std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight);
+// For the save readers: loads the game's first three packs, textures, sprites and the gameplay
+// module, and plays one first level so what it leaves allocated for the module's life belongs
+// to the baseline. Called from FUZZ_TARGET___Setup.
+void FUZZ_HARNESS___LoadGameplay();
+// Starts the level one input byte picks (odd: survival; the other bits: the level); its number.
+int FUZZ_HARNESS___StartLevel(uint8_t uiChoice);
+// Plays iFrames updates with the drop key down on every iDropEvery-th; bDraw draws each one.
+void FUZZ_HARNESS___PlayFrames(int iFrames, int iDropEvery, bool bDraw);
+// What follows a loaded save: a few played and drawn frames with drops, then the level ends.
+void FUZZ_HARNESS___PlayAfterLoadAndEnd();
 // Stops the run as a finding: the message goes to stderr, then the process aborts.
 [[noreturn]] void FUZZ_HARNESS___Fail(const char* szWhat);

@@ -6,26 +6,14 @@
 
 #include "data/savegame.h"
 #include "data/savegame_check.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
 #include "gameplay_test_util.h"
 
 #include <cstring>
 
 namespace {
-const int FRAMES_AFTER_LOAD = 6;
-const int ADVENTURE_LEVELS = 117;
-const int SURVIVAL_LEVELS = 12;
-const double FRAME_TIME = 1.0 / 60.0;
+const int SEED_DROP_EVERY = 25;
 
 std::vector<char> g_Block(SAVEGAME_BUFOR);
-
-void StartLevel(uint8_t uiChoice)
-{
-    bool bSurvival = uiChoice & 1;
-    int iLevel = 1 + (uiChoice >> 1) % (bSurvival ? SURVIVAL_LEVELS : ADVENTURE_LEVELS);
-    GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, 1, FRAME_TIME);
-}
 
 int BlockSize()
 {
@@ -37,12 +25,8 @@ int BlockSize()
 
 void AddBlockSeed(const char* szName, uint8_t uiChoice, int iFrames)
 {
-    StartLevel(uiChoice);
-    for (int i = 0; i < iFrames; i++)
-    {
-        rKeyboard[VK_SPACE] = (i % 25) == 0;
-        GAMEPLAY_TEST___Run(1);
-    }
+    FUZZ_HARNESS___StartLevel(uiChoice);
+    FUZZ_HARNESS___PlayFrames(iFrames, SEED_DROP_EVERY, false);
     tFuzzBytes seed(1 + (size_t)BlockSize());
     seed[0] = uiChoice;
     int pos = 0;
@@ -54,14 +38,7 @@ void AddBlockSeed(const char* szName, uint8_t uiChoice, int iFrames)
 
 void FUZZ_TARGET___Setup()
 {
-    for (int iPack = 1; iPack <= 3; iPack++)
-        FUZZ_HARNESS___LoadPack(iPack);
-    rInitTextures();
-    rInitSprites();
-    GAMEPLAY_TEST___LoadModule();
-    // What a first level leaves allocated for the module's life belongs to the baseline.
-    StartLevel(0);
-    GAMEPLAY_TEST___EndLevel();
+    FUZZ_HARNESS___LoadGameplay();
 }
 
 void FUZZ_TARGET___WriteSeeds()
@@ -76,7 +53,7 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
 {
     if (uiSize < 1)
         return;
-    StartLevel(pData[0]);
+    FUZZ_HARNESS___StartLevel(pData[0]);
     size_t uiBlock = uiSize - 1 < g_Block.size() ? uiSize - 1 : g_Block.size();
     memset(g_Block.data(), 0, g_Block.size());
     memcpy(g_Block.data(), pData + 1, uiBlock);
@@ -86,13 +63,5 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
         int pos = 0;
         RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, g_Block.data(), &pos, SAVEGAME_BUFOR);
     }
-    for (int i = 0; i < FRAMES_AFTER_LOAD; i++)
-    {
-        rKeyboard[VK_SPACE] = (i % 2) == 0;
-        rClearAllSprites();
-        GAMEPLAY_TEST___Run(1);
-        RODEDIZE_GAMEPLAY___Render();
-    }
-    rClearAllSprites();
-    GAMEPLAY_TEST___EndLevel();
+    FUZZ_HARNESS___PlayAfterLoadAndEnd();
 }

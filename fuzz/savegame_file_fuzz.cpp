@@ -7,26 +7,21 @@
 
 #include "data/savegame.h"
 #include "engine/file_system.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
 #include "gameplay_test_util.h"
 
 #include <cstring>
 
 namespace {
 const char* const PROFILE_NAME = "p_fuzz_202612130405123456.dat";
-const int FRAMES_AFTER_LOAD = 6;
-const int ADVENTURE_LEVELS = 117;
-const int SURVIVAL_LEVELS = 12;
+const int SEED_DROP_EVERY = 25;
 const int CRC_OFFSET = 74;
 const int LEVEL_OFFSET = 70;
 const int NAME_OFFSET = 4;
 
+// The level, and the profile the save belongs to.
 int StartLevel(uint8_t uiChoice)
 {
-    bool bSurvival = uiChoice & 1;
-    int iLevel = 1 + (uiChoice >> 1) % (bSurvival ? SURVIVAL_LEVELS : ADVENTURE_LEVELS);
-    GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, 1, 1.0 / 60.0);
+    int iLevel = FUZZ_HARNESS___StartLevel(uiChoice);
     snprintf(Player.szFileName, sizeof(Player.szFileName), "%s", PROFILE_NAME);
     iActivePlayer = 0;
     return iLevel;
@@ -60,11 +55,7 @@ tFuzzBytes Protect(tFuzzBytes b, int iLevel)
 void AddSeed(const char* szName, uint8_t uiChoice, int iFrames)
 {
     StartLevel(uiChoice);
-    for (int i = 0; i < iFrames; i++)
-    {
-        rKeyboard[VK_SPACE] = (i % 25) == 0;
-        GAMEPLAY_TEST___Run(1);
-    }
+    FUZZ_HARNESS___PlayFrames(iFrames, SEED_DROP_EVERY, false);
     SAVEGAME___Save(&Player);
     tFuzzBytes file = FUZZ_HARNESS___ReadFile(std::string(FUZZ_HARNESS___TempFolder()) + "/" + SaveName());
     UnLockModifyData(static_cast<int>(file.size()), file.data());
@@ -76,13 +67,7 @@ void AddSeed(const char* szName, uint8_t uiChoice, int iFrames)
 
 void FUZZ_TARGET___Setup()
 {
-    for (int iPack = 1; iPack <= 3; iPack++)
-        FUZZ_HARNESS___LoadPack(iPack);
-    rInitTextures();
-    rInitSprites();
-    GAMEPLAY_TEST___LoadModule();
-    StartLevel(0);
-    GAMEPLAY_TEST___EndLevel();
+    FUZZ_HARNESS___LoadGameplay();
 }
 
 void FUZZ_TARGET___WriteSeeds()
@@ -102,15 +87,7 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
         file = Protect(file, iLevel);
     FUZZ_HARNESS___WriteTempFile(SaveName().c_str(), file.data(), file.size());
     SAVEGAME___Load(&Player, false, false);
-    for (int i = 0; i < FRAMES_AFTER_LOAD; i++)
-    {
-        rKeyboard[VK_SPACE] = (i % 2) == 0;
-        rClearAllSprites();
-        GAMEPLAY_TEST___Run(1);
-        RODEDIZE_GAMEPLAY___Render();
-    }
-    rClearAllSprites();
-    GAMEPLAY_TEST___EndLevel();
+    FUZZ_HARNESS___PlayAfterLoadAndEnd();
     iActivePlayer = -1;
     remove((std::string(FUZZ_HARNESS___TempFolder()) + "/" + SaveName()).c_str());
 }
