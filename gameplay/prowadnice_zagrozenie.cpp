@@ -1,15 +1,38 @@
-// Danger marks per column. The sparks arrive with the particle system; the marks, the line and
-// each column's spark countdown are kept now, and saved with the level.
+// Danger marks per column: each marked column has its own countdown and, when it runs out,
+// sends one spark from the top line: bluish while the column only warns, red once it has lost
+// the level. The particle pool moves and draws the sparks.
 #include "gameplay/prowadnice_zagrozenie.h"
 
+#include "engine/random.h"
+#include "engine/texture.h"
 #include "gameplay/effects_save.h"
 #include "gameplay/level_state.h"
+#include "gameplay/prowadnice.h"
+#include "ui/generated_textures.h"
+#include "ui/particle_system.h"
 
 #include <cstdint>
 
 namespace {
 // The longest wait between two sparks of a marked column (a warning's; a failure sparks faster).
 const double ZAGROZENIE_ODSTEP_ISKIER = 0.06;
+const double ZAGROZENIE_ODSTEP_ISKIER_PORAZKI = 0.03;
+// The sparks sit just above the line.
+const int ISKRA_NAD_LINIA = 2;
+const int ISKRA_ROZMIAR = 32;
+// Above the balls (28) and the terrain sparks (29), below the fade (42).
+const int ISKRA_RENDER_ORDER = 31;
+const double ISKRA_POJAWIANIE = 0.05;
+const double ISKRA_TRWANIE = 0.15;
+const double ISKRA_GASNIECIE = 0.35;
+const double ISKRA_PREDKOSC_MIN = 20.0;
+const double ISKRA_PREDKOSC_MAX = 60.0;
+const double ISKRA_HAMOWANIE = -1.0;  // the sparks slow down and stay near the line
+// A warning spark: a random blue of at least this much, red and green half of it.
+const int NIEBIESKI_MIN = 64;
+const int NIEBIESKI_ZAKRES = 192;
+const uint32_t KOLOR_PORAZKI = 0xFFFF0000u;
+const uint32_t NIEPRZEZROCZYSTY = 0xFF000000u;
 
 struct strStan
 {
@@ -18,12 +41,45 @@ struct strStan
     int32_t GranicaY;
 };
 strStan g = {};
+strTexture* g_pIskra = nullptr;
+strParticleParams g_Szablon;
 
 bool ZAGROZENIE_Poprawna(int c) { return c >= 0 && c < MAX_PROWADNIC; }
+
+uint32_t KolorOstrzezenia()
+{
+    const uint32_t b = static_cast<uint32_t>(NIEBIESKI_MIN + RANDOM___Next() % NIEBIESKI_ZAKRES);
+    return NIEPRZEZROCZYSTY | (b / 2) << 16 | (b / 2) << 8 | b;
+}
+
+void StartIskry(int c)
+{
+    g_Szablon.dwColor = g.iZagrozenieActive[c] == ZAGROZENIE_PORAZKA ? KOLOR_PORAZKI : KolorOstrzezenia();
+    g_Szablon.dPosX = Prowadnice[c];
+    g_Szablon.dPosY = g.GranicaY - ISKRA_NAD_LINIA;
+    StartParticle(&g_Szablon);
+}
 } // namespace
 
-void PROWADNICE_ZAGROZENIE___Init() { PROWADNICE_ZAGROZENIE___Reset(); }
-void PROWADNICE_ZAGROZENIE___DeInit() {}
+void PROWADNICE_ZAGROZENIE___Init()
+{
+    PROWADNICE_ZAGROZENIE___Reset();
+    if (g_pIskra)
+        return;
+    g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
+    PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_prowadnice_zagrozenie", ISKRA_RENDER_ORDER);
+    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "prowadnice_zagrozenie", g_pIskra, ISKRA_POJAWIANIE, ISKRA_TRWANIE,
+                                   ISKRA_GASNIECIE);
+    g_Szablon.dSpeedChange = ISKRA_HAMOWANIE;
+    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, ISKRA_PREDKOSC_MIN, ISKRA_PREDKOSC_MAX);
+}
+
+void PROWADNICE_ZAGROZENIE___DeInit()
+{
+    rDestroyTexture(&g_pIskra);
+    g_Szablon.Init();
+    PROWADNICE_ZAGROZENIE___Reset();
+}
 
 void PROWADNICE_ZAGROZENIE___Reset()
 {
@@ -54,7 +110,22 @@ void PROWADNICE_ZAGROZENIE___GameOver(int c)
 
 int PROWADNICE_ZAGROZENIE___Stan(int c) { return ZAGROZENIE_Poprawna(c) ? g.iZagrozenieActive[c] : ZAGROZENIE_BRAK; }
 
-void PROWADNICE_ZAGROZENIE___Update(double) {}
+void PROWADNICE_ZAGROZENIE___Update(double dt)
+{
+    for (int c = 0; c < iNumProwadnic && c < MAX_PROWADNIC; ++c)
+    {
+        if (g.iZagrozenieActive[c] == ZAGROZENIE_BRAK)
+            continue;
+        g.dNextParticleTime[c] -= dt;
+        if (g.dNextParticleTime[c] > 0.0)
+            continue;
+        g.dNextParticleTime[c] =
+            g.iZagrozenieActive[c] == ZAGROZENIE_PORAZKA ? ZAGROZENIE_ODSTEP_ISKIER_PORAZKI : ZAGROZENIE_ODSTEP_ISKIER;
+        StartIskry(c);
+    }
+}
+
+// The pool draws the sparks at their picture's render order; the marks have nothing of their own.
 void PROWADNICE_ZAGROZENIE___Render() {}
 
 bool PROWADNICE_ZAGROZENIE___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)

@@ -22,7 +22,10 @@ void PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
 void PROWADNICE_ZAGROZENIE___GameOver(int iProwadnica);
 // The mark of a column (0 for a column out of range).
 int PROWADNICE_ZAGROZENIE___Stan(int iProwadnica);
+// Every marked column counts down its own timer; when it runs out the column sends one spark
+// from the line and the timer restarts (0.06 s, 0.03 s once the column has lost).
 void PROWADNICE_ZAGROZENIE___Update(double dt);
+// The sparks are the particle pool's to draw; nothing of its own.
 void PROWADNICE_ZAGROZENIE___Render();
 // The block in a save game (mode 0 writes, 1 reads). A broken block is refused whole: false,
 // the position put back, the marks untouched.

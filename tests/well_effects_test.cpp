@@ -122,6 +122,53 @@ TEST_F(WellEffects, TerrainSparksRowEveryFifthOfASecondAcrossTheWell)
     TerenParticles___DeInit();
 }
 
+// A warning column sparks bluish every 0.06 s, a lost one red every 0.03 s, both just above
+// the line; unmarked columns and marks past the placed columns stay dark, and the countdowns
+// stay within what a save block accepts after every update.
+TEST_F(WellEffects, DangerMarksSparkAtTheLineBlueWhileWarningRedOnceLost)
+{
+    PROWADNICE_ZAGROZENIE___Init();
+    PROWADNICE_ZAGROZENIE___SetParams(110);
+    PROWADNICE_ZAGROZENIE___WlaczZagrozenie(1);
+    PROWADNICE_ZAGROZENIE___GameOver(3);
+    PROWADNICE_ZAGROZENIE___WlaczZagrozenie(7);  // only five columns are placed
+    int iOstrzezen = 0, iPorazek = 0;
+    std::vector<char> buf(2 * PROWADNICE_ZAGROZENIE_SAVE_BYTES);
+    for (int i = 0; i < 12; ++i)
+    {
+        ParticleSystem___ClearEverything();
+        PROWADNICE_ZAGROZENIE___Update(0.025);
+        for (const strParticle* p : Aktywne())
+        {
+            EXPECT_EQ(p->dwColor >> 24, 0xFFu);
+            EXPECT_NEAR(p->dPosY, 108.0, 3.0);
+            const uint32_t r = (p->dwColor >> 16) & 0xFF, gr = (p->dwColor >> 8) & 0xFF, b = p->dwColor & 0xFF;
+            if (p->dwColor == 0xFFFF0000u)
+            {
+                EXPECT_NEAR(p->dPosX, Prowadnice[3], 3.0);
+                ++iPorazek;
+                continue;
+            }
+            EXPECT_NEAR(p->dPosX, Prowadnice[1], 3.0);
+            EXPECT_GE(b, 64u);
+            EXPECT_EQ(r, b / 2);
+            EXPECT_EQ(gr, b / 2);
+            ++iOstrzezen;
+        }
+        int pos = 0;
+        ASSERT_TRUE(PROWADNICE_ZAGROZENIE___SaveGame(0, buf.data(), &pos, (int)buf.size()));
+        pos = 0;
+        ASSERT_TRUE(PROWADNICE_ZAGROZENIE___SaveGame(1, buf.data(), &pos, (int)buf.size())) << "update " << i;
+    }
+    EXPECT_EQ(iOstrzezen, 4);  // updates 0, 3, 6, 9
+    EXPECT_EQ(iPorazek, 6);    // every second update
+    PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
+    ParticleSystem___ClearEverything();
+    PROWADNICE_ZAGROZENIE___Update(1.0);
+    EXPECT_TRUE(Aktywne().empty());
+    PROWADNICE_ZAGROZENIE___DeInit();
+}
+
 TEST_F(WellEffects, SideParticlesAllStartOnTheFirstUpdateWhereTheBackgroundWantsThem)
 {
     struct
