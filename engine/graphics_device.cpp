@@ -4,6 +4,8 @@
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/file_system.h"
+#include "engine/texture.h"
 #include "platform/events.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -16,6 +18,25 @@ bool g_bGraphicsInitted = false;
 
 namespace {
 const int SCREENSHOT_MAX_NUMBER = 1000;
+// The window's icon lies beside the packs as a picture with its alpha mask, like every picture
+// the game shows, so it is found wherever the packs are.
+const char* const WINDOW_ICON_FILE = "velmora_icon.bmp";
+
+// A window without its icon still works: the failure is only logged.
+void GiveTheWindowItsIcon()
+{
+    if (Oblicz_Wielkosc_Pliku(WINDOW_ICON_FILE) < 1)
+    {
+        Console.Print(" ");
+        Console.Printf("ERROR in rInitGraphics(): no window icon \"%s\" beside the packs...", WINDOW_ICON_FILE);
+        Console.Print(" ");
+        return;
+    }
+    strTexture* t = rLoadTexture(WINDOW_ICON_FILE);
+    if (t && rAddAlphaMaskToTextureBMP(t))
+        PLATFORM_WINDOW___SetIcon(t->data, t->iWidth, t->iHeight);
+    rDestroyTexture(&t);
+}
 } // namespace
 
 void strInitGraphicsParams::Init()
@@ -43,6 +64,7 @@ bool rInitGraphics(const strInitGraphicsParams* pParams)
         return false;
     }
     g_bGraphicsInitted = true;
+    GiveTheWindowItsIcon();
     return true;
 }
 

@@ -168,6 +168,23 @@ void PLATFORM_WINDOW___SetTitle(const char* szTitle)
         SDL_SetWindowTitle(g_pWindow, szTitle);
 }
 
+bool PLATFORM_WINDOW___SetIcon(const uint32_t* pPixels, int iWidth, int iHeight)
+{
+    if (!g_pWindow || !pPixels || iWidth <= 0 || iHeight <= 0)
+        return false;
+    // SDL copies the picture into the window manager's property, so the surface can go at once.
+    SDL_Surface* pSurface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pPixels), iWidth, iHeight, 32,
+                                                               iWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!pSurface)
+    {
+        LogSdlError("ERROR in PLATFORM_WINDOW___SetIcon(): SDL_CreateRGBSurfaceWithFormatFrom() failed...");
+        return false;
+    }
+    SDL_SetWindowIcon(g_pWindow, pSurface);
+    SDL_FreeSurface(pSurface);
+    return true;
+}
+
 bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen)
 {
     if (!g_pWindow)

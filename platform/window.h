@@ -11,6 +11,9 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
 void PLATFORM_WINDOW___Destroy();
 bool PLATFORM_WINDOW___Exists();
 void PLATFORM_WINDOW___SetTitle(const char* szTitle);
+// Gives the window its icon (window list, task switcher) from iWidth x iHeight 0xAARRGGBB pixels,
+// which the caller keeps; false when there is no window or the platform refuses the picture.
+bool PLATFORM_WINDOW___SetIcon(const uint32_t* pPixels, int iWidth, int iHeight);
 // Full screen on the desktop's own mode (never a display-mode change) or back to the window.
 bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen);
 bool PLATFORM_WINDOW___IsFullScreen();

@@ -12,9 +12,19 @@ cmake --install "$BUILD" --prefix "$tmp/prefix" >/dev/null || fail "cmake --inst
 P="$tmp/prefix"
 for f in bin/velmora share/velmora/data00.dat share/velmora/data01.dat share/velmora/data02.dat \
          share/velmora/data03.dat share/velmora/lang share/velmora/hs1 share/velmora/hs2 \
-         share/applications/velmora.desktop share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
+         share/velmora/velmora_icon.bmp share/velmora/velmora_icon_alpha.bmp \
+         share/applications/velmora.desktop share/metainfo/io.github.velmora.Velmora.metainfo.xml \
+         share/icons/hicolor/scalable/apps/velmora.svg; do
   [ -e "$P/$f" ] || fail "missing $f"
 done
+for size in 16 22 24 32 48 64 128 256; do
+  png="$P/share/icons/hicolor/${size}x${size}/apps/velmora.png"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  [ "$(od --endian=big -An -tu4 -j16 -N8 "$png" 2>/dev/null | tr -s ' ')" = " $size $size" ] \
+    || fail "the ${size}px icon is missing or not ${size}x${size}"
+done
+# The desktop entry's icon name is the installed icon.
+grep -qx "Icon=velmora" "$P/share/applications/velmora.desktop" || fail "the desktop entry names another icon"
 desktop-file-validate "$P/share/applications/velmora.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$P/share/metainfo/io.github.velmora.Velmora.metainfo.xml" >/dev/null \
   || fail "appstreamcli validate"
@@ -34,4 +44,5 @@ done
 kill -TERM $pid 2>/dev/null
 wait $pid 2>/dev/null
 grep -q "frames paced by" "$log" 2>/dev/null || { cat "$log" 2>/dev/null; fail "the installed game did not finish loading"; }
+! grep -q "no window icon" "$log" || fail "the installed game did not find its window icon"
 echo "installed game loaded from $P"

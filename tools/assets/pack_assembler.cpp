@@ -70,8 +70,9 @@ bool Fail(const std::string& name, const char* szWhy)
     fprintf(stderr, "velmora-assets: %s: %s\n", name.c_str(), szWhy);
     return false;
 }
+} // namespace
 
-bool WritePictureFiles(const std::string& folder, const strGeneratedPicture& p)
+bool PACK_ASSEMBLER___WritePictureFiles(const std::string& folder, const strGeneratedPicture& p)
 {
     std::vector<unsigned char> bmp(IMAGE_CODEC___BMP24Size(p.iWidth, p.iHeight));
     if (!IMAGE_CODEC___WriteBMP24(p.pixels.data(), p.iWidth, p.iHeight, bmp.data(), (int)bmp.size()) ||
@@ -86,6 +87,8 @@ bool WritePictureFiles(const std::string& folder, const strGeneratedPicture& p)
     return true;
 }
 
+namespace
+{
 bool CheckPicture(const strGeneratedPicture& p)
 {
     if (p.sName.empty() || p.sName.find('/') != std::string::npos || !EndsWith(p.sName, ".bmp"))
@@ -247,7 +250,7 @@ bool PACK_ASSEMBLER___StagePictures(const std::string& stage, const std::vector<
     {
         if (!CheckPicture(p)) return false;
         if (!names.insert(Lower(p.sName)).second) return Fail(p.sName, "the same picture is made twice");
-        if (!WritePictureFiles(FilesFolder(stage), p)) return false;
+        if (!PACK_ASSEMBLER___WritePictureFiles(FilesFolder(stage), p)) return false;
         strStagedFile s;
         s.Init();
         s.iPack = p.iPack;

@@ -22,5 +22,8 @@ bool PACK_ASSEMBLER___StageFiles(const std::string& stage, const std::vector<str
 // Builds the four packs in outDir from the manifests of all steps; false when a manifest or a
 // listed file is missing or a name is used twice.
 bool PACK_ASSEMBLER___BuildPacks(const std::string& stage, const std::string& outDir);
+// Writes one picture's BMP (and its "_alpha.bmp" mask when it has one) into the folder; false,
+// with a message on stderr, when a file cannot be written.
+bool PACK_ASSEMBLER___WritePictureFiles(const std::string& folder, const strGeneratedPicture& picture);
 // Name of a picture's mask: everything from the last '.' replaced by "_alpha.bmp".
 std::string PACK_ASSEMBLER___MaskName(const std::string& pictureName);
