@@ -29,6 +29,8 @@
 #include "menus/obramowka.h"
 #include "story/awards.h"
 #include "story/bogini.h"
+#include "story/story_intro.h"
+#include "story/story_outro.h"
 #include "ui/font.h"
 #include "ui/interface_common_resources.h"
 #include "ui/particle_system.h"
@@ -108,10 +110,12 @@ const strGameModule MODULES[] = {
     {"RODEDIZE_GAMEPLAY 4", 33, RODEDIZE_GAMEPLAY___Init_4, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"RODEDIZE_GAMEPLAY 5", 34, RODEDIZE_GAMEPLAY___Init_5, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"RODEDIZE_GAMEPLAY level", GAME_STARTED_ELSEWHERE, nullptr, 260, RODEDIZE_GAMEPLAY___DeInitLevel, nullptr},
+    {"STORY_INTRO", 36, STORY_INTRO___Init, 70, STORY_INTRO___DeInit, nullptr},
     {"AWARDS", 37, AWARDS___Init, 30, AWARDS___DeInit, nullptr},
     {"OKRZYKI", 38, OKRZYKI___Init, 20, OKRZYKI___DeInit, nullptr},
     {"BOGINI", 39, BOGINI___Init, 40, BOGINI___DeInit, nullptr},
     {"BOGINI_IN_GAME", 40, BOGINI_IN_GAME___Init, 50, BOGINI_IN_GAME___DeInit, nullptr},
+    {"STORY_OUTRO", 41, STORY_OUTRO___Init, 10, STORY_OUTRO___DeInit, nullptr},
     {"MAIN_MENU", 41, MAIN_MENU___Init, 310, MAIN_MENU___DeInit, nullptr},
     {"data02.dat", GAME_LAST_LOADING_STEP, ReleaseData02, GAME_NO_SHUTDOWN, nullptr, nullptr},
 };

@@ -16,6 +16,8 @@
 #include "menus/menu_endless_mode.h"
 #include "menus/menu_game_type.h"
 #include "menus/menu_widgets.h"
+#include "story/story_intro.h"
+#include "story/story_outro.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
@@ -480,6 +482,29 @@ void ChooseGameType(int iGameType)
     StartLevelTable();
 }
 
+// The story scenes run until they finish (or are skipped), then the game type screen follows.
+void UpdateStory(double dt)
+{
+    if (STORY_INTRO___IsActive())
+    {
+        STORY_INTRO___Update(dt);
+        if (STORY_INTRO___IsFinished())
+        {
+            STORY_INTRO___Exit();
+            MENU_GAME_TYPE___Start();
+        }
+    }
+    if (STORY_OUTRO___IsActive())
+    {
+        STORY_OUTRO___Update(dt);
+        if (STORY_OUTRO___IsFinished())
+        {
+            STORY_OUTRO___Exit();
+            MENU_GAME_TYPE___Start();
+        }
+    }
+}
+
 void UpdateScreens(double dt)
 {
     int r = MENU_ENDLESS_MODE___Update(dt);
@@ -527,6 +552,16 @@ void UpdateScreens(double dt)
         ChooseGameType(GAME_TYPE_ADVENTURE);
     else if (r == GAME_TYPE_RESULT_SURVIVAL)
         ChooseGameType(GAME_TYPE_SURVIVAL);
+    else if (r == GAME_TYPE_RESULT_INTRO || r == GAME_TYPE_RESULT_ENDING)
+    {
+        MENU_GAME_TYPE___Exit();
+        ParticleSystem___ClearEverything();
+        if (r == GAME_TYPE_RESULT_INTRO)
+            STORY_INTRO___Start();
+        else
+            STORY_OUTRO___Start();
+    }
+    UpdateStory(dt);
 }
 
 // True while a dialog holds the frame.
@@ -612,7 +647,11 @@ void OnMainPageClicks()
     else if (Clicked(b[MAIN_PLAY]))
     {
         HidePages();
-        MENU_GAME_TYPE___Start();
+        // A player's first adventure begins with the story.
+        if (Player.bIntroSeen)
+            MENU_GAME_TYPE___Start();
+        else
+            STORY_INTRO___Start();
     }
     else if (Clicked(b[MAIN_OPTIONS]))
     {
@@ -785,6 +824,8 @@ void MAIN_MENU___StartMainMenu()
     MENU_GAME_TYPE___Exit();
     CHOOSELEVEL___Exit();
     MENU_ENDLESS_MODE___Exit();
+    STORY_INTRO___Exit();
+    STORY_OUTRO___Exit();
     ShowPage(PAGE_MAIN);
     GAMEBUTTON___ChangeText(Pages[PAGE_OPTIONS].pButtons[OPT_FULLSCREEN], LOCALIZATION___GetText(FullScreenKey()));
     co_zawolalo_menu_level_chosen = 0;
@@ -878,6 +919,8 @@ void MAIN_MENU___Render()
         GAME_DIALOG_BOX___Render(pAreYouSureToDeletePlayer);
         GAME_DIALOG_BOX___Render(pAuthorsDialogBox);
     }
+    STORY_INTRO___Render();
+    STORY_OUTRO___Render();
 }
 
 bool MAIN_MENU___IsMainMenuActive()
@@ -887,7 +930,7 @@ bool MAIN_MENU___IsMainMenuActive()
 
 bool MAIN_MENU___IsStoryIntroActive()
 {
-    return false;
+    return STORY_INTRO___IsActive() || STORY_OUTRO___IsActive();
 }
 
 bool MAIN_MENU___TakeQuitRequest()
@@ -911,6 +954,10 @@ const char* MAIN_MENU___ActiveScreenName()
         return "save_found";
     if (GAME_DIALOG_BOX___IsOn(pAuthorsDialogBox))
         return "authors";
+    if (STORY_INTRO___IsActive())
+        return "story_intro";
+    if (STORY_OUTRO___IsActive())
+        return "story_ending";
     if (MENU_GAME_TYPE___IsActive())
         return "game_type";
     if (CHOOSELEVEL___IsActive())

@@ -20,8 +20,6 @@ enum
     B_SURVIVAL_HINT,
     B_COUNT
 };
-const int AWARD_UNCOVERED = 1;
-
 bool bInitted = false;
 bool bActive = false;
 bool bFocus = false;
@@ -30,8 +28,8 @@ strGameButton* pButtons[B_COUNT] = {};
 
 bool AllSignsUncovered()
 {
-    for (int i = 0; i < PLAYER_AWARDS; i++)
-        if (Player.tAwards[i] < AWARD_UNCOVERED)
+    for (int i = 0; i < AWARDS_COUNT; i++)
+        if (Player.tAwards[i] != AWARD_UNCOVERED)
             return false;
     return true;
 }
@@ -69,9 +67,9 @@ void MENU_GAME_TYPE___Start()
     dTime = 0.0;
     for (strGameButton* b : pButtons)
         GAMEBUTTON___ResetState(b);
-    MENU_GAME_TYPE___SetFocus(true);
     AWARDS___Start(true);
     AWARDS___StartRender();
+    MENU_GAME_TYPE___SetFocus(true);
     ParticleSystem___ClearEverything();
 }
 
@@ -92,6 +90,7 @@ void MENU_GAME_TYPE___SetFocus(bool bNewFocus)
     bFocus = bNewFocus;
     for (int i = B_BACK; i <= B_SURVIVAL; i++)
         GAMEBUTTON___SetFocus(pButtons[i], bNewFocus);
+    AWARDS___SetFocus(bNewFocus);
 }
 
 int MENU_GAME_TYPE___Update(double dt)
@@ -99,6 +98,8 @@ int MENU_GAME_TYPE___Update(double dt)
     if (!bActive)
         return GAME_TYPE_RESULT_NONE;
     dTime += dt;
+    // The sign panel: pointing at a sign tells its goal.
+    AWARDS___Update(dt);
     bool bEnding = AllSignsUncovered();
     for (int i = B_BACK; i <= B_SURVIVAL; i++)
         if (i != B_ENDING || bEnding)

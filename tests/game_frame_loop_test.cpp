@@ -15,6 +15,8 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
+#include "story/awards.h"
+#include "data/localization.h"
 #include "ui/particle_system.h"
 #include "platform/events.h"
 #include "test_files.h"
@@ -311,6 +313,13 @@ struct GameThroughMenus : GameFixture
         ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), szScreen);
         Frames(2);
     }
+    // A player's first Play begins with the story; Escape skips it to the game type screen.
+    void SkipStory()
+    {
+        WaitFor("story_intro");
+        Key(VK_ESCAPE);
+        WaitFor("game_type");
+    }
     void TypeName(const char* sz)
     {
         for (; *sz; sz++)
@@ -331,6 +340,9 @@ const int FULLSCREEN_X = 400, FULLSCREEN_Y = 273;
 const int OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 337;
 const int EXIT_X = 400, EXIT_Y = 416; // the small buttons close up over the hidden ones
 const int YES_X = 300, YES_Y = 370;
+const int STORY_AGAIN_X = 645, STORY_AGAIN_Y = 52;
+const int ENDING_X = 400, ENDING_Y = 372;
+const int FIRST_SIGN_X = 108, FIRST_SIGN_Y = 155;
 } // namespace
 
 // A first start forces a name, then Play, Adventure, the map's first level and back from the
@@ -346,7 +358,7 @@ TEST_F(GameThroughMenus, FirstStartNameEntryPlayALevelBackToTheMenuAndExit)
     WaitFor("main_menu");
 
     Click(PLAY_X, PLAY_Y);
-    WaitFor("game_type");
+    SkipStory();
     Click(ADVENTURE_X, ADVENTURE_Y);
     WaitFor("adventure_map");
     Click(81, 54); // level 9: locked, refused
@@ -372,6 +384,47 @@ TEST_F(GameThroughMenus, FirstStartNameEntryPlayALevelBackToTheMenuAndExit)
     EXPECT_TRUE(std::filesystem::exists(sFolder + "/" + Player.szFileName));
 }
 
+// The story: the first Play starts it and it is not shown again; the game type screen replays
+// it, tells a sign's goal when pointed at, and offers the ending once every sign is uncovered.
+TEST_F(GameThroughMenus, TheStoryBeginsTheFirstAdventureAndTheGameTypeScreenReplaysItAndTheEnding)
+{
+    WaitFor("name_entry");
+    Key(VK_RETURN);
+    WaitFor("main_menu");
+    EXPECT_FALSE(Player.bIntroSeen);
+    Click(PLAY_X, PLAY_Y);
+    EXPECT_TRUE(MAIN_MENU___IsStoryIntroActive()) << "the menu's theme gives way to the story's music";
+    SkipStory();
+    EXPECT_TRUE(Player.bIntroSeen);
+
+    input.iMouseX = FIRST_SIGN_X;
+    input.iMouseY = FIRST_SIGN_Y;
+    Frames(60); // the panel flies in first
+    char szGoal[LOCALIZATION_TEXT_SIZE] = "";
+    ASSERT_TRUE(AWARDS___GoalCaption(0, szGoal, sizeof(szGoal)));
+    EXPECT_STREQ(AWARDS___Caption(), szGoal);
+
+    Click(STORY_AGAIN_X, STORY_AGAIN_Y);
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "story_intro");
+    SkipStory();
+
+    Click(ENDING_X, ENDING_Y); // not offered yet
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "game_type");
+    for (int& iSign : Player.tAwards)
+        iSign = AWARD_UNCOVERED;
+    Click(ENDING_X, ENDING_Y);
+    ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), "story_ending");
+    EXPECT_TRUE(MAIN_MENU___IsStoryIntroActive());
+    Key(VK_ESCAPE);
+    WaitFor("game_type");
+
+    // Back on the main page, Play goes straight to the game type screen now.
+    Click(160, 52);
+    WaitFor("main_menu");
+    Click(PLAY_X, PLAY_Y);
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "game_type");
+}
+
 // Options: the full-screen switch and the sliders reach the settings; survival hands over its
 // table's level with no lives.
 TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
@@ -392,7 +445,7 @@ TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
     WaitFor("main_menu");
 
     Click(PLAY_X, PLAY_Y);
-    WaitFor("game_type");
+    SkipStory();
     Click(SURVIVAL_X, SURVIVAL_Y);
     WaitFor("survival_table");
     Click(312, 264); // level V
