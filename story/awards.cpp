@@ -17,6 +17,7 @@
 #include "engine/string_utils.h"
 #include "engine/texture.h"
 #include "audio/sound_effect.h"
+#include "story/story_scene.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -56,8 +57,6 @@ const double DROP_FIRST_END = 0.3;
 const double DROP_SECOND_START = 0.7;
 const double DROP_FRACTION_RATE = 3.333333;
 const double CIRCLE_TURN_RATE = 0.09;
-const double CIRCLE_CX = 400.0, CIRCLE_CY = 300.0;
-const double CIRCLE_RX = 220.0, CIRCLE_RY = 193.6;
 const double PARTICLE_PERIOD = 0.08;
 const int CAPTION_SIZE = LOCALIZATION_TEXT_SIZE;
 
@@ -183,14 +182,8 @@ void UpdateShown(double dt)
 void UpdateCircling(double dt)
 {
     dCoefficient += dt;
-    double dTurn = CIRCLE_TURN_RATE * dCoefficient;
-    dTurn -= floor(dTurn);
     for (int i = 0; i < AWARDS_COUNT; i++)
-    {
-        double a = 2.0 * M_PI * ((double)i / AWARDS_COUNT + dTurn);
-        Points[i].sx = (int)(CIRCLE_CX + CIRCLE_RX * sin(a));
-        Points[i].sy = (int)(CIRCLE_CY + CIRCLE_RY * cos(a));
-    }
+        STORY_SCENE___SignOnCircle(i, AWARDS_COUNT, CIRCLE_TURN_RATE * dCoefficient, &Points[i].sx, &Points[i].sy);
 }
 
 // Where a sign is drawn in the story intro's drop: to its panel place, a rest, then away down.

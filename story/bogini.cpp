@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "audio/sound_effect.h"
+#include "story/story_scene.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
@@ -76,13 +77,6 @@ strParticleParams FlameTemplate;
 strGameButton* pCaptionButton = nullptr;
 strDzwiekEfektu NavSound = {};
 strDzwiekEfektu WhooshSound = {};
-
-void PlayAt(strSound* pSound, double dPitch, double dVolume)
-{
-    rSetSoundPitch(pSound, dPitch);
-    rSetSoundVolume(pSound, dVolume);
-    rPlaySound(pSound, false);
-}
 
 void MirrorLeftToRight(strTexture* t)
 {
@@ -175,11 +169,11 @@ void UpdateComment(double dt)
     double dBefore = dCoefficient;
     dCoefficient += COMMENT_RATE * dt;
     if (dBefore <= SECOND_WHOOSH_AT && dCoefficient > SECOND_WHOOSH_AT)
-        PlayAt(WhooshSound.pSound, SECOND_WHOOSH_PITCH, SECOND_WHOOSH_VOLUME);
+        STORY_SCENE___PlaySound(WhooshSound.pSound, SECOND_WHOOSH_PITCH, SECOND_WHOOSH_VOLUME);
     if (dCoefficient >= 1.0)
     {
         ChangeState(BOGINI_FADE_OUT);
-        PlayAt(NavSound.pSound, NAV_END_PITCH, NAV_VOLUME);
+        STORY_SCENE___PlaySound(NavSound.pSound, NAV_END_PITCH, NAV_VOLUME);
     }
 }
 
@@ -197,7 +191,7 @@ void AdvanceState(double dt)
         if (dCoefficient >= 1.0)
         {
             ChangeState(BOGINI_COMMENT);
-            PlayAt(WhooshSound.pSound, 1.0, WHOOSH_VOLUME);
+            STORY_SCENE___PlaySound(WhooshSound.pSound, 1.0, WHOOSH_VOLUME);
         }
         break;
     case BOGINI_COMMENT:

@@ -161,12 +161,12 @@ void Finish()
     STORY_INTRO___FreeResources();
 }
 
-void DrawDesert(double c)
+// A centred part of the picture (dPart of its width and height), moved by the shift, stretched
+// over the letterbox band.
+void DrawPartInBand(strTexture* t, double dPart, int iShiftX, int iShiftY, int iAlpha)
 {
-    strTexture* t = pPictures[PIC_DESERT];
-    if (!t)
+    if (!t || iAlpha <= 0)
         return;
-    double f = 1.0 - DESERT_ZOOM * c;
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = t;
@@ -174,39 +174,29 @@ void DrawDesert(double c)
     s.iY = BAND_Y;
     s.iWidth = BAND_W;
     s.iHeight = BAND_H;
-    s.iSrcWidth = (int)(t->iWidth * f);
-    s.iSrcHeight = (int)(t->iHeight * f);
-    s.iSrcX = (t->iWidth - s.iSrcWidth) / 2 + (int)(DESERT_PAN_X * c);
-    s.iSrcY = (t->iHeight - s.iSrcHeight) / 2 - (int)(DESERT_PAN_Y * c);
+    s.iSrcWidth = (int)(t->iWidth * dPart);
+    s.iSrcHeight = (int)(t->iHeight * dPart);
+    s.iSrcX = (t->iWidth - s.iSrcWidth) / 2 + iShiftX;
+    s.iSrcY = (t->iHeight - s.iSrcHeight) / 2 + iShiftY;
+    s.dwColor = STORY_SCENE___White(iAlpha);
     rDrawSprite(&s);
+}
+
+// The desert's slow zoom and pan.
+void DrawDesert(double c)
+{
+    DrawPartInBand(pPictures[PIC_DESERT], 1.0 - DESERT_ZOOM * c, (int)(DESERT_PAN_X * c), -(int)(DESERT_PAN_Y * c), 255);
 }
 
 // Two layers of fog drift towards the viewer, each growing as it fades in and out.
 void DrawFog(double c)
 {
-    if (!pFog)
-        return;
     for (int k = 1; k >= 0; k--)
     {
         double p = FOG_WAVES * (c + 0.5 * k);
         p -= std::floor(p);
         int iAlpha = STORY_SCENE___Alpha((k == 1 ? FOG_FAR_ALPHA : FOG_NEAR_ALPHA) * std::sin(M_PI * p));
-        if (iAlpha <= 0)
-            continue;
-        double f = 1.0 - FOG_APPROACH * p;
-        strDrawSpriteParams s;
-        s.Init();
-        s.pTexture = pFog;
-        s.iX = BAND_X;
-        s.iY = BAND_Y;
-        s.iWidth = BAND_W;
-        s.iHeight = BAND_H;
-        s.iSrcWidth = (int)(pFog->iWidth * f);
-        s.iSrcHeight = (int)(pFog->iHeight * f);
-        s.iSrcX = (pFog->iWidth - s.iSrcWidth) / 2;
-        s.iSrcY = (pFog->iHeight - s.iSrcHeight) / 2;
-        s.dwColor = STORY_SCENE___White(iAlpha);
-        rDrawSprite(&s);
+        DrawPartInBand(pFog, 1.0 - FOG_APPROACH * p, 0, 0, iAlpha);
     }
 }
 

@@ -41,8 +41,6 @@ const int MUSIC_SKIP_FADE_OUT_MS = 100;
 
 // The signs' circle and their flight outwards to six times their distance from the centre.
 const double CIRCLE_TURN_RATE = 0.8;
-const double CIRCLE_CX = 400.0, CIRCLE_CY = 300.0;
-const double CIRCLE_RX = 220.0, CIRCLE_RY = 193.6;
 const double FLIGHT_FROM = 0.75;
 const double FLIGHT_RATE = 4.0;
 const int FLIGHT_SPREAD = 6;
@@ -150,10 +148,7 @@ void SignPoint(int i, double c, int* pX, int* pY)
 {
     if (c < FLIGHT_FROM)
     {
-        double dTurn = CIRCLE_TURN_RATE * c;
-        double a = 2.0 * M_PI * ((double)i / AWARDS_COUNT + (dTurn - std::floor(dTurn)));
-        SignX[i] = (int)(CIRCLE_CX + CIRCLE_RX * std::sin(a));
-        SignY[i] = (int)(CIRCLE_CY + CIRCLE_RY * std::cos(a));
+        STORY_SCENE___SignOnCircle(i, AWARDS_COUNT, CIRCLE_TURN_RATE * c, &SignX[i], &SignY[i]);
         *pX = SignX[i];
         *pY = SignY[i];
         return;

@@ -27,6 +27,8 @@ const int PORTHOLE_FREE_ROWS_FROM = 110;
 const uint32_t BLACK = 0xFF000000u;
 const int CAPTION_MAX_W = 780;
 const int MUSIC_FADE_IN_MS = 1000;
+// The signs' oval: its vertical radius is 0.88 of the horizontal one.
+const double CIRCLE_RX = 220.0, CIRCLE_RY = 193.6;
 } // namespace
 
 int STORY_SCENE___Alpha(double dValue)
@@ -47,6 +49,13 @@ bool STORY_SCENE___PortholeIsOpen(int x, int y)
 {
     int dx = x - PORTHOLE_WINDOW_X, dy = y - PORTHOLE_WINDOW_Y;
     return dx * dx + dy * dy < PORTHOLE_WINDOW_RADIUS * PORTHOLE_WINDOW_RADIUS || y >= PORTHOLE_FREE_ROWS_FROM;
+}
+
+void STORY_SCENE___SignOnCircle(int i, int iSigns, double dTurn, int* pX, int* pY)
+{
+    double a = 2.0 * M_PI * ((double)i / iSigns + (dTurn - std::floor(dTurn)));
+    *pX = (int)(SCREEN_CX + CIRCLE_RX * std::sin(a));
+    *pY = (int)(SCREEN_CY + CIRCLE_RY * std::cos(a));
 }
 
 strTexture* STORY_SCENE___CreateBlack(int iRenderOrder)

@@ -32,6 +32,10 @@ strTexture* STORY_SCENE___CreatePorthole(int iRenderOrder);
 // A caption from a text key in the story font; null when it makes no picture.
 strGameText* STORY_SCENE___CreateCaption(const char* szKey, int iRenderOrder);
 
+// Where sign i of the thirty stands on the oval the signs circle on, turned by dTurn whole
+// rounds (only its fraction counts).
+void STORY_SCENE___SignOnCircle(int i, int iSigns, double dTurn, int* pX, int* pY);
+
 // The texture stretched over the whole screen with the alpha.
 void STORY_SCENE___DrawFullScreen(strTexture* t, int iAlpha);
 // The whole texture centred on (cx, cy).
