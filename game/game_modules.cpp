@@ -25,6 +25,8 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
 #include "menus/main_menu.h"
+#include "menus/menu_change_language.h"
+#include "menus/menu_help_screen.h"
 #include "menus/mouse_cursor_particles.h"
 #include "menus/obramowka.h"
 #include "story/awards.h"
@@ -96,6 +98,8 @@ const strGameModule MODULES[] = {
     {"PROWADNICE_ZAGROZENIE", 20, PROWADNICE_ZAGROZENIE___Init, 170, PROWADNICE_ZAGROZENIE___DeInit, PROWADNICE_ZAGROZENIE___Reset},
     {"BOMBA_EFFECTS", 21, BOMBA_EFFECTS___Init, 160, BOMBA_EFFECTS___DeInit, nullptr},
     {"PROWADNICE_PARTICLES", 22, PROWADNICE_PARTICLES___Init, 140, PROWADNICE_PARTICLES___DeInit, PROWADNICE_PARTICLES___Reset},
+    {"MENU_HELP_SCREEN", 22, MENU_HELP_SCREEN___Init, 100, MENU_HELP_SCREEN___DeInit, nullptr},
+    {"MENU_CHANGE_LANGUAGE", 22, MENU_CHANGE_LANGUAGE___Init, 90, MENU_CHANGE_LANGUAGE___DeInit, nullptr},
     {"GAMEPLAY_TEXTS", 23, GAMEPLAY_TEXTS___Init, 130, GAMEPLAY_TEXTS___DeInit, GAMEPLAY_TEXTS___Reset},
     {"MIGAWKA", 24, MIGAWKA___Init, 220, MIGAWKA___DeInit, nullptr},
     {"RODEDIZE_GAMEPLAY", 25, RODEDIZE_GAMEPLAY___Init_1, 270, RODEDIZE_GAMEPLAY___DeInit, nullptr},

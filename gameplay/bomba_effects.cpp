@@ -206,9 +206,7 @@ void UstawLinie()
         for (int k = 0; k < LINII_NA_ROG; ++k)
             THUNDERLINE___SetParamsLine(g_pNaznaczanie[r * LINII_NA_ROG + k], ROGI_X[r], ROGI_Y[r], g.kulkaX,
                                         g.kulkaY);
-    THUNDERLINE___SetParamsCircle(g_pUzbrojenie[PIERSCIEN], g.kulkaX, g.kulkaY, PROMIEN_PIERSCIENIA);
-    for (int k = PIERSCIEN + 1; k < BOMBA_LINII_UZBROJENIA; ++k)
-        THUNDERLINE___SetParamsLine(g_pUzbrojenie[k], g.kulkaX - POL_BELKI, g.kulkaY, g.kulkaX + POL_BELKI, g.kulkaY);
+    BOMBA_EFFECTS___PlaceArmedLines(g_pUzbrojenie, g.kulkaX, g.kulkaY);
     if (g.iBombaType == BOMBA_TYP_POZIOMA)
         UstawEksplozjePozioma();
     else
@@ -245,17 +243,12 @@ void RysujPoswiate()
 {
     if (!g_pPoswiata)
         return;
-    int v = static_cast<int>(std::sin(g.dRozwietlenieTime) * 50.0 + 50.0);
-    v = v < 0 ? 0 : (v > 255 ? 255 : v);
-    const uint32_t rgb = RODEDIZE_GAMEPLAY___KolorPoprawny(g.iKolorNaznaczonejKulki)
-                             ? KOLORY_KULEK[g.iKolorNaznaczonejKulki] & 0x00FFFFFFu
-                             : 0x00FFFFFFu;
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = g_pPoswiata;
     s.iX = g.kulkaX - g_pPoswiata->iWidth / 2;
     s.iY = g.kulkaY - g_pPoswiata->iHeight / 2;
-    s.dwColor = static_cast<uint32_t>(v) << 24 | rgb;
+    s.dwColor = BOMBA_EFFECTS___GlowColour(g.iKolorNaznaczonejKulki, g.dRozwietlenieTime);
     rDrawSprite(&s);
 }
 
@@ -287,6 +280,27 @@ bool LinieZapisuPoprawne(const char* pBlok)
 
 } // namespace
 
+void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_LINII_UZBROJENIA])
+{
+    for (int k = 0; k < BOMBA_LINII_UZBROJENIA; ++k)
+        pLines[k] = Linia(UZBROJENIE[k]);
+}
+
+void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_LINII_UZBROJENIA], int x, int y)
+{
+    THUNDERLINE___SetParamsCircle(pLines[PIERSCIEN], x, y, PROMIEN_PIERSCIENIA);
+    for (int k = PIERSCIEN + 1; k < BOMBA_LINII_UZBROJENIA; ++k)
+        THUNDERLINE___SetParamsLine(pLines[k], x - POL_BELKI, y, x + POL_BELKI, y);
+}
+
+uint32_t BOMBA_EFFECTS___GlowColour(int iKolor, double dPhase)
+{
+    int v = static_cast<int>(std::sin(dPhase) * 50.0 + 50.0);
+    v = v < 0 ? 0 : (v > 255 ? 255 : v);
+    const uint32_t rgb = RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor) ? KOLORY_KULEK[iKolor] & 0x00FFFFFFu : 0x00FFFFFFu;
+    return static_cast<uint32_t>(v) << 24 | rgb;
+}
+
 void BOMBA_EFFECTS___Init()
 {
     if (g_bInitted)
@@ -295,8 +309,7 @@ void BOMBA_EFFECTS___Init()
     for (int r = 0; r < ROGI; ++r)
         for (int k = 0; k < LINII_NA_ROG; ++k)
             g_pNaznaczanie[r * LINII_NA_ROG + k] = Linia(NAZNACZANIE[k]);
-    for (int k = 0; k < BOMBA_LINII_UZBROJENIA; ++k)
-        g_pUzbrojenie[k] = Linia(UZBROJENIE[k]);
+    BOMBA_EFFECTS___CreateArmedLines(g_pUzbrojenie);
     for (int i = 0; i < BOMBA_LINII_EKSPLOZJI; ++i)
         g_pEksplozja[i] = Linia(EKSPLOZJA[i % 2]);
     for (int i = 0; i < ILE_ISKIER; ++i)

@@ -1,6 +1,7 @@
 // The life of a bomb on screen: the warning, the lightning that marks the ball, the armed glow
 // and the blast. It knows nothing of the rules; the gameplay tells it what to show.
 #pragma once
+#include <cstdint>
 
 struct strThunderLine;
 
@@ -38,5 +39,12 @@ void BOMBA_EFFECTS___Render();
 int BOMBA_EFFECTS___Stan();
 // The explosion's lines (null before Init), for checks from outside.
 const strThunderLine* BOMBA_EFFECTS___LiniaEksplozji(int i);
+// The armed bomb's lines (the ring and two bars across it), made for a caller that owns them and
+// destroys them with THUNDERLINE___Destroy; the ring is line 0.
+void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_LINII_UZBROJENIA]);
+// The ring round (x, y) and the bars across it.
+void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_LINII_UZBROJENIA], int x, int y);
+// The pulsing glow under a marked ball of this colour at this phase (radians).
+uint32_t BOMBA_EFFECTS___GlowColour(int iKolor, double dPhase);
 // The module's block of the save game (mode 0 writes, 1 reads); false for a broken block.
 bool BOMBA_EFFECTS___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);

@@ -194,6 +194,11 @@ static void RenderCienKulki(const strKulka* k)
     rDrawSprite(&s);
 }
 
+strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor)
+{
+    return RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor) ? g_pKulki[iKolor] : nullptr;
+}
+
 static void RenderKulka(strKulka* k)
 {
     strTexture* t = RODEDIZE_GAMEPLAY___KolorPoprawny(k->iKolor) ? g_pKulki[k->iKolor] : nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct strKulka;
+struct strTexture;
 
 const int SWIATLO_X = 400; // the light point the shadows are pushed away from
 const int SWIATLO_Y = 300;
@@ -18,6 +19,9 @@ void GAMEPLAY_RENDER___Init_1();
 void GAMEPLAY_RENDER___Init_2();
 // Loading stage 3, once per colour 0..5: the ball sheet with its alpha mask (render order 28).
 void GAMEPLAY_RENDER___Init_3(int iKolor);
+// The ball sheet of a colour (null before loading or for a bad colour); the help screen draws
+// its demonstration balls from it.
+strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor);
 // Frees every texture of the well's picture.
 void GAMEPLAY_RENDER___DeInit();
 

@@ -13,8 +13,10 @@
 #include "gameplay/levels_params.h"
 #include "gameplay/migawka.h"
 #include "menus/choose_level.h"
+#include "menus/menu_change_language.h"
 #include "menus/menu_endless_mode.h"
 #include "menus/menu_game_type.h"
+#include "menus/menu_help_screen.h"
 #include "menus/menu_widgets.h"
 #include "story/story_intro.h"
 #include "story/story_outro.h"
@@ -59,6 +61,7 @@ const double FLICKER_RATE = 4.32;
 const double TWO_PI = 6.283185307179586;
 const int VOLUME_MAX = 100;
 const int LEVEL_CHOSEN_BY_MAP = 1, LEVEL_CHOSEN_BY_SURVIVAL_TABLE = 2;
+const int HELP_BEFORE_LEVEL = 0, HELP_FROM_MAIN_PAGE = 1;
 
 bool bInitted = false;
 bool bDirectStart = false;
@@ -86,6 +89,7 @@ strGameDialogBox* pAuthorsDialogBox = nullptr;
 bool bRename = false;
 bool bNameEntryForced = false;
 int co_zawolalo_menu_level_chosen = 0;
+int co_zawolalo_menu_help_screen = HELP_FROM_MAIN_PAGE;
 int PlayersNamesList_iMouseOverSlot = -1;
 int PlayersNamesList_iActChosenPlayer = -1;
 int PlayersNamesList_iStartingPlayer = 0;
@@ -182,11 +186,10 @@ void CreatePages()
     pButtonWDol = CreateArrow(640, 172, 660, 257, "strzalka_w_dol_2.bmp");
 }
 
-// The help and language screens are not part of the menu yet, so their buttons stay hidden;
-// the language button is hidden too when the installation fixes the language.
+// The language button is hidden when the installation fixes the language.
 bool MainButtonShown(int i)
 {
-    return i != MAIN_HELP && i != MAIN_LANGUAGE;
+    return i != MAIN_LANGUAGE || !bDisableLanguageChange;
 }
 
 bool ButtonShown(const strMenuPage& m, int i)
@@ -433,6 +436,18 @@ void HandOver()
     MAIN_MENU___ExitMainMenu();
 }
 
+// A chosen level starts at once, or after the help screen unless the profile switched it off.
+void StartLevelOrHelp()
+{
+    if (Player.bDontShowHelpScreen)
+    {
+        HandOver();
+        return;
+    }
+    co_zawolalo_menu_help_screen = HELP_BEFORE_LEVEL;
+    MENU_HELP_SCREEN___Start(false);
+}
+
 void StartNewAdventure(int iLevel)
 {
     Player.iGameType = GAME_TYPE_ADVENTURE;
@@ -441,7 +456,7 @@ void StartNewAdventure(int iLevel)
     Player.iAdventureLevel = iLevel;
     Player.bContinueFromSave = false;
     co_zawolalo_menu_level_chosen = LEVEL_CHOSEN_BY_MAP;
-    HandOver();
+    StartLevelOrHelp();
 }
 
 void StartNewSurvival(int iLevel)
@@ -452,7 +467,7 @@ void StartNewSurvival(int iLevel)
     Player.iSurvivalLevel = iLevel;
     Player.bContinueFromSave = false;
     co_zawolalo_menu_level_chosen = LEVEL_CHOSEN_BY_SURVIVAL_TABLE;
-    HandOver();
+    StartLevelOrHelp();
 }
 
 void StartLevelTable()
@@ -505,8 +520,29 @@ void UpdateStory(double dt)
     }
 }
 
+void UpdateHelpAndLanguage(double dt)
+{
+    int r = MENU_CHANGE_LANGUAGE___Update(dt);
+    if (r == CHANGE_LANGUAGE_RESULT_BACK || r == CHANGE_LANGUAGE_RESULT_CHANGED)
+    {
+        MENU_CHANGE_LANGUAGE___Exit();
+        ShowPage(PAGE_MAIN);
+    }
+    r = MENU_HELP_SCREEN___Update(dt);
+    if (r == HELP_SCREEN_RESULT_NONE)
+        return;
+    MENU_HELP_SCREEN___Exit();
+    if (co_zawolalo_menu_help_screen == HELP_FROM_MAIN_PAGE)
+        ShowPage(PAGE_MAIN);
+    else if (r == HELP_SCREEN_RESULT_PLAY)
+        HandOver();
+    else // back to where the level was chosen
+        StartLevelTable();
+}
+
 void UpdateScreens(double dt)
 {
+    UpdateHelpAndLanguage(dt);
     int r = MENU_ENDLESS_MODE___Update(dt);
     if (r == ENDLESS_MODE_BACK)
     {
@@ -661,6 +697,17 @@ void OnMainPageClicks()
             pButtonMusicVolume->dSliderValue = std::clamp(AllPlayersConfig.iMusicVolume / 100.0, 0.0, 1.0);
             pButtonSoundsVolume->dSliderValue = std::clamp(AllPlayersConfig.iSoundsVolume / 100.0, 0.0, 1.0);
         }
+    }
+    else if (Clicked(b[MAIN_HELP]))
+    {
+        HidePages();
+        co_zawolalo_menu_help_screen = HELP_FROM_MAIN_PAGE;
+        MENU_HELP_SCREEN___Start(true);
+    }
+    else if (Clicked(b[MAIN_LANGUAGE]) && MainButtonShown(MAIN_LANGUAGE))
+    {
+        HidePages();
+        MENU_CHANGE_LANGUAGE___Start();
     }
     else if (Clicked(b[MAIN_AUTHORS]))
         Create_Authors_Dialog_Box();
@@ -826,6 +873,8 @@ void MAIN_MENU___StartMainMenu()
     MENU_ENDLESS_MODE___Exit();
     STORY_INTRO___Exit();
     STORY_OUTRO___Exit();
+    MENU_HELP_SCREEN___Exit();
+    MENU_CHANGE_LANGUAGE___Exit();
     ShowPage(PAGE_MAIN);
     GAMEBUTTON___ChangeText(Pages[PAGE_OPTIONS].pButtons[OPT_FULLSCREEN], LOCALIZATION___GetText(FullScreenKey()));
     co_zawolalo_menu_level_chosen = 0;
@@ -895,6 +944,10 @@ void MAIN_MENU___Render()
         MENU_GAME_TYPE___Render();
         GAME_DIALOG_BOX___Render(pSaveFound);
     }
+    else if (MENU_CHANGE_LANGUAGE___IsActive())
+        MENU_CHANGE_LANGUAGE___Render();
+    else if (MENU_HELP_SCREEN___IsActive())
+        MENU_HELP_SCREEN___Render();
     else if (MENU_ENDLESS_MODE___IsActive())
         MENU_ENDLESS_MODE___Render();
     else if (CHOOSELEVEL___IsActive())
@@ -958,8 +1011,14 @@ const char* MAIN_MENU___ActiveScreenName()
         return "story_intro";
     if (STORY_OUTRO___IsActive())
         return "story_ending";
+    if (MENU_CHANGE_LANGUAGE___IsNoticeOn())
+        return "language_notice";
     if (MENU_GAME_TYPE___IsActive())
         return "game_type";
+    if (MENU_CHANGE_LANGUAGE___IsActive())
+        return "language_menu";
+    if (MENU_HELP_SCREEN___IsActive())
+        return "help_screen";
     if (CHOOSELEVEL___IsActive())
         return "adventure_map";
     if (MENU_ENDLESS_MODE___IsActive())

@@ -86,3 +86,8 @@ bool MENU_WIDGETS___ShutterOpen()
 {
     return MIGAWKA___IsOpeningFinished();
 }
+
+bool MENU_WIDGETS___Clicked(const strGameButton* b)
+{
+    return b && b->iState == GAMEBUTTON_CLICKED;
+}

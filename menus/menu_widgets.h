@@ -17,5 +17,7 @@ strTexture* MENU_WIDGETS___LoadPicture(const char* szFile, int iRenderOrder, boo
 void MENU_WIDGETS___SetText(strGameText** pp, bool bSmallFont, const char* szText, int iRenderOrder);
 // Draws the whole texture with its top-left corner at (x, y).
 void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor);
+// True when the button was clicked in this frame (false for none).
+bool MENU_WIDGETS___Clicked(const strGameButton* b);
 // True when a button of a focused screen may act: the shutter has opened.
 bool MENU_WIDGETS___ShutterOpen();

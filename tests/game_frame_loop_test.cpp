@@ -22,6 +22,7 @@
 #include "test_files.h"
 #include "test_log.h"
 #include "test_packs.h"
+#include "game_fixture.h"
 
 #include <cstring>
 #include <filesystem>
@@ -29,88 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const double FRAME = 1.0 / 60;
-
-// The engine's start-up without the single-instance lock and the data folder, so tests can run
-// side by side; frames are driven as a replay would, with a fixed dt and scripted input.
-struct GameFixture : ::testing::Test
-{
-    strPlatformInput input;
-    std::filesystem::path previousFolder;
-
-    void SetUp() override
-    {
-        // The game stops when its packs are missing, so it runs where the build put them.
-        if (!TEST_PACKS___Exist())
-            GTEST_SKIP() << "this build has no packs";
-        previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(TEST_PACKS___BuildDir());
-        TEST_LOG___Begin();
-        rMEMORY_SYSTEM_Init();
-        TIMER___Init();
-        TIMER___SetFixedFrameTime(FRAME);
-        rInitTextures();
-        rInitSprites();
-        rInitKeyboard();
-        input.Init();
-        PLATFORM_INPUT___SetOverride(&input);
-        GAME_Init();
-        // These tests are about the level: the menus hand the record's game straight over.
-        MAIN_MENU___SetDirectStart(true);
-        ASSERT_TRUE(g_bGraphicsInitted);
-    }
-
-    void TearDown() override
-    {
-        if (previousFolder.empty())
-            return;
-        std::filesystem::current_path(previousFolder);
-        GAME_DeInit();
-        PLATFORM_INPUT___SetOverride(nullptr);
-        rDeInitSprites();
-        rDeInitTextures();
-        rDeInitGraphics();
-        TIMER___DeInit();
-        rFileSystem___DeInit(); // the packs the game left resident
-    }
-
-    void Frame()
-    {
-        PLATFORM_INPUT___SetOverride(&input);
-        ASSERT_TRUE(ENGINE_RunFrame());
-    }
-
-    // Runs frames until the level is running and the in-game menu may be opened.
-    void PlayUntilCalm()
-    {
-        for (int i = 0; i < 3000 && !RODEDIZE_GAMEPLAY___AllowToCallInGameMenu(); i++)
-            Frame();
-        ASSERT_TRUE(RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
-    }
-
-    // One frame over (x, y), one with the left button down, one released.
-    void Click(int x, int y)
-    {
-        input.iMouseX = x;
-        input.iMouseY = y;
-        input.bMouseLeft = false;
-        Frame();
-        input.bMouseLeft = true;
-        Frame();
-        input.bMouseLeft = false;
-        Frame();
-    }
-
-    // A key pressed for one frame and released in the next.
-    void Key(int vk)
-    {
-        input.ucKeys[vk] = 1;
-        Frame();
-        input.ucKeys[vk] = 0;
-        Frame();
-    }
-};
-
 bool AllParticlesFrozen(bool bFrozen)
 {
     for (const strParticle& p : Particles)
@@ -281,55 +200,6 @@ TEST_F(GameWithProfile, StoredVolumesReachTheSoundsAndTheMusicAtStart)
 }
 
 namespace {
-// The whole game from its first frame, as a player meets it: a fresh data folder, the menus.
-struct GameThroughMenus : GameFixture
-{
-    std::string sFolder;
-
-    void SetUp() override
-    {
-        sFolder = TEST_FILES___MakeTempFolder("velmora_menus_data_");
-        ASSERT_FALSE(sFolder.empty());
-        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
-        GameFixture::SetUp();
-        MAIN_MENU___SetDirectStart(false);
-    }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        g_szAppDataPath[0] = 0;
-        std::filesystem::remove_all(sFolder);
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; i++)
-            Frame();
-    }
-    // Waits until the named screen has the player's attention and the shutter is open.
-    void WaitFor(const char* szScreen)
-    {
-        for (int i = 0; i < 4000 && (strcmp(MAIN_MENU___ActiveScreenName(), szScreen) != 0 || !MIGAWKA___IsOpeningFinished()); i++)
-            Frame();
-        ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), szScreen);
-        Frames(2);
-    }
-    // A player's first Play begins with the story; Escape skips it to the game type screen.
-    void SkipStory()
-    {
-        WaitFor("story_intro");
-        Key(VK_ESCAPE);
-        WaitFor("game_type");
-    }
-    void TypeName(const char* sz)
-    {
-        for (; *sz; sz++)
-        {
-            rAddTypedCharacter((unsigned char)*sz);
-            Frame();
-        }
-    }
-};
-
 const int PLAY_X = 400, PLAY_Y = 207;
 const int ADVENTURE_X = 400, ADVENTURE_Y = 435;
 const int SURVIVAL_X = 400, SURVIVAL_Y = 515;
@@ -338,7 +208,9 @@ const int MAP_BACK_X = 160, MAP_BACK_Y = 530;
 const int OPTIONS_X = 400, OPTIONS_Y = 338;
 const int FULLSCREEN_X = 400, FULLSCREEN_Y = 273;
 const int OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 337;
-const int EXIT_X = 400, EXIT_Y = 416; // the small buttons close up over the hidden ones
+const int EXIT_X = 400, EXIT_Y = 494;
+const int HELP_PLAY_X = 640, HELP_PLAY_Y = 530;
+const int HELP_DONT_SHOW_X = 95, HELP_DONT_SHOW_Y = 455;
 const int YES_X = 300, YES_Y = 370;
 const int STORY_AGAIN_X = 645, STORY_AGAIN_Y = 52;
 const int ENDING_X = 400, ENDING_Y = 372;
@@ -364,6 +236,8 @@ TEST_F(GameThroughMenus, FirstStartNameEntryPlayALevelBackToTheMenuAndExit)
     Click(81, 54); // level 9: locked, refused
     EXPECT_EQ(Player.iAdventureLevel, 1);
     Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("help_screen"); // before the first level, unless the player switched it off
+    Click(HELP_PLAY_X, HELP_PLAY_Y);
     PlayUntilCalm();
     EXPECT_EQ(Player.iGameType, GAME_TYPE_ADVENTURE);
     EXPECT_EQ(GamePlayParams.iLevel, 1);
@@ -450,6 +324,10 @@ TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
     WaitFor("survival_table");
     Click(312, 264); // level V
     Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("help_screen");
+    Click(HELP_DONT_SHOW_X, HELP_DONT_SHOW_Y);
+    EXPECT_TRUE(Player.bDontShowHelpScreen);
+    Click(HELP_PLAY_X, HELP_PLAY_Y);
     PlayUntilCalm();
     EXPECT_EQ(Player.iGameType, GAME_TYPE_SURVIVAL);
     EXPECT_EQ(Player.iSurvivalLevel, 5);

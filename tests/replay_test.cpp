@@ -352,6 +352,7 @@ TEST(ReplayScript, UnreadableLinesAndOptionsStopTheDriverBeforeTheGameStarts)
                  {"at 10 click extra\n", "", "line 1"},
                  {"at 10 autoplay\n# fine\n", "", "line 1"},
                  {"at 10 autoplay on\nat 11 autoplay maybe\n", "", "line 2"},
+                 {"at 10 quit\nat 12 text\n", "", "line 2"},
                  {"at 10 quit\n", "--dt 0.5", "--dt"},
                  {"at 10 quit\n", "--survival --level 13", "--level"}};
     for (const auto& c : cases)

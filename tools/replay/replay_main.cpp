@@ -22,6 +22,7 @@
 #include "data/player.h"
 #include "data/savegame.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "game/game.h"
 #include "engine/random.h"
 #include "gameplay/levels_params.h"
@@ -249,6 +250,8 @@ void ApplyInput(const strReplayEvent& e, strPlatformInput* pInput)
     }
     else if (e.eAction == REPLAY_MOUSE_BUTTON)
         pInput->bMouseLeft = e.iA != 0;
+    else if (e.eAction == REPLAY_TYPED_CHARACTER)
+        rAddTypedCharacter(e.iA);
 }
 
 bool ApplyCapture(const strReplayEvent& e, const std::string& sStartFolder, long lFrame, bool* pbQuit)

@@ -1,6 +1,8 @@
 // Reading the replay script.
 #include "replay_script.h"
 
+#include "platform/events.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -13,7 +15,27 @@ static bool ReadInt(std::istringstream& in, long lMin, long lMax, long* pOut)
     return true;
 }
 
-// One "at FRAME ..." line into one or two events.
+// The text after "text " as one typed character per frame, as a fast typist would deliver them.
+static bool ParseText(std::istringstream& in, strReplayEvent e, std::vector<strReplayEvent>* pOut)
+{
+    std::string sText;
+    std::getline(in, sText);
+    if (!sText.empty() && sText.back() == '\r')
+        sText.pop_back();
+    if (sText.size() < 2 || sText[0] != ' ')
+        return false;
+    const char* p = sText.c_str() + 1;
+    while (*p)
+    {
+        e.eAction = REPLAY_TYPED_CHARACTER;
+        e.iA = PLATFORM_INPUT___NextCodePoint(&p);
+        pOut->push_back(e);
+        e.lFrame++;
+    }
+    return true;
+}
+
+// One "at FRAME ..." line into one or more events.
 static bool ParseLine(const std::string& sLine, std::vector<strReplayEvent>* pOut)
 {
     std::istringstream in(sLine);
@@ -23,6 +45,8 @@ static bool ParseLine(const std::string& sLine, std::vector<strReplayEvent>* pOu
     if (!(in >> sAt) || sAt != "at" || !ReadInt(in, 1, 100000000L, &e.lFrame) || !(in >> sVerb))
         return false;
     long a = 0, b = 0;
+    if (sVerb == "text")
+        return ParseText(in, e, pOut);
     if (sVerb == "key")
     {
         std::string sDir;

@@ -6,6 +6,7 @@
 //   at FRAME dump FILE.json     the level's state after that frame
 //   at FRAME quit               ends the run after that frame
 //   at FRAME autoplay on|off    a simple player drops the balls (and confirms the summary)
+//   at FRAME text STRING        types the rest of the line (UTF-8), one character a frame from FRAME
 // Frames are numbered from 1, the program's first frame (warm-up included). Blank lines and
 // lines starting with '#' are ignored.
 #pragma once
@@ -20,14 +21,15 @@ enum eReplayAction
     REPLAY_SHOT,
     REPLAY_DUMP,
     REPLAY_QUIT,
-    REPLAY_AUTOPLAY
+    REPLAY_AUTOPLAY,
+    REPLAY_TYPED_CHARACTER
 };
 
 struct strReplayEvent
 {
     long lFrame;
     eReplayAction eAction;
-    int iA, iB;        // key code and 1/0 for down/up; cursor x and y; button 1/0
+    int iA, iB;        // key code and 1/0 for down/up; cursor x and y; button 1/0; typed Unicode character
     std::string sFile; // shot and dump
 };
 

@@ -9,9 +9,22 @@
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
+#include "menus/ingame_menu.h"
+#include "menus/main_menu.h"
 #include "ui/particle_system.h"
 
 static const char* JsonBool(bool b) { return b ? "true" : "false"; }
+
+// What has the player's attention: a menu screen or dialog, the in-game menu, or the level.
+static const char* ScreenName(bool bLevel)
+{
+    const char* szMenu = MAIN_MENU___ActiveScreenName();
+    if (szMenu[0])
+        return szMenu;
+    if (INGAME_MENU___IsMenuActive())
+        return "ingame_menu";
+    return bLevel ? "level" : "";
+}
 
 static void WriteColumns(FILE* f)
 {
@@ -48,6 +61,7 @@ bool STATE_DUMP___Save(const char* szPath, long lFrame)
     fprintf(f, "{\n");
     fprintf(f, "  \"frame\": %ld,\n", lFrame);
     fprintf(f, "  \"level_running\": %s,\n", JsonBool(bLevel));
+    fprintf(f, "  \"screen\": \"%s\",\n", ScreenName(bLevel));
     fprintf(f, "  \"level\": %d,\n", bLevel ? GamePlayParams.iLevel : -1);
     fprintf(f, "  \"game_type\": %d,\n", Player.iGameType);
     fprintf(f, "  \"pendulum_level\": %s,\n", JsonBool(bLevel && GamePlayParams.bRodedizeLevel));

@@ -1,0 +1,158 @@
+// Fixtures that run the whole game in the test process: the engine's start-up driven frame by
+// frame with a fixed frame time and scripted input, either handing the record's game straight
+// to the level (GameFixture) or from the first frame through the menus in a fresh data folder
+// (GameThroughMenus).
+#pragma once
+#include "data/player.h"
+#include "engine/engine.h"
+#include "engine/file_system.h"
+#include "engine/graphics_device.h"
+#include "engine/input.h"
+#include "engine/memory_system.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "game/game.h"
+#include "gameplay/migawka.h"
+#include "gameplay/rodedize_gameplay.h"
+#include "menus/main_menu.h"
+#include "platform/events.h"
+#include "test_files.h"
+#include "test_log.h"
+#include "test_packs.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+const double FRAME = 1.0 / 60;
+
+// The engine's start-up without the single-instance lock and the data folder, so tests can run
+// side by side; frames are driven as a replay would, with a fixed dt and scripted input.
+struct GameFixture : ::testing::Test
+{
+    strPlatformInput input;
+    std::filesystem::path previousFolder;
+
+    void SetUp() override
+    {
+        // The game stops when its packs are missing, so it runs where the build put them.
+        if (!TEST_PACKS___Exist())
+            GTEST_SKIP() << "this build has no packs";
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(TEST_PACKS___BuildDir());
+        TEST_LOG___Begin();
+        rMEMORY_SYSTEM_Init();
+        TIMER___Init();
+        TIMER___SetFixedFrameTime(FRAME);
+        rInitTextures();
+        rInitSprites();
+        rInitKeyboard();
+        input.Init();
+        PLATFORM_INPUT___SetOverride(&input);
+        GAME_Init();
+        // These tests are about the level: the menus hand the record's game straight over.
+        MAIN_MENU___SetDirectStart(true);
+        ASSERT_TRUE(g_bGraphicsInitted);
+    }
+
+    void TearDown() override
+    {
+        if (previousFolder.empty())
+            return;
+        std::filesystem::current_path(previousFolder);
+        GAME_DeInit();
+        PLATFORM_INPUT___SetOverride(nullptr);
+        rDeInitSprites();
+        rDeInitTextures();
+        rDeInitGraphics();
+        TIMER___DeInit();
+        rFileSystem___DeInit(); // the packs the game left resident
+    }
+
+    void Frame()
+    {
+        PLATFORM_INPUT___SetOverride(&input);
+        ASSERT_TRUE(ENGINE_RunFrame());
+    }
+
+    // Runs frames until the level is running and the in-game menu may be opened.
+    void PlayUntilCalm()
+    {
+        for (int i = 0; i < 3000 && !RODEDIZE_GAMEPLAY___AllowToCallInGameMenu(); i++)
+            Frame();
+        ASSERT_TRUE(RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
+    }
+
+    // One frame over (x, y), one with the left button down, one released.
+    void Click(int x, int y)
+    {
+        input.iMouseX = x;
+        input.iMouseY = y;
+        input.bMouseLeft = false;
+        Frame();
+        input.bMouseLeft = true;
+        Frame();
+        input.bMouseLeft = false;
+        Frame();
+    }
+
+    // A key pressed for one frame and released in the next.
+    void Key(int vk)
+    {
+        input.ucKeys[vk] = 1;
+        Frame();
+        input.ucKeys[vk] = 0;
+        Frame();
+    }
+};
+
+// The whole game from its first frame, as a player meets it: a fresh data folder, the menus.
+struct GameThroughMenus : GameFixture
+{
+    std::string sFolder;
+
+    void SetUp() override
+    {
+        sFolder = TEST_FILES___MakeTempFolder("velmora_menus_data_");
+        ASSERT_FALSE(sFolder.empty());
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        GameFixture::SetUp();
+        MAIN_MENU___SetDirectStart(false);
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        g_szAppDataPath[0] = 0;
+        std::filesystem::remove_all(sFolder);
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+            Frame();
+    }
+    // Waits until the named screen has the player's attention and the shutter is open.
+    void WaitFor(const char* szScreen)
+    {
+        for (int i = 0; i < 4000 && (strcmp(MAIN_MENU___ActiveScreenName(), szScreen) != 0 || !MIGAWKA___IsOpeningFinished()); i++)
+            Frame();
+        ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), szScreen);
+        Frames(2);
+    }
+    // A player's first Play begins with the story; Escape skips it to the game type screen.
+    void SkipStory()
+    {
+        WaitFor("story_intro");
+        Key(VK_ESCAPE);
+        WaitFor("game_type");
+    }
+    void TypeName(const char* sz)
+    {
+        for (; *sz; sz++)
+        {
+            rAddTypedCharacter((unsigned char)*sz);
+            Frame();
+        }
+    }
+};
