@@ -118,9 +118,12 @@ struct GameThroughMenus : GameFixture
         sFolder = TEST_FILES___MakeTempFolder("velmora_menus_data_");
         ASSERT_FALSE(sFolder.empty());
         snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        PrepareDataFolder();
         GameFixture::SetUp();
         MAIN_MENU___SetDirectStart(false);
     }
+    // What the data folder holds before the game starts (nothing by default).
+    virtual void PrepareDataFolder() {}
     void TearDown() override
     {
         GameFixture::TearDown();

@@ -1,0 +1,244 @@
+// The help screen, the language menu, the player list with more profiles than it shows, and
+// the save-found question, each driven through the real game's menus with scripted input.
+#include "data/localization.h"
+#include "data/savegame.h"
+#include "menus/ingame_menu.h"
+#include "menus/menu_help_screen.h"
+#include "game_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+const int HELP_X = 400, HELP_Y = 377;
+const int LANGUAGE_X = 400, LANGUAGE_Y = 416;
+const int AUTHORS_Y_WITHOUT_LANGUAGE = 416;
+const int CHANGE_USER_X = 400, CHANGE_USER_Y = 95;
+const int PLAY_X = 400, PLAY_Y = 207;
+const int ADVENTURE_X = 400, ADVENTURE_Y = 435;
+const int MAP_PLAY_X = 640, MAP_PLAY_Y = 530;
+const int MAP_BACK_X = 160, MAP_BACK_Y = 530;
+const int SCREEN_BACK_X = 160, SCREEN_BACK_Y = 530;
+const int HELP_PLAY_X = 640, HELP_PLAY_Y = 530;
+const int HELP_DONT_SHOW_X = 95, HELP_DONT_SHOW_Y = 455;
+const int LANGUAGE_BUTTON_X = 400, LANGUAGE_BUTTON_Y0 = 132, LANGUAGE_BUTTON_STEP = 52;
+const int NOTICE_OK_X = 400, NOTICE_OK_Y = 370;
+const int YES_X = 300, YES_Y = 370;
+const int ARROW_X = 650, ARROW_UP_Y = 110, ARROW_DOWN_Y = 214;
+const int LIST_X = 400, LIST_Y0 = 85, LIST_STEP = 38;
+const int RENAME_X = 400, RENAME_Y = 348;
+const int DELETE_X = 400, DELETE_Y = 396;
+const int SAVE_CONTINUE_X = 400, SAVE_CONTINUE_Y = 300, SAVE_NEW_GAME_Y = 370;
+
+// A game that has a player already, so the menus open on the main page.
+struct MenuScreens : GameThroughMenus
+{
+    void PrepareDataFolder() override
+    {
+        PLAYER___InitProfiles();
+        PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Ada"));
+        PLAYER___DeInitProfiles();
+    }
+    std::string Read(const std::string& sName) const
+    {
+        std::ifstream in(sFolder + "/" + sName, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // The active profile as stored on disk.
+    strPlayer Stored() const
+    {
+        strPlayer p;
+        p.Init();
+        EXPECT_TRUE(PLAYER___LoadPlayer(&p, Player.szFileName));
+        return p;
+    }
+};
+
+// With seven profiles the list shows five and scrolls; the second one is active.
+struct SevenProfiles : MenuScreens
+{
+    void PrepareDataFolder() override
+    {
+        PLAYER___InitProfiles();
+        for (const char* sz : {"Ann", "Ben", "Cid", "Dan", "Eve", "Fay", "Gus"})
+            PLAYER___AddPlayer(sz);
+        PLAYER___ChangeActivePlayer(1);
+        PLAYER___DeInitProfiles();
+    }
+    bool FileStartingWith(const std::string& sPrefix) const
+    {
+        for (const auto& e : std::filesystem::directory_iterator(sFolder))
+            if (e.path().filename().string().rfind(sPrefix, 0) == 0)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+// From the main page: the demonstration plays its first look once, then loops the swing to the
+// next ball every ~4.28 s; there is no play button; the check box is stored in the profile at
+// once, both ways; back returns to the main page.
+TEST_F(MenuScreens, HelpFromTheMainPageLoopsItsDemonstrationAndStoresTheCheckBox)
+{
+    WaitFor("main_menu");
+    Click(HELP_X, HELP_Y);
+    WaitFor("help_screen");
+
+    // Step order and the loop's length, measured in frames of 1/60 s.
+    int iLast = MENU_HELP_SCREEN___State();
+    int iLoopStart = -1, iLoops = 0, iFrame = 0;
+    std::vector<int> order;
+    for (; iFrame < 60 * 12 && iLoops < 2; iFrame++)
+    {
+        Frame();
+        int s = MENU_HELP_SCREEN___State();
+        if (s == iLast)
+            continue;
+        order.push_back(s);
+        if (s == HELP_STEP_SWING)
+        {
+            if (iLoopStart >= 0)
+            {
+                EXPECT_NEAR((iFrame - iLoopStart) / 60.0, 4.28, 0.15);
+                iLoops++;
+            }
+            iLoopStart = iFrame;
+        }
+        iLast = s;
+    }
+    EXPECT_EQ(iLoops, 2);
+    // The first look (step 0) never comes back; the rest follow each other in a ring.
+    ASSERT_GE(order.size(), 12u);
+    for (size_t i = 1; i < order.size(); i++)
+        EXPECT_EQ(order[i], order[i - 1] == HELP_STEP_NEXT_BALL ? HELP_STEP_SWING : order[i - 1] + 1) << i;
+
+    Click(HELP_PLAY_X, HELP_PLAY_Y); // no play button from the main page
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "help_screen");
+
+    ASSERT_FALSE(Player.bDontShowHelpScreen);
+    Click(HELP_DONT_SHOW_X, HELP_DONT_SHOW_Y);
+    EXPECT_TRUE(Player.bDontShowHelpScreen);
+    EXPECT_TRUE(Stored().bDontShowHelpScreen);
+    Click(HELP_DONT_SHOW_X, HELP_DONT_SHOW_Y);
+    EXPECT_FALSE(Stored().bDontShowHelpScreen);
+
+    Click(SCREEN_BACK_X, SCREEN_BACK_Y);
+    WaitFor("main_menu");
+}
+
+// Every choice, the active language included, is stored for the next start and answered by
+// the restart notice; the texts on screen stay in the running language.
+TEST_F(MenuScreens, ChoosingALanguageStoresItAndAsksForARestart)
+{
+    WaitFor("main_menu");
+    for (int iLanguage : {1, 0})
+    {
+        SCOPED_TRACE(iLanguage);
+        Click(LANGUAGE_X, LANGUAGE_Y);
+        WaitFor("language_menu");
+        Click(LANGUAGE_BUTTON_X, LANGUAGE_BUTTON_STEP * iLanguage + LANGUAGE_BUTTON_Y0);
+        EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "language_notice");
+        EXPECT_EQ(Read("active_lang.cfg"), std::string(LOCALIZATION___LanguageFile(iLanguage)) + "\r\n");
+        EXPECT_EQ(iActiveLanguage, 0);
+        Click(NOTICE_OK_X, NOTICE_OK_Y);
+        WaitFor("main_menu");
+    }
+    // Back leaves without storing anything.
+    std::filesystem::remove(sFolder + "/active_lang.cfg");
+    Click(LANGUAGE_X, LANGUAGE_Y);
+    WaitFor("language_menu");
+    Click(SCREEN_BACK_X, SCREEN_BACK_Y);
+    WaitFor("main_menu");
+    EXPECT_FALSE(std::filesystem::exists(sFolder + "/active_lang.cfg"));
+}
+
+// A language fixed by the installation hides the language button: the buttons below it move
+// up into its place.
+TEST_F(MenuScreens, AFixedLanguageHidesTheLanguageButton)
+{
+    // As "one_lang.cfg" beside the program sets it, for this test only.
+    struct strFixedLanguage
+    {
+        strFixedLanguage() { bDisableLanguageChange = true; }
+        ~strFixedLanguage() { bDisableLanguageChange = false; }
+    } fixed;
+    WaitFor("main_menu");
+    Click(LANGUAGE_X, AUTHORS_Y_WITHOUT_LANGUAGE);
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "authors");
+}
+
+// Seven profiles: the list scrolls to the sixth, renames it (new file first, old one gone) and
+// deletes it; deleting a profile above the active one moves the active index with it.
+TEST_F(SevenProfiles, TheScrolledListRenamesAndDeletesTheSixthAndTheActiveProfileFollows)
+{
+    WaitFor("main_menu");
+    ASSERT_EQ(iActivePlayer, 1);
+    Click(CHANGE_USER_X, CHANGE_USER_Y);
+    WaitFor("change_user");
+    // Seven profiles scroll two steps at most; one step back up puts the sixth in the last slot.
+    for (int i = 0; i < 3; i++)
+        Click(ARROW_X, ARROW_DOWN_Y);
+    Click(ARROW_X, ARROW_UP_Y);
+    Click(LIST_X, LIST_STEP * 4 + LIST_Y0);
+    Click(RENAME_X, RENAME_Y);
+    ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), "name_entry");
+    TypeName("e");
+    Key(VK_RETURN);
+    EXPECT_STREQ(PlayersTab[5]->szName, "Faye");
+    EXPECT_TRUE(FileStartingWith("p_faye_"));
+    EXPECT_FALSE(FileStartingWith("p_fay_"));
+
+    Click(DELETE_X, DELETE_Y);
+    ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), "delete_question");
+    Click(YES_X, YES_Y);
+    EXPECT_EQ(PLAYER___CountPlayers(), 6);
+    EXPECT_FALSE(FileStartingWith("p_faye_"));
+    EXPECT_STREQ(PlayersTab[5]->szName, "Gus");
+    EXPECT_EQ(iActivePlayer, 1);
+
+    Click(ARROW_X, ARROW_UP_Y);
+    Click(LIST_X, LIST_Y0); // Ann, above the active Ben
+    Click(DELETE_X, DELETE_Y);
+    Click(YES_X, YES_Y);
+    EXPECT_EQ(iActivePlayer, 0);
+    EXPECT_STREQ(PlayersTab[iActivePlayer]->szName, "Ben");
+    EXPECT_STREQ(Player.szName, "Ben");
+}
+
+// A save of the chosen game type is offered: "new game" leads to the map and the save stays;
+// "continue" hands the saved level over.
+TEST_F(MenuScreens, AFoundSaveOffersANewGameOrContinues)
+{
+    Player.bDontShowHelpScreen = true;
+    Player.bIntroSeen = true;
+    WaitFor("main_menu");
+    Click(PLAY_X, PLAY_Y);
+    WaitFor("game_type");
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("adventure_map");
+    Click(MAP_PLAY_X, MAP_PLAY_Y); // straight to the level: the help is switched off
+    PlayUntilCalm();
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    INGAME_MENU___ExitMenu(false);
+    RODEDIZE_GAMEPLAY___DeInitLevel();
+    MAIN_MENU___StartMainMenu();
+    WaitFor("main_menu");
+
+    Click(PLAY_X, PLAY_Y);
+    WaitFor("game_type");
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("save_found");
+    Click(SAVE_CONTINUE_X, SAVE_NEW_GAME_Y);
+    WaitFor("adventure_map");
+    EXPECT_TRUE(SAVEGAME___Exists(&Player));
+    Click(MAP_BACK_X, MAP_BACK_Y);
+    WaitFor("game_type");
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("save_found");
+    Click(SAVE_CONTINUE_X, SAVE_CONTINUE_Y);
+    EXPECT_TRUE(Player.bContinueFromSave);
+    for (int i = 0; i < 3000 && !RODEDIZE_GAMEPLAY___IsLevelInitted(); i++)
+        Frame();
+    ASSERT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    EXPECT_EQ(GamePlayParams.iLevel, 1);
+}
