@@ -15,6 +15,7 @@
 #include "ui/font.h"
 #include "ui/particle_system.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -151,6 +152,26 @@ TEST_F(Story, IntroRunsItsScenesInTimeAndLeavesNothingLoaded)
     EXPECT_EQ(LiveTextures(), iTexturesBefore);
     STORY_INTRO___Exit();
     EXPECT_FALSE(STORY_INTRO___IsActive());
+}
+
+// Without the story's pack nothing can be shown, but the story still takes its time and ends.
+TEST_F(Story, MissingPicturesAreNotDrawnAndTheTimelineStays)
+{
+    rFileSystem___FreeAllResourcesFromPackFile(TEST_PACKS___Path(3).c_str());
+    STORY_INTRO___Start();
+    double t = 0.0;
+    int iMostPictures = 0;
+    for (int i = 0; i < 4000 && !STORY_INTRO___IsFinished(); i++)
+    {
+        Frame(false);
+        STORY_INTRO___Update(DT);
+        STORY_INTRO___Render();
+        t += DT;
+        iMostPictures = std::max(iMostPictures, STORY_INTRO___LoadedPictures());
+    }
+    EXPECT_EQ(iMostPictures, 0);
+    EXPECT_NEAR(t, 0.5 + 5.0 + 2 / 0.378501 + 5.0 + 1 / 0.145 + 4.0 + 2.0, 9 * DT);
+    EXPECT_TRUE(Player.bIntroSeen);
 }
 
 // Escape ends the story wherever it is: in its first frame nothing is ever loaded; later the
