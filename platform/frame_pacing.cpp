@@ -45,11 +45,15 @@ int RefreshRate()
     return PACING_DEFAULT_REFRESH_HZ;
 }
 
-// Vsync on the current renderer; false where the renderer has none.
+// Vsync on the current renderer; false where the renderer has none. SDL's software renderer
+// accepts the request but cannot wait for a retrace, so it is paced by the limiter alone.
 bool TurnVsyncOn()
 {
     g_pPacedRenderer = PLATFORM___Renderer();
-    return g_pPacedRenderer && SDL_RenderSetVSync(g_pPacedRenderer, 1) == 0;
+    SDL_RendererInfo info;
+    if (!g_pPacedRenderer || SDL_GetRendererInfo(g_pPacedRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+        return false;
+    return SDL_RenderSetVSync(g_pPacedRenderer, 1) == 0;
 }
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "platform/platform_sdl.h"
 #include "platform/render.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <cstring>
 
 namespace {
@@ -33,15 +36,78 @@ bool IsHeadlessDriver()
     return szDriver && (strcmp(szDriver, "offscreen") == 0 || strcmp(szDriver, "dummy") == 0);
 }
 
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* pWindow)
+{
+    return SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// OpenGL in hardware needs a GPU's device node; without one Mesa would only rasterise in
+// software (llvmpipe), loading a shader compiler of some 50 MB and spending more processor time
+// on the game's 2-D sprites than SDL's own software renderer does.
+bool HasGpuDevice()
+{
+    DIR* pDir = opendir("/dev/dri");
+    bool bFound = false;
+    if (pDir)
+    {
+        while (dirent* pEntry = readdir(pDir))
+            bFound = bFound || strncmp(pEntry->d_name, "card", 4) == 0 || strncmp(pEntry->d_name, "renderD", 7) == 0;
+        closedir(pDir);
+    }
+    return bFound || access("/dev/nvidiactl", F_OK) == 0;
+}
+
+// An OpenGL renderer whose driver rasterises in software after all (a display server without
+// direct rendering, as under Xvfb or some remote desktops).
+bool IsSoftwareOpenGL(SDL_Renderer* pRenderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(pRenderer, &info) != 0 || strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    typedef const unsigned char* (*tGetString)(unsigned int);
+    const unsigned int GL_RENDERER_NAME = 0x1F01;
+    tGetString pfnGetString = reinterpret_cast<tGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* szName = pfnGetString ? reinterpret_cast<const char*>(pfnGetString(GL_RENDERER_NAME)) : nullptr;
+    if (!szName)
+        return false;
+    static const char* const SOFTWARE_RASTERISERS[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"};
+    for (const char* szSoftware : SOFTWARE_RASTERISERS)
+        if (strstr(szName, szSoftware))
+            return true;
+    return false;
+}
+
+// SDL's software renderer, presenting straight through the window system's shared memory
+// rather than through OpenGL.
+SDL_Renderer* CreatePlainSoftwareRenderer(SDL_Window* pWindow)
+{
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return CreateSoftwareRenderer(pWindow);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* pWindow)
 {
     if (IsHeadlessDriver())
-        return SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        return CreateSoftwareRenderer(pWindow);
+    // A renderer the user asked SDL for by name is SDL's choice to make.
+    if (SDL_getenv("SDL_RENDER_DRIVER"))
+        return SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!HasGpuDevice())
+    {
+        Console.Print("Renderer: no GPU device, drawing with SDL's software renderer");
+        return CreatePlainSoftwareRenderer(pWindow);
+    }
     SDL_Renderer* p = SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (p && IsSoftwareOpenGL(p))
+    {
+        Console.Print("Renderer: OpenGL rasterises in software here, drawing with SDL's software renderer");
+        SDL_DestroyRenderer(p);
+        return CreatePlainSoftwareRenderer(pWindow);
+    }
     if (p)
         return p;
     LogSdlError("ERROR in PLATFORM_WINDOW___Create(): no accelerated renderer, using the software one...");
-    return SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    return CreateSoftwareRenderer(pWindow);
 }
 
 SDL_Texture* CreateBackBuffer()
