@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -437,4 +438,34 @@ TEST_F(ReplayTest, QuitSavesTheLevelAndContinueResumesIt)
                              "' --survival --continue '" + sWork + "/resumed.txt' 2>/dev/null";
     const int iStatus = system(sCmd.c_str());
     EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 2) << iStatus;
+}
+
+// Without a level the driver plays the whole game: typed text fills the name entry, and each
+// dump names the screen that has the player's attention.
+TEST_F(ReplayTest, MenusTakeTypedTextAndDumpsNameTheScreen)
+{
+    const std::string sHome = sWork + "/home_menus";
+    const int f = iLevelShown + 20; // the name entry of a fresh data folder is up by then
+    std::ostringstream s;
+    s << "at " << f << " dump entry.json\n"
+      << "at " << f + 1 << " text Zed Q\n"
+      << "at " << f + 20 << " key 13 down\nat " << f + 22 << " key 13 up\n"
+      << "at " << f + 60 << " dump main.json\n"
+      << "at " << f + 61 << " mouse 400 377\nat " << f + 62 << " click\n"
+      << "at " << f + 100 << " dump help.json\nat " << f + 100 << " quit\n";
+    Run("--dt 0.05 --data '" + sHome + "'", s.str(), "menus");
+    const struct
+    {
+        const char* szDump;
+        const char* szScreen;
+    } expected[] = {{"entry", "name_entry"}, {"main", "main_menu"}, {"help", "help_screen"}};
+    for (const auto& e : expected)
+    {
+        const strDump d = ReadDump(e.szDump);
+        EXPECT_NE(d.sText.find(std::string("\"screen\": \"") + e.szScreen + "\""), std::string::npos) << d.sText;
+    }
+    bool bProfile = false;
+    for (const auto& entry : std::filesystem::directory_iterator(sHome + "/Velmora"))
+        bProfile = bProfile || entry.path().filename().string().rfind("p_zed_q_", 0) == 0;
+    EXPECT_TRUE(bProfile) << "no profile named after the typed name";
 }
