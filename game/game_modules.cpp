@@ -24,9 +24,13 @@
 #include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
+#include "menus/choose_level.h"
 #include "menus/main_menu.h"
 #include "menus/menu_change_language.h"
 #include "menus/menu_help_screen.h"
+#include "menus/menu_endless_mode.h"
+#include "menus/menu_game_type.h"
+#include "menus/menu_level_chosen.h"
 #include "menus/mouse_cursor_particles.h"
 #include "menus/obramowka.h"
 #include "story/awards.h"
@@ -89,8 +93,11 @@ const strGameModule MODULES[] = {
     {"OBRAMOWKA", 6, OBRAMOWKA___Init, 230, OBRAMOWKA___DeInit, nullptr},
     {"MOUSE_CURSOR_PARTICLES", 6, MOUSE_CURSOR_PARTICLES___Init, 240, MOUSE_CURSOR_PARTICLES___DeInit, nullptr},
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
+    {"CHOOSELEVEL", 12, CHOOSELEVEL___Init, 300, CHOOSELEVEL___DeInit, nullptr},
     {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit, nullptr},
     {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit, nullptr},
+    {"MENU_LEVEL_CHOSEN", 15, MENU_LEVEL_CHOSEN___Init, 120, MENU_LEVEL_CHOSEN___DeInit, nullptr},
+    {"MENU_ENDLESS_MODE", 16, MENU_ENDLESS_MODE___Init, 110, MENU_ENDLESS_MODE___DeInit, nullptr},
     {"INGAME_MENU", 17, INGAME_MENU___Init, 290, INGAME_MENU___DeInit, nullptr},
     {"ODLICZANIE_WSTRZYMYWACZA", 18, ODLICZANIE_WSTRZYMYWACZA___Init, 200, ODLICZANIE_WSTRZYMYWACZA___DeInit, ODLICZANIE_WSTRZYMYWACZA___Reset},
     {"GAMEOVER", 19, GAMEOVER___Init, 180, GAMEOVER___DeInit, GAMEOVER___Reset},
@@ -114,6 +121,7 @@ const strGameModule MODULES[] = {
     {"RODEDIZE_GAMEPLAY 4", 33, RODEDIZE_GAMEPLAY___Init_4, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"RODEDIZE_GAMEPLAY 5", 34, RODEDIZE_GAMEPLAY___Init_5, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"RODEDIZE_GAMEPLAY level", GAME_STARTED_ELSEWHERE, nullptr, 260, RODEDIZE_GAMEPLAY___DeInitLevel, nullptr},
+    {"MENU_GAME_TYPE", 35, MENU_GAME_TYPE___Init, 80, MENU_GAME_TYPE___DeInit, nullptr},
     {"STORY_INTRO", 36, STORY_INTRO___Init, 70, STORY_INTRO___DeInit, nullptr},
     {"AWARDS", 37, AWARDS___Init, 30, AWARDS___DeInit, nullptr},
     {"OKRZYKI", 38, OKRZYKI___Init, 20, OKRZYKI___DeInit, nullptr},

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/console.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 
 strProbkaWahadla ProbkiWahadla[MAX_PROBEK_WAHADLA];
 int IleProbek = 0;
@@ -158,4 +160,24 @@ void UpdateProbkowaneWahadloPhysics(strWahadlo* p, double dt)
     p->dLuk = s.dLuk;
     p->dPredkosc = dSign * s.dPredkosc;
     p->dPrzyspieszenie = dSign * s.dPrzyspieszenie;
+}
+
+void RenderSimpleWahadlo(const strWahadlo* p, strTexture* pRope, uint32_t dwColor)
+{
+    if (!p || !pRope || pRope->iHeight <= 0)
+        return;
+    const double dScale = p->dDlugosc / pRope->iHeight;
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = pRope;
+    s.iWidth = (int)(pRope->iWidth * dScale);
+    s.iHeight = (int)p->dDlugosc;
+    s.iX = (int)(p->dPivotX - s.iWidth / 2);
+    s.iY = (int)p->dPivotY;
+    s.bTransform = true;
+    s.dPivotX = p->dPivotX;
+    s.dPivotY = p->dPivotY;
+    s.dAngle = -(p->dLuk / p->dDlugosc);
+    s.dwColor = dwColor;
+    rDrawSprite(&s);
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct strTexture;
+
 const double WAHADLO_GRAWITACJA = 1600.0;
 const double WAHADLO_KROK_PROBKI = 0.002;
 const int MAX_PROBEK_WAHADLA = 1000;
@@ -50,3 +52,6 @@ void UpdateSimpleWahadloPhysics(strWahadlo* p, double dt);
 void FillProbkiWahadla(strWahadlo* p);
 // Advances a sampled pendulum by dt, looking its state up in the table.
 void UpdateProbkowaneWahadloPhysics(strWahadlo* p, double dt);
+// Draws the rope of a small decorative pendulum as one picture hanging from the pivot down to
+// the rope's length, turned with the swing (the menus' little pendulums).
+void RenderSimpleWahadlo(const strWahadlo* p, strTexture* pRope, uint32_t dwColor);

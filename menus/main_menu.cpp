@@ -17,6 +17,7 @@
 #include "menus/menu_endless_mode.h"
 #include "menus/menu_game_type.h"
 #include "menus/menu_help_screen.h"
+#include "menus/menu_level_chosen.h"
 #include "menus/menu_widgets.h"
 #include "story/story_intro.h"
 #include "story/story_outro.h"
@@ -436,19 +437,9 @@ void HandOver()
     MAIN_MENU___ExitMainMenu();
 }
 
-// A chosen level starts at once, or after the help screen unless the profile switched it off.
-void StartLevelOrHelp()
-{
-    if (Player.bDontShowHelpScreen)
-    {
-        HandOver();
-        return;
-    }
-    co_zawolalo_menu_help_screen = HELP_BEFORE_LEVEL;
-    MENU_HELP_SCREEN___Start(false);
-}
-
-void StartNewAdventure(int iLevel)
+// The map or the survival table chose a level: its fresh game goes into the record and the
+// level-chosen screen shows it.
+void ShowChosenAdventureLevel(int iLevel)
 {
     Player.iGameType = GAME_TYPE_ADVENTURE;
     Player.iScore = 0;
@@ -456,10 +447,10 @@ void StartNewAdventure(int iLevel)
     Player.iAdventureLevel = iLevel;
     Player.bContinueFromSave = false;
     co_zawolalo_menu_level_chosen = LEVEL_CHOSEN_BY_MAP;
-    StartLevelOrHelp();
+    MENU_LEVEL_CHOSEN___Start(false);
 }
 
-void StartNewSurvival(int iLevel)
+void ShowChosenSurvivalLevel(int iLevel)
 {
     Player.iGameType = GAME_TYPE_SURVIVAL;
     Player.iScore = 0;
@@ -467,7 +458,40 @@ void StartNewSurvival(int iLevel)
     Player.iSurvivalLevel = iLevel;
     Player.bContinueFromSave = false;
     co_zawolalo_menu_level_chosen = LEVEL_CHOSEN_BY_SURVIVAL_TABLE;
-    StartLevelOrHelp();
+    MENU_LEVEL_CHOSEN___Start(true);
+}
+
+// The level-chosen screen's play button: the one place where the road from the chosen level to
+// the level itself is decided.
+void PlayChosenLevel()
+{
+    Player.bContinueFromSave = false;
+    if (Player.bDontShowHelpScreen)
+    {
+        HandOver();
+        return;
+    }
+    MENU_LEVEL_CHOSEN___Exit();
+    co_zawolalo_menu_help_screen = HELP_BEFORE_LEVEL;
+    MENU_HELP_SCREEN___Start(false);
+}
+
+void BackFromLevelChosen()
+{
+    MENU_LEVEL_CHOSEN___Exit();
+    HidePages();
+    if (co_zawolalo_menu_level_chosen == LEVEL_CHOSEN_BY_MAP)
+    {
+        CHOOSELEVEL___Start();
+        CHOOSELEVEL___SetFocus(true);
+    }
+    else if (co_zawolalo_menu_level_chosen == LEVEL_CHOSEN_BY_SURVIVAL_TABLE)
+    {
+        MENU_ENDLESS_MODE___Start();
+        MENU_ENDLESS_MODE___SetFocus(true);
+    }
+    else
+        Console.Print("FATAL INTERNAL ERROR in main_menu: <co_zawolalo_menu_level_chosen> has unknown value!");
 }
 
 void StartLevelTable()
@@ -536,14 +560,22 @@ void UpdateHelpAndLanguage(double dt)
         ShowPage(PAGE_MAIN);
     else if (r == HELP_SCREEN_RESULT_PLAY)
         HandOver();
-    else // back to where the level was chosen
-        StartLevelTable();
+    else // back to the level-chosen screen
+    {
+        MENU_LEVEL_CHOSEN___Start(Player.iGameType == GAME_TYPE_SURVIVAL);
+        MENU_LEVEL_CHOSEN___SetFocus(true);
+    }
 }
 
 void UpdateScreens(double dt)
 {
     UpdateHelpAndLanguage(dt);
-    int r = MENU_ENDLESS_MODE___Update(dt);
+    int r = MENU_LEVEL_CHOSEN___Update(dt);
+    if (r == LEVEL_CHOSEN_BACK)
+        BackFromLevelChosen();
+    else if (r == LEVEL_CHOSEN_PLAY)
+        PlayChosenLevel();
+    r = MENU_ENDLESS_MODE___Update(dt);
     if (r == ENDLESS_MODE_BACK)
     {
         MENU_ENDLESS_MODE___Exit();
@@ -558,7 +590,7 @@ void UpdateScreens(double dt)
             Console.Print("FATAL INTERNAL ERROR: MENU_ENDLESS_MODE___GetActChosenLevel() has returned bad number!");
             iLevel = 1;
         }
-        StartNewSurvival(iLevel);
+        ShowChosenSurvivalLevel(iLevel);
     }
     r = CHOOSELEVEL___Update(dt);
     if (r == CHOOSELEVEL_BACK)
@@ -575,7 +607,7 @@ void UpdateScreens(double dt)
             Console.Print("FATAL INTERNAL ERROR: CHOOSELEVEL___GetActChosenLevel() has returned bad number!");
             iLevel = 1;
         }
-        StartNewAdventure(iLevel);
+        ShowChosenAdventureLevel(iLevel);
     }
     r = MENU_GAME_TYPE___Update(dt);
     if (r == GAME_TYPE_RESULT_BACK)
@@ -817,9 +849,6 @@ void MAIN_MENU___Init()
     MENU_WIDGETS___SetText(&hOptionsTitle, true, LOCALIZATION___GetText("options"), ORDER_TEXT);
     pEnterNewPlayerName = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
     RebuildWelcome();
-    MENU_GAME_TYPE___Init();
-    CHOOSELEVEL___Init();
-    MENU_ENDLESS_MODE___Init();
     co_zawolalo_menu_level_chosen = 0;
     g_bExiting = g_bMainMenuActive = false;
     bInitted = true;
@@ -827,9 +856,6 @@ void MAIN_MENU___Init()
 
 void MAIN_MENU___DeInit()
 {
-    MENU_ENDLESS_MODE___DeInit();
-    CHOOSELEVEL___DeInit();
-    MENU_GAME_TYPE___DeInit();
     for (strMenuPage& m : Pages)
     {
         for (strGameButton*& b : m.pButtons)
@@ -871,6 +897,7 @@ void MAIN_MENU___StartMainMenu()
     MENU_GAME_TYPE___Exit();
     CHOOSELEVEL___Exit();
     MENU_ENDLESS_MODE___Exit();
+    MENU_LEVEL_CHOSEN___Exit();
     STORY_INTRO___Exit();
     STORY_OUTRO___Exit();
     MENU_HELP_SCREEN___Exit();
@@ -950,6 +977,8 @@ void MAIN_MENU___Render()
         MENU_HELP_SCREEN___Render();
     else if (MENU_ENDLESS_MODE___IsActive())
         MENU_ENDLESS_MODE___Render();
+    else if (MENU_LEVEL_CHOSEN___IsActive())
+        MENU_LEVEL_CHOSEN___Render();
     else if (CHOOSELEVEL___IsActive())
         CHOOSELEVEL___Render();
     else
@@ -1019,6 +1048,8 @@ const char* MAIN_MENU___ActiveScreenName()
         return "language_menu";
     if (MENU_HELP_SCREEN___IsActive())
         return "help_screen";
+    if (MENU_LEVEL_CHOSEN___IsActive())
+        return "level_chosen";
     if (CHOOSELEVEL___IsActive())
         return "adventure_map";
     if (MENU_ENDLESS_MODE___IsActive())

@@ -1,5 +1,6 @@
 #include "audio/game_music.h"
 #include "audio/sound_system.h"
+#include "data/highscore.h"
 #include "data/player.h"
 #include "data/savegame.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@
 #include "menus/main_menu.h"
 #include "story/awards.h"
 #include "data/localization.h"
+#include "menus/menu_level_chosen.h"
 #include "ui/particle_system.h"
 #include "platform/events.h"
 #include "test_files.h"
@@ -205,6 +207,8 @@ const int ADVENTURE_X = 400, ADVENTURE_Y = 435;
 const int SURVIVAL_X = 400, SURVIVAL_Y = 515;
 const int MAP_PLAY_X = 640, MAP_PLAY_Y = 530;
 const int MAP_BACK_X = 160, MAP_BACK_Y = 530;
+const int LEVEL_CHOSEN_PLAY_X = 640, LEVEL_CHOSEN_PLAY_Y = 530;
+const int LEVEL_CHOSEN_BACK_X = 160, LEVEL_CHOSEN_BACK_Y = 530;
 const int OPTIONS_X = 400, OPTIONS_Y = 338;
 const int FULLSCREEN_X = 400, FULLSCREEN_Y = 273;
 const int OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 337;
@@ -236,6 +240,8 @@ TEST_F(GameThroughMenus, FirstStartNameEntryPlayALevelBackToTheMenuAndExit)
     Click(81, 54); // level 9: locked, refused
     EXPECT_EQ(Player.iAdventureLevel, 1);
     Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("level_chosen");
+    Click(LEVEL_CHOSEN_PLAY_X, LEVEL_CHOSEN_PLAY_Y);
     WaitFor("help_screen"); // before the first level, unless the player switched it off
     Click(HELP_PLAY_X, HELP_PLAY_Y);
     PlayUntilCalm();
@@ -299,6 +305,40 @@ TEST_F(GameThroughMenus, TheStoryBeginsTheFirstAdventureAndTheGameTypeScreenRepl
     EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "game_type");
 }
 
+// The level-chosen screen reads the chosen level's stored best-of tables; its back button
+// returns to the map, which still has the level chosen.
+TEST_F(GameThroughMenus, LevelChosenShowsTheLevelsStoredTablesAndGoesBackToTheMap)
+{
+    strHighScoreElement table;
+    table.Init();
+    snprintf(table.tScoreNames[0], HIGHSCORE_IMIE, "%s", "Zed");
+    table.tScores[0] = 9999;
+    memcpy(table.tTimeNames[6], "SixteenCharsLong", HIGHSCORE_IMIE); // no terminating zero
+    table.tTimes[6] = 4500;
+    ASSERT_TRUE(HIGHSCORE___SaveHighScore(1, &table));
+
+    WaitFor("name_entry");
+    Key(VK_RETURN);
+    WaitFor("main_menu");
+    Click(PLAY_X, PLAY_Y);
+    SkipStory();
+    WaitFor("game_type");
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("adventure_map");
+    Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("level_chosen");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(false, 1), "1. Zed");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(false, 2), "9999");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(false, 4), "340"); // the defaults below it
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(true, 13), "7. SixteenCharsLong");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(true, 14), "0:45.00");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___BallsInARowText(), "9 balls in a row");
+
+    Click(LEVEL_CHOSEN_BACK_X, LEVEL_CHOSEN_BACK_Y);
+    WaitFor("adventure_map");
+    EXPECT_EQ(Player.iAdventureLevel, 1);
+}
+
 // Options: the full-screen switch and the sliders reach the settings; survival hands over its
 // table's level with no lives.
 TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
@@ -324,6 +364,9 @@ TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
     WaitFor("survival_table");
     Click(312, 264); // level V
     Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("level_chosen");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___BallsInARowText(), "11 balls in a row");
+    Click(LEVEL_CHOSEN_PLAY_X, LEVEL_CHOSEN_PLAY_Y);
     WaitFor("help_screen");
     Click(HELP_DONT_SHOW_X, HELP_DONT_SHOW_Y);
     EXPECT_TRUE(Player.bDontShowHelpScreen);

@@ -18,6 +18,7 @@ const int PLAY_X = 400, PLAY_Y = 207;
 const int ADVENTURE_X = 400, ADVENTURE_Y = 435;
 const int MAP_PLAY_X = 640, MAP_PLAY_Y = 530;
 const int MAP_BACK_X = 160, MAP_BACK_Y = 530;
+const int LEVEL_CHOSEN_PLAY_X = 640, LEVEL_CHOSEN_PLAY_Y = 530;
 const int SCREEN_BACK_X = 160, SCREEN_BACK_Y = 530;
 const int HELP_PLAY_X = 640, HELP_PLAY_Y = 530;
 const int HELP_DONT_SHOW_X = 95, HELP_DONT_SHOW_Y = 455;
@@ -216,7 +217,9 @@ TEST_F(MenuScreens, AFoundSaveOffersANewGameOrContinues)
     WaitFor("game_type");
     Click(ADVENTURE_X, ADVENTURE_Y);
     WaitFor("adventure_map");
-    Click(MAP_PLAY_X, MAP_PLAY_Y); // straight to the level: the help is switched off
+    Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("level_chosen");
+    Click(LEVEL_CHOSEN_PLAY_X, LEVEL_CHOSEN_PLAY_Y); // straight to the level: the help is switched off
     PlayUntilCalm();
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     INGAME_MENU___ExitMenu(false);
