@@ -93,6 +93,11 @@ const strGameModule MODULES[] = {
     {"OBRAMOWKA", 6, OBRAMOWKA___Init, 230, OBRAMOWKA___DeInit, nullptr},
     {"MOUSE_CURSOR_PARTICLES", 6, MOUSE_CURSOR_PARTICLES___Init, 240, MOUSE_CURSOR_PARTICLES___DeInit, nullptr},
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
+    {"MAIN_MENU", 7, MAIN_MENU___Init_1, 310, MAIN_MENU___DeInit, nullptr},
+    {"MAIN_MENU 2", 8, MAIN_MENU___Init_2, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"MAIN_MENU 3", 9, MAIN_MENU___Init_3, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"MAIN_MENU 4", 10, MAIN_MENU___Init_4, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"MAIN_MENU 5", 11, MAIN_MENU___Init_5, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"CHOOSELEVEL", 12, CHOOSELEVEL___Init, 300, CHOOSELEVEL___DeInit, nullptr},
     {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit, nullptr},
     {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit, nullptr},
@@ -128,7 +133,6 @@ const strGameModule MODULES[] = {
     {"BOGINI", 39, BOGINI___Init, 40, BOGINI___DeInit, nullptr},
     {"BOGINI_IN_GAME", 40, BOGINI_IN_GAME___Init, 50, BOGINI_IN_GAME___DeInit, nullptr},
     {"STORY_OUTRO", 41, STORY_OUTRO___Init, 10, STORY_OUTRO___DeInit, nullptr},
-    {"MAIN_MENU", 41, MAIN_MENU___Init, 310, MAIN_MENU___DeInit, nullptr},
     {"data02.dat", GAME_LAST_LOADING_STEP, ReleaseData02, GAME_NO_SHUTDOWN, nullptr, nullptr},
 };
 const int MODULE_COUNT = sizeof(MODULES) / sizeof(MODULES[0]);

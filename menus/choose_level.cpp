@@ -4,10 +4,13 @@
 #include "data/localization.h"
 #include "data/player.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
-#include "gameplay/levels_params.h"
+#include "gameplay/rodedize_physics.h"
+#include "menus/level_preview.h"
 #include "menus/menu_widgets.h"
 #include "ui/font.h"
+#include "ui/generated_textures.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
 #include "ui/particle_system.h"
@@ -21,36 +24,66 @@ const int LEVELS_PER_COLUMN = CHOOSELEVEL_ROWS;
 const int COLUMN_STEP = 53, COLUMN_X0 = 81;
 const int ROW_STEP = 38, ROW_Y0 = 54;
 const int HIT_HALF_SIZE = 16;
-const int SYMBOL_SIZE = 32;
-const int LAST_LEVEL_TYPE = 2, PENDULUM_LEVEL_TYPE = 1;
+const int LAST_LEVEL_TYPE = 2, PENDULUM_LEVEL_TYPE = 1, PLAIN_LEVEL_TYPE = 0;
 const int PENDULUM_EVERY = 4;
 const double TWO_PI = 6.283185307179586;
+const double PI = TWO_PI / 2;
 const double ANGLE_RATES[3] = {2.0, 4.0, 6.0};
-const double PREVIEW_SHRINK_RATE = 2.5, PREVIEW_GROW_RATE = 1.8;
+// The rock panel turned upside down, with two dark tints over the map's field.
+const int TINT_X = 55, TINT_Y = 31, TINT_W = 690, TINT_H = 350;
+const uint32_t TINT_COLOUR = 0x20000000;
+// The path: five one-pixel lines per band, brightest in the middle.
+const int PATH_HALF_WIDTH = 2;
+const int PATH_COLUMN_LENGTH = 304;
+const uint32_t PATH_COLOURS[PATH_HALF_WIDTH + 1] = {0xFFFAEE05, 0xBFFAEE05, 0x5FFAEE05};
+// The open levels light up one after another, about 45.7 a second.
+const double GLOW_SPEED = 100.0 * CHOOSELEVEL_ELEMENTS;
+const int GLOW_MAX_ALPHA = 190;
+const uint32_t GLOW_RGB = 0x0080FF;
+const uint32_t MOUSE_OVER_SYMBOL = 0x8FFF0000, MOUSE_OVER_HIGHLIGHT = 0x9FFF3F3F;
+// The preview under the map.
 const int PREVIEW_CX = 400, PREVIEW_CY = 490, PREVIEW_TITLE_Y = 380;
 const int PREVIEW_BOX_X = 295, PREVIEW_BOX_Y = 410, PREVIEW_BOX_W = 210, PREVIEW_BOX_H = 160;
-const int PREVIEW_STATE_SHOWN = 0, PREVIEW_STATE_GROWING = 1, PREVIEW_STATE_SHRINKING = 2;
-const int NOTHING_SHOWN = -1;
-const int ORDER_HIGHLIGHT = 105, ORDER_GLOW = 107, ORDER_PATH = 106, ORDER_SYMBOL = 109, ORDER_PREVIEW = 111;
-const int ORDER_STATUS_BOX = 113, ORDER_STATUS_TEXT = 114;
-const uint32_t PATH_COLOUR = 0xBFFAEE05;
-const uint32_t LOCKED_COLOUR = 0xFF505050;
-const uint32_t STATUS_BOX_COLOUR = 0xB0000000;
+const uint32_t PREVIEW_BOX_COLOUR = 0x80000000, PREVIEW_TITLE_RGB = 0x8FFF7F;
+// Pendulums: a small one over every pendulum level, a larger one over the preview.
+const double SMALL_PENDULUM_ABOVE = 14.0, SMALL_PENDULUM_LENGTH = 48.0, SMALL_PENDULUM_AMPLITUDE = 24.0;
+const double PREVIEW_PENDULUM_X = 400.0, PREVIEW_PENDULUM_Y = 415.0;
+const double PREVIEW_PENDULUM_LENGTH = 75.0, PREVIEW_PENDULUM_AMPLITUDE = 100.0;
+const double PENDULUM_APPEARS_AT = 0.9; // it fades in over the last tenth of the growing picture
+// The ring of sparks around the chosen level.
+const double RING_ANGLE_RATE = 11.0, RING_INTERVAL = 0.01, RING_RADIUS = 20.0;
+const int RING_MAX_PER_FRAME = 10;
+const int RING_TEXTURE_SIZE = 64, RING_TEXTURE_BOUNDARY = 100;
+// The status box beside the symbol under the mouse.
+const int STATUS_LEFT_ALIGN_BELOW_X = 200, STATUS_RIGHT_ALIGN_ABOVE_X = 600;
+const int STATUS_BOX_DY = 15, STATUS_BOX_H = 50, STATUS_BOX_EXTRA_W = 3;
+const int STATUS_LEVEL_DY = 15, STATUS_STATE_DY = 35;
+const uint32_t STATUS_BOX_LOCKED = 0xB1800000, STATUS_BOX_UNLOCKED = 0xB10060C0;
+const uint32_t STATUS_TEXT_LOCKED = 0xFFC02020, STATUS_TEXT_UNLOCKED = 0xFF20A0FF;
+const double STATUS_FADE_IN_RATE = 2.0;
+const int ORDER_HIGHLIGHT = 105, ORDER_PATH = 106, ORDER_GLOW = 107, ORDER_RING = 108, ORDER_SYMBOL = 109;
+const int ORDER_PREVIEW_TEXT = 111, ORDER_PENDULUM = 112, ORDER_STATUS_BOX = 113, ORDER_STATUS_TEXT = 114;
 
 bool bInitted = false, bRender = false, bFocus = false;
 int iActChosenElement = 0, iMouseOverElement = -1;
 int iMouseStatusElement = -1, iMouseStatusElement_BeforeFrame = -1;
 int iNumOfUnlockedElements = 1;
-double dAngles[3] = {};
+double dActChosenElementAngle[3] = {};
 double dTimeSpendInChooseLevel = 0.0, dTimeOverLevelSymbol = 0.0;
-int LevelScreenState = PREVIEW_STATE_GROWING, iActShownLevelScreen = NOTHING_SHOWN;
-double dLevelScreenCoef = 0.0;
-strTexture* hActLevelScreen = nullptr;
+strLevelPreview Preview;
+bool bShowWahadloNaLevelScreen = false;
+strWahadlo Wahadla[CHOOSELEVEL_ELEMENTS];
+bool bWahadlo[CHOOSELEVEL_ELEMENTS] = {};
+strWahadlo WahadloNaLevelScreen;
+double dParticlesAroundAngle = 0.0, dParticlesAroundTimer = 0.0;
+strParticleParams ParticlesAround;
 strTexture* hHighlight = nullptr;
 strTexture* hUnlockGlow = nullptr;
 strTexture* hSymbols[3] = {};
 strTexture* hPath = nullptr;
 strTexture* hStatusBox = nullptr;
+strTexture* hWahadloTexture = nullptr;
+strTexture* hParticlesAroundTexture = nullptr;
 strGameText* hStatus[2] = {};
 strGameText* hPreviewTitle = nullptr;
 strGameButton* pButtonBack = nullptr;
@@ -60,7 +93,7 @@ int ElementType(int i)
 {
     if (i == CHOOSELEVEL_ELEMENTS - 1)
         return LAST_LEVEL_TYPE;
-    return (i % PENDULUM_EVERY == PENDULUM_EVERY - 1) ? PENDULUM_LEVEL_TYPE : 0;
+    return (i % PENDULUM_EVERY == PENDULUM_EVERY - 1) ? PENDULUM_LEVEL_TYPE : PLAIN_LEVEL_TYPE;
 }
 
 void LevelCaption(int iIndex, char* sz, int n)
@@ -82,39 +115,72 @@ void RebuildStatus(int iIndex)
                            ORDER_STATUS_TEXT);
 }
 
-int PreviewNumber(int iIndex)
+void CHOOSELEVEL___UpdateLevelScreen(double dt)
 {
-    if (iIndex < 0 || iIndex >= CHOOSELEVEL_ELEMENTS)
-        return 1;
-    return PodajNumerPrzypisanyNazwiePlikuZGrafika(ParametryLeveli[iIndex].szPlikTla);
+    if (!LEVEL_PREVIEW___Update(&Preview, iActChosenElement, dt))
+        return;
+    LEVEL_PREVIEW___LoadPicture(&Preview, LEVEL_PREVIEW___AdventurePictureNumber(iActChosenElement));
+    bShowWahadloNaLevelScreen = iActChosenElement >= 0 && iActChosenElement < CHOOSELEVEL_ELEMENTS &&
+                                bWahadlo[iActChosenElement];
+    char sz[96];
+    LevelCaption(iActChosenElement, sz, sizeof(sz));
+    MENU_WIDGETS___SetText(&hPreviewTitle, false, sz, ORDER_PREVIEW_TEXT);
 }
 
-void UpdateLevelScreen(double dt)
+void CHOOSELEVEL___UpdateParticlesAround(double dt)
 {
-    if (iActShownLevelScreen != iActChosenElement)
-        LevelScreenState = PREVIEW_STATE_SHRINKING;
-    if (LevelScreenState == PREVIEW_STATE_SHRINKING)
+    dParticlesAroundAngle = std::fmod(dParticlesAroundAngle + RING_ANGLE_RATE * dt, TWO_PI);
+    dParticlesAroundTimer -= dt;
+    int x, y;
+    CHOOSELEVEL___ElementCentre(iActChosenElement, &x, &y);
+    for (int n = 0; dParticlesAroundTimer <= 0.0 && n < RING_MAX_PER_FRAME; n++)
     {
-        dLevelScreenCoef -= PREVIEW_SHRINK_RATE * dt;
-        if (dLevelScreenCoef > 0.0)
-            return;
-        dLevelScreenCoef = 0.0;
-        rDestroyTexture(&hActLevelScreen);
-        iActShownLevelScreen = iActChosenElement;
-        char szFile[64];
-        snprintf(szFile, sizeof(szFile), "small_level_screen_200x150_%05d.bmp", PreviewNumber(iActChosenElement));
-        hActLevelScreen = MENU_WIDGETS___LoadPicture(szFile, ORDER_PREVIEW, false, false);
-        char sz[96];
-        LevelCaption(iActChosenElement, sz, sizeof(sz));
-        MENU_WIDGETS___SetText(&hPreviewTitle, false, sz, ORDER_PREVIEW);
-        LevelScreenState = PREVIEW_STATE_GROWING;
+        dParticlesAroundTimer += RING_INTERVAL;
+        ParticlesAround.dPosX = x + (int)(RING_RADIUS * std::cos(dParticlesAroundAngle));
+        ParticlesAround.dPosY = y + (int)(RING_RADIUS * std::sin(dParticlesAroundAngle));
+        StartParticle(&ParticlesAround);
     }
-    else if (LevelScreenState == PREVIEW_STATE_GROWING)
+    if (dParticlesAroundTimer < 0.0)
+        dParticlesAroundTimer = 0.0; // a long frame does not leave a backlog
+}
+
+void UpdatePendulums(double dt)
+{
+    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+        if (bWahadlo[i])
+            UpdateSimpleWahadloPhysics(&Wahadla[i], dt);
+    UpdateSimpleWahadloPhysics(&WahadloNaLevelScreen, dt);
+}
+
+void InitPendulums()
+{
+    strRVector2D pivot;
+    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
     {
-        dLevelScreenCoef = std::min(1.0, dLevelScreenCoef + PREVIEW_GROW_RATE * dt);
-        if (dLevelScreenCoef >= 1.0)
-            LevelScreenState = PREVIEW_STATE_SHOWN;
+        bWahadlo[i] = ElementType(i) == PENDULUM_LEVEL_TYPE;
+        if (!bWahadlo[i])
+            continue;
+        int x, y;
+        CHOOSELEVEL___ElementCentre(i, &x, &y);
+        pivot.Init();
+        pivot.x = x;
+        pivot.y = y - SMALL_PENDULUM_ABOVE;
+        InitSimpleWahadloPhysics(&Wahadla[i], &pivot, SMALL_PENDULUM_LENGTH, SMALL_PENDULUM_AMPLITUDE, false);
     }
+    pivot.Init();
+    pivot.x = PREVIEW_PENDULUM_X;
+    pivot.y = PREVIEW_PENDULUM_Y;
+    InitSimpleWahadloPhysics(&WahadloNaLevelScreen, &pivot, PREVIEW_PENDULUM_LENGTH, PREVIEW_PENDULUM_AMPLITUDE, false);
+}
+
+void InitParticlesAround()
+{
+    hParticlesAroundTexture = GenerateTexture_CircleWithBoundary(RING_TEXTURE_SIZE, RING_TEXTURE_SIZE, RING_TEXTURE_BOUNDARY);
+    PARTICLE_SYSTEM___PrepareTexture(hParticlesAroundTexture, "particles_around_texture1", ORDER_RING);
+    PARTICLE_SYSTEM___InitTemplate(&ParticlesAround, "mainmenu_particles_around", hParticlesAroundTexture, 0.06, 0.3, 0.19);
+    ParticlesAround.dSpeedChange = 0.7;
+    PARTICLE_SYSTEM___RandomDirection(&ParticlesAround, 8.0, 15.0);
+    ParticlesAround.dwColor = 0xFFFF6060;
 }
 
 void UpdateMouse()
@@ -136,7 +202,7 @@ void UpdateMouse()
         if (rMouseLeftClicked())
         {
             iActChosenElement = i;
-            dAngles[0] = dAngles[1] = dAngles[2] = 0.0;
+            dActChosenElementAngle[0] = dActChosenElementAngle[1] = dActChosenElementAngle[2] = 0.0;
             INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
             Player.iAdventureLevel = i + 1;
         }
@@ -157,40 +223,140 @@ void UpdateStatus(double dt)
     iMouseStatusElement_BeforeFrame = iMouseStatusElement;
 }
 
+// One sprite of t centred on (cx, cy), turned and scaled about that point.
+void DrawCentredTurned(strTexture* t, int cx, int cy, double dAngle, double dScale, uint32_t dwColor)
+{
+    if (!t)
+        return;
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = t;
+    s.iX = cx - t->iWidth / 2;
+    s.iY = cy - t->iHeight / 2;
+    s.bTransform = true;
+    s.dPivotX = cx;
+    s.dPivotY = cy;
+    s.dAngle = dAngle;
+    s.dXScale = s.dYScale = dScale;
+    s.dwColor = dwColor;
+    rDrawSprite(&s);
+}
+
+void DrawCentred(strTexture* t, int cx, int cy, uint32_t dwColor)
+{
+    if (t)
+        MENU_WIDGETS___Draw(t, cx - t->iWidth / 2, cy - t->iHeight / 2, dwColor);
+}
+
+void RenderPanels()
+{
+    strTexture* hRock = INTERFACE_COMMON_RESOURCES___Textures[ICR_MENU_ROCK];
+    if (hRock)
+    {
+        strDrawSpriteParams s;
+        s.Init();
+        s.pTexture = hRock;
+        s.bTransform = true;
+        s.dPivotX = 400.0;
+        s.dPivotY = 300.0;
+        s.dAngle = PI;
+        rDrawSprite(&s);
+    }
+    strTexture* hTint = INTERFACE_COMMON_RESOURCES___Textures[ICR_MENU_ROCK_TINT];
+    INTERFACE_COMMON_RESOURCES___DrawRect(hTint, TINT_X, TINT_Y, TINT_W, TINT_H, TINT_COLOUR);
+    INTERFACE_COMMON_RESOURCES___DrawRect(hTint, TINT_X + 1, TINT_Y + 1, TINT_W - 2, TINT_H - 2, TINT_COLOUR);
+}
+
 void RenderPath()
 {
-    for (int i = 0; i + 1 < CHOOSELEVEL_ELEMENTS; i++)
+    for (int c = 0; c < CHOOSELEVEL_COLUMNS; c++)
     {
-        int x1, y1, x2, y2;
-        CHOOSELEVEL___ElementCentre(i, &x1, &y1);
-        CHOOSELEVEL___ElementCentre(i + 1, &x2, &y2);
-        int x = std::min(x1, x2) - 1, y = std::min(y1, y2) - 1;
-        INTERFACE_COMMON_RESOURCES___DrawRect(hPath, x, y, std::abs(x2 - x1) + 3, std::abs(y2 - y1) + 3,
-                                              i + 1 < iNumOfUnlockedElements ? PATH_COLOUR : PATH_COLOUR & 0x30FFFFFF);
+        int x, y;
+        CHOOSELEVEL___ElementCentre(LEVELS_PER_COLUMN * c, &x, &y);
+        for (int d = -PATH_HALF_WIDTH; d <= PATH_HALF_WIDTH; d++)
+            INTERFACE_COMMON_RESOURCES___DrawRect(hPath, x + d, ROW_Y0, 1, PATH_COLUMN_LENGTH, PATH_COLOURS[std::abs(d)]);
+        const int iLast = LEVELS_PER_COLUMN * c + LEVELS_PER_COLUMN - 1;
+        if (iLast >= CHOOSELEVEL_ELEMENTS - 1)
+            continue;
+        CHOOSELEVEL___ElementCentre(iLast, &x, &y);
+        for (int d = -PATH_HALF_WIDTH; d <= PATH_HALF_WIDTH; d++)
+            INTERFACE_COMMON_RESOURCES___DrawRect(hPath, x, y + d, COLUMN_STEP, 1, PATH_COLOURS[std::abs(d)]);
     }
+}
+
+// Alpha of the unlock glow of element i: the open levels light up one after another.
+int GlowAlpha(int i)
+{
+    const int q = (int)(dTimeSpendInChooseLevel * GLOW_SPEED);
+    const int n = q >> 8;
+    if (i >= n)
+        return 0;
+    const int a = i < n - 1 ? 255 : (q & 255);
+    return (int)(a / 256.0 * GLOW_MAX_ALPHA);
 }
 
 void RenderElements()
 {
+    const double dAngle = dActChosenElementAngle[1];
     for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
     {
         int x, y;
         CHOOSELEVEL___ElementCentre(i, &x, &y);
-        bool bUnlocked = i < iNumOfUnlockedElements;
-        if (bUnlocked && hUnlockGlow)
+        if (i < iNumOfUnlockedElements)
+            DrawCentred(hUnlockGlow, x, y, ((uint32_t)GlowAlpha(i) << 24) | GLOW_RGB);
+        strTexture* hSymbol = hSymbols[ElementType(i)];
+        if (i == iActChosenElement)
         {
-            int a = (int)(std::sin(dAngles[1] + i * 0.3) * 40.0 + 80.0);
-            MENU_WIDGETS___Draw(hUnlockGlow, x - hUnlockGlow->iWidth / 2, y - hUnlockGlow->iHeight / 2,
-                                ((uint32_t)a << 24) | 0xFFFFFF);
+            const uint32_t A = (uint32_t)(int)(std::sin(4.0 * dAngle) * 15.0 + 240.0);
+            const uint32_t G = (uint32_t)(int)(std::sin(2.0 * dAngle) * 110.0 + 146.0);
+            DrawCentredTurned(hSymbol, x, y, dAngle, 1.0, (A << 24) | 0xFF0000 | (G << 8) | G);
         }
-        if (i == iActChosenElement || i == iMouseOverElement)
+        else
+            DrawCentred(hSymbol, x, y, 0xFFFFFFFF);
+        if (i == iMouseOverElement)
         {
-            int a = (int)(std::sin(dAngles[2]) * 60.0 + 190.0);
-            MENU_WIDGETS___Draw(hHighlight, x - 24, y - 24, ((uint32_t)a << 24) | 0xFFFFFF);
+            DrawCentred(hSymbol, x, y, MOUSE_OVER_SYMBOL);
+            DrawCentred(hHighlight, x, y, MOUSE_OVER_HIGHLIGHT);
         }
-        uint32_t c = bUnlocked ? 0xFFFFFFFF : LOCKED_COLOUR;
-        MENU_WIDGETS___Draw(hSymbols[ElementType(i)], x - SYMBOL_SIZE / 2, y - SYMBOL_SIZE / 2, c);
     }
+}
+
+void RenderPreview()
+{
+    INTERFACE_COMMON_RESOURCES___DrawRect(hPath, PREVIEW_BOX_X, PREVIEW_BOX_Y, PREVIEW_BOX_W, PREVIEW_BOX_H,
+                                          PREVIEW_BOX_COLOUR);
+    const double k = Preview.dLevelScreenCoef;
+    const uint32_t a = (uint32_t)LEVEL_PREVIEW___Alpha(&Preview);
+    // It turns once while growing in, and once the other way round while shrinking away.
+    const double dAngle = Preview.LevelScreenState == LEVEL_PREVIEW_SHRINKING ? TWO_PI * (1.0 - k) + TWO_PI : TWO_PI * k;
+    if (k > 0.0)
+        DrawCentredTurned(Preview.hActLevelScreen, PREVIEW_CX, PREVIEW_CY, dAngle, k, (a << 24) | 0xFFFFFF);
+    GAMEFONTS___RenderTextAt(hPreviewTitle, PREVIEW_CX, PREVIEW_TITLE_Y, (a << 24) | PREVIEW_TITLE_RGB, TEXT_ALIGN_CENTER);
+}
+
+void RenderPendulums()
+{
+    if (bShowWahadloNaLevelScreen)
+    {
+        int a = 255;
+        if (Preview.LevelScreenState != LEVEL_PREVIEW_SHOWN)
+            a = std::clamp((int)((Preview.dLevelScreenCoef - PENDULUM_APPEARS_AT) * 2560.0), 0, 255);
+        RenderSimpleWahadlo(&WahadloNaLevelScreen, hWahadloTexture, ((uint32_t)a << 24) | 0xFFFFFF);
+    }
+    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+        if (bWahadlo[i])
+            RenderSimpleWahadlo(&Wahadla[i], hWahadloTexture, 0xFFFFFFFF);
+}
+
+// x of a text or box of width w placed by the element's x: centred, or kept on the screen
+// near its edges.
+int AlignedLeft(int x, int w)
+{
+    if (x < STATUS_LEFT_ALIGN_BELOW_X)
+        return x;
+    if (x > STATUS_RIGHT_ALIGN_ABOVE_X)
+        return x - w;
+    return x - w / 2;
 }
 
 void RenderStatusBox()
@@ -199,28 +365,19 @@ void RenderStatusBox()
         return;
     int x, y;
     CHOOSELEVEL___ElementCentre(iMouseStatusElement, &x, &y);
-    int w = std::max(hStatus[0]->pTexture->iWidth, hStatus[1]->pTexture->iWidth) + 12;
-    int h = hStatus[0]->pTexture->iHeight * 2 - 10;
-    int bx = std::min(std::max(x - w / 2, 0), 800 - w);
-    int by = y + 20 + h < 600 ? y + 20 : y - 20 - h;
-    INTERFACE_COMMON_RESOURCES___DrawRect(hStatusBox, bx, by, w, h, STATUS_BOX_COLOUR);
-    GAMEFONTS___RenderTextAt(hStatus[0], bx + w / 2, by - 4, 0xFFFFE0A0, TEXT_ALIGN_CENTER);
-    GAMEFONTS___RenderTextAt(hStatus[1], bx + w / 2, by + h / 2 - 6,
-                             iMouseStatusElement < iNumOfUnlockedElements ? 0xFF9FFF9F : 0xFFFF7F7F,
-                             TEXT_ALIGN_CENTER);
-}
-
-void RenderPreview()
-{
-    INTERFACE_COMMON_RESOURCES___DrawRect(hPath, PREVIEW_BOX_X, PREVIEW_BOX_Y, PREVIEW_BOX_W, PREVIEW_BOX_H,
-                                          0x80000000);
-    if (!hActLevelScreen || dLevelScreenCoef <= 0.0)
-        return;
-    int w = (int)(hActLevelScreen->iWidth * dLevelScreenCoef);
-    int h = (int)(hActLevelScreen->iHeight * dLevelScreenCoef);
-    INTERFACE_COMMON_RESOURCES___DrawRect(hActLevelScreen, PREVIEW_CX - w / 2, PREVIEW_CY - h / 2, w, h, 0xFFFFFFFF);
-    uint32_t a = (uint32_t)std::min(255.0, dLevelScreenCoef * 255.0);
-    GAMEFONTS___RenderTextAt(hPreviewTitle, PREVIEW_CX, PREVIEW_TITLE_Y, (a << 24) | 0xFFE0A0, TEXT_ALIGN_CENTER);
+    const bool bUnlocked = iMouseStatusElement < iNumOfUnlockedElements;
+    const double f = std::min(STATUS_FADE_IN_RATE * dTimeOverLevelSymbol, 1.0);
+    auto Faded = [f](uint32_t c) { return ((uint32_t)((c >> 24) * f) << 24) | (c & 0xFFFFFF); };
+    const int w0 = hStatus[0]->pTexture->iWidth, w1 = hStatus[1]->pTexture->iWidth;
+    const int w = std::max(w0, w1) + STATUS_BOX_EXTRA_W;
+    const int bx = AlignedLeft(x, w), by = y + STATUS_BOX_DY;
+    const uint32_t box = bUnlocked ? STATUS_BOX_UNLOCKED : STATUS_BOX_LOCKED;
+    const uint32_t shadow = ((box >> 24) / 2 << 24) | (box & 0xFFFFFF);
+    INTERFACE_COMMON_RESOURCES___DrawRect(hStatusBox, bx - 1, by - 1, w + 2, STATUS_BOX_H + 2, Faded(shadow));
+    INTERFACE_COMMON_RESOURCES___DrawRect(hStatusBox, bx, by, w, STATUS_BOX_H, Faded(box));
+    GAMEFONTS___RenderTextAt(hStatus[0], AlignedLeft(x, w0), y + STATUS_LEVEL_DY, Faded(0xFFFFFFFF), TEXT_ALIGN_LEFT);
+    GAMEFONTS___RenderTextAt(hStatus[1], AlignedLeft(x, w1), y + STATUS_STATE_DY,
+                             Faded(bUnlocked ? STATUS_TEXT_UNLOCKED : STATUS_TEXT_LOCKED), TEXT_ALIGN_LEFT);
 }
 } // namespace
 
@@ -253,20 +410,22 @@ void CHOOSELEVEL___Init()
         hSymbols[i] = MENU_WIDGETS___LoadPicture(SYMBOLS[i], ORDER_SYMBOL, true, false);
     hPath = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(2, 2, 0xFFFFFFFF, ORDER_PATH);
     hStatusBox = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(2, 2, 0xFFFFFFFF, ORDER_STATUS_BOX);
+    hWahadloTexture = MENU_WIDGETS___LoadPicture("wahadlo_small_screen_render.bmp", ORDER_PENDULUM, true, false);
     pButtonBack = MENU_WIDGETS___CreateButton(20, 485, 300, 575, "back", GAMEBUTTON_FONT_SMALL);
     pButtonPlay = MENU_WIDGETS___CreateButton(500, 485, 780, 575, "play_level", GAMEBUTTON_FONT_SMALL);
+    InitPendulums();
+    InitParticlesAround();
+    Preview.Init();
     bInitted = true;
 }
 
 void CHOOSELEVEL___DeInit()
 {
-    rDestroyTexture(&hActLevelScreen);
-    rDestroyTexture(&hHighlight);
-    rDestroyTexture(&hUnlockGlow);
+    LEVEL_PREVIEW___Destroy(&Preview);
+    for (strTexture** pp : {&hHighlight, &hUnlockGlow, &hPath, &hStatusBox, &hWahadloTexture, &hParticlesAroundTexture})
+        rDestroyTexture(pp);
     for (strTexture*& t : hSymbols)
         rDestroyTexture(&t);
-    rDestroyTexture(&hPath);
-    rDestroyTexture(&hStatusBox);
     GAMEFONTS___DestroyText(&hStatus[0]);
     GAMEFONTS___DestroyText(&hStatus[1]);
     GAMEFONTS___DestroyText(&hPreviewTitle);
@@ -288,12 +447,12 @@ void CHOOSELEVEL___Start()
     dTimeSpendInChooseLevel = dTimeOverLevelSymbol = 0.0;
     GAMEBUTTON___ResetState(pButtonBack);
     GAMEBUTTON___ResetState(pButtonPlay);
-    LevelScreenState = PREVIEW_STATE_GROWING;
-    dLevelScreenCoef = 0.0;
-    iActShownLevelScreen = NOTHING_SHOWN;
-    iActChosenElement = Player.iAdventureLevel - 1;
+    LEVEL_PREVIEW___Restart(&Preview);
+    bShowWahadloNaLevelScreen = false;
     iNumOfUnlockedElements = std::min(Player.iAdventureLevelsUnlocked, CHOOSELEVEL_ELEMENTS);
-    dAngles[0] = dAngles[1] = dAngles[2] = 0.0;
+    iActChosenElement = std::min(Player.iAdventureLevel, iNumOfUnlockedElements) - 1;
+    dActChosenElementAngle[0] = dActChosenElementAngle[1] = dActChosenElementAngle[2] = 0.0;
+    dParticlesAroundAngle = dParticlesAroundTimer = 0.0;
     iMouseStatusElement = iMouseStatusElement_BeforeFrame = -1;
     RebuildStatus(-1);
     ParticleSystem___ClearEverything();
@@ -303,7 +462,7 @@ void CHOOSELEVEL___Exit()
 {
     bRender = false;
     CHOOSELEVEL___SetFocus(false);
-    rDestroyTexture(&hActLevelScreen);
+    LEVEL_PREVIEW___Destroy(&Preview);
 }
 
 bool CHOOSELEVEL___IsActive()
@@ -324,7 +483,7 @@ int CHOOSELEVEL___Update(double dt)
         return CHOOSELEVEL_NONE;
     dTimeSpendInChooseLevel += dt;
     for (int i = 0; i < 3; i++)
-        dAngles[i] = std::fmod(dAngles[i] + ANGLE_RATES[i] * dt, TWO_PI);
+        dActChosenElementAngle[i] = std::fmod(dActChosenElementAngle[i] + ANGLE_RATES[i] * dt, TWO_PI);
     UpdateMouse();
     UpdateStatus(dt);
     GAMEBUTTON___Update(pButtonBack);
@@ -337,7 +496,9 @@ int CHOOSELEVEL___Update(double dt)
         else if (pButtonPlay && pButtonPlay->iState == GAMEBUTTON_CLICKED)
             iResult = CHOOSELEVEL_PLAY;
     }
-    UpdateLevelScreen(dt);
+    CHOOSELEVEL___UpdateLevelScreen(dt);
+    CHOOSELEVEL___UpdateParticlesAround(dt);
+    UpdatePendulums(dt);
     return iResult;
 }
 
@@ -345,16 +506,22 @@ void CHOOSELEVEL___Render()
 {
     if (!bRender)
         return;
-    MENU_WIDGETS___Draw(INTERFACE_COMMON_RESOURCES___Textures[ICR_MENU_ROCK], 0, 0, 0xFFFFFFFF);
+    RenderPanels();
     RenderPath();
     RenderElements();
-    RenderStatusBox();
-    RenderPreview();
     GAMEBUTTON___Render(pButtonBack);
     GAMEBUTTON___Render(pButtonPlay);
+    RenderPreview();
+    RenderPendulums();
+    RenderStatusBox();
 }
 
 int CHOOSELEVEL___GetActChosenLevel()
 {
     return bInitted ? iActChosenElement + 1 : 0;
+}
+
+int CHOOSELEVEL___PreviewState()
+{
+    return Preview.LevelScreenState;
 }

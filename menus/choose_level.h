@@ -1,6 +1,7 @@
 // The adventure map: 117 levels laid out as a snake over 13 columns and 9 rows, the unlocked
-// ones choosable, a status box for the symbol under the mouse and a growing preview of the
-// chosen level's picture.
+// ones choosable, a status box for the symbol under the mouse, a ring of sparks round the chosen
+// level, small pendulums over the pendulum levels and a preview of the chosen level's picture
+// that turns away and back in when the choice changes.
 #pragma once
 
 const int CHOOSELEVEL_COLUMNS = 13;
@@ -28,3 +29,5 @@ int CHOOSELEVEL___Update(double dt);
 void CHOOSELEVEL___Render();
 // The chosen level, 1 based (0 before loading).
 int CHOOSELEVEL___GetActChosenLevel();
+// LevelScreenState of the chosen level's picture (LEVEL_PREVIEW_*).
+int CHOOSELEVEL___PreviewState();

@@ -8,7 +8,9 @@
 #include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/file_system.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/migawka.h"
@@ -18,10 +20,14 @@
 #include "menus/menu_game_type.h"
 #include "menus/menu_help_screen.h"
 #include "menus/menu_level_chosen.h"
+#include "menus/menu_mechanics.h"
 #include "menus/menu_widgets.h"
+#include "menus/picture_files.h"
+#include "menus/plomienie_particles.h"
 #include "story/story_intro.h"
 #include "story/story_outro.h"
 #include "ui/dialog_box.h"
+#include "ui/fade_control.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -38,16 +44,6 @@ enum { PAGE_MAIN, PAGE_OPTIONS, PAGE_CHANGE_USER, PAGE_COUNT };
 enum { MAIN_CHANGE_USER, MAIN_PLAY, MAIN_OPTIONS, MAIN_HELP, MAIN_LANGUAGE, MAIN_AUTHORS, MAIN_EXIT, MAIN_COUNT };
 enum { OPT_MUSIC_LABEL, OPT_SOUNDS_LABEL, OPT_FULLSCREEN, OPT_BACK, OPT_COUNT };
 enum { USER_CREATE, USER_RENAME, USER_DELETE, USER_OK, USER_CANCEL, USER_COUNT };
-const int PAGE_MAX_BUTTONS = 7;
-
-struct strMenuPage
-{
-    int iButtonCount;
-    bool bActive;
-    bool bVisible;
-    strGameButton* pButtons[PAGE_MAX_BUTTONS];
-};
-
 // Dialog answers.
 const int NAME_OK = 1;
 const int YES = 3, NO = 4;
@@ -56,7 +52,15 @@ const int AUTHORS_OK = 1;
 
 const int LIST_SLOTS = 5;
 const int LIST_X1 = 170, LIST_X2 = 630, LIST_Y0 = 67, LIST_STEP = 38, LIST_SLOT_H = 36;
-const int ORDER_BACKGROUND = 100, ORDER_ADDITIVE = 101, ORDER_LIST_PANEL = 104, ORDER_TEXT = 109;
+const int ORDER_BACKGROUND = 100, ORDER_ADDITIVE = 101, ORDER_LIST_PANEL = 104, ORDER_TEXT = 109, ORDER_FADE = 120;
+const char* const GAME_VERSION_TEXT = "ver 1.06";
+// The menu fades in quickly when it starts and slowly out behind the closing shutter.
+const double FADE_IN_SPEED = 6.0, FADE_OUT_SPEED = 0.2;
+// Bottom of the main pages: the maker's logo, the version in the corner, two optional pictures.
+const int MAKER_LOGO_TOP = 545;
+const int VERSION_RIGHT = 785, VERSION_TOP = 570;
+const double VERSION_SCALE = 0.5;
+const int MMLOGO1_CX = 193, MMLOGO1_CY = 552, MMLOGO2_CX = 607, MMLOGO2_CY = 551;
 const int NEW_ADVENTURE_LIVES = 2;
 const double FLICKER_RATE = 4.32;
 const double TWO_PI = 6.283185307179586;
@@ -69,7 +73,7 @@ bool bDirectStart = false;
 bool g_bMainMenuActive = false;
 bool g_bExiting = false;
 bool g_bQuitRequested = false;
-strMenuPage Pages[PAGE_COUNT] = {};
+strMenuMechanics Pages[PAGE_COUNT] = {};
 strGameButton* pButtonMusicVolume = nullptr;
 strGameButton* pButtonSoundsVolume = nullptr;
 strGameButton* pButtonWGore = nullptr;
@@ -77,6 +81,11 @@ strGameButton* pButtonWDol = nullptr;
 strTexture* hTlo = nullptr;
 strTexture* hTloAdditive = nullptr;
 strTexture* hWycienienie = nullptr;
+strTexture* hMakerLogo = nullptr;
+strTexture* hMMlogo1 = nullptr;
+strTexture* hMMlogo2 = nullptr;
+strGameText* pGameVersion = nullptr;
+strFadeControl* hFadeControl = nullptr;
 double dAdditiveCoef = 0.0;
 strGameText* hNames[LIST_SLOTS] = {};
 strGameText* hWelcome = nullptr;
@@ -153,7 +162,7 @@ const char* FullScreenKey()
 
 void CreatePages()
 {
-    strMenuPage& m = Pages[PAGE_MAIN];
+    strMenuMechanics& m = Pages[PAGE_MAIN];
     m.iButtonCount = MAIN_COUNT;
     m.pButtons[MAIN_CHANGE_USER] = MENU_WIDGETS___CreateCentredButton(400, 95, 290, 22, "click_here_to_change_user", GAMEBUTTON_FONT_TINY);
     m.pButtons[MAIN_PLAY] = MENU_WIDGETS___CreateCentredButton(400, 207, 200, 27, "play", GAMEBUTTON_FONT_SMALL);
@@ -163,7 +172,7 @@ void CreatePages()
     if (m.pButtons[MAIN_CHANGE_USER])
         m.pButtons[MAIN_CHANGE_USER]->bNoBackground = 1;
 
-    strMenuPage& o = Pages[PAGE_OPTIONS];
+    strMenuMechanics& o = Pages[PAGE_OPTIONS];
     o.iButtonCount = OPT_COUNT;
     o.pButtons[OPT_MUSIC_LABEL] = MENU_WIDGETS___CreateLabel(140, 118, 440, 172, "music_volume", GAMEBUTTON_FONT_SMALL);
     o.pButtons[OPT_SOUNDS_LABEL] = MENU_WIDGETS___CreateLabel(140, 182, 440, 236, "sounds_volume", GAMEBUTTON_FONT_SMALL);
@@ -176,7 +185,7 @@ void CreatePages()
     pButtonMusicVolume = CreateSlider(145);
     pButtonSoundsVolume = CreateSlider(209);
 
-    strMenuPage& u = Pages[PAGE_CHANGE_USER];
+    strMenuMechanics& u = Pages[PAGE_CHANGE_USER];
     u.iButtonCount = USER_COUNT;
     const int CY[] = {300, 348, 396, 465, 513};
     const int HW[] = {230, 155, 155, 140, 140};
@@ -193,40 +202,25 @@ bool MainButtonShown(int i)
     return i != MAIN_LANGUAGE || !bDisableLanguageChange;
 }
 
-bool ButtonShown(const strMenuPage& m, int i)
+void RenderPage(strMenuMechanics& m)
 {
-    return &m != &Pages[PAGE_MAIN] || MainButtonShown(i);
+    if (m.bVisible)
+        RenderButtons(&m);
 }
 
-void UpdatePage(strMenuPage& m)
-{
-    for (int i = 0; i < m.iButtonCount; i++)
-    {
-        if (!m.bActive)
-            GAMEBUTTON___ResetState(m.pButtons[i]);
-        else if (ButtonShown(m, i))
-            GAMEBUTTON___Update(m.pButtons[i]);
-    }
-}
-
-void RenderPage(strMenuPage& m)
-{
-    if (!m.bVisible)
-        return;
-    for (int i = 0; i < m.iButtonCount; i++)
-        if (ButtonShown(m, i))
-            GAMEBUTTON___Render(m.pButtons[i]);
-}
-
-// The small buttons of the main page close up over the hidden ones.
-void PlaceMainButtons()
+// The small buttons of the main page close up over the hidden ones, which take no input.
+void ArrangeMainButtons()
 {
     int iSlot = MAIN_OPTIONS;
     for (int i = MAIN_OPTIONS; i < MAIN_COUNT; i++)
     {
+        strGameButton* b = Pages[PAGE_MAIN].pButtons[i];
+        GAMEBUTTON___SetVisiblity(b, MainButtonShown(i));
+        if (b)
+            b->bDisabled = !MainButtonShown(i);
         if (!MainButtonShown(i))
             continue;
-        GAMEBUTTON___MoveToPosition(Pages[PAGE_MAIN].pButtons[i], 400 - 150, 39 * iSlot + 260 - 22);
+        GAMEBUTTON___MoveToPosition(b, 400 - 150, 39 * iSlot + 260 - 22);
         iSlot++;
     }
 }
@@ -814,6 +808,48 @@ void MAIN_MENU___RenderSamoTlo()
     MENU_WIDGETS___Draw(hTloAdditive, -37, 53, c);
     MENU_WIDGETS___Draw(hTloAdditive, 516, 64, c);
 }
+// An installation may put two pictures of its own beside the maker's logo: "<stem>.bmp" or
+// "<stem>.jpg" (the bitmap when both are there); nothing is drawn without them.
+strTexture* LoadOptionalLogo(const char* szStem)
+{
+    char szFile[32];
+    for (const char* szExt : {".bmp", ".jpg"})
+    {
+        snprintf(szFile, sizeof(szFile), "%s%s", szStem, szExt);
+        if (Oblicz_Wielkosc_Pliku(szFile) > 0)
+            return MENU_WIDGETS___LoadPicture(szFile, ORDER_TEXT, false, false);
+    }
+    return nullptr;
+}
+
+void DrawCentred(strTexture* t, int cx, int cy)
+{
+    if (t)
+        MENU_WIDGETS___Draw(t, cx - t->iWidth / 2, cy - t->iHeight / 2, 0xFFFFFFFF);
+}
+
+// The maker's logo, the small version text in the bottom right corner and the optional pictures.
+void RenderLogos()
+{
+    if (hMakerLogo)
+        MENU_WIDGETS___Draw(hMakerLogo, 400 - hMakerLogo->iWidth / 2, MAKER_LOGO_TOP, 0xFFFFFFFF);
+    if (pGameVersion && pGameVersion->pTexture)
+    {
+        strDrawSpriteParams v;
+        v.Init();
+        v.pTexture = pGameVersion->pTexture;
+        v.iX = VERSION_RIGHT - pGameVersion->pTexture->iWidth / 2;
+        v.iY = VERSION_TOP;
+        v.bTransform = true;
+        v.dPivotX = v.iX;
+        v.dPivotY = v.iY;
+        v.dXScale = v.dYScale = VERSION_SCALE;
+        rDrawSprite(&v);
+    }
+    DrawCentred(hMMlogo1, MMLOGO1_CX, MMLOGO1_CY);
+    DrawCentred(hMMlogo2, MMLOGO2_CX, MMLOGO2_CY);
+}
+
 // The record's own game, its numbers made safe (an adventure never beyond the unlocked levels).
 void HandOverDirectly()
 {
@@ -833,22 +869,58 @@ void HandOverDirectly()
 }
 } // namespace
 
-void MAIN_MENU___Init()
+void MAIN_MENU___Init_1()
 {
     if (bInitted)
         return;
     Console.Print(" ");
-    Console.Print("Velmora main menu");
-    Console.Print("ver 1.06");
+    Console.Print("Velmora, a puzzle of falling balls");
+    Console.Print(GAME_VERSION_TEXT);
     Console.Print(" ");
     hTlo = MENU_WIDGETS___LoadPicture("menu_tlo_1.bmp", ORDER_BACKGROUND, false, false);
     hTloAdditive = MENU_WIDGETS___LoadPicture("menu_main_additive2.bmp", ORDER_ADDITIVE, true, true);
-    hWycienienie = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(4, 4, 0xFFFFFFFF, ORDER_LIST_PANEL);
+    dAdditiveCoef = 0.0;
+}
+
+void MAIN_MENU___Init_2()
+{
+    if (bInitted)
+        return;
+    Plomienie_Particles___Init();
+}
+
+void MAIN_MENU___Init_3()
+{
+    if (bInitted)
+        return;
+    for (strMenuMechanics& m : Pages)
+        m.Init();
     CreatePages();
-    PlaceMainButtons();
+    ArrangeMainButtons();
+    SetUp_PlayersNamesList_Variables(iActivePlayer);
     MENU_WIDGETS___SetText(&hOptionsTitle, true, LOCALIZATION___GetText("options"), ORDER_TEXT);
-    pEnterNewPlayerName = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
     RebuildWelcome();
+}
+
+void MAIN_MENU___Init_4()
+{
+    if (bInitted)
+        return;
+    hFadeControl = FadeControl___Create();
+    FadeControl___SetVisibilityCoef(hFadeControl, 0.0);
+    FadeControl___SetRenderOrderIndex(hFadeControl, ORDER_FADE);
+    hMakerLogo = MENU_WIDGETS___LoadPicture(MAKER_LOGO_FILE, ORDER_TEXT, false, true);
+    MENU_WIDGETS___SetText(&pGameVersion, false, GAME_VERSION_TEXT, ORDER_TEXT);
+}
+
+void MAIN_MENU___Init_5()
+{
+    if (bInitted)
+        return;
+    hWycienienie = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(4, 4, 0xFFFFFFFF, ORDER_LIST_PANEL);
+    pEnterNewPlayerName = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    hMMlogo1 = LoadOptionalLogo("mmlogo1");
+    hMMlogo2 = LoadOptionalLogo("mmlogo2");
     co_zawolalo_menu_level_chosen = 0;
     g_bExiting = g_bMainMenuActive = false;
     bInitted = true;
@@ -856,19 +928,20 @@ void MAIN_MENU___Init()
 
 void MAIN_MENU___DeInit()
 {
-    for (strMenuPage& m : Pages)
+    for (strMenuMechanics& m : Pages)
     {
-        for (strGameButton*& b : m.pButtons)
-            GAMEBUTTON___Destroy(&b);
-        m = strMenuPage();
+        MENU_MECHANICS___DestroyButtons(&m);
+        m.Init();
     }
     for (strGameButton** pp : {&pButtonMusicVolume, &pButtonSoundsVolume, &pButtonWGore, &pButtonWDol})
         GAMEBUTTON___Destroy(pp);
-    for (strTexture** pp : {&hTlo, &hTloAdditive, &hWycienienie})
+    for (strTexture** pp : {&hTlo, &hTloAdditive, &hWycienienie, &hMakerLogo, &hMMlogo1, &hMMlogo2})
         rDestroyTexture(pp);
+    FadeControl___Destroy(&hFadeControl);
+    Plomienie_Particles___DeInit();
     for (strGameText*& t : hNames)
         GAMEFONTS___DestroyText(&t);
-    for (strGameText** pp : {&hWelcome, &hActiveName, &hOptionsTitle})
+    for (strGameText** pp : {&hWelcome, &hActiveName, &hOptionsTitle, &pGameVersion})
         GAMEFONTS___DestroyText(pp);
     for (strGameDialogBox** pp : {&pEnterNewPlayerName, &pAreYouSureToExit, &pAreYouSureToDeletePlayer, &pSaveFound,
                                   &pAuthorsDialogBox})
@@ -907,6 +980,8 @@ void MAIN_MENU___StartMainMenu()
     co_zawolalo_menu_level_chosen = 0;
     RebuildWelcome();
     SetUp_PlayersNamesList_Variables(iActivePlayer);
+    FadeControl___SetVisibilityCoef(hFadeControl, 0.0);
+    FadeControl___StartFadeIn(hFadeControl, FADE_IN_SPEED);
     ParticleSystem___ClearEverything();
     MIGAWKA___StartOpening();
 }
@@ -914,6 +989,7 @@ void MAIN_MENU___StartMainMenu()
 void MAIN_MENU___ExitMainMenu()
 {
     g_bExiting = true;
+    FadeControl___StartFadeOut(hFadeControl, FADE_OUT_SPEED);
     MIGAWKA___StartClosing();
 }
 
@@ -923,10 +999,12 @@ void MAIN_MENU___Update()
         return;
     double dt = GameState.dFrameTime;
     dAdditiveCoef = std::fmod(dAdditiveCoef + FLICKER_RATE * dt, TWO_PI);
-    for (strMenuPage& m : Pages)
+    if (Pages[PAGE_MAIN].bVisible || Pages[PAGE_OPTIONS].bVisible || Pages[PAGE_CHANGE_USER].bVisible)
+        Plomienie_Particles___Update(dt);
+    for (strMenuMechanics& m : Pages)
         if (!m.bActive)
-            for (int i = 0; i < m.iButtonCount; i++)
-                GAMEBUTTON___ResetState(m.pButtons[i]);
+            MENU_MECHANICS___ResetButtons(&m);
+    FadeControl___Update(hFadeControl, dt);
     if (g_bExiting)
     {
         if (MIGAWKA___IsClosingFinished())
@@ -943,8 +1021,8 @@ void MAIN_MENU___Update()
         PlayersNamesList_Update();
         PlayersNamesList_StrzalkiUpdate();
     }
-    for (strMenuPage& m : Pages)
-        UpdatePage(m);
+    for (strMenuMechanics& m : Pages)
+        MENU_MECHANICS___Update(&m);
     if (Pages[PAGE_MAIN].bActive)
         OnMainPageClicks();
     else if (Pages[PAGE_OPTIONS].bActive)
@@ -960,6 +1038,7 @@ void MAIN_MENU___Render()
 {
     if (!bInitted || !g_bMainMenuActive)
         return;
+    FadeControl___Render(hFadeControl);
     if (GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName) && bNameEntryForced)
     {
         MAIN_MENU___RenderSamoTlo();
@@ -984,7 +1063,7 @@ void MAIN_MENU___Render()
     else
     {
         MAIN_MENU___RenderSamoTlo();
-        for (strMenuPage& m : Pages)
+        for (strMenuMechanics& m : Pages)
             RenderPage(m);
         if (Pages[PAGE_OPTIONS].bVisible)
         {
@@ -1000,6 +1079,7 @@ void MAIN_MENU___Render()
         GAME_DIALOG_BOX___Render(pAreYouSureToExit);
         GAME_DIALOG_BOX___Render(pAreYouSureToDeletePlayer);
         GAME_DIALOG_BOX___Render(pAuthorsDialogBox);
+        RenderLogos();
     }
     STORY_INTRO___Render();
     STORY_OUTRO___Render();

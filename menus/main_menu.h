@@ -4,8 +4,14 @@
 // the choice into `Player` and going inactive once the shutter has closed.
 #pragma once
 
-// Loads everything (one loading step).
-void MAIN_MENU___Init();
+// Loads everything in five loading steps, in this order: the backgrounds; the torch flames; the
+// pages, the player list and the texts; the fade, the logo and the version text; the list
+// panel, the name entry and the optional pictures.
+void MAIN_MENU___Init_1();
+void MAIN_MENU___Init_2();
+void MAIN_MENU___Init_3();
+void MAIN_MENU___Init_4();
+void MAIN_MENU___Init_5();
 void MAIN_MENU___DeInit();
 void MAIN_MENU___StartMainMenu();
 // The shutter closes; once it is closed the menu goes inactive and the level starts.

@@ -5,6 +5,7 @@
 #include "data/player.h"
 #include "engine/input.h"
 #include "engine/texture.h"
+#include "gameplay/rodedize_physics.h"
 #include "menus/menu_widgets.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
@@ -25,7 +26,11 @@ const int FRAME_DX = 73, FRAME_DY = 75, FRAME_W = 146, FRAME_H = 131;
 const int TITLE_DY = 80;
 const double PULSE_RATE = 2.0;
 const double TWO_PI = 6.283185307179586;
-const int ORDER_BACKGROUND = 100, ORDER_PULSE = 108, ORDER_PANEL = 110, ORDER_THUMB = 111, ORDER_TITLE = 114;
+const int ORDER_BACKGROUND = 100, ORDER_PULSE = 108, ORDER_PANEL = 110, ORDER_THUMB = 111, ORDER_PENDULUM = 112;
+const int ORDER_TITLE = 114;
+// Levels VII..XII are pendulum levels: a small pendulum hangs over each.
+const int FIRST_PENDULUM_LEVEL = 6;
+const double PENDULUM_ABOVE = 50.0, PENDULUM_LENGTH = 60.0, PENDULUM_AMPLITUDE = 40.0;
 const char* const ROMAN[ENDLESS_LEVELS] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 bool bInitted = false, bRender = false, bFocus = false;
@@ -35,9 +40,25 @@ strTexture* hTlo = nullptr;
 strTexture* hPanel = nullptr;
 strTexture* hPulse = nullptr;
 strTexture* hThumbs[ENDLESS_LEVELS] = {};
+strTexture* hWahadloTexture = nullptr;
+strWahadlo Wahadla[ENDLESS_LEVELS];
 strGameText* hTitles[ENDLESS_LEVELS] = {};
 strGameButton* pButtonBack = nullptr;
 strGameButton* pButtonPlay = nullptr;
+
+void InitPendulums()
+{
+    for (int i = FIRST_PENDULUM_LEVEL; i < ENDLESS_LEVELS; i++)
+    {
+        int x, y;
+        MENU_ENDLESS_MODE___LevelCentre(i, &x, &y);
+        strRVector2D pivot;
+        pivot.Init();
+        pivot.x = x;
+        pivot.y = y - PENDULUM_ABOVE;
+        InitSimpleWahadloPhysics(&Wahadla[i], &pivot, PENDULUM_LENGTH, PENDULUM_AMPLITUDE, false);
+    }
+}
 
 void UpdateTable()
 {
@@ -91,6 +112,8 @@ void MENU_ENDLESS_MODE___Init()
     }
     hPanel = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(2, 2, 0xFFFFFFFF, ORDER_PANEL);
     hPulse = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(2, 2, 0xFFFFFFFF, ORDER_PULSE);
+    hWahadloTexture = MENU_WIDGETS___LoadPicture("wahadlo_small_screen_render.bmp", ORDER_PENDULUM, true, false);
+    InitPendulums();
     bInitted = true;
 }
 
@@ -99,6 +122,7 @@ void MENU_ENDLESS_MODE___DeInit()
     rDestroyTexture(&hTlo);
     rDestroyTexture(&hPanel);
     rDestroyTexture(&hPulse);
+    rDestroyTexture(&hWahadloTexture);
     for (int i = 0; i < ENDLESS_LEVELS; i++)
     {
         rDestroyTexture(&hThumbs[i]);
@@ -158,6 +182,8 @@ int MENU_ENDLESS_MODE___Update(double dt)
             return ENDLESS_MODE_PLAY;
     }
     UpdateTable();
+    for (int i = FIRST_PENDULUM_LEVEL; i < ENDLESS_LEVELS; i++)
+        UpdateSimpleWahadloPhysics(&Wahadla[i], dt);
     dActiveElementTime = std::fmod(dActiveElementTime + PULSE_RATE * dt, 1.0);
     return ENDLESS_MODE_NONE;
 }
@@ -187,6 +213,8 @@ void MENU_ENDLESS_MODE___Render()
                                                   ((uint32_t)a << 24) | 0xFF0000);
         }
     }
+    for (int i = FIRST_PENDULUM_LEVEL; i < ENDLESS_LEVELS; i++)
+        RenderSimpleWahadlo(&Wahadla[i], hWahadloTexture, 0xFFFFFFFF);
 }
 
 int MENU_ENDLESS_MODE___GetActChosenLevel()
