@@ -18,6 +18,8 @@
 #include "menus/main_menu.h"
 #include "story/awards.h"
 #include "data/localization.h"
+#include "menus/choose_level.h"
+#include "menus/level_preview.h"
 #include "menus/menu_level_chosen.h"
 #include "ui/particle_system.h"
 #include "platform/events.h"
@@ -305,26 +307,39 @@ TEST_F(GameThroughMenus, TheStoryBeginsTheFirstAdventureAndTheGameTypeScreenRepl
     EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "game_type");
 }
 
-// The level-chosen screen reads the chosen level's stored best-of tables; its back button
-// returns to the map, which still has the level chosen.
-TEST_F(GameThroughMenus, LevelChosenShowsTheLevelsStoredTablesAndGoesBackToTheMap)
+// Choosing a level on the map turns its picture away and the new one in; the level-chosen
+// screen then reads that level's stored best-of tables, and its back button returns to the map
+// with the level still chosen.
+TEST_F(GameThroughMenus, AMapChoiceReachesTheLevelChosenScreenWithTheLevelsStoredTables)
 {
+    const int LEVEL = 8;
     strHighScoreElement table;
     table.Init();
     snprintf(table.tScoreNames[0], HIGHSCORE_IMIE, "%s", "Zed");
     table.tScores[0] = 9999;
     memcpy(table.tTimeNames[6], "SixteenCharsLong", HIGHSCORE_IMIE); // no terminating zero
     table.tTimes[6] = 4500;
-    ASSERT_TRUE(HIGHSCORE___SaveHighScore(1, &table));
+    ASSERT_TRUE(HIGHSCORE___SaveHighScore(LEVEL, &table));
 
     WaitFor("name_entry");
     Key(VK_RETURN);
     WaitFor("main_menu");
+    Player.iAdventureLevelsUnlocked = LEVEL;
     Click(PLAY_X, PLAY_Y);
     SkipStory();
     WaitFor("game_type");
     Click(ADVENTURE_X, ADVENTURE_Y);
     WaitFor("adventure_map");
+    Frames(60); // level 1's picture has grown in whole
+    EXPECT_EQ(CHOOSELEVEL___PreviewState(), LEVEL_PREVIEW_SHOWN);
+    Click(81, 92); // level 8, the column's second from the top
+    EXPECT_EQ(CHOOSELEVEL___PreviewState(), LEVEL_PREVIEW_SHRINKING);
+    EXPECT_EQ(Player.iAdventureLevel, LEVEL);
+    Frames(30);
+    EXPECT_EQ(CHOOSELEVEL___PreviewState(), LEVEL_PREVIEW_GROWING);
+    Frames(40);
+    EXPECT_EQ(CHOOSELEVEL___PreviewState(), LEVEL_PREVIEW_SHOWN);
+
     Click(MAP_PLAY_X, MAP_PLAY_Y);
     WaitFor("level_chosen");
     EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(false, 1), "1. Zed");
@@ -332,11 +347,11 @@ TEST_F(GameThroughMenus, LevelChosenShowsTheLevelsStoredTablesAndGoesBackToTheMa
     EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(false, 4), "340"); // the defaults below it
     EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(true, 13), "7. SixteenCharsLong");
     EXPECT_STREQ(MENU_LEVEL_CHOSEN___TableText(true, 14), "0:45.00");
-    EXPECT_STREQ(MENU_LEVEL_CHOSEN___BallsInARowText(), "9 balls in a row");
+    EXPECT_STREQ(MENU_LEVEL_CHOSEN___BallsInARowText(), "7 balls in a row");
 
     Click(LEVEL_CHOSEN_BACK_X, LEVEL_CHOSEN_BACK_Y);
     WaitFor("adventure_map");
-    EXPECT_EQ(Player.iAdventureLevel, 1);
+    EXPECT_EQ(CHOOSELEVEL___GetActChosenLevel(), LEVEL);
 }
 
 // Options: the full-screen switch and the sliders reach the settings; survival hands over its
