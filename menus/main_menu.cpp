@@ -509,6 +509,8 @@ void ChooseGameType(int iGameType)
     {
         MENU_GAME_TYPE___SetFocus(false);
         pSaveFound = OpenQuestion(DIALOG_ZAPIS, "save_found");
+        // This kind of dialog shows its question as the text above its three buttons.
+        GAME_DIALOG_BOX___SetCentralText(pSaveFound, LOCALIZATION___GetText("save_found"));
         return;
     }
     MENU_GAME_TYPE___Exit();
