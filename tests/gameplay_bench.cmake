@@ -6,3 +6,10 @@ if(benchmark_FOUND)
   target_link_libraries(velmora_bench PRIVATE velmora_core benchmark::benchmark)
   target_include_directories(velmora_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
+
+# The start: GAME_Init and the staged loading run at once (tests/start_bench.cpp); run it from
+# the build folder, where the packs are.
+if(benchmark_FOUND)
+  add_executable(velmora_start_bench ${CMAKE_CURRENT_SOURCE_DIR}/start_bench.cpp)
+  target_link_libraries(velmora_start_bench PRIVATE velmora_core benchmark::benchmark)
+endif()
