@@ -142,7 +142,7 @@ bool ENGINE_Init(void* hInstance)
     rFileSystem___LogFolder(szLockFolder, sizeof(szLockFolder));
     if (!PLATFORM___AcquireSingleInstanceLock(szLockFolder))
         return false;
-    g_bQuitRequested = false;
+    ENGINE_ForgetQuitRequest();
     EngineMainVariables.Init();
     EngineMainVariables.hInstance = hInstance;
     g_InitGraphicsParams.Init();
@@ -191,6 +191,11 @@ void ENGINE_Quit()
 bool ENGINE_QuitRequested()
 {
     return g_bQuitRequested;
+}
+
+void ENGINE_ForgetQuitRequest()
+{
+    g_bQuitRequested = false;
 }
 
 void ENGINE_DeInit()

@@ -58,6 +58,9 @@ void ENGINE_Render();
 // Logs the farewell line and asks the frame loop to end with exit code 0.
 void ENGINE_Quit();
 bool ENGINE_QuitRequested();
+// Forgets a quit request, so frames run again: ENGINE_Init does it for the program; drivers and
+// tests that start the game again without it call this.
+void ENGINE_ForgetQuitRequest();
 void ENGINE_DeInit();
 // Copies at most 199 characters of the text into szWindowTitle and shows it on the window.
 void rSetWindowTitle(const char* szText);

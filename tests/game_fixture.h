@@ -51,6 +51,8 @@ struct GameFixture : ::testing::Test
         rInitKeyboard();
         input.Init();
         PLATFORM_INPUT___SetOverride(&input);
+        // ENGINE_Init is left out, so a quit an earlier test ended with would stop every frame.
+        ENGINE_ForgetQuitRequest();
         GAME_Init();
         // These tests are about the level: the menus hand the record's game straight over.
         MAIN_MENU___SetDirectStart(true);
