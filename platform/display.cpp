@@ -21,19 +21,23 @@ void AddReason(const char* szDriver, const char* szError)
     snprintf(g_szReason + uiUsed, sizeof(g_szReason) - uiUsed, "%s%s: %s", uiUsed ? "; " : "", szDriver, szError);
 }
 
-// SDL's own message after a failed video start says little ("x11 not available"); for the
-// desktop drivers the environment variable they need says more.
+// For the desktop drivers the environment variable they need says most; SDL's own message
+// follows it, since it alone tells a display that refused us from one that is not there.
 const char* FailureReason(const char* szDriver, char* szOut, size_t uiSize)
 {
     const char* szSdl = SDL_GetError();
+    const bool bSdlSays = szSdl && szSdl[0];
     const char* szVariable = strcmp(szDriver, "x11") == 0 ? "DISPLAY" : (strcmp(szDriver, "wayland") == 0 ? "WAYLAND_DISPLAY" : nullptr);
     if (!szVariable)
-        return szSdl && szSdl[0] ? szSdl : "not available here";
+        return bSdlSays ? szSdl : "not available here";
     const char* szValue = SDL_getenv(szVariable);
+    int iUsed = 0;
     if (!szValue || !szValue[0])
-        snprintf(szOut, uiSize, "%s is not set", szVariable);
+        iUsed = snprintf(szOut, uiSize, "%s is not set", szVariable);
     else
-        snprintf(szOut, uiSize, "nothing answers at %s=%s", szVariable, szValue);
+        iUsed = snprintf(szOut, uiSize, "nothing answers at %s=%s", szVariable, szValue);
+    if (bSdlSays && iUsed > 0 && static_cast<size_t>(iUsed) < uiSize)
+        snprintf(szOut + iUsed, uiSize - static_cast<size_t>(iUsed), " (SDL: %s)", szSdl);
     return szOut;
 }
 

@@ -27,6 +27,13 @@ grep -q '^velmora: cannot open a window: .*DISPLAY is not set' <<<"$out" || fail
 grep -q 'cannot open a window' "$WORK/nodisplay/Velmora/raport.txt" || fail "no display: the reason is not in the log"
 [ $ms -lt 5000 ] || fail "no display: took $ms ms"
 
+# 1b. A display named that nothing serves: the reason says so and carries SDL's own words.
+n=917
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+out=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$n" XDG_DATA_HOME="$WORK/deaddisplay" "$GAME" 2>&1)
+[ $? -eq 1 ] || fail "dead display: exit code not 1"
+grep -q "^velmora: cannot open a window: .*nothing answers at DISPLAY=:$n (SDL: [^)]" <<<"$out" || fail "dead display: no reason with SDL's error: $out"
+
 # 2. Packs that are missing, empty or cut in half, each in a game folder of its own.
 damage() { # pack, how -> prints the folder
     local dir="$WORK/game_$1_$2"
