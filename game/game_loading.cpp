@@ -19,6 +19,8 @@ const double DATA03_SHARE = 0.1;
 const int LOADING_START_DATA02 = 2;
 const int LOADING_DATA02 = 3;
 const int LOADING_DATA03 = 4;
+
+void (*g_pfnRunStep)(int) = nullptr;
 } // namespace
 
 bool GAME_Load_And_Init()
@@ -60,10 +62,16 @@ bool GAME_Load_And_Init()
     if (LoadingIteration >= GAME_FIRST_LOADING_STEP - 1 && LoadingIteration <= GAME_LAST_LOADING_STEP)
     {
         LoadingIteration++;
-        GAME_MODULES___Start(LoadingIteration);
+        if (LoadingIteration <= GAME_LAST_LOADING_STEP)
+            (g_pfnRunStep ? g_pfnRunStep : GAME_MODULES___Start)(LoadingIteration);
         dLoadingCoef += MODULE_STEP_COEF;
         return true;
     }
     dLoadingCoef = 1.0;
     return false;
+}
+
+void GAME_LOADING___SetModuleStepRunner(void (*pfnRunStep)(int iStep))
+{
+    g_pfnRunStep = pfnRunStep;
 }

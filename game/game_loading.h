@@ -9,3 +9,5 @@ extern double dLoadingCoef;
 
 // One step of the staged loading; true while work remains.
 bool GAME_Load_And_Init();
+// For tests: what a module step runs (null: the module table's step).
+void GAME_LOADING___SetModuleStepRunner(void (*pfnRunStep)(int iStep));

@@ -55,14 +55,16 @@ for _ in $(seq 300); do WIN=$(xdotool search --name '^Velmora$' 2>/dev/null | he
 xdotool windowfocus --sync "$WIN"
 xdotool mousemove --window "$WIN" 400 300
 
-# After the warm-up and the loading screen the menus come up: a player confirms the name
-# entry, presses Play (the first one starts the story, skipped with Escape before its music
-# begins), Adventure, the map's play button, the level-chosen screen's and the help screen's
-# play buttons (all in the same place);
-# the level (and its music) starts behind the shutter.
+# After the warm-up the loading screen waits for "click here to play" (pressed at the left end
+# of its button, clear of the main menu's buttons); then the menus come up: a player confirms
+# the name entry, presses Play (the first one starts the story, skipped with Escape before its
+# music begins), Adventure, the map's play button, the level-chosen screen's and the help
+# screen's play buttons (all in the same place); the level (and its music) starts behind the
+# shutter.
 press() { xdotool mousemove --window "$WIN" "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.4; }
 for _ in $(seq 60); do
     "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break
+    press 200 273
     xdotool key Return; sleep 0.3
     press 400 207; xdotool key Escape; sleep 0.3
     press 400 435; press 640 530; press 640 530; press 640 530; sleep 3

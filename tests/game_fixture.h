@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "game/game.h"
+#include "game/game_intro.h"
 #include "gameplay/migawka.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/main_menu.h"
@@ -34,6 +35,9 @@ struct GameFixture : ::testing::Test
 {
     strPlatformInput input;
     std::filesystem::path previousFolder;
+    strPlatformInput frameInput;
+    bool bClickTitle = true; // the player clicks through the loading screen's wait
+    int iTitleFrames = 0;
 
     void SetUp() override
     {
@@ -50,6 +54,7 @@ struct GameFixture : ::testing::Test
         rInitSprites();
         rInitKeyboard();
         input.Init();
+        frameInput.Init();
         PLATFORM_INPUT___SetOverride(&input);
         // ENGINE_Init is left out, so a quit an earlier test ended with would stop every frame.
         ENGINE_ForgetQuitRequest();
@@ -73,9 +78,20 @@ struct GameFixture : ::testing::Test
         rFileSystem___DeInit(); // the packs the game left resident
     }
 
+    // One frame; while the loading screen waits for its click, the player clicks it (the
+    // cursor on the button, pressed and released on alternate frames), then the test's own
+    // input holds again.
     void Frame()
     {
-        PLATFORM_INPUT___SetOverride(&input);
+        frameInput = input;
+        int x = 0, y = 0;
+        if (bClickTitle && GAME_INTRO___ClickToPlayPoint(&x, &y))
+        {
+            frameInput.iMouseX = x;
+            frameInput.iMouseY = y;
+            frameInput.bMouseLeft = ++iTitleFrames % 2 == 0;
+        }
+        PLATFORM_INPUT___SetOverride(&frameInput);
         ASSERT_TRUE(ENGINE_RunFrame());
     }
 

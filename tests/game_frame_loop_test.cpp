@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "game/game.h"
+#include "game/game_intro.h"
 #include "game/game_loading.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
@@ -222,6 +223,31 @@ const int STORY_AGAIN_X = 645, STORY_AGAIN_Y = 52;
 const int ENDING_X = 400, ENDING_Y = 372;
 const int FIRST_SIGN_X = 108, FIRST_SIGN_Y = 155;
 } // namespace
+
+// The loading screen waits for its click however long it takes; the click starts the main menu
+// at once, beneath the screen's 2-second hand-over, after which the screen is gone.
+TEST_F(GameThroughMenus, TheTitleWaitsForTheClickThenTheMenuRunsBeneathTheHandOver)
+{
+    bClickTitle = false;
+    for (int i = 0; i < 4000 && GAME_INTRO___State() != INTRO_CLICK_TO_PLAY; i++)
+        Frame();
+    ASSERT_EQ(GAME_INTRO___State(), INTRO_CLICK_TO_PLAY);
+    EXPECT_EQ(dLoadingCoef, 1.0);
+    Frames(600);
+    EXPECT_TRUE(bLoadingResources);
+    EXPECT_FALSE(MAIN_MENU___IsMainMenuActive());
+    int x = 0, y = 0;
+    ASSERT_TRUE(GAME_INTRO___ClickToPlayPoint(&x, &y));
+    Click(x, y);
+    EXPECT_FALSE(bLoadingResources);
+    EXPECT_TRUE(MAIN_MENU___IsMainMenuActive());
+    EXPECT_EQ(GAME_INTRO___State(), INTRO_LEAVING);
+    Frames(2 * 60 - 1);
+    EXPECT_EQ(GAME_INTRO___State(), INTRO_LEAVING) << "2 s are not yet past";
+    Frames(3);
+    EXPECT_EQ(GAME_INTRO___BarTexture(), nullptr) << "the loading screen has freed its pictures";
+    EXPECT_TRUE(MAIN_MENU___IsMainMenuActive());
+}
 
 // A first start forces a name, then Play, Adventure, the map's first level and back from the
 // in-game menu to the main menu; Exit asks and quits, leaving the profile and the settings.

@@ -3,8 +3,11 @@
 // timed inputs and writing screenshots and state dumps. For tests and reviews; the game itself
 // takes no arguments.
 //
-//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] [--continue] SCRIPT
+//   velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] [--continue]
+//                  [--wait-on-title] SCRIPT
 //
+// The driver clicks "click here to play" on the loading screen as soon as it shows, as a player
+// would; with --wait-on-title the script's own clicks must do it.
 // --data DIR: DIR is the run's XDG data home, so the game's data folder is DIR/Velmora; settings
 // files put there beforehand are read, and the log and files the run writes stay afterwards.
 #include <cerrno>
@@ -24,6 +27,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "game/game.h"
+#include "game/game_intro.h"
 #include "engine/random.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/prowadnice.h"
@@ -54,12 +58,14 @@ struct strReplayOptions
     std::string sDataHome; // empty: a temporary folder removed after the run
     bool bContinue = false; // resume the save of the game type (--level is then taken from it)
     bool bMenus = true;     // no level given: the game runs from its first frame through its menus
+    bool bClickTitle = true; // the driver clicks through the loading screen's wait
     std::string sScript;
 };
 
 void Usage()
 {
-    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] [--continue] SCRIPT\n");
+    fprintf(stderr, "usage: velmora-replay [--seed N] [--dt SECONDS] [--level N] [--survival] [--data DIR] [--continue] "
+                    "[--wait-on-title] SCRIPT\n");
 }
 
 bool ParseOptions(int argc, char** argv, strReplayOptions* o)
@@ -82,6 +88,8 @@ bool ParseOptions(int argc, char** argv, strReplayOptions* o)
             o->bSurvival = true, o->bMenus = false;
         else if (a == "--continue")
             o->bContinue = true, o->bMenus = false;
+        else if (a == "--wait-on-title")
+            o->bClickTitle = false;
         else if (a == "--data" && bHasValue && argv[i + 1][0])
             o->sDataHome = argv[++i];
         else if (!a.empty() && a[0] != '-' && o->sScript.empty())
@@ -294,9 +302,22 @@ bool ReadScript(const std::string& sPath, std::vector<strReplayEvent>* pEvents)
 // Runs frames until the script's last event (or its quit); false when a capture failed. With
 // bContinue the game is asked to resume its save until a level is set up: the menu's hand-over
 // of a new game clears the request, as a player's choice of a new game would.
-bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sStartFolder, bool bContinue, bool* pbQuit)
+// While the loading screen waits for its click: the cursor on the button, the left button
+// pressed and released on alternate frames. The script's own input is left as it was.
+void ClickThroughTitle(long lFrame, strPlatformInput* pInput)
 {
-    strPlatformInput input;
+    int x = 0, y = 0;
+    if (!GAME_INTRO___ClickToPlayPoint(&x, &y))
+        return;
+    pInput->iMouseX = x;
+    pInput->iMouseY = y;
+    pInput->bMouseLeft = lFrame % 2 == 0;
+}
+
+bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sStartFolder, const strReplayOptions& o,
+               bool* pbQuit)
+{
+    strPlatformInput input, frameInput;
     input.Init();
     PLATFORM_INPUT___SetOverride(&input);
     size_t uiNext = 0;
@@ -315,8 +336,11 @@ bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sSt
         }
         if (bAutoplay)
             Autoplay(lFrame, &input);
-        PLATFORM_INPUT___SetOverride(&input);
-        if (bContinue && !RODEDIZE_GAMEPLAY___IsLevelInitted())
+        frameInput = input;
+        if (o.bClickTitle)
+            ClickThroughTitle(lFrame, &frameInput);
+        PLATFORM_INPUT___SetOverride(&frameInput);
+        if (o.bContinue && !RODEDIZE_GAMEPLAY___IsLevelInitted())
             Player.bContinueFromSave = true;
         if (!ENGINE_RunFrame())
             break;
@@ -362,7 +386,7 @@ int main(int argc, char** argv)
         if (o.bMenus)
         {
             bool bQuit = false;
-            iResult = RunScript(events, szStart, false, &bQuit) ? 0 : 1;
+            iResult = RunScript(events, szStart, o, &bQuit) ? 0 : 1;
             EngineMainVariables.bExternalShutdown = bQuit;
         }
         else if (!SetUpProfile())
@@ -372,7 +396,7 @@ int main(int argc, char** argv)
         else
         {
             bool bQuit = false;
-            iResult = RunScript(events, szStart, o.bContinue, &bQuit) ? 0 : 1;
+            iResult = RunScript(events, szStart, o, &bQuit) ? 0 : 1;
             // The quit command closes the window as a player would: a running level is saved.
             EngineMainVariables.bExternalShutdown = bQuit;
         }
