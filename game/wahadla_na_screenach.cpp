@@ -3,7 +3,6 @@
 
 #include "engine/interpolation.h"
 #include "engine/texture.h"
-#include "gameplay/gameplay_render.h"
 #include "gameplay/rodedize_physics.h"
 #include "menus/menu_widgets.h"
 

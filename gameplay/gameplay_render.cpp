@@ -294,14 +294,6 @@ static void RenderLinaSprite(strTexture* t, double px, double py, double dLength
     rDrawSprite(&s);
 }
 
-void RenderSimpleWahadlo(const strWahadlo* p, strTexture* t, uint32_t dwColor)
-{
-    if (!p)
-        return;
-    const double L = p->dDlugosc;
-    RenderLinaSprite(t, p->dPivotX, p->dPivotY, L, -(p->dLuk / L), dwColor);
-}
-
 // Seen during play; fading with the end phase on a lost or won level; gone after that.
 static int AlphaLiny()
 {
@@ -319,7 +311,8 @@ void Render_Lina()
     const int a = AlphaLiny();
     if (a <= 0)
         return;
-    RenderSimpleWahadlo(&w, g_pLina, ((uint32_t)a << 24) | 0x00FFFFFFu);
+    const double L = w.dDlugosc;
+    RenderLinaSprite(g_pLina, w.dPivotX, w.dPivotY, L, -(w.dLuk / L), ((uint32_t)a << 24) | 0x00FFFFFFu);
     // The shadow joins the pivot's and the bob's shadows.
     int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
     TransformByLight((int)w.dPivotX, (int)w.dPivotY, &sx1, &sy1);

@@ -6,7 +6,6 @@
 
 struct strKulka;
 struct strTexture;
-struct strWahadlo;
 
 const int SWIATLO_X = 400; // the light point the shadows are pushed away from
 const int SWIATLO_Y = 300;
@@ -28,9 +27,6 @@ void GAMEPLAY_RENDER___DeInit();
 
 // The rope of the pendulum levels from the pivot to the bob, with its shadow.
 void Render_Lina();
-// A decorative pendulum of the screens: the picture hangs from the pivot, as long as the rope and
-// as wide as its aspect keeps it, turned with the swing. Nothing for a null pendulum or texture.
-void RenderSimpleWahadlo(const strWahadlo* w, strTexture* t, uint32_t dwColor);
 // The sparks of vanishing and hanging balls, every gameplay update.
 void GAMEPLAY_RENDER___UpdateCzastkiKulek(double dt);
 // Every ball that is on screen, with its shadow.
