@@ -8,6 +8,8 @@
 #include "engine/console.h"
 
 #include "engine/engine.h"
+#include "platform/data_files.h"
+#include "platform/platform_log.h"
 
 #include <cstdarg>
 #include <cstdint>
@@ -78,11 +80,18 @@ bool HoldErrorLine(const char* szText)
     r->iHeld++;
     return true;
 }
+
+void PrintPlatformLine(const char* szLine)
+{
+    Console.Print(szLine);
+}
 } // namespace
 
 CConsole::CConsole()
 {
     snprintf(szDirectory, sizeof(szDirectory), ".");
+    // The platform layer cannot include the log; from now on its messages come here.
+    PLATFORM_LOG___SetSink(PrintPlatformLine);
 }
 
 void CConsole::SetDirectoryForRaportFile(const char* szDir)
@@ -135,7 +144,7 @@ void CConsole::DeleteRaportFile()
 {
     char szPath[300];
     BuildRaportPath(szDirectory, szPath, sizeof(szPath));
-    remove(szPath);
+    PLATFORM_DATA_FILES___Remove(szPath);
     ResetRepeatCounts();
 }
 

@@ -10,16 +10,14 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "platform/clock.h"
 #include "platform/frame_pacing.h"
 #include "platform/events.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <mutex>
-#include <thread>
 
 strGameVariables GameState;
 strEngineMainVariables EngineMainVariables;
@@ -47,16 +45,9 @@ const double MIN_FRAME_TIME = 0.00001;
 const double FPS_INTERVAL = 0.2;
 const double REPEAT_FLUSH_INTERVAL = 1.0;
 const int TITLE_MAX_CHARACTERS = 199;
-const auto FINAL_FRAME_PAUSE = std::chrono::milliseconds(40);
+const double FINAL_FRAME_PAUSE = 0.04;
 // A window nobody can see wakes for events or, at the latest, after this long.
 const int NOT_DRAWABLE_WAIT_MS = 100;
-
-double ReadMonotonicSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 double ReadFrameClock()
 {
@@ -256,7 +247,7 @@ void ENGINE_Shutdown()
     ENGINE_Update();
     // A last black frame, so the window does not show torn-down pictures while closing.
     ENGINE_Render();
-    std::this_thread::sleep_for(FINAL_FRAME_PAUSE);
+    PLATFORM_CLOCK___Sleep(FINAL_FRAME_PAUSE);
     ENGINE_DeInit();
 }
 
@@ -267,7 +258,7 @@ void TIMER___Init()
     g_dFpsTime = 0.0;
     g_dFixedClock = 0.0;
     // The only seeding of the game's random numbers: milliseconds of the monotonic clock.
-    RANDOM___Seed(static_cast<uint32_t>(static_cast<uint64_t>(ReadMonotonicSeconds() * 1000.0)));
+    RANDOM___Seed(static_cast<uint32_t>(static_cast<uint64_t>(PLATFORM_CLOCK___Seconds() * 1000.0)));
 }
 
 void TIMER___Update()
@@ -303,7 +294,7 @@ void TIMER___DeInit()
 double rGetCurrentTime()
 {
     std::lock_guard<std::mutex> lock(rGetCurrentTimeSemaphor);
-    return ReadMonotonicSeconds();
+    return PLATFORM_CLOCK___Seconds();
 }
 
 void TIMER___SetFixedFrameTime(double dt)

@@ -1,29 +1,53 @@
-// Resident files and the data folder: the pack table, lookup, incremental loading, the pack
-// builder, and the scrambling and checksum routines of the stored records.
+// Resident files and the data folder: the pack table, lookup, incremental loading, and the
+// scrambling and checksum routines of the stored records.
+//
+// The data folder. Everything the game writes (profiles, settings, high scores, save games and
+// the log "raport.txt") goes into one folder, g_szAppDataPath, chosen once per start by
+// platform/data_folder: "$XDG_DATA_HOME/Velmora", else "~/.local/share/Velmora", made when
+// missing and tried with a throwaway file; when that cannot be written, "./app_data" beside
+// the program. The game only reads from the program's own folder (packs, languages, default
+// high scores), never writes there, except in that fallback. If even "./app_data" cannot be
+// written the log and the single-instance lock go to a private runtime folder and the player
+// is told that nothing will be kept.
+//
+// The packs. "data00.dat".."data03.dat" are plain runs of entries up to the end of the file; no
+// header, no count, no padding. One entry is:
+//
+//     name length N   4 bytes, little-endian, plain: the name's bytes including its zero
+//     name            N bytes, every byte inverted (bitwise NOT), zero-terminated once inverted
+//     size S          4 bytes, little-endian, all four bytes inverted
+//     contents        S bytes, every byte inverted
+//
+// Inverting is its own inverse, so reading is "read, then NOT every byte". A reader never
+// trusts a header: a name length outside 1..256, a name that is empty or not terminated, or a
+// size that is negative or runs past the end of the pack ends the load there (logged with the
+// offset); the entries read before stay usable, a half-read entry is dropped. Entries of size 0
+// are not stored. Each complete entry becomes one slot of FileSystem_Elements (320 slots,
+// named as stored, tagged with its pack so a pack can be freed as a whole); a full table skips
+// the entry's contents. Lookups compare names ignoring ASCII case, first slot wins, and fall
+// back to the disk, relative to the working folder, which the entry makes the program's own.
+// Packs load in slices (a cursor in strFragmentLoadingState) so the loading screen moves while
+// data02 and data03 are read; the contents of an entry are inverted when its last byte is in.
+// The packs are written by the asset tools (tools/pack_builder), never by the game.
 #include "engine/file_system.h"
 
 #include "engine/console.h"
 #include "engine/engine.h"
-#include "engine/image_codec.h"
 #include "engine/memory_system.h"
 #include "engine/string_utils.h"
+#include "platform/data_files.h"
+#include "platform/data_folder.h"
 #include "platform/display.h"
 #include "platform/runtime_folder.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 char g_szAppDataPath[ENGINE_PATH_SIZE];
 strFileSystemElement FileSystem_Elements[FILE_SYSTEM_MAX_ELEMENTS];
 strFragmentLoadingState FragmentLoadingS;
 
-static const char* const APP_FOLDER_NAME = "Velmora";
-static const char* const FALLBACK_DATA_FOLDER = "./app_data";
 static const char* const ELEMENT_DATA_LABEL = "FileSystem_Elements[i].data";
-static const int JPEG_PACK_QUALITY = 90;
 
 void strFileSystemElement::Init()
 {
@@ -58,74 +82,14 @@ static void LogBlock(const char* szMessage, const char* szDetail1, const char* s
 
 // ---------------------------------------------------------------- data folder
 
-// mkdir -p; an existing folder is fine.
-static bool MakeFolderPath(const char* szPath)
-{
-    char szWork[ENGINE_PATH_SIZE];
-    if (snprintf(szWork, sizeof(szWork), "%s", szPath) >= (int)sizeof(szWork))
-        return false;
-    for (char* p = szWork + 1; *p; p++)
-    {
-        if (*p != '/')
-            continue;
-        *p = 0;
-        if (mkdir(szWork, 0755) != 0 && errno != EEXIST)
-            return false;
-        *p = '/';
-    }
-    return mkdir(szWork, 0755) == 0 || errno == EEXIST;
-}
-
-static bool IsFolderWritable(const char* szPath)
-{
-    char szTest[300];
-    if (snprintf(szTest, sizeof(szTest), "%s/test.txt", szPath) >= (int)sizeof(szTest))
-        return false;
-    FILE* f = fopen(szTest, "wb");
-    if (!f)
-        return false;
-    fclose(f);
-    return remove(szTest) == 0;
-}
-
-// $XDG_DATA_HOME/Velmora, or ~/.local/share/Velmora; false when neither can be named.
-static bool BuildUserDataFolder(char* szOut, size_t uiSize)
-{
-    const char* szXdg = getenv("XDG_DATA_HOME");
-    int iLen;
-    if (szXdg && szXdg[0] == '/')
-        iLen = snprintf(szOut, uiSize, "%s/%s", szXdg, APP_FOLDER_NAME);
-    else
-    {
-        const char* szHome = getenv("HOME");
-        if (!szHome || szHome[0] != '/')
-            return false;
-        iLen = snprintf(szOut, uiSize, "%s/.local/share/%s", szHome, APP_FOLDER_NAME);
-    }
-    return iLen > 0 && iLen < (int)uiSize;
-}
-
 bool rFileSystem___ChooseDataFolder(char* szFailed, size_t uiFailedSize)
 {
-    char szUser[ENGINE_PATH_SIZE];
-    szFailed[0] = 0;
-    if (BuildUserDataFolder(szUser, sizeof(szUser)))
-    {
-        if (MakeFolderPath(szUser) && IsFolderWritable(szUser))
-        {
-            snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", szUser);
-            return true;
-        }
-        snprintf(szFailed, uiFailedSize, "%s", szUser);
-    }
-    snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", FALLBACK_DATA_FOLDER);
-    MakeFolderPath(g_szAppDataPath);
-    return false;
+    return PLATFORM_DATA_FOLDER___Choose(g_szAppDataPath, sizeof(g_szAppDataPath), szFailed, uiFailedSize);
 }
 
 bool rFileSystem___LogFolder(char* szOut, size_t uiSize)
 {
-    if (IsFolderWritable(g_szAppDataPath) || !PLATFORM_RUNTIME_FOLDER___Get(szOut, uiSize))
+    if (PLATFORM_DATA_FOLDER___IsWritable(g_szAppDataPath) || !PLATFORM_RUNTIME_FOLDER___Get(szOut, uiSize))
     {
         snprintf(szOut, uiSize, "%s", g_szAppDataPath);
         return true;
@@ -141,7 +105,7 @@ static void StartFreshLog(const char* szFolder)
     snprintf(szLog, sizeof(szLog), "%s/raport.txt", szFolder);
     snprintf(szOld, sizeof(szOld), "%s/raport.old.txt", szFolder);
     Console.SetDirectoryForRaportFile(szFolder);
-    rename(szLog, szOld);
+    PLATFORM_DATA_FILES___Rename(szLog, szOld);
     Console.DeleteRaportFile();
     if (FILE* f = fopen(szLog, "ab"))
         fclose(f);
@@ -161,7 +125,8 @@ void rFileSystem___Init()
     if (!bUserFolder)
     {
         Console.Print(" ");
-        Console.Print("ERROR in rFileSystem___Init(): the user's data folder is not writable, using ./app_data");
+        Console.Printf("ERROR in rFileSystem___Init(): the user's data folder is not writable, using %s",
+                       DATA_FOLDER_FALLBACK);
         if (szFailed[0])
             Console.Print(szFailed);
         Console.Print(" ");
@@ -516,140 +481,6 @@ void rFileSystem___LoadResources(int iCount, const char* const* pNames)
         e.iSize = iSize;
         snprintf(e.szName, sizeof(e.szName), "%s", szName);
     }
-}
-
-// ---------------------------------------------------------------- pack builder
-
-static void WriteInt32(FILE* f, int32_t iValue)
-{
-    uint32_t u = (uint32_t)iValue;
-    unsigned char b[4] = {(unsigned char)u, (unsigned char)(u >> 8), (unsigned char)(u >> 16), (unsigned char)(u >> 24)};
-    fwrite(b, 1, 4, f);
-}
-
-// Reads a whole disk file into a tracked buffer; null (size 0) when missing or empty.
-static unsigned char* ReadWholeFile(const char* szPath, int* piSize, const char* szLabel)
-{
-    *piSize = 0;
-    int iSize = rFileSystem___Oblicz_Wielkosc_Pliku(szPath);
-    if (iSize < 1)
-        return nullptr;
-    unsigned char* p = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(iSize, szLabel));
-    if (p && !rFileSystem___Laduj_Plik(szPath, p, iSize))
-        rMEMORY_SYSTEM___delete(&p);
-    if (p)
-        *piSize = iSize;
-    return p;
-}
-
-// The contents stored for a "lossy" entry: the BMP of that stem re-encoded as a baseline JPEG.
-static unsigned char* EncodeLossyContents(const char* szBmpPath, int* piSize)
-{
-    int iBmpSize = 0;
-    unsigned char* pBmp = ReadWholeFile(szBmpPath, &iBmpSize, "SavePackFile.bmp");
-    *piSize = 0;
-    if (!pBmp)
-        return nullptr;
-    unsigned char* pJpeg = nullptr;
-    strImage img;
-    img.Init();
-    if (IMAGE_CODEC___DecodeBMP(pBmp, iBmpSize, &img))
-        pJpeg = IMAGE_CODEC___EncodeJPEG(&img, JPEG_PACK_QUALITY, piSize);
-    IMAGE_CODEC___FreeImage(&img);
-    rMEMORY_SYSTEM___delete(&pBmp);
-    return pJpeg;
-}
-
-static void WritePackEntry(FILE* f, const char* szStoredName, const unsigned char* pData, int iSize)
-{
-    int iNameLen = (int)strlen(szStoredName) + 1;
-    WriteInt32(f, iNameLen);
-    for (int i = 0; i < iNameLen; i++)
-        fputc((unsigned char)~(unsigned char)szStoredName[i], f);
-    WriteInt32(f, ~iSize);
-    for (int i = 0; i < iSize; i++)
-        fputc((unsigned char)~pData[i], f);
-}
-
-static bool IsLossyMode(const char* szMode)
-{
-    return rStricmp(szMode, "lossy") == 0;
-}
-
-// Stored name: "x.bmp" becomes "x.jpg" in lossy mode (the last four characters are replaced).
-static bool BuildStoredName(const char* szListed, bool bLossy, char* szOut, size_t uiSize)
-{
-    size_t uiLen = strlen(szListed);
-    if (!bLossy)
-        return snprintf(szOut, uiSize, "%s", szListed) < (int)uiSize;
-    if (uiLen < 5)
-        return false;
-    return snprintf(szOut, uiSize, "%.*s.jpg", (int)(uiLen - 4), szListed) < (int)uiSize;
-}
-
-static void JoinPath(const char* szFolder, const char* szName, char* szOut, size_t uiSize)
-{
-    if (szFolder && szFolder[0])
-        snprintf(szOut, uiSize, "%s/%s", szFolder, szName);
-    else
-        snprintf(szOut, uiSize, "%s", szName);
-}
-
-bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount, const char* const* pPairs,
-                                          const char* szPackPath)
-{
-    if (!pPairs || !szPackPath)
-        return false;
-    Console.Print(" ");
-    Console.Print(" ");
-    Console.Print("rFileSystem___SavePackFile() ENTER!");
-    FILE* f = fopen(szPackPath, "wb");
-    if (!f)
-    {
-        LogBlock("ERROR in rFileSystem___SavePackFile(): cannot create the pack!", "Problematic file name:", szPackPath);
-        return false;
-    }
-    for (int n = 0; n < iCount; n++)
-    {
-        const char* szMode = pPairs[2 * n];
-        const char* szListed = pPairs[2 * n + 1];
-        if (!szMode || !szListed)
-            break;
-        Console.Print(szListed);
-        bool bLossy = IsLossyMode(szMode);
-        char szStored[FILE_SYSTEM_NAME_SIZE];
-        if (!BuildStoredName(szListed, bLossy, szStored, sizeof(szStored)))
-        {
-            LogBlock("ERROR in rFileSystem_SavePackFiles(): File name too long or too short!", "Problematic file name:", szListed);
-            continue;
-        }
-        char szPath[600];
-        JoinPath(szSourceFolder, szListed, szPath, sizeof(szPath));
-        int iSize = 0;
-        unsigned char* pData = bLossy ? EncodeLossyContents(szPath, &iSize) : ReadWholeFile(szPath, &iSize, "SavePackFile.data");
-        if (!pData)
-        {
-            Console.Print(" ");
-            Console.Print("ERROR in rFileSystem_SavePackFiles(): File is zero length or doesn't exist!");
-            Console.Print("Problematic file name:");
-            Console.Print(szStored);
-            Console.Print(szListed);
-            Console.Print(" ");
-        }
-        WritePackEntry(f, szStored, pData, iSize);
-        rMEMORY_SYSTEM___delete(&pData);
-    }
-    bool bOk = ferror(f) == 0;
-    bOk = (fclose(f) == 0) && bOk;
-    Console.Print("rFileSystem___SavePackFile() FINISHED!");
-    Console.Print(" ");
-    Console.Print(" ");
-    return bOk;
-}
-
-bool rFileSystem___SavePackFile(int iCount, const char* const* pPairs, const char* szPackPath)
-{
-    return rFileSystem___SavePackFileFromFolder(nullptr, iCount, pPairs, szPackPath);
 }
 
 // ---------------------------------------------------------------- scrambling and checksum

@@ -1,7 +1,7 @@
 // Resident files and the data folder. Packs ("data00.dat".."data03.dat") are read into a table
 // of named files; every file read of the game goes through the lookup here (table first, then
-// the disk). Also owns the scrambling routines and checksum of the stored records, and the
-// pack builder used by the asset tools.
+// the disk). Also owns the scrambling routines and checksum of the stored records. The game
+// only reads packs; they are written by tools/pack_builder.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +52,7 @@ bool rFileSystem___LogFolder(char* szOut, size_t uiSize);
 int Oblicz_Wielkosc_Pliku(const char* szName);
 // Copies min(n, size) bytes of a resident file, else reads exactly n bytes from disk.
 bool Laduj_Plik(const char* szName, void* pBuffer, int n);
-// Disk-only versions of the two above (the pack tools and loose-file loading).
+// Disk-only versions of the two above (loose-file loading and the pack tools).
 int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath);
 bool rFileSystem___Laduj_Plik(const char* szPath, void* pBuffer, int n);
 // Index of the resident file of that name (case-insensitive), -1 when none.
@@ -71,14 +71,6 @@ void rFileSystem___LoadResources(int iCount, const char* const* pNames);
 void rFileSystem___FreeResourceSlot(int i);
 // Frees every file a pack brought in; same-named files of other packs stay.
 void rFileSystem___FreeAllResourcesFromPackFile(const char* szPackName);
-
-// Pack builder: pPairs holds iCount (mode, file name) pairs; mode "lossy" stores a picture
-// "x.bmp" as the JPEG "x.jpg" (quality 90, baseline). Files are read relative to the
-// working directory and stored under the listed names. Stops at the first incomplete pair.
-bool rFileSystem___SavePackFile(int iCount, const char* const* pPairs, const char* szPackPath);
-// The same, reading the listed files from szSourceFolder (null = working directory).
-bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount, const char* const* pPairs,
-                                          const char* szPackPath);
 
 // Scrambling of the stored records and packs; all in place, nothing happens for null or n < 1.
 void LockModifyData(int n, unsigned char* b);

@@ -134,6 +134,11 @@ bool PLATFORM_DATA_FILES___Remove(const char* szPath)
     return false;
 }
 
+bool PLATFORM_DATA_FILES___Rename(const char* szFrom, const char* szTo)
+{
+    return szFrom && szTo && rename(szFrom, szTo) == 0;
+}
+
 int PLATFORM_DATA_FILES___List(const char* szFolder, const char* szPrefix, const char* szSuffix,
                                void (*pfn)(const char* szName, void* pContext), void* pContext)
 {

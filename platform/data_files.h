@@ -15,6 +15,9 @@ bool PLATFORM_DATA_FILES___Write(const char* szPath, const void* pData, size_t u
 int PLATFORM_DATA_FILES___RemoveLeftovers(const char* szFolder);
 // Removes the file; true when it is gone (a missing file counts as removed).
 bool PLATFORM_DATA_FILES___Remove(const char* szPath);
+// Gives the file a new name in the same file system, replacing a file of that name; false when
+// the file is missing or the rename fails.
+bool PLATFORM_DATA_FILES___Rename(const char* szFrom, const char* szTo);
 // Calls pfn for every regular file of the folder whose name starts with szPrefix and ends with
 // szSuffix (ASCII case ignored), in name order; returns how many were reported.
 int PLATFORM_DATA_FILES___List(const char* szFolder, const char* szPrefix, const char* szSuffix,

@@ -1,10 +1,9 @@
 // Frame pacing over SDL's vsync and a monotonic-clock sleep.
 #include "platform/frame_pacing.h"
 
-#include "engine/console.h"
+#include "platform/clock.h"
+#include "platform/platform_log.h"
 #include "platform/platform_sdl.h"
-
-#include <ctime>
 
 namespace {
 const double VSYNC_LIMITER_SHARE = 0.95;
@@ -15,23 +14,6 @@ int g_iHz = PACING_DEFAULT_REFRESH_HZ;
 double g_dPeriod = 1.0 / PACING_DEFAULT_REFRESH_HZ;
 double g_dLastFrameEnd = 0.0;
 SDL_Renderer* g_pPacedRenderer = nullptr;
-
-double Now()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-void SleepSeconds(double d)
-{
-    if (d <= 0.0)
-        return;
-    timespec ts;
-    ts.tv_sec = static_cast<time_t>(d);
-    ts.tv_nsec = static_cast<long>((d - static_cast<double>(ts.tv_sec)) * 1e9);
-    nanosleep(&ts, nullptr);
-}
 
 int RefreshRate()
 {
@@ -68,11 +50,11 @@ void PLATFORM_PACING___Start()
     g_iHz = RefreshRate();
     g_bVsync = TurnVsyncOn();
     g_dPeriod = PLATFORM_PACING___FramePeriod(g_iHz, g_bVsync);
-    g_dLastFrameEnd = Now();
+    g_dLastFrameEnd = PLATFORM_CLOCK___Seconds();
     g_bStarted = true;
     SDL_RendererInfo info;
     const char* szDriver = g_pPacedRenderer && SDL_GetRendererInfo(g_pPacedRenderer, &info) == 0 ? info.name : "none";
-    Console.Printf("Renderer: %s, frames paced by %s at %d Hz", szDriver, g_bVsync ? "vsync" : "a sleep limiter", g_iHz);
+    PLATFORM_LOG___Printf("Renderer: %s, frames paced by %s at %d Hz", szDriver, g_bVsync ? "vsync" : "a sleep limiter", g_iHz);
 }
 
 bool PLATFORM_PACING___IsStarted()
@@ -91,8 +73,8 @@ void PLATFORM_PACING___EndFrame(bool bFocused)
     }
     const double dPeriod = bFocused ? g_dPeriod : 1.0 / PACING_UNFOCUSED_FPS;
     const double dDue = g_dLastFrameEnd + dPeriod;
-    const double dNow = Now();
-    SleepSeconds(dDue - dNow);
+    const double dNow = PLATFORM_CLOCK___Seconds();
+    PLATFORM_CLOCK___Sleep(dDue - dNow);
     // A frame that ran late starts the count afresh instead of rushing the next ones.
     g_dLastFrameEnd = dNow > dDue ? dNow : dDue;
 }
@@ -100,5 +82,5 @@ void PLATFORM_PACING___EndFrame(bool bFocused)
 void PLATFORM_PACING___WaitForEvents(int iMaxMilliseconds)
 {
     SDL_WaitEventTimeout(nullptr, iMaxMilliseconds);
-    g_dLastFrameEnd = Now();
+    g_dLastFrameEnd = PLATFORM_CLOCK___Seconds();
 }

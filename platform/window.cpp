@@ -2,8 +2,8 @@
 // SDL's software renderer otherwise; presentation waits for the vertical retrace only once frame pacing turns vsync on.
 #include "platform/window.h"
 
-#include "engine/console.h"
 #include "platform/display.h"
+#include "platform/platform_log.h"
 #include "platform/platform_sdl.h"
 #include "platform/render.h"
 
@@ -22,10 +22,10 @@ bool g_bRendererLost = false;
 
 void LogSdlError(const char* szWhat)
 {
-    Console.Print(" ");
-    Console.Print(szWhat);
-    Console.Printf("SDL: %s", SDL_GetError());
-    Console.Print(" ");
+    PLATFORM_LOG___Print(" ");
+    PLATFORM_LOG___Print(szWhat);
+    PLATFORM_LOG___Printf("SDL: %s", SDL_GetError());
+    PLATFORM_LOG___Print(" ");
 }
 
 // Drivers without a display (tests, replays, CI): no focus to wait for, and no GPU worth
@@ -162,10 +162,10 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
         return false;
     if (!PLATFORM_DISPLAY___Open())
     {
-        Console.Print(" ");
-        Console.Print("ERROR in PLATFORM_WINDOW___Create(): no display to open a window on...");
-        Console.Print(PLATFORM_DISPLAY___Reason());
-        Console.Print(" ");
+        PLATFORM_LOG___Print(" ");
+        PLATFORM_LOG___Print("ERROR in PLATFORM_WINDOW___Create(): no display to open a window on...");
+        PLATFORM_LOG___Print(PLATFORM_DISPLAY___Reason());
+        PLATFORM_LOG___Print(" ");
         return false;
     }
     g_iWidth = iWidth;
@@ -197,7 +197,7 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
     g_bRendererLost = false;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(g_pRenderer, &info) == 0)
-        Console.Printf("Renderer: %s (video driver %s)", info.name, SDL_GetCurrentVideoDriver());
+        PLATFORM_LOG___Printf("Renderer: %s (video driver %s)", info.name, SDL_GetCurrentVideoDriver());
     SDL_RaiseWindow(g_pWindow);
     // The window shows black at once, before anything is loaded.
     PLATFORM_WINDOW___BeginFrame();

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Checks that no source file includes a header from a layer above its own. Layers, lowest first:
 #   platform < engine < data, audio, ui, gameplay < menus, story < game
+# tools/, tests/ and fuzz/ sit outside the game: they may include any layer, and no layer may
+# include them (the game links none of their code).
 # Prints every offending include and exits 1 if there is one. Usage: check_include_direction.sh [SOURCE_DIR]
-# One allowed exception: platform code writes its failures to the game's log (engine/console.h),
-# the one engine service with no dependencies of its own.
 cd "${1:-$(dirname "$0")/..}" || exit 2
 rank() {
   case "$1" in
@@ -12,6 +12,7 @@ rank() {
     data|audio|ui|gameplay) echo 2 ;;
     menus|story) echo 3 ;;
     game) echo 4 ;;
+    tools|tests|fuzz) echo 9 ;;
     *) echo -1 ;;
   esac
 }
@@ -23,12 +24,8 @@ for dir in platform engine data audio ui gameplay menus story game; do
     for target in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z_]*\)\/.*/\1/p' "$file" | sort -u); do
       other=$(rank "$target")
       [ "$other" -gt "$own" ] || continue
-      lines=$(grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file" | grep -v '"engine/console.h"' || true)
-      [ "$dir" = platform ] || lines=$(grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file")
-      if [ -n "$lines" ]; then
-        echo "$lines" | sed "s|^|$file:|"
-        status=1
-      fi
+      grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file" | sed "s|^|$file:|"
+      status=1
     done
   done
 done

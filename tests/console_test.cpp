@@ -1,5 +1,6 @@
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "platform/platform_log.h"
 #include "test_log.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +76,12 @@ TEST(Console, ErrorsWithinOneFrameAreAllWritten)
         Console.Print("ERROR in rLoadTexture(): file not found");
     Lines lines = TEST_LOG___Lines();
     EXPECT_EQ(lines.size(), 50u);
+}
+
+// Platform code cannot include the log; its messages must still land in it, not on stderr.
+TEST(Console, PlatformMessagesReachTheLog)
+{
+    TEST_LOG___Begin();
+    PLATFORM_LOG___Printf("Renderer: %s, frames paced by %s at %d Hz", "software", "a sleep limiter", 60);
+    EXPECT_EQ(TEST_LOG___Bytes(), "Renderer: software, frames paced by a sleep limiter at 60 Hz\r\n");
 }

@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
+#include "tools/pack_builder/pack_builder.h"
 #include "test_files.h"
 #include "test_log.h"
 

@@ -5,6 +5,7 @@
 #include "platform/render.h"
 #include "platform/window.h"
 #include "engine/file_system.h"
+#include "tools/pack_builder/pack_builder.h"
 #include "test_files.h"
 #include "test_log.h"
 

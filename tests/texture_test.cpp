@@ -2,6 +2,7 @@
 #include "engine/image_codec.h"
 #include "engine/memory_system.h"
 #include "engine/texture.h"
+#include "tools/pack_builder/pack_builder.h"
 #include "ui/generated_textures.h"
 #include "test_files.h"
 

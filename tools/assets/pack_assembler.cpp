@@ -12,6 +12,7 @@
 
 #include "engine/file_system.h"
 #include "engine/image_codec.h"
+#include "tools/pack_builder/pack_builder.h"
 
 namespace
 {
