@@ -18,7 +18,12 @@ const int TEXTFILES_LINE_SIZE = 1501;   // a line keeps its first 1500 character
 
 const int LANGUAGE_COUNT = 7;
 const int LANGUAGE_ENGLISH = 0;
+const int LANGUAGE_FRENCH = 1;
+const int LANGUAGE_GERMAN = 2;
+const int LANGUAGE_ITALIAN = 3;
 const int LANGUAGE_POLISH = 4;
+const int LANGUAGE_PORTUGUESE = 5;
+const int LANGUAGE_SPANISH = 6;
 
 struct strLocalizationText
 {

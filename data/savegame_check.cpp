@@ -97,7 +97,7 @@ bool FlagaBajtu(const strKulka& k, size_t uiOffset)
 
 bool KulkaPoprawna(const strKulka& k)
 {
-    if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor) || !RODEDIZE_GAMEPLAY___StanPoprawny(k.iStan))
+    if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || !LEVEL_STATE___StanPoprawny(k.iStan))
         return false;
     for (size_t uiOffset : {offsetof(strKulka, bWyladowala), offsetof(strKulka, bBomba),
                             offsetof(strKulka, bWstrzymywacz), offsetof(strKulka, bMiga), offsetof(strKulka, bKandydat)})

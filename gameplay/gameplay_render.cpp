@@ -86,7 +86,7 @@ void GAMEPLAY_RENDER___Init_2()
 
 void GAMEPLAY_RENDER___Init_3(int iKolor)
 {
-    if (!RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor))
+    if (!LEVEL_STATE___KolorPoprawny(iKolor))
         return;
     char szName[64];
     snprintf(szName, sizeof(szName), "big_texture_kulka_%03d.bmp", iKolor + 1);
@@ -201,7 +201,7 @@ strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor)
 
 static void RenderKulka(strKulka* k)
 {
-    strTexture* t = RODEDIZE_GAMEPLAY___KolorPoprawny(k->iKolor) ? g_pKulki[k->iKolor] : nullptr;
+    strTexture* t = LEVEL_STATE___KolorPoprawny(k->iKolor) ? g_pKulki[k->iKolor] : nullptr;
     k->iOstatniaKlatka = k->iKlatka;
     const int f = PositiveMod(k->iKlatka, KULKA_KLATEK);
     strDrawSpriteParams s;
@@ -244,7 +244,7 @@ void GAMEPLAY_RENDER___UpdateCzastkiKulek(double dt)
 {
     for (strKulka& k : Kulki)
     {
-        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor) || !GAMEPLAY_RENDER___KulkaWidoczna(&k))
+        if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || !GAMEPLAY_RENDER___KulkaWidoczna(&k))
             continue;
         if (k.iStan == KULKA_ZANIKA)
         {

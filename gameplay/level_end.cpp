@@ -17,6 +17,7 @@
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_zagrozenie.h"
+#include "gameplay/rodedize_gameplay.h"
 #include "gameplay/symbol_teren.h"
 #include "gameplay/teren_cegielki.h"
 #include "gameplay/teren_particles.h"
@@ -129,9 +130,9 @@ void KoniecMigania()
         GAMEPLAY_MUSIC___StopPlaying();
         GAME_HUD___GoAway();
     }
-    else if (!RODEDIZE_GAMEPLAY___IsSurvival())
+    else if (!LEVEL_STATE___IsSurvival())
         GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_GAME_OVER, 0, 0, 0, 0);
-    if (RODEDIZE_GAMEPLAY___IsSurvival())
+    if (LEVEL_STATE___IsSurvival())
     {
         PokazPodsumowanie();
         LEVEL_SUCCESS_EFFECT___ON();
@@ -212,7 +213,7 @@ void UstawCzas(int i, int iSetne, uint32_t dwKolor)
 void WierszOdblokowania()
 {
     PodsumowanieLevelu.iWierszy = PODSUMOWANIE_WIERSZY - 1;
-    if (RODEDIZE_GAMEPLAY___IsSurvival())
+    if (LEVEL_STATE___IsSurvival())
         return;
     int iLevel = Player.iAdventureLevel;
     if (iLevel == OSTATNI_LEVEL)
@@ -256,7 +257,7 @@ void Update_GameOver()
             KoniecMigania();
         break;
     case PORAZKA_ZANIKANIE:
-        if (!RODEDIZE_GAMEPLAY___IsSurvival() && Postep(ZANIKANIE_TEMPO, dt))
+        if (!LEVEL_STATE___IsSurvival() && Postep(ZANIKANIE_TEMPO, dt))
             KoniecZanikania();
         break;
     case SUKCES_CEGIELKI:
@@ -310,7 +311,7 @@ void LEVEL_END___PrzygotujPodsumowanie()
 {
     strPodsumowanieLevelu& s = PodsumowanieLevelu;
     s.Init();
-    bool bSurvival = RODEDIZE_GAMEPLAY___IsSurvival();
+    bool bSurvival = LEVEL_STATE___IsSurvival();
     int key = bSurvival ? HIGHSCORE_KLUCZ_ENDLESS + Player.iSurvivalLevel : Player.iAdventureLevel;
     strHighScoreElement rekordy;
     rekordy.Init();

@@ -3,14 +3,7 @@
 
 #include <cstring>
 
-#include "data/player.h"
 #include "engine/console.h"
-#include "gameplay/gameplay_texts.h"
-
-namespace {
-const int PUNKTY_NA_ZYCIE = 4000;
-const int DODATKOWE_ZYCIE_X = 19, DODATKOWE_ZYCIE_Y = 45;
-} // namespace
 
 const uint32_t KOLORY_KULEK[ILOSC_KOLOROW_KULEK] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131,
                                                     0xFFD700E8, 0xFFC7CC00, 0xFF00CEC4};
@@ -111,20 +104,6 @@ void Init_Kulka_Oczekiwanie(int index)
     Kulki[index].Init();
 }
 
-bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
-bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
-bool RODEDIZE_GAMEPLAY___IsSurvival() { return GamePlayParams.bEndless != 0; }
-
-void RODEDIZE_GAMEPLAY___AddScore(int n)
-{
-    const int iStary = Player.iScore;
-    PLAYER___AddPlayerScore(n);
-    if (Player.iGameType != GAME_TYPE_ADVENTURE)
-        return;
-    const int iZycia = Player.iScore / PUNKTY_NA_ZYCIE - iStary / PUNKTY_NA_ZYCIE;
-    if (iZycia > 0)
-    {
-        Player.iLives += iZycia;
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
-    }
-}
+bool LEVEL_STATE___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
+bool LEVEL_STATE___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
+bool LEVEL_STATE___IsSurvival() { return GamePlayParams.bEndless != 0; }

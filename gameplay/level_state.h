@@ -150,9 +150,7 @@ void LEVEL_STATE___ResetForLevel();
 // Frees a slot (state 2) and resets it; iIndex and iKolor stay.
 void Init_Kulka_Oczekiwanie(int index);
 // Valid colour and state indexes, checked before anything from data indexes an array.
-bool RODEDIZE_GAMEPLAY___KolorPoprawny(int iKolor);
-bool RODEDIZE_GAMEPLAY___StanPoprawny(int iStan);
+bool LEVEL_STATE___KolorPoprawny(int iKolor);
+bool LEVEL_STATE___StanPoprawny(int iStan);
 // The running level is a survival level.
-bool RODEDIZE_GAMEPLAY___IsSurvival();
-// Adds points to the game and the level; every 4000 adventure points give a life.
-void RODEDIZE_GAMEPLAY___AddScore(int n);
+bool LEVEL_STATE___IsSurvival();

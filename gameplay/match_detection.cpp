@@ -4,6 +4,7 @@
 #include "engine/console.h"
 #include "gameplay/level_end.h"
 #include "gameplay/prowadnice.h"
+#include "gameplay/rodedize_gameplay.h"
 #include "gameplay/special_balls.h"
 #include "gameplay/gameplay_texts.h"
 

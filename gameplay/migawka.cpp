@@ -231,7 +231,7 @@ void MIGAWKA___SetSign(strGamePlayParameters*) {}
 
 void MIGAWKA___Update(double dt)
 {
-    if (MigawkaState == MIGAWKA_PAUZA || MigawkaState == 0)
+    if (MigawkaState == MIGAWKA_PAUZA || MigawkaState == MIGAWKA_BRAK)
         return;
     g_iStateBeforePause = MigawkaState;
     switch (MigawkaState)
@@ -268,7 +268,7 @@ void MIGAWKA___Update(double dt)
 
 void MIGAWKA___Render()
 {
-    if (MigawkaState == 0)
+    if (MigawkaState == MIGAWKA_BRAK)
         return;
     for (const strStraznikCzesc& c : g_Czesci)
     {

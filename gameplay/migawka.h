@@ -4,6 +4,7 @@
 
 #include "gameplay/level_state.h"
 
+const int MIGAWKA_BRAK = 0; // no shutter state at all: nothing moves, nothing is drawn
 const int MIGAWKA_ZAMYKA_SIE = 1;
 const int MIGAWKA_ZAMKNIETA = 2;
 const int MIGAWKA_OTWIERA_SIE = 3;

@@ -84,7 +84,7 @@ void ZbierzWierzcholki(strWierzcholki& s)
             if (slot == BRAK)
                 continue;
             const strKulka& k = Kulki[slot];
-            if (RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor))
+            if (LEVEL_STATE___KolorPoprawny(k.iKolor))
                 ++s.iIlosc[k.iKolor];
             if (k.bBomba)
                 s.iZBomba = slot;
@@ -193,7 +193,7 @@ void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(strKulka* k)
         if (b.iStan != KULKA_ODPOCZYWA && b.iStan != KULKA_SPADA)
             continue;
         bSaKulki = true;
-        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(b.iKolor))
+        if (!LEVEL_STATE___KolorPoprawny(b.iKolor))
             continue;
         ++iIlosc[b.iKolor];
         if (b.iStan == KULKA_SPADA)

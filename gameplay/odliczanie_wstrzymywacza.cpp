@@ -208,7 +208,7 @@ void RysujWskaznik()
 
 void RysujNaznaczona()
 {
-    const uint32_t rgb = RODEDIZE_GAMEPLAY___KolorPoprawny(g.kulkaKolor) ? KOLORY_KULEK[g.kulkaKolor] & 0x00FFFFFFu
+    const uint32_t rgb = LEVEL_STATE___KolorPoprawny(g.kulkaKolor) ? KOLORY_KULEK[g.kulkaKolor] & 0x00FFFFFFu
                                                                          : 0x00FFFFFFu;
     int v = static_cast<int>(std::sin(g.dRozwietlenieTime) * 50.0 + 50.0);
     v = v < 0 ? 0 : (v > 255 ? 255 : v);

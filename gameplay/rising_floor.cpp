@@ -46,7 +46,7 @@ double DocelowyCzasNaPiksel(int top)
         dRozpietosc = 0.0;
     double dCel = p.dTimeToChangeLineMin + dRozpietosc * Zapelnienie(top);
     double g = Ogranicz(1.0 - dGamePlayTime / INTENSYWNOSC_SKALA_CZASU, 0.0, 1.0);
-    if (RODEDIZE_GAMEPLAY___IsSurvival())
+    if (LEVEL_STATE___IsSurvival())
         return dCel * (INTENSYWNOSC_KONCOWA_SURVIVAL + (1.0 - INTENSYWNOSC_KONCOWA_SURVIVAL) * g);
     return dCel * (INTENSYWNOSC_KONCOWA_ADVENTURE + (1.0 - INTENSYWNOSC_KONCOWA_ADVENTURE) * g);
 }
@@ -176,7 +176,7 @@ void Update_Podnies_Poziom()
 
 void Zamien_Straznikow_Na_Kulki()
 {
-    if (!RODEDIZE_GAMEPLAY___IsSurvival() || IlePodnioslemPoziomow < WYMIANA_STRAZNIKOW_CO)
+    if (!LEVEL_STATE___IsSurvival() || IlePodnioslemPoziomow < WYMIANA_STRAZNIKOW_CO)
         return;
     int iWolne[MAX_WYMIENIANYCH];
     int iStraznicy[MAX_WYMIENIANYCH];

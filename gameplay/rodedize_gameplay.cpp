@@ -71,6 +71,8 @@ static const double MIGANIE_WYLACZA_EFEKTY = 0.6;   // failure progress that end
 static const int KULKA_MARGINES_KRAWEDZI = 20;      // a cursor-led ball keeps off the well's edges
 static const int ZAGROZENIE_ODLEGLOSC = 88;         // resting balls this close to the line warn
 static const int ZYCIA_TEKST_X = 35, ZYCIA_TEKST_Y = 45;
+static const int PUNKTY_NA_ZYCIE = 4000;            // adventure points per extra life
+static const int DODATKOWE_ZYCIE_X = 19, DODATKOWE_ZYCIE_Y = 45;
 static const int MAX_KULEK_NA_PROWADNICE = 255;
 static const int KULEK_NA_PROWADNICE_SURVIVAL = 6;
 static const int KULEK_NA_PROWADNICE_SZYBKA_GRA = 3;
@@ -85,6 +87,20 @@ static const char* const RZYMSKIE_NUMERY[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
 bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks) { g_pHooks = pHooks; }
+
+void RODEDIZE_GAMEPLAY___AddScore(int n)
+{
+    const int iStary = Player.iScore;
+    PLAYER___AddPlayerScore(n);
+    if (Player.iGameType != GAME_TYPE_ADVENTURE)
+        return;
+    const int iZycia = Player.iScore / PUNKTY_NA_ZYCIE - iStary / PUNKTY_NA_ZYCIE;
+    if (iZycia > 0)
+    {
+        Player.iLives += iZycia;
+        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
+    }
+}
 
 static bool GAMEPLAY_MenuOtwarte() { return g_pHooks && g_pHooks->pfnIsMenuOpen && g_pHooks->pfnIsMenuOpen(); }
 
@@ -330,7 +346,7 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
     if (!bPowtorka)
     {
         ++Player.ktora_muzysia;
-        if (Player.ktora_muzysia >= 2 || Player.ktora_muzysia < 0)
+        if (Player.ktora_muzysia >= GAMEPLAY_MUSIC_SETS || Player.ktora_muzysia < 0)
             Player.ktora_muzysia = 0;
     }
     PROWADNICE___DeInit();
@@ -377,7 +393,7 @@ static bool GAMEPLAY_DialogGotowosci()
 {
     if (iUpdateIteration < 2 || !pDialogBox_AreYouReady || !GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady))
         return false;
-    if (GAME_DIALOG_BOX___Update(pDialogBox_AreYouReady) == 1)
+    if (GAME_DIALOG_BOX___Update(pDialogBox_AreYouReady) == DIALOG_WYNIK_OK)
     {
         GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
         PARTICLE_SYSTEM___UnFreezeAll();
@@ -398,7 +414,7 @@ static void GAMEPLAY_DialogPodsumowania()
     if (iNastepnaFaza < 0)
         return;
     const int iWynik = GAME_DIALOG_BOX___Update(pDialogBox_LevelSuccess);
-    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iWynik == 1)
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iWynik == DIALOG_WYNIK_OK)
     {
         GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
         GameOver = iNastepnaFaza;
@@ -547,7 +563,7 @@ static void GAMEPLAY_OstatniKolor()
             return;
         iKolor = k.iKolor;
     }
-    if (iKolor < 0 || iKolor >= GamePlayParams.iIloscKolorow || !RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor))
+    if (iKolor < 0 || iKolor >= GamePlayParams.iIloscKolorow || !LEVEL_STATE___KolorPoprawny(iKolor))
         return;
     for (strKulka& k : Kulki)
         if (k.iStan == KULKA_WISI || k.iStan == KULKA_POJAWIA_SIE)
@@ -576,7 +592,7 @@ static void GAMEPLAY_PolozenieWiszacej(strKulka& k)
     k.iY = static_cast<int>(floor(k.dY));
     PromienieSwietlne_SetActive(true);
     PromienieSwietlne_SetCel(k.iX, k.iY);
-    if (RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor))
+    if (LEVEL_STATE___KolorPoprawny(k.iKolor))
         PromienieSwietlne_SetColor(KOLORY_KULEK[k.iKolor]);
 }
 
@@ -840,13 +856,13 @@ static void GAMEPLAY_SprawdzWczytaneKulki()
                                 offsetof(strKulka, bWstrzymywacz), offsetof(strKulka, bMiga),
                                 offsetof(strKulka, bKandydat)})
             GAMEPLAY_NormujFlage(k, uiOffset);
-        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor))
+        if (!LEVEL_STATE___KolorPoprawny(k.iKolor))
             k.iKolor = 0;
         k.iKlatka = ((k.iKlatka % 1024) + 1024) % 1024;
         if (k.iTypBomby != BOMBA_OBSZAROWA && k.iTypBomby != BOMBA_POZIOMA)
             k.iTypBomby = BOMBA_OBSZAROWA;
         const bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
-        if (!RODEDIZE_GAMEPLAY___StanPoprawny(k.iStan) || (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica)))
+        if (!LEVEL_STATE___StanPoprawny(k.iStan) || (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica)))
             Init_Kulka_Oczekiwanie(i);
         else if (!PROWADNICE___Poprawna(k.iProwadnica))
             k.iProwadnica = -1;

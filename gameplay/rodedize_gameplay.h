@@ -1,7 +1,8 @@
-// The gameplay core: one level of play. Owns the life cycle of a level and the order of work
-// inside one update, over the level's state (gameplay/level_state.h). The rules themselves
-// (matching, colours, rising floor, special balls, level end) live in their own modules, which
-// include the state, not this core.
+// The gameplay core: one level of play. Owns the life cycle of a level, the order of work
+// inside one update over the level's state (gameplay/level_state.h), and the score hook. The
+// rules themselves (matching, colours, rising floor, special balls, level end) live in their
+// own modules, which include the state; the ones that score include this header for
+// RODEDIZE_GAMEPLAY___AddScore alone.
 #pragma once
 
 #include "gameplay/level_state.h"
@@ -28,6 +29,8 @@ struct strGameplayHooks
     void (*pfnUncoverAwardsWon)();     // a survival level ends: uncover the award signs it won
 };
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks);
+// Adds points to the game and the level; every 4000 adventure points give a life.
+void RODEDIZE_GAMEPLAY___AddScore(int n);
 // Starts a level from its parameters (null: nothing).
 void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p);
 // Ends the running level and releases what it holds.

@@ -7,6 +7,7 @@
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_particles.h"
+#include "gameplay/rodedize_gameplay.h"
 #include "gameplay/rising_floor.h"
 #include "gameplay/gameplay_texts.h"
 
@@ -195,7 +196,7 @@ void Update_Kulki_Bomba()
 {
     if (GameOver != GRA_TRWA)
         return;
-    if (!RODEDIZE_GAMEPLAY___IsSurvival() && GamePlayParams.iLevel == OSTATNI_LEVEL_BEZ_BOMB)
+    if (!LEVEL_STATE___IsSurvival() && GamePlayParams.iLevel == OSTATNI_LEVEL_BEZ_BOMB)
         return;
     double dt = GameState.dFrameTime;
     int top = NajwyzszaKulkaY(false);

@@ -179,7 +179,7 @@ void CreatePages()
     for (int i = OPT_MUSIC_LABEL; i <= OPT_SOUNDS_LABEL; i++)
         if (o.pButtons[i])
             o.pButtons[i]->iTextAlign = GAMEBUTTON_ALIGN_RIGHT;
-    int iFullFont = (iActiveLanguage == 1 || iActiveLanguage == 2) ? GAMEBUTTON_FONT_TINY : GAMEBUTTON_FONT_SMALL;
+    int iFullFont = (iActiveLanguage == LANGUAGE_FRENCH || iActiveLanguage == LANGUAGE_GERMAN) ? GAMEBUTTON_FONT_TINY : GAMEBUTTON_FONT_SMALL;
     o.pButtons[OPT_FULLSCREEN] = MENU_WIDGETS___CreateCentredButton(400, 64 * 2 + 145, 260, 27, FullScreenKey(), iFullFont);
     o.pButtons[OPT_BACK] = MENU_WIDGETS___CreateCentredButton(400, 64 * 3 + 145, 260, 27, "options_back_to_main_menu", GAMEBUTTON_FONT_SMALL);
     pButtonMusicVolume = CreateSlider(145);

@@ -138,11 +138,11 @@ inline std::string BOT___Niezmienniki()
     {
         const strKulka& k = Kulki[i];
         std::string kto = "slot " + std::to_string(i) + ": ";
-        if (k.iIndex != i || !RODEDIZE_GAMEPLAY___StanPoprawny(k.iStan))
+        if (k.iIndex != i || !LEVEL_STATE___StanPoprawny(k.iStan))
             return kto + "index or state broken";
         if (k.iStan == KULKA_WOLNA)
             continue;
-        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
+        if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
             return kto + "colour " + std::to_string(k.iKolor);
         bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
         if (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica))

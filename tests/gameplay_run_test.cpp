@@ -22,11 +22,11 @@ std::string CheckBallTable(int iGuardY)
         const strKulka& k = Kulki[i];
         if (k.iIndex != i)
             return "slot " + std::to_string(i) + " lost its index";
-        if (!RODEDIZE_GAMEPLAY___StanPoprawny(k.iStan))
+        if (!LEVEL_STATE___StanPoprawny(k.iStan))
             return "slot " + std::to_string(i) + " has state " + std::to_string(k.iStan);
         if (k.iStan == KULKA_WOLNA)
             continue;
-        if (!RODEDIZE_GAMEPLAY___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
+        if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
             return "slot " + std::to_string(i) + " has colour " + std::to_string(k.iKolor);
         if (k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK)
         {
