@@ -297,7 +297,7 @@ uint32_t BOMBA_EFFECTS___GlowColour(int iKolor, double dPhase)
 {
     int v = static_cast<int>(std::sin(dPhase) * 50.0 + 50.0);
     v = v < 0 ? 0 : (v > 255 ? 255 : v);
-    const uint32_t rgb = RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor) ? KOLORY_KULEK[iKolor] & 0x00FFFFFFu : 0x00FFFFFFu;
+    const uint32_t rgb = LEVEL_STATE___KolorPoprawny(iKolor) ? KOLORY_KULEK[iKolor] & 0x00FFFFFFu : 0x00FFFFFFu;
     return static_cast<uint32_t>(v) << 24 | rgb;
 }
 

@@ -196,7 +196,7 @@ static void RenderCienKulki(const strKulka* k)
 
 strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor)
 {
-    return RODEDIZE_GAMEPLAY___KolorPoprawny(iKolor) ? g_pKulki[iKolor] : nullptr;
+    return LEVEL_STATE___KolorPoprawny(iKolor) ? g_pKulki[iKolor] : nullptr;
 }
 
 static void RenderKulka(strKulka* k)
