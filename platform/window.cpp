@@ -94,13 +94,13 @@ SDL_Renderer* CreateRenderer(SDL_Window* pWindow)
         return SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!HasGpuDevice())
     {
-        Console.Print("Renderer: no GPU device, drawing with SDL's software renderer");
+        PLATFORM_LOG___Print("Renderer: no GPU device, drawing with SDL's software renderer");
         return CreatePlainSoftwareRenderer(pWindow);
     }
     SDL_Renderer* p = SDL_CreateRenderer(pWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (p && IsSoftwareOpenGL(p))
     {
-        Console.Print("Renderer: OpenGL rasterises in software here, drawing with SDL's software renderer");
+        PLATFORM_LOG___Print("Renderer: OpenGL rasterises in software here, drawing with SDL's software renderer");
         SDL_DestroyRenderer(p);
         return CreatePlainSoftwareRenderer(pWindow);
     }
