@@ -398,10 +398,32 @@ bool UpdateNameEntry()
 // ---- dialogs asked on demand ----
 strGameDialogBox* OpenQuestion(int iKind, const char* szKey)
 {
+    // The central text breaks the question's lines at '^' and keeps it inside the panel.
     strGameDialogBox* p = GAME_DIALOG_BOX___Create(iKind);
-    GAME_DIALOG_BOX___SetRow(p, 0, LOCALIZATION___GetText(szKey), 0xFFFFFFFF);
+    GAME_DIALOG_BOX___SetCentralText(p, LOCALIZATION___GetText(szKey));
     GAME_DIALOG_BOX___ON(p);
     return p;
+}
+
+// The delete question names the profile on a line of its own below the question; a '^' typed
+// into a name must not break it.
+void OpenDeleteQuestion(const char* szName)
+{
+    char szShownName[GAMEBUTTON_TEXT_SIZE];
+    snprintf(szShownName, sizeof(szShownName), "%s", szName);
+    std::replace(szShownName, szShownName + strlen(szShownName), '^', ' ');
+    char szText[GAMEBUTTON_TEXT_SIZE];
+    snprintf(szText, sizeof(szText), "%s^%s", LOCALIZATION___GetText("are_you_sure_you_want_to_delete"), szShownName);
+    pAreYouSureToDeletePlayer = GAME_DIALOG_BOX___Create(DIALOG_TAK_NIE);
+    GAME_DIALOG_BOX___SetCentralText(pAreYouSureToDeletePlayer, szText);
+    GAME_DIALOG_BOX___ON(pAreYouSureToDeletePlayer);
+}
+
+// A dialog's answer this frame; Escape gives the answer that changes nothing.
+int DialogAnswer(strGameDialogBox* p, int iEscapeAnswer)
+{
+    int r = GAME_DIALOG_BOX___Update(p);
+    return rKeyWentDown(VK_ESCAPE) ? iEscapeAnswer : r;
 }
 
 void CloseQuestion(strGameDialogBox** pp)
@@ -509,8 +531,6 @@ void ChooseGameType(int iGameType)
     {
         MENU_GAME_TYPE___SetFocus(false);
         pSaveFound = OpenQuestion(DIALOG_ZAPIS, "save_found");
-        // This kind of dialog shows its question as the text above its three buttons.
-        GAME_DIALOG_BOX___SetCentralText(pSaveFound, LOCALIZATION___GetText("save_found"));
         return;
     }
     MENU_GAME_TYPE___Exit();
@@ -633,13 +653,13 @@ bool UpdateDialogs()
 {
     if (GAME_DIALOG_BOX___IsOn(pAuthorsDialogBox))
     {
-        if (GAME_DIALOG_BOX___Update(pAuthorsDialogBox) == AUTHORS_OK)
+        if (DialogAnswer(pAuthorsDialogBox, AUTHORS_OK) == AUTHORS_OK)
             CloseQuestion(&pAuthorsDialogBox);
         return true;
     }
     if (GAME_DIALOG_BOX___IsOn(pSaveFound))
     {
-        int r = GAME_DIALOG_BOX___Update(pSaveFound);
+        int r = DialogAnswer(pSaveFound, SAVE_CANCEL);
         if (r == SAVE_CONTINUE)
         {
             CloseQuestion(&pSaveFound);
@@ -662,13 +682,17 @@ bool UpdateDialogs()
     }
     if (GAME_DIALOG_BOX___IsOn(pAreYouSureToDeletePlayer))
     {
-        int r = GAME_DIALOG_BOX___Update(pAreYouSureToDeletePlayer);
+        int r = DialogAnswer(pAreYouSureToDeletePlayer, NO);
         if (r == YES && ChosenProfileExists())
         {
             if (!PLAYER___DeletePlayer(PlayersNamesList_iActChosenPlayer))
                 Console.Print("ERROR in main_menu: the profile's files could not all be deleted");
             int n = ProfileCount();
             SetUp_PlayersNamesList_Variables(std::min(PlayersNamesList_iActChosenPlayer, n - 1));
+            // Without its active profile the game would ask for a new name although others are
+            // there: the profile now chosen in the list takes over.
+            if (iActivePlayer < 0 && ChosenProfileExists())
+                PLAYER___ChangeActivePlayer(PlayersNamesList_iActChosenPlayer);
             RebuildWelcome();
         }
         if (r == YES || r == NO)
@@ -677,7 +701,7 @@ bool UpdateDialogs()
     }
     if (GAME_DIALOG_BOX___IsOn(pAreYouSureToExit))
     {
-        int r = GAME_DIALOG_BOX___Update(pAreYouSureToExit);
+        int r = DialogAnswer(pAreYouSureToExit, NO);
         if (r == YES)
         {
             Pages[PAGE_MAIN].bActive = false;
@@ -772,14 +796,15 @@ void OnChangeUserClicks()
         OpenNameEntry(true, false);
     else if (Clicked(b[USER_DELETE]) && ChosenProfileExists())
     {
-        pAreYouSureToDeletePlayer = OpenQuestion(DIALOG_TAK_NIE, "are_you_sure_you_want_to_delete");
-        GAME_DIALOG_BOX___SetRow(pAreYouSureToDeletePlayer, 1, PlayersTab[PlayersNamesList_iActChosenPlayer]->szName,
-                                 0xFFFFFFFF);
+        OpenDeleteQuestion(PlayersTab[PlayersNamesList_iActChosenPlayer]->szName);
     }
     else if (Clicked(b[USER_OK]) || Clicked(b[USER_CANCEL]))
     {
         if (Clicked(b[USER_OK]) && ChosenProfileExists() && PlayersNamesList_iActChosenPlayer != iActivePlayer)
             PLAYER___ChangeActivePlayer(PlayersNamesList_iActChosenPlayer);
+        // With a single profile there is nobody else to be: cancel makes it the active one.
+        else if (Clicked(b[USER_CANCEL]) && iActivePlayer < 0 && ProfileCount() == 1)
+            PLAYER___ChangeActivePlayer(0);
         RebuildWelcome();
         ShowPage(PAGE_MAIN);
     }

@@ -29,6 +29,7 @@ const int ARROW_X = 650, ARROW_UP_Y = 110, ARROW_DOWN_Y = 214;
 const int LIST_X = 400, LIST_Y0 = 85, LIST_STEP = 38;
 const int RENAME_X = 400, RENAME_Y = 348;
 const int DELETE_X = 400, DELETE_Y = 396;
+const int USER_CANCEL_X = 400, USER_CANCEL_Y = 513;
 const int SAVE_CONTINUE_X = 400, SAVE_CONTINUE_Y = 300, SAVE_NEW_GAME_Y = 370;
 
 // A game that has a player already, so the menus open on the main page.
@@ -204,6 +205,20 @@ TEST_F(SevenProfiles, TheScrolledListRenamesAndDeletesTheSixthAndTheActiveProfil
     EXPECT_EQ(iActivePlayer, 0);
     EXPECT_STREQ(PlayersTab[iActivePlayer]->szName, "Ben");
     EXPECT_STREQ(Player.szName, "Ben");
+
+    // Escape answers the question with no; deleting the active Ben (chosen since Ann went) makes
+    // the profile now chosen the active one, so no name entry is forced while others exist.
+    Click(DELETE_X, DELETE_Y);
+    Key(VK_ESCAPE);
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "change_user");
+    ASSERT_EQ(PLAYER___CountPlayers(), 5);
+    Click(DELETE_X, DELETE_Y);
+    Click(YES_X, YES_Y);
+    EXPECT_EQ(iActivePlayer, 0);
+    EXPECT_STREQ(Player.szName, "Cid");
+    Click(USER_CANCEL_X, USER_CANCEL_Y);
+    Frame();
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "main_menu");
 }
 
 // A save of the chosen game type is offered: "new game" leads to the map and the save stays;
