@@ -469,3 +469,53 @@ TEST_F(ReplayTest, MenusTakeTypedTextAndDumpsNameTheScreen)
         bProfile = bProfile || entry.path().filename().string().rfind("p_zed_q_", 0) == 0;
     EXPECT_TRUE(bProfile) << "no profile named after the typed name";
 }
+
+// A player's whole first session from the first frame: name entry, Play (the story skipped),
+// Adventure, level 1 through the level-chosen and help screens, a little play, Escape, back to
+// the main menu (the save notice answered), Exit and Yes: the program ends by itself with exit
+// code 0 and leaves the profile and the settings files in the data folder.
+TEST_F(ReplayTest, AFirstSessionGoesFromTheNameEntryThroughALevelBackToTheMenuAndExits)
+{
+    const std::string sHome = sWork + "/home_session";
+    const int f = iLevelShown + 20; // the name entry of a fresh data folder is up by then
+    const int IN_MENU_BACK_X = 400, IN_MENU_BACK_Y = 356, NOTICE_OK_Y = 370, EXIT_Y = 494, YES_X = 300;
+    std::ostringstream s;
+    s << "at " << f << " text Mia\n"
+      << "at " << f + 20 << " key 13 down\nat " << f + 21 << " key 13 up\n"
+      << "at " << f + 40 << " mouse 400 207\nat " << f + 41 << " click\n"          // Play: the story
+      << "at " << f + 70 << " key 27 down\nat " << f + 71 << " key 27 up\nat " << f + 80 << " click\n"
+      << "at " << f + 120 << " dump type.json\n"
+      << "at " << f + 120 << " mouse 400 435\nat " << f + 121 << " click\n"      // Adventure
+      << "at " << f + 160 << " dump map.json\n"
+      << "at " << f + 160 << " mouse 640 530\nat " << f + 161 << " click\n"      // play level 1
+      << "at " << f + 200 << " dump chosen.json\nat " << f + 201 << " click\n"
+      << "at " << f + 240 << " dump help.json\nat " << f + 241 << " click\n"
+      << "at " << f + 300 << " autoplay on\nat " << f + 500 << " autoplay off\n"
+      << "at " << f + 500 << " dump level.json\n"
+      << "at " << f + 501 << " key 27 down\nat " << f + 502 << " key 27 up\n"
+      << "at " << f + 530 << " mouse " << IN_MENU_BACK_X << " " << IN_MENU_BACK_Y << "\nat " << f + 531 << " click\n"
+      << "at " << f + 560 << " mouse 400 " << NOTICE_OK_Y << "\nat " << f + 561 << " click\n"
+      << "at " << f + 620 << " dump main.json\n"
+      << "at " << f + 620 << " mouse 400 " << EXIT_Y << "\nat " << f + 621 << " click\n"
+      << "at " << f + 640 << " dump exit.json\n"
+      << "at " << f + 640 << " mouse " << YES_X << " " << NOTICE_OK_Y << "\nat " << f + 641 << " click\n"
+      << "at " << f + 1100 << " dump never.json\n"; // the game has ended long before
+    Run("--dt 0.05 --data '" + sHome + "'", s.str(), "session");
+    const struct
+    {
+        const char* szDump;
+        const char* szScreen;
+    } expected[] = {{"type", "game_type"},    {"map", "adventure_map"}, {"chosen", "level_chosen"},
+                    {"help", "help_screen"}, {"level", "level"},       {"main", "main_menu"},
+                    {"exit", "exit_question"}};
+    for (const auto& e : expected)
+        EXPECT_NE(ReadDump(e.szDump).sText.find(std::string("\"screen\": \"") + e.szScreen + "\""), std::string::npos)
+            << e.szDump;
+    EXPECT_FALSE(std::filesystem::exists(sWork + "/never.json")) << "the game did not end after Yes";
+    bool bProfile = false;
+    for (const auto& entry : std::filesystem::directory_iterator(sHome + "/Velmora"))
+        bProfile = bProfile || entry.path().filename().string().rfind("p_mia_", 0) == 0;
+    EXPECT_TRUE(bProfile);
+    for (const char* szFile : {"active_player.cfg", "volume.cfg", "fullscreen.cfg"})
+        EXPECT_TRUE(std::filesystem::exists(sHome + "/Velmora/" + szFile)) << szFile;
+}
