@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "audio/game_music.h"
+#include "audio/music_files.h"
 #include "audio/sound_system.h"
 #include "data/localization.h"
 #include "data/player.h"
@@ -38,6 +39,7 @@
 
 int LevelSwitchState = LEVEL_SWITCH_IDLE;
 bool bIsMainMenuActiveBefore = false;
+strGameMusic* hMuzysiaMainTheme = nullptr;
 bool g_bAllSoundsPaused = false;
 bool g_bGameQuitting = false;
 
@@ -46,6 +48,12 @@ const int SCREEN_BITS = 32;
 const int FIRST_PACK_SLICE = 1000000;
 const int LEVELS_PER_UNLOCK = 4;
 const int TEXTURES_RAPORT_BLANK_LINES = 5;
+// The theme comes in at full level at once and leaves with a short fade.
+const int MENU_THEME_FADE_IN_MS = 0;
+const int MENU_THEME_FADE_OUT_MS = 100;
+// The staged loading's step that starts reading data02: the theme starts with it, so it plays
+// over the loading screen from its first moments.
+const int MENU_THEME_LOADING_ITERATION = 2;
 
 void LoadWholePack(const char* szPack)
 {
@@ -212,11 +220,30 @@ void UpdateGameplay(double dt)
     UpdateInGameMenu();
 }
 
+void StartMenuTheme()
+{
+    GAME_MUSIC___StartPlayingWithFadeIn(hMuzysiaMainTheme, MENU_THEME_FADE_IN_MS, true);
+}
+
+void FadeOutMenuTheme()
+{
+    GAME_MUSIC___StopPlayingWithFadeOut(hMuzysiaMainTheme, MENU_THEME_FADE_OUT_MS);
+}
+
+// One step of the staged loading. Checked before every step rather than once a frame: on a
+// real clock several steps run in one frame and the theme's step would otherwise slip by.
+bool LoadingStep()
+{
+    if (LoadingIteration == MENU_THEME_LOADING_ITERATION)
+        StartMenuTheme();
+    return GAME_Load_And_Init();
+}
+
 void UpdateLoadingScreen(double dt)
 {
     GAME_INTRO___SetLoadingCoef(dLoadingCoef);
     GAME_INTRO___Update(dt);
-    if (GAME_INTRO___AllowLoadingResources() && !GAME_START_PACE___RunLoadingSteps(GAME_Load_And_Init))
+    if (GAME_INTRO___AllowLoadingResources() && !GAME_START_PACE___RunLoadingSteps(LoadingStep))
     {
         GAME_INTRO___LoadingResourcesFinished();
         ENGINE_StartFramePacing(); // from the click-to-play screen on, the game is interactive
@@ -230,10 +257,25 @@ void UpdateLoadingScreen(double dt)
     }
 }
 
-// The menu theme plays while a menu screen (not the story) owns the screen.
+// The menu theme plays while a menu screen owns the screen, but not under the story, which
+// brings its own music. Only the changes start or fade it, so it is never restarted.
 void UpdateMenuTheme()
 {
-    bIsMainMenuActiveBefore = MAIN_MENU___IsMainMenuActive() && !MAIN_MENU___IsStoryIntroActive();
+    bool bWanted = MAIN_MENU___IsMainMenuActive() && !MAIN_MENU___IsStoryIntroActive();
+    if (bWanted && !bIsMainMenuActiveBefore)
+        StartMenuTheme();
+    if (!bWanted && bIsMainMenuActiveBefore)
+        FadeOutMenuTheme();
+    bIsMainMenuActiveBefore = bWanted;
+}
+
+// The musics hold still while the display mode changes under them.
+bool ChangeDisplayMode(bool bFullScreen)
+{
+    GAME_MUSIC___PauseAllMusics();
+    bool bChanged = rGraphicsChangeMode(bFullScreen);
+    GAME_MUSIC___ResumeAllMusics();
+    return bChanged;
 }
 
 // The options may have changed the full-screen setting.
@@ -242,7 +284,7 @@ void FollowFullScreenSetting()
     if (AllPlayersConfig.bFullscreen == g_InitGraphicsParams.bFullScreen)
         return;
     // A switch the desktop refuses is not tried again every frame: the setting follows the mode.
-    if (!rGraphicsChangeMode(AllPlayersConfig.bFullscreen))
+    if (!ChangeDisplayMode(AllPlayersConfig.bFullscreen))
         AllPlayersConfig.bFullscreen = g_InitGraphicsParams.bFullScreen;
 }
 
@@ -263,7 +305,7 @@ void SetUpGraphics()
 void OnMaximiseRequested()
 {
     AllPlayersConfig.bFullscreen = true;
-    rGraphicsChangeMode(true);
+    ChangeDisplayMode(true);
 }
 
 // Typed characters reach the texts in the language's code page.
@@ -319,6 +361,17 @@ bool GAME___DecideAfterLevel(strPlayer* p, bool bWon)
     if (p->iAdventureLevelsUnlocked < p->iAdventureLevel && (p->iAdventureLevel - 1) % LEVELS_PER_UNLOCK == 0)
         p->iAdventureLevelsUnlocked = p->iAdventureLevel;
     return true;
+}
+
+void GAME___CreateMenuTheme()
+{
+    if (!hMuzysiaMainTheme)
+        hMuzysiaMainTheme = GAME_MUSIC___Create(MUSIC_FILE_MENU_THEME);
+}
+
+void GAME___DestroyMenuTheme()
+{
+    GAME_MUSIC___Destroy(&hMuzysiaMainTheme);
 }
 
 void GAME_Init()
@@ -433,6 +486,7 @@ void GAME_MAIN___StartQuitting()
 {
     if (g_bGameQuitting)
         return;
+    FadeOutMenuTheme();
     g_bGameQuitting = true;
     GAME_QUITTING___Start();
 }

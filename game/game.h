@@ -4,6 +4,8 @@
 #pragma once
 #include "data/player.h"
 
+struct strGameMusic;
+
 // The level switch's states (LevelSwitchState).
 const int LEVEL_SWITCH_IDLE = 0;           // nothing yet
 const int LEVEL_SWITCH_PLAYING = 1;        // a level runs
@@ -12,7 +14,8 @@ const int LEVEL_SWITCH_GODDESS = 3;        // the goddess screen after a level
 const int LEVEL_SWITCH_DECIDING = 4;       // deciding what follows the level
 const int LEVEL_SWITCH_NEXT_LEVEL_SET = 5; // the next level was just set up (idle next frame)
 extern int LevelSwitchState;
-extern bool bIsMainMenuActiveBefore;
+extern bool bIsMainMenuActiveBefore; // whether the menu theme was wanted last frame
+extern strGameMusic* hMuzysiaMainTheme; // the menu theme (null without sound)
 extern bool g_bAllSoundsPaused;
 extern bool g_bGameQuitting;
 
@@ -33,6 +36,11 @@ void GAME_UpdateOutOfFocus();
 void GAME_MAIN___StartQuitting();
 // Saves the player and shuts every game module down.
 void GAME_DeInit();
+
+// The menu theme's life (rows of the module table): made once the first packs are read, freed
+// before the music thread stops.
+void GAME___CreateMenuTheme();
+void GAME___DestroyMenuTheme();
 
 // Registers the game's answers the gameplay core asks for (module reset, menu, awards); part of
 // GAME_Init, and the gameplay tests call it alone.

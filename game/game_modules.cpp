@@ -9,6 +9,7 @@
 #include "data/player.h"
 #include "engine/file_system.h"
 #include "engine/shake_screen.h"
+#include "game/game.h"
 #include "game/game_intro.h"
 #include "game/game_quitting.h"
 #include "gameplay/bogini_in_game.h"
@@ -88,6 +89,7 @@ const strGameModule MODULES[] = {
     {"INTERFACE_COMMON_RESOURCES", GAME_START_AFTER_FIRST_PACKS, INTERFACE_COMMON_RESOURCES___Init, 380, INTERFACE_COMMON_RESOURCES___DeInit, nullptr},
     {"GAME_INTRO", GAME_START_AFTER_FIRST_PACKS, GAME_INTRO___Init, 330, GAME_INTRO___DeInit, nullptr},
     {"GAME_QUITTING", GAME_START_AFTER_FIRST_PACKS, GAME_QUITTING___Init, 280, GAME_QUITTING___DeInit, nullptr},
+    {"MAIN_THEME", GAME_START_AFTER_FIRST_PACKS, GAME___CreateMenuTheme, 360, GAME___DestroyMenuTheme, nullptr},
     {"INTERFACE_COMMON_RESOURCES 2", GAME_FIRST_LOADING_STEP, INTERFACE_COMMON_RESOURCES___Init_2, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"GAMEFONTS", GAME_FIRST_LOADING_STEP, GAMEFONTS___Init, 340, GAMEFONTS___DeInit, nullptr},
     {"OBRAMOWKA", 6, OBRAMOWKA___Init, 230, OBRAMOWKA___DeInit, nullptr},

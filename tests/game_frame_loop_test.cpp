@@ -467,3 +467,68 @@ TEST_F(GameWithProfile, BackToTheMainMenuSavesBeforeLeavingAndAFailedSaveStaysIn
     EXPECT_FALSE(INGAME_MENU___IsMenuActive());
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
 }
+
+namespace {
+// The whole game with the music thread's clock standing still: fades never finish, so the menu
+// theme's state tells which command it was given last (a fade-out stays "fading out").
+struct GameWithStillMusicClock : GameThroughMenus
+{
+    static double StillClock() { return 1.0; }
+    void SetUp() override
+    {
+        GAME_MUSIC___SetClockSource(StillClock);
+        GameThroughMenus::SetUp();
+    }
+    void TearDown() override
+    {
+        GameThroughMenus::TearDown();
+        GAME_MUSIC___SetClockSource(nullptr);
+    }
+    static int Theme() { return GAME_MUSIC___GetState(hMuzysiaMainTheme); }
+};
+} // namespace
+
+// The menu theme starts with the loading, plays through the menus, fades for the story and for a
+// level and comes back after each; the quit fades it, and the menu behind the quitting fade does
+// not start it again.
+TEST_F(GameWithStillMusicClock, TheMenuThemePlaysInTheMenusOnlyAndTheQuitFadesIt)
+{
+    ASSERT_NE(hMuzysiaMainTheme, nullptr);
+    EXPECT_EQ(Theme(), GAME_MUSIC_STOPPED);
+    for (int i = 0; i < 4000 && LoadingIteration <= 2; i++)
+        Frame();
+    EXPECT_TRUE(bLoadingResources);
+    EXPECT_EQ(Theme(), GAME_MUSIC_PLAYING) << "the theme plays over the loading screen";
+
+    WaitFor("name_entry");
+    EXPECT_EQ(Theme(), GAME_MUSIC_PLAYING);
+    Key(VK_RETURN);
+    WaitFor("main_menu");
+    Click(PLAY_X, PLAY_Y);
+    Frame();
+    EXPECT_EQ(Theme(), GAME_MUSIC_FADING_OUT) << "the story brings its own music";
+    SkipStory();
+    EXPECT_EQ(Theme(), GAME_MUSIC_PLAYING);
+
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("adventure_map");
+    Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("help_screen");
+    EXPECT_EQ(Theme(), GAME_MUSIC_PLAYING);
+    Click(HELP_PLAY_X, HELP_PLAY_Y);
+    PlayUntilCalm();
+    EXPECT_EQ(Theme(), GAME_MUSIC_FADING_OUT) << "a level has its own music";
+
+    Key(VK_ESCAPE);
+    Click(MENU_X, MENU_GO_TO_MAIN_MENU_Y);
+    Click(MENU_X, DIALOG_OK_Y);
+    WaitFor("main_menu");
+    EXPECT_EQ(Theme(), GAME_MUSIC_PLAYING);
+
+    Click(EXIT_X, EXIT_Y);
+    Click(YES_X, YES_Y);
+    ASSERT_TRUE(g_bGameQuitting);
+    Frames(10);
+    EXPECT_TRUE(MAIN_MENU___IsMainMenuActive());
+    EXPECT_EQ(Theme(), GAME_MUSIC_FADING_OUT);
+}
