@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end sound of the real game: under Xvfb, with OpenAL Soft's "wave" backend writing the
-# mix to a file, the game is focused and plays its first level (the player dropping balls), then
-# loses focus, then gets it back. The mix must hold the level's music while it plays, be silent
-# while the window is not focused, and sound again afterwards. Skipped (code 77) without Xvfb
+# mix to a file, the game is focused, shows its menus, then plays its first level (the player
+# dropping balls), then loses focus, then gets it back. The mix must hold the menu theme in the
+# menus and the level's music while it plays, be silent while the window is not focused, and
+# sound again afterwards. Skipped (code 77) without Xvfb
 # and xdotool. Last, a run without any sound device must go on silently and say so once.
 set -u
 GAME="$1"
@@ -56,20 +57,39 @@ xdotool windowfocus --sync "$WIN"
 xdotool mousemove --window "$WIN" 400 300
 
 # After the warm-up the loading screen waits for "click here to play" (pressed at the left end
-# of its button, clear of the main menu's buttons); then the menus come up: a player confirms
-# the name entry, presses Play (the first one starts the story, skipped with Escape before its
-# music begins), Adventure, the map's play button, the level-chosen screen's and the help
-# screen's play buttons (all in the same place); the level (and its music) starts behind the
-# shutter.
+# of its button, clear of the main menu's buttons); the menu theme has begun while the packs
+# loaded. A player confirms the name entry; the profile it writes tells that the menus are up,
+# and the theme must be playing there.
 press() { xdotool mousemove --window "$WIN" "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.4; }
+profile() { ls "$XDG_DATA_HOME"/Velmora/p_*.dat 2>/dev/null | head -n1; }
 for _ in $(seq 60); do
-    "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break
+    [ -n "$(profile)" ] && break
     press 200 273
-    xdotool key Return; sleep 0.3
-    press 400 207; xdotool key Escape; sleep 0.3
-    press 400 435; press 640 530; press 640 530; press 640 530; sleep 3
+    xdotool key Return; sleep 1
 done
+PROFILE=$(profile)
+[ -n "$PROFILE" ] || fail "the name entry was never confirmed"
+sleep 2
+"$CHECK" "$MIX" music -1.5 -0.2 || fail "no menu theme in the main menu"
+
+# Play (the first one starts the story, skipped with Escape before its music begins),
+# Adventure, the map's and the level-chosen screen's play buttons (in the same place) lead to
+# the help screen, whose "don't show again" box stores the profile: that change tells the help
+# screen is up.
+cp "$PROFILE" "$WORK/profile_before"
+for _ in $(seq 20); do
+    cmp -s "$PROFILE" "$WORK/profile_before" || break
+    press 400 207; sleep 1; xdotool key Escape; sleep 1.5
+    press 400 435; sleep 1.5; press 640 530; sleep 2; press 640 530; sleep 2
+    press 95 455; sleep 0.5
+done
+cmp -s "$PROFILE" "$WORK/profile_before" && fail "the help screen was not reached"
+
+# Its play button starts the level behind the shutter; pressed again, the same place only drops
+# a ball. The level's music follows the theme (that the level runs is checked at shutdown).
+for _ in $(seq 4); do press 640 530; sleep 1; done
 xdotool mousemove --window "$WIN" 400 300
+for _ in $(seq 10); do "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break; sleep 1; done
 "$CHECK" "$MIX" music -1.5 -0.2 || fail "no music once the level runs"
 
 # Play: a ball dropped every half second, for five seconds.
@@ -92,6 +112,9 @@ RC=$?
 GAME_PID=""
 [ "$RC" = 0 ] || fail "shutdown exited with $RC"
 tr -d '\r' < "$LOG" | grep -q "INTERNAL ERROR" && fail "internal errors in the log"
+# Only a running level is saved when the window is closed: the music checks above were made in it.
+tr -d '\r' < "$LOG" | grep -qxF "RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!" ||
+    fail "the level was not running when the game was closed"
 
 # Without any sound device the game runs silent, says so once, and still ends cleanly.
 export XDG_DATA_HOME="$WORK/silent"
