@@ -513,6 +513,8 @@ TEST_F(GameWithStillMusicClock, TheMenuThemePlaysInTheMenusOnlyAndTheQuitFadesIt
     Click(ADVENTURE_X, ADVENTURE_Y);
     WaitFor("adventure_map");
     Click(MAP_PLAY_X, MAP_PLAY_Y);
+    WaitFor("level_chosen");
+    Click(LEVEL_CHOSEN_PLAY_X, LEVEL_CHOSEN_PLAY_Y);
     WaitFor("help_screen");
     EXPECT_EQ(Theme(), GAME_MUSIC_PLAYING);
     Click(HELP_PLAY_X, HELP_PLAY_Y);
