@@ -147,13 +147,14 @@ void BOGINI_IN_GAME___Update(double dt)
         if (dGlobalAlpha < 0.0)
             dGlobalAlpha = 0.0;
     }
+    // Each state is tested in turn, so a state just entered already advances in this update.
     if (iState == BOGINI_IN_GAME_RISING)
         Advance(RISE_RATE, dt, BOGINI_IN_GAME_SHOWN);
-    else if (iState == BOGINI_IN_GAME_SHOWN)
+    if (iState == BOGINI_IN_GAME_SHOWN)
         Advance(SHOWN_RATE, dt, BOGINI_IN_GAME_SINKING);
-    else if (iState == BOGINI_IN_GAME_SINKING)
+    if (iState == BOGINI_IN_GAME_SINKING)
         Advance(RISE_RATE, dt, BOGINI_IN_GAME_WAITING);
-    else if (!bGlobalFade)
+    if (iState == BOGINI_IN_GAME_WAITING && !bGlobalFade)
         Advance(dWaitRate, dt, BOGINI_IN_GAME_RISING);
 }
 

@@ -445,6 +445,11 @@ void AWARDS___DeInit()
 
 void AWARDS___Start(bool bInMenu)
 {
+    // A sign still marked just won here was won in a level whose panel was cut short (the
+    // window closed before the panel uncovered it, and the profile was saved that way). Only
+    // hidden signs can be won, so left as it is it would never show nor count for the ending.
+    if (bInMenu)
+        AWARDS___UncoverJustWon();
     bInsideMainMenu = bInMenu;
     SetOrders(bInMenu ? ORDERS_IN_MENU : ORDERS_AFTER_LEVEL);
     ResetPoints();

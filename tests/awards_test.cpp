@@ -189,6 +189,20 @@ TEST_F(AwardsTest, PanelInsideTheMenuStaysShown)
     EXPECT_EQ(AWARDS___State(), AWARDS_SHOWN);
 }
 
+// The window closed while the panel after level 1 was still flying in: the profile keeps the
+// sign as just won. The menu's panel hands it over, so it shows and counts for the ending.
+TEST_F(AwardsTest, ASignLeftJustWonByAnInterruptedPanelIsUncoveredInTheMenu)
+{
+    FinishAdventure(1);
+    ASSERT_TRUE(AWARDS___CzyZdobylem(false));
+    AWARDS___Start(false);
+    AWARDS___Update(0.5);
+    ASSERT_EQ(Player.tAwards[0], AWARD_JUST_WON);
+    AWARDS___Start(true);
+    EXPECT_EQ(Player.tAwards[0], AWARD_UNCOVERED);
+    EXPECT_FALSE(AWARDS___CzyZdobylem(false)) << "a replay of level 1 wins nothing";
+}
+
 TEST_F(AwardsTest, StoryIntroCircleAndDrop)
 {
     AWARDS___StartFromStoryIntro();
