@@ -13,6 +13,7 @@
 #include "engine/memory_system.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "gameplay/level_state.h"
 #include "gameplay/migawka.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/ingame_menu.h"
@@ -533,4 +534,30 @@ TEST_F(GameWithStillMusicClock, TheMenuThemePlaysInTheMenusOnlyAndTheQuitFadesIt
     Frames(10);
     EXPECT_TRUE(MAIN_MENU___IsMainMenuActive());
     EXPECT_EQ(Theme(), GAME_MUSIC_FADING_OUT);
+}
+
+// Five minutes into survival level 3 the player leaves through the in-game menu: the level's
+// sign is uncovered without the panel, and no other sign changes.
+TEST_F(GameWithProfile, LeavingSurvivalAfterFiveMinutesUncoversItsSign)
+{
+    const int LEVEL = 3;
+    const int SIGN = AWARDS_FIRST_SURVIVAL_SIGN + LEVEL - 1;
+    Player.iGameType = GAME_TYPE_SURVIVAL;
+    Player.iSurvivalLevel = LEVEL;
+    PlayUntilCalm();
+    ASSERT_EQ(Player.tAwards[SIGN], AWARD_HIDDEN);
+    dGamePlayTime = AWARDS_SURVIVAL_TIME / 100.0;
+    Frame();
+    Key(VK_ESCAPE);
+    Click(MENU_X, MENU_GO_TO_MAIN_MENU_Y);
+    Click(MENU_X, DIALOG_OK_Y);
+    ASSERT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
+    EXPECT_EQ(Player.tAwards[SIGN], AWARD_UNCOVERED);
+    for (int i = 0; i < AWARDS_COUNT; i++)
+    {
+        if (i != SIGN)
+        {
+            EXPECT_EQ(Player.tAwards[i], AWARD_HIDDEN) << "sign " << i;
+        }
+    }
 }
