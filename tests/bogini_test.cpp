@@ -118,4 +118,34 @@ TEST_F(BoginiTest, SceneTimings)
     EXPECT_GT(PARTICLE_SYSTEM___ActiveCount(), 0) << "flames burn while the goddess speaks";
     BOGINI___StopRender();
 }
+
+int LiveTextures()
+{
+    int n = 0;
+    for (strTexture* t : g_Textures)
+        n += t != nullptr;
+    return n;
+}
+
+// What the scene loads for itself goes when it is stopped, and when the game shuts down in the
+// middle of the comment.
+TEST_F(BoginiTest, ThePicturesGoOnEveryWayOut)
+{
+    const int iIdle = LiveTextures();
+    WinAdventure(2);
+    BOGINI___StartRender();
+    EXPECT_GT(LiveTextures(), iIdle);
+    BOGINI___StopRender();
+    EXPECT_EQ(LiveTextures(), iIdle);
+
+    BOGINI___DeInit();
+    const int iWithoutModule = LiveTextures();
+    BOGINI___Init();
+    BOGINI___StartRender();
+    for (int i = 0; i < 200; i++)
+        BOGINI___Update(0.01);
+    ASSERT_EQ(BOGINI___State(), BOGINI_COMMENT);
+    BOGINI___DeInit();
+    EXPECT_EQ(LiveTextures(), iWithoutModule);
+}
 } // namespace
