@@ -222,12 +222,69 @@ static bool PROWADNICE_Podpiera(const strKulka& k)
     return k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
 }
 
-// The nearest ball below b in its column that can hold it, or null.
+// The balls that can hold others, by column, in slot order. Built at the start of a pass over the
+// well: during the resting test and the fall passes no ball changes column or starts or stops
+// being able to hold others (they only move and switch between falling and resting), so the
+// index stays true for the whole pass and each lookup scans one column instead of every slot.
+struct strIndeksKolumn
+{
+    bool bAktywny;
+    int iPoczatek[MAX_PROWADNIC + 1];  // column c's slots are iSloty[iPoczatek[c] .. iPoczatek[c + 1])
+    int iSloty[MAX_KULEK];
+    void Init()
+    {
+        bAktywny = false;
+        for (int& i : iPoczatek)
+            i = 0;
+    }
+};
+static strIndeksKolumn g_Indeks;
+
+static void PROWADNICE_PoliczIndeks()
+{
+    g_Indeks.Init();
+    for (const strKulka& k : Kulki)
+        if (PROWADNICE_Podpiera(k) && PROWADNICE___Poprawna(k.iProwadnica))
+            ++g_Indeks.iPoczatek[k.iProwadnica + 1];
+    for (int c = 0; c < MAX_PROWADNIC; ++c)
+        g_Indeks.iPoczatek[c + 1] += g_Indeks.iPoczatek[c];
+    int iWstaw[MAX_PROWADNIC];
+    for (int c = 0; c < MAX_PROWADNIC; ++c)
+        iWstaw[c] = g_Indeks.iPoczatek[c];
+    for (int i = 0; i < MAX_KULEK; ++i)
+        if (PROWADNICE_Podpiera(Kulki[i]) && PROWADNICE___Poprawna(Kulki[i].iProwadnica))
+            g_Indeks.iSloty[iWstaw[Kulki[i].iProwadnica]++] = i;
+}
+
+// Keeps the index for a whole pass; outside a pass every lookup counts it afresh.
+static void PROWADNICE_ZacznijPrzebieg()
+{
+    PROWADNICE_PoliczIndeks();
+    g_Indeks.bAktywny = true;
+}
+
+static void PROWADNICE_ZakonczPrzebieg() { g_Indeks.bAktywny = false; }
+
+// Slots of the balls of column c that could hold others; returns how many.
+static int PROWADNICE_SlotyKolumny(int c, const int** ppSloty)
+{
+    if (!g_Indeks.bAktywny)
+        PROWADNICE_PoliczIndeks();
+    if (!PROWADNICE___Poprawna(c))
+        return 0;
+    *ppSloty = g_Indeks.iSloty + g_Indeks.iPoczatek[c];
+    return g_Indeks.iPoczatek[c + 1] - g_Indeks.iPoczatek[c];
+}
+
+// The nearest ball below b in its column that can hold it, or null; the lowest slot wins a tie.
 static strKulka* PROWADNICE_KulkaPonizej(const strKulka* b)
 {
     strKulka* pNajblizsza = nullptr;
-    for (strKulka& k : Kulki)
+    const int* pSloty = nullptr;
+    const int iIle = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
+    for (int i = 0; i < iIle; ++i)
     {
+        strKulka& k = Kulki[pSloty[i]];
         if (&k == b || k.iProwadnica != b->iProwadnica || !PROWADNICE_Podpiera(k) || k.iY <= b->iY)
             continue;
         if (!pNajblizsza || k.iY < pNajblizsza->iY)
@@ -281,9 +338,23 @@ void Update_Kulka_Odpoczynek(strKulka* b)
     if (!pPonizej || pPonizej->iY - b->iY <= KULKA_ODSTEP_Y)
         return;
     b->iStan = KULKA_SPADA;
-    for (strKulka& k : Kulki)
+    const int* pSloty = nullptr;
+    const int iIle = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
+    for (int i = 0; i < iIle; ++i)
+    {
+        strKulka& k = Kulki[pSloty[i]];
         if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == b->iProwadnica && k.iY < b->iY)
             k.iStan = KULKA_SPADA;
+    }
+}
+
+void PROWADNICE___TestOdpoczynku()
+{
+    PROWADNICE_ZacznijPrzebieg();
+    for (strKulka& k : Kulki)
+        if (k.iStan == KULKA_ODPOCZYWA)
+            Update_Kulka_Odpoczynek(&k);
+    PROWADNICE_ZakonczPrzebieg();
 }
 
 void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n)
@@ -352,6 +423,7 @@ static bool PROWADNICE_Przesun(strKulka& k, int n)
 void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
 {
     bool bSzybka = false, bWolna = false;
+    PROWADNICE_ZacznijPrzebieg();
     const int nSzybko = PROWADNICE_Piksele(&dPoWahadlePos, dt, PREDKOSC_PO_WAHADLE);
     if (nSzybko > 0)
         for (strKulka& k : Kulki)
@@ -372,6 +444,7 @@ void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
         if (PROWADNICE_SpadaPoLadowaniu(Kulki[s]) && PROWADNICE_Przesun(Kulki[s], nWolno))
             bWolna = true;
     }
+    PROWADNICE_ZakonczPrzebieg();
     if (pSzybkaKolizja)
         *pSzybkaKolizja = bSzybka;
     if (pWolnaKolizja)

@@ -31,6 +31,8 @@ int PROWADNICE___Najblizsza(double x);
 void Update_Kulka_Ruch_Po_Y(strKulka* b, int n);
 // A resting ball with a gap beneath it starts to fall, with everything resting above it.
 void Update_Kulka_Odpoczynek(strKulka* b);
+// Update_Kulka_Odpoczynek for every resting ball, in slot order.
+void PROWADNICE___TestOdpoczynku();
 // Orders slot numbers by iY, largest first (selection sort); refuses more than MAX_KULEK.
 void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n);
 // Fills kolejnosc_przetwarzania with the balls the slow pass moves (falling after their first

@@ -638,9 +638,7 @@ static void GAMEPLAY_TestOdpoczynku()
 {
     if (GameOver != GRA_TRWA)
         return;
-    for (strKulka& k : Kulki)
-        if (k.iStan == KULKA_ODPOCZYWA)
-            Update_Kulka_Odpoczynek(&k);
+    PROWADNICE___TestOdpoczynku();
 }
 
 // Knocks of the two fall passes around the match search, as the player hears them.

@@ -357,3 +357,28 @@ TEST(Columns, TheMarkerShowsWhereTheBallWillFall)
     }
     rClearAllSprites();
 }
+
+TEST(Falling, TheRestingTestOfTheWholeWellKeepsColumnsApart)
+{
+    // Column 1 has a gap under its top two; column 2 is full at the gap's height, and column 3
+    // is full. Only column 1's upper pair may start to fall, and it falls onto its own column.
+    EmptyWell(5);
+    for (int c = 1; c <= 3; ++c)
+        Place(c, c, 544, KULKA_STRAZNIK);
+    Place(10, 1, 412, KULKA_ODPOCZYWA);
+    Place(11, 1, 368, KULKA_ODPOCZYWA);
+    Place(12, 2, 500, KULKA_ODPOCZYWA);
+    Place(13, 2, 456, KULKA_ODPOCZYWA);
+    Place(14, 3, 500, KULKA_ODPOCZYWA);
+    PROWADNICE___TestOdpoczynku();
+    EXPECT_EQ(Column(1, KULKA_SPADA).size(), 2u);
+    EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 2);
+
+    Settle();
+    EXPECT_EQ(Kulki[10].iY, 500);
+    EXPECT_EQ(Kulki[11].iY, 456);
+    EXPECT_EQ(Kulki[12].iY, 500);
+    EXPECT_EQ(Kulki[14].iY, 500);
+    PROWADNICE___TestOdpoczynku();
+    EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 0);
+}
