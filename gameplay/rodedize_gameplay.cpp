@@ -47,6 +47,9 @@
 #include "ui/particle_system.h"
 
 static bool g_bInitted = false;
+// Set from the first loading step on, so a game closed part-way through loading still frees
+// what the earlier steps made (g_bInitted only says the module is ready to play).
+static bool g_bResourcesStarted = false;
 static bool g_bLevelInitted = false;
 
 // A level that could not be started (no row in the tables): remembered so the frame loop is
@@ -137,8 +140,9 @@ static double GAMEPLAY_Ogranicz(double v, double lo, double hi)
 
 void RODEDIZE_GAMEPLAY___Init_1()
 {
-    if (g_bInitted)
+    if (g_bResourcesStarted)
         RODEDIZE_GAMEPLAY___DeInit();
+    g_bResourcesStarted = true;
     GamePlayParams.Init();
     GAMEPLAY_ZwolnijWszystkieKulki();
     GAMEPLAY_RENDER___Init_1();
@@ -168,7 +172,7 @@ void RODEDIZE_GAMEPLAY___Init_5()
 
 void RODEDIZE_GAMEPLAY___DeInit()
 {
-    if (!g_bInitted)
+    if (!g_bResourcesStarted)
         return;
     GAME_DIALOG_BOX___Destroy(&pDialogBox_LevelSuccess);
     GAME_DIALOG_BOX___Destroy(&pDialogBox_AreYouReady);
@@ -180,6 +184,7 @@ void RODEDIZE_GAMEPLAY___DeInit()
     KULKI_SOUND___DeInit();
     GAMEPLAY_MUSIC___Free();
     g_bInitted = false;
+    g_bResourcesStarted = false;
 }
 
 // ---------------------------------------------------------------- one level

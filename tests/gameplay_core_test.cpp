@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/memory_system.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/game_hud.h"
@@ -85,6 +86,22 @@ TEST_F(Gameplay, StartingASecondLevelWithoutEndingTheFirstIsRefused)
     EXPECT_EQ(GamePlayParams.iLevel, 1);
     EXPECT_NE(TEST_LOG___Bytes().find("FATAL INTERNAL ERROR in RODEDIZE_GAMEPLAY___InitLevel(): level is not deinitted?"),
               std::string::npos);
+}
+
+TEST_F(Gameplay, AGameClosedBeforeTheLastLoadingStepFreesWhatTheEarlierStepsMade)
+{
+    if (RODEDIZE_GAMEPLAY___IsInitted())
+        GAMEPLAY_TEST___UnloadModule();
+    const int iBlocksBefore = rMEMORY_SYSTEM_UsedBlocks();
+    RODEDIZE_GAMEPLAY___Init_1();
+    RODEDIZE_GAMEPLAY___Init_2();
+    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+        RODEDIZE_GAMEPLAY___Init_3(i);
+    RODEDIZE_GAMEPLAY___Init_4();
+    ASSERT_FALSE(RODEDIZE_GAMEPLAY___IsInitted());
+    ASSERT_GT(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore);
+    RODEDIZE_GAMEPLAY___DeInit();
+    EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore);
 }
 
 TEST_F(Gameplay, ALevelOutsideTheTablesIsNotStartedAgainAndAgain)
