@@ -1,4 +1,7 @@
 # The real game, started and stopped as a user would (see e2e_run.sh).
+# Tests that start their own Xvfb never run side by side: two servers started in the same
+# moment can take the same display number, and the first to stop takes the other's away.
 add_test(NAME EndToEnd.RealGameStartsRefusesASecondCopyAndStopsOnSigterm
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e_run.sh $<TARGET_FILE:velmora>)
-set_tests_properties(EndToEnd.RealGameStartsRefusesASecondCopyAndStopsOnSigterm PROPERTIES TIMEOUT 120)
+set_tests_properties(EndToEnd.RealGameStartsRefusesASecondCopyAndStopsOnSigterm PROPERTIES TIMEOUT 120
+                     RESOURCE_LOCK private_x_server)
