@@ -235,6 +235,12 @@ void rRenderAllSprites()
 
 void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, double dYScale, uint32_t dwColor)
 {
+    rDrawSpriteCentredTurned(t, cx, cy, 0.0, dXScale, dYScale, dwColor);
+}
+
+void rDrawSpriteCentredTurned(strTexture* t, int cx, int cy, double dAngle, double dXScale, double dYScale,
+                              uint32_t dwColor)
+{
     if (!t)
         return;
     strDrawSpriteParams s;
@@ -245,6 +251,7 @@ void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, dou
     s.bTransform = true;
     s.dPivotX = cx;
     s.dPivotY = cy;
+    s.dAngle = dAngle;
     s.dXScale = dXScale;
     s.dYScale = dYScale;
     s.dwColor = dwColor;

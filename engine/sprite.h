@@ -46,6 +46,9 @@ void rSetAllSpritesTranslation(int iX, int iY);
 void rDrawSprite(const strDrawSpriteParams* pParams);
 // Queues the whole texture centred on (cx, cy), scaled about that point; null does nothing.
 void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, double dYScale, uint32_t dwColor);
+// The same, also turned by dAngle (radians) about its centre.
+void rDrawSpriteCentredTurned(strTexture* t, int cx, int cy, double dAngle, double dXScale, double dYScale,
+                              uint32_t dwColor);
 // Groups the queued sprites by texture.
 void rPrepareToRenderAllSprites();
 // Draws every group in render order and empties the list.

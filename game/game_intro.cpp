@@ -245,18 +245,8 @@ void RenderTunnel()
     const int a = t < 1.5 ? Alpha(2.0 * t * 256.0) : Alpha(255.0 - 2.0 * (t - 1.5) * 256.0);
     for (int i = TUNNEL_COPIES - 1; i >= 0; i--)
     {
-        strDrawSpriteParams s;
-        s.Init();
-        s.pTexture = hTunel;
-        s.iX = SCREEN_CX - hTunel->iWidth / 2;
-        s.iY = SCREEN_CY - hTunel->iHeight / 2;
-        s.bTransform = true;
-        s.dPivotX = SCREEN_CX;
-        s.dPivotY = SCREEN_CY;
-        s.dAngle = (i / 3.0 + 1.0) * t;
-        s.dXScale = s.dYScale = (1.0 + 0.8 * t) - i / 4.9;
-        s.dwColor = Colour(a, WHITE);
-        rDrawSprite(&s);
+        const double dScale = (1.0 + 0.8 * t) - i / 4.9;
+        rDrawSpriteCentredTurned(hTunel, SCREEN_CX, SCREEN_CY, (i / 3.0 + 1.0) * t, dScale, dScale, Colour(a, WHITE));
     }
 }
 } // namespace

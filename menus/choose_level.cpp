@@ -223,25 +223,6 @@ void UpdateStatus(double dt)
     iMouseStatusElement_BeforeFrame = iMouseStatusElement;
 }
 
-// One sprite of t centred on (cx, cy), turned and scaled about that point.
-void DrawCentredTurned(strTexture* t, int cx, int cy, double dAngle, double dScale, uint32_t dwColor)
-{
-    if (!t)
-        return;
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = t;
-    s.iX = cx - t->iWidth / 2;
-    s.iY = cy - t->iHeight / 2;
-    s.bTransform = true;
-    s.dPivotX = cx;
-    s.dPivotY = cy;
-    s.dAngle = dAngle;
-    s.dXScale = s.dYScale = dScale;
-    s.dwColor = dwColor;
-    rDrawSprite(&s);
-}
-
 void DrawCentred(strTexture* t, int cx, int cy, uint32_t dwColor)
 {
     if (t)
@@ -309,7 +290,7 @@ void RenderElements()
         {
             const uint32_t A = (uint32_t)(int)(std::sin(4.0 * dAngle) * 15.0 + 240.0);
             const uint32_t G = (uint32_t)(int)(std::sin(2.0 * dAngle) * 110.0 + 146.0);
-            DrawCentredTurned(hSymbol, x, y, dAngle, 1.0, (A << 24) | 0xFF0000 | (G << 8) | G);
+            rDrawSpriteCentredTurned(hSymbol, x, y, dAngle, 1.0, 1.0, (A << 24) | 0xFF0000 | (G << 8) | G);
         }
         else
             DrawCentred(hSymbol, x, y, 0xFFFFFFFF);
@@ -330,7 +311,7 @@ void RenderPreview()
     // It turns once while growing in, and once the other way round while shrinking away.
     const double dAngle = Preview.LevelScreenState == LEVEL_PREVIEW_SHRINKING ? TWO_PI * (1.0 - k) + TWO_PI : TWO_PI * k;
     if (k > 0.0)
-        DrawCentredTurned(Preview.hActLevelScreen, PREVIEW_CX, PREVIEW_CY, dAngle, k, (a << 24) | 0xFFFFFF);
+        rDrawSpriteCentredTurned(Preview.hActLevelScreen, PREVIEW_CX, PREVIEW_CY, dAngle, k, k, (a << 24) | 0xFFFFFF);
     GAMEFONTS___RenderTextAt(hPreviewTitle, PREVIEW_CX, PREVIEW_TITLE_Y, (a << 24) | PREVIEW_TITLE_RGB, TEXT_ALIGN_CENTER);
 }
 
