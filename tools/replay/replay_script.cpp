@@ -41,7 +41,7 @@ static bool ParseLine(const std::string& sLine, std::vector<strReplayEvent>* pOu
     std::istringstream in(sLine);
     std::string sAt, sVerb;
     strReplayEvent e;
-    e.iA = e.iB = 0;
+    e.Init();
     if (!(in >> sAt) || sAt != "at" || !ReadInt(in, 1, 100000000L, &e.lFrame) || !(in >> sVerb))
         return false;
     long a = 0, b = 0;

@@ -31,6 +31,14 @@ struct strReplayEvent
     eReplayAction eAction;
     int iA, iB;        // key code and 1/0 for down/up; cursor x and y; button 1/0; typed Unicode character
     std::string sFile; // shot and dump
+
+    void Init()
+    {
+        lFrame = 0;
+        eAction = REPLAY_QUIT;
+        iA = iB = 0;
+        sFile.clear();
+    }
 };
 
 // Parses the script text; false with a message naming the line for anything it cannot read.
