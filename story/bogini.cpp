@@ -262,19 +262,7 @@ void BOGINI___Init()
     FlameTemplate.dSpeedChange = 3.0;
     FlameTemplate.bRandomColor = false;
     FlameTemplate.dwColor = 0xFF500909u;
-    strGameButtonParams b;
-    b.Init();
-    b.bLabel = 1;
-    b.iX1 = 20;
-    b.iY1 = 45;
-    b.iX2 = 780;
-    b.iY2 = 105;
-    b.iFont = GAMEBUTTON_FONT_SMALL;
-    b.iTextRenderOrder = CAPTION_ORDER;
-    b.bWindowBorder = 0;
-    b.bNoBackground = 1;
-    snprintf(b.szText, sizeof(b.szText), " ");
-    pCaptionButton = GAMEBUTTON___Create(&b);
+    pCaptionButton = GAMEBUTTON___CreateCaption(20, 45, 780, 105, GAMEBUTTON_FONT_SMALL, CAPTION_ORDER);
     iState = BOGINI_IDLE;
     bInitted = true;
 }

@@ -514,3 +514,20 @@ int GAMEBUTTON___SplitCaption(const char* szText, char szLines[GAMEBUTTON_MAX_LI
         ++iLine;
     return iLine > GAMEBUTTON_MAX_LINII_TEXTU ? GAMEBUTTON_MAX_LINII_TEXTU : iLine;
 }
+
+strGameButton* GAMEBUTTON___CreateCaption(int x1, int y1, int x2, int y2, int iFont, int iTextRenderOrder)
+{
+    strGameButtonParams b;
+    b.Init();
+    b.bLabel = 1;
+    b.iX1 = x1;
+    b.iY1 = y1;
+    b.iX2 = x2;
+    b.iY2 = y2;
+    b.iFont = iFont;
+    b.iTextRenderOrder = iTextRenderOrder;
+    b.bWindowBorder = 0;
+    b.bNoBackground = 1;
+    snprintf(b.szText, sizeof(b.szText), " ");
+    return GAMEBUTTON___Create(&b);
+}

@@ -81,6 +81,8 @@ struct strGameButton : strGameButtonParams
 
 // Null for null parameters.
 strGameButton* GAMEBUTTON___Create(strGameButtonParams* pParams);
+// A caption only: text in the rectangle, no border, frame or background; its text is set later.
+strGameButton* GAMEBUTTON___CreateCaption(int x1, int y1, int x2, int y2, int iFont, int iTextRenderOrder);
 // Frees the button's own textures, texts and border (never the shared images); nulls the pointer.
 void GAMEBUTTON___Destroy(strGameButton** pp);
 // One frame of mouse handling.
