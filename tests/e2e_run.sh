@@ -13,14 +13,14 @@ export ALSOFT_DRIVERS=null
 # own memory report (checked below), since the desktop libraries (D-Bus, GL) keep blocks to exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 LOG="$XDG_DATA_HOME/Velmora/raport.txt"
-XVFB_PID=""
 GAME_PID=""
+. "$(dirname "$0")/private_x_server.sh"
 
 fail() {
     echo "E2E FAILED: $*"
     [ -f "$LOG" ] && { echo "--- log:"; tr -d '\r' < "$LOG" | tail -40; }
     [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    x_server_stop
     exit 1
 }
 
@@ -28,16 +28,14 @@ log_has() {
     tr -d '\r' < "$LOG" | grep -qxF -- "$1"
 }
 
-# A private X server when Xvfb is there; it picks a free display number itself.
+# A private X server when Xvfb is there.
 WITH_X=0
 if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-    XVFB_PID=$!
-    for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    if [ -s "$WORK/display" ]; then
-        export DISPLAY=":$(head -n1 "$WORK/display")"
+    if x_server_start "$WORK"; then
         export SDL_VIDEODRIVER=x11
         WITH_X=1
+    else
+        x_server_stop
     fi
 fi
 if [ "$WITH_X" = 0 ]; then
@@ -77,6 +75,6 @@ for line in "ENGINE_Quit(): Bye, Bye..." "External Shutdown!" "GAME_DeInit(): pr
     log_has "$line" || fail "log lacks: $line"
 done
 log_has "Used slot!" && fail "tracked memory was still in use at exit"
-[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+x_server_stop
 rm -rf "$WORK"
 echo "E2E passed ($SDL_VIDEODRIVER)"

@@ -19,12 +19,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 MIX="$WORK/mix.wav"
 LOG="$XDG_DATA_HOME/Velmora/raport.txt"
 printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$MIX" > "$ALSOFT_CONF"
-XVFB_PID=""
 GAME_PID=""
+. "$(dirname "$0")/private_x_server.sh"
 
 finish() {
     [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    x_server_stop
     rm -rf "$WORK"
 }
 fail() {
@@ -34,19 +34,8 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-# The server may take a moment to answer on a busy machine: ask until it does.
-ROOT=""
-for _ in $(seq 100); do
-    ROOT=$(xwininfo -root 2>/dev/null | awk '/Window id/{print $4}')
-    [ -n "$ROOT" ] && break
-    sleep 0.1
-done
-[ -n "$ROOT" ] || fail "Xvfb does not answer at DISPLAY=$DISPLAY"
+x_server_start "$WORK" || fail "no private X server answers"
+ROOT=$(xwininfo -root | awk '/Window id/{print $4}')
 
 "$GAME" &
 GAME_PID=$!
