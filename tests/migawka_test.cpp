@@ -43,7 +43,9 @@ TEST(Migawka, OpeningTakesItsTimeAndIsFinishedOnlyOnceDrawn)
         MIGAWKA___Update(0.01);
         ++n;
         if (MigawkaState == MIGAWKA_OTWARTA)
+        {
             EXPECT_FALSE(MIGAWKA___IsOpeningFinished()); // not drawn open yet
+        }
         MIGAWKA___Render();
     }
     // 1 / 0.7625 s = 1.31 s of frame time.
