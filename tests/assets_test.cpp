@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -514,6 +515,80 @@ TEST_F(PackFiles, EveryMusicFileIsMadeInOneFormat)
         EXPECT_EQ(rate, 44100);
         bool silence = strcmp(m.szName, MUSIC_FILE_STORY_SILENCE) == 0;
         EXPECT_TRUE(silence ? peak < 64 : peak > 1000) << "peak " << peak;
+    }
+}
+
+// A listed picture from its pack, with its mask applied when it has one.
+strDecoded LoadListedPicture(const std::vector<strManifestEntry>& entries, const std::string& name)
+{
+    strDecoded picture;
+    const strManifestEntry* e = FindListed(entries, name);
+    if (!e) e = FindListed(entries, WithExtension(name, ".jpg"));
+    if (!e) return picture;
+    rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(e->iPack).c_str());
+    std::vector<unsigned char> file = TEST_PACKS___Resident(e->sName);
+    if (e->sKind == "bmp") CheckBmp(*e, file, &picture);
+    else CheckJpeg(*e, file, &picture);
+    std::vector<unsigned char> mask = TEST_PACKS___Resident(WithExtension(name, "_alpha.bmp"));
+    if (!mask.empty()) CheckMask(mask, picture);
+    return picture;
+}
+
+int Red(uint32_t c) { return (int)(c >> 16 & 0xFF); }
+
+// The loading screen adds a red light over each pylon lamp (centres (73, 109) and (724, 109)).
+// Added red only shows where the picture is not red already: under the light's core the lamps
+// must stay dark, or the turning lights vanish into them.
+TEST_F(PackFiles, TheTitleLampsStayDarkWhereTheRedLightIsAdded)
+{
+    const strDecoded title = LoadListedPicture(entries, "intro_6.bmp");
+    ASSERT_EQ(title.iWidth, 800);
+    const int CORE = 16;
+    for (int cx : {73, 724})
+    {
+        long sum = 0, n = 0;
+        for (int y = 109 - CORE; y <= 109 + CORE; y++)
+            for (int x = cx - CORE; x <= cx + CORE; x++)
+                if ((x - cx) * (x - cx) + (y - 109) * (y - 109) <= CORE * CORE)
+                {
+                    sum += Red(title.pixels[(size_t)y * title.iWidth + x]);
+                    n++;
+                }
+        EXPECT_LT(sum / n, 96) << "lamp at x " << cx;
+    }
+}
+
+// The menus draw the small pendulum 48 px long on the map, swinging up to half a radian, and
+// shrink and turn it without smoothing (nearest pixel): the cord must not break into dashes at
+// any angle, and the bob must stay a readable size.
+TEST_F(PackFiles, TheSmallPendulumReadsAtTheMapsSize)
+{
+    const strDecoded p = LoadListedPicture(entries, "wahadlo_small_screen_render.bmp");
+    ASSERT_GT(p.iHeight, 0);
+    const double LENGTH = 48.0, dScale = LENGTH / p.iHeight;
+    EXPECT_GE((int)(p.iWidth * dScale), 12) << "bob too small at the map's size";
+    auto solid = [&](double sx, double sy) {
+        const int x = (int)std::floor(sx), y = (int)std::floor(sy);
+        return x >= 0 && y >= 0 && x < p.iWidth && y < p.iHeight && (p.pixels[(size_t)y * p.iWidth + x] >> 24) >= 192;
+    };
+    // The cord runs down the picture's middle column to the bob's top.
+    int iCordEnd = 0;
+    while (iCordEnd < p.iHeight && !solid(p.iWidth * 0.25, iCordEnd))
+        iCordEnd++;
+    ASSERT_GT(iCordEnd, p.iHeight / 2) << "no cord above the bob";
+    for (double dAngle : {0.0, 0.25, 0.5, -0.5})
+    {
+        const double c = std::cos(dAngle), s = std::sin(dAngle);
+        for (int y = 1; y < (int)(iCordEnd * dScale * c) - 1; y++)
+        {
+            int hits = 0;
+            for (int x = -(int)LENGTH; x <= (int)LENGTH; x++)
+            {
+                const double dx = x + 0.5, dy = y + 0.5; // screen offsets from the pivot
+                hits += solid((dx * c + dy * s) / dScale + p.iWidth * 0.5, (-dx * s + dy * c) / dScale) ? 1 : 0;
+            }
+            EXPECT_GE(hits, 1) << "cord broken at row " << y << ", angle " << dAngle;
+        }
     }
 }
 

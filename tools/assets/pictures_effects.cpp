@@ -431,12 +431,54 @@ static void DrawPendulum(strDrawCanvas& canvas, int iSign)
     cairo_fill(cr);
 }
 
+// The menus' small pendulums hang 48 to 75 px long and the game scales pictures without
+// smoothing, so this one is painted near that size on whole pixels: a cord of two gold columns
+// between dark edges (one column may drop out when it shrinks, never the whole cord) and a red
+// glass bob in a gold rim, which stands out among the map's blue and gold symbols.
+static void DrawSmallPendulum(strDrawCanvas& canvas)
+{
+    cairo_t* cr = canvas.pCairo;
+    const double w = canvas.iWidth, h = canvas.iHeight;
+    const double cx = w * 0.5, r = cx - 0.5, cy = h - cx;
+    const double CORD_LEFT = std::floor(cx) - 2.0;
+    const uint32_t CORD[4] = {0x2A1604, PALETTE_GOLD_PALE, PALETTE_GOLD, 0x2A1604};
+    for (int i = 0; i < 4; i++)
+    {
+        cairo_rectangle(cr, CORD_LEFT + i, 0, 1, cy - r + 2);
+        DRAW_KIT___SetSourceRgb(cr, CORD[i], i == 0 || i == 3 ? 0.75 : 1.0);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    DRAW_KIT___SetSourceRgb(cr, 0x2A1604);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r - 1.0, 0, 2 * M_PI);
+    cairo_pattern_t* pRim = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
+    cairo_pattern_add_color_stop_rgb(pRim, 0.0, 1.0, 0.91, 0.64);
+    cairo_pattern_add_color_stop_rgb(pRim, 0.5, 0.79, 0.54, 0.11);
+    cairo_pattern_add_color_stop_rgb(pRim, 1.0, 0.48, 0.29, 0.05);
+    cairo_set_source(cr, pRim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pRim);
+    const double rGlass = r - 3.0;
+    cairo_pattern_t* pGlass = cairo_pattern_create_radial(cx - rGlass * 0.35, cy - rGlass * 0.35, 0, cx, cy, rGlass);
+    cairo_pattern_add_color_stop_rgb(pGlass, 0.0, 1.0, 0.55, 0.42);
+    cairo_pattern_add_color_stop_rgb(pGlass, 0.45, 0.82, 0.21, 0.12);
+    cairo_pattern_add_color_stop_rgb(pGlass, 1.0, 0.42, 0.07, 0.05);
+    cairo_arc(cr, cx, cy, rGlass, 0, 2 * M_PI);
+    cairo_set_source(cr, pGlass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pGlass);
+    cairo_arc(cr, cx - rGlass * 0.4, cy - rGlass * 0.4, std::max(1.2, rGlass * 0.25), 0, 2 * M_PI);
+    DRAW_KIT___SetSourceRgb(cr, 0xFFF4E8, 0.9);
+    cairo_fill(cr);
+}
+
 static void GeneratePendulums(std::vector<strGeneratedPicture>& out)
 {
     strDrawCanvas canvas;
-    if (DRAW_KIT___CreateCanvas(canvas, 24, 128))
+    if (DRAW_KIT___CreateCanvas(canvas, 21, 64))
     {
-        DrawPendulum(canvas, SHAPE_SUN_RAYS);
+        DrawSmallPendulum(canvas);
         DRAW_KIT___FinishPictureInto(out, canvas, "wahadlo_small_screen_render.bmp", PACK_GAME, true, false);
     }
     if (DRAW_KIT___CreateCanvas(canvas, 48, 256))

@@ -259,8 +259,9 @@ static void GenerateSurvivalMenu(std::vector<strGeneratedPicture>& out)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Level-chosen screen: title at (400, 45), preview box (295, 110) 210 x 160 with a pendulum from
-// (400, 115), two score tables x 52..387 and 416..751, y 291..483, buttons at the bottom.
+// Level-chosen screen: the title at (400, 45) and the balls-in-a-row line at (400, 70) (letters
+// from y 50 to 96), preview box (295, 110) 210 x 160 with a pendulum from (400, 115), two score
+// tables x 52..387 and 416..751, y 291..483, buttons at the bottom.
 
 static void GenerateLevelChosenMenu(std::vector<strGeneratedPicture>& out)
 {
@@ -269,12 +270,14 @@ static void GenerateLevelChosenMenu(std::vector<strGeneratedPicture>& out)
         return;
     PaintWall(canvas, 0x8A6A48, 96, 48, 0x7C1u);
     PaintFloor(canvas, 490, 0x644834, 0x7C2u);
-    PaintedBand(canvas, 0, SCREEN_W, 82, 9);
+    // The upper band runs behind the preview frame, clear of the two text lines.
+    PaintedBand(canvas, 0, SCREEN_W, 112, 9);
     PaintedBand(canvas, 0, SCREEN_W, 232, 9);
-    // Title cartouche.
-    Recess(canvas, 170, 22, 460, 48, 24, 0x1A1008, 0.55, true);
+    // Title cartouche, tall enough for the title and the balls-in-a-row line under it; it rests
+    // on the preview frame.
+    Recess(canvas, 150, 42, 500, 60, 20, 0x1A1008, 0.72, true);
     // Preview frame and the pendulum's mount above it.
-    Recess(canvas, 287, 102, 226, 176, 4, 0x05070F, 0.9, true);
+    Recess(canvas, 289, 107, 222, 169, 4, 0x05070F, 0.9, true);
     cairo_t* cr = canvas.pCairo;
     cairo_arc(cr, 400, 113, 4.0, 0, 2 * M_PI);
     DRAW_KIT___StrokeGold(cr, 2.0);
@@ -283,8 +286,8 @@ static void GenerateLevelChosenMenu(std::vector<strGeneratedPicture>& out)
         Recess(canvas, x, 283, 351, 206, 10, 0x0C1838, 0.85, true);
     CarvedFrieze(canvas, 60, 250, 190, 26, 4, SHAPE_SUN_RAYS);
     CarvedFrieze(canvas, 550, 740, 190, 26, 4, SHAPE_REED);
-    SCENE___Torch(canvas, 120, 96, 0.8, 0.9);
-    SCENE___Torch(canvas, 680, 96, 0.8, 0.9);
+    SCENE___Torch(canvas, 90, 136, 0.8, 0.9);
+    SCENE___Torch(canvas, 710, 136, 0.8, 0.9);
     DRAW_KIT___Vignette(canvas, 0.45, 0.55);
     DRAW_KIT___Grain(canvas, 3.0, 0x7C3u);
     DRAW_KIT___FinishPictureInto(out, canvas, "menu_level_chosen.bmp", PACK_RUNTIME, false, true);
@@ -420,26 +423,41 @@ static void GenerateTitlePicture(std::vector<strGeneratedPicture>& out)
         DRAW_KIT___GoldInlay(canvas, eyes, 1.5);
         DRAW_KIT___DestroyCanvas(eyes);
     }
-    // Sun discs on the pylons where the light circles turn.
+    // Lamps on the pylons where the light circles turn: dark carnelian glass that the game's red
+    // light (added over it) kindles. Glass that is already bright red would swallow that light, so
+    // the lamp stays dim; a dull gold sun inlaid in it turns orange in the red light.
     for (double x : {73.0, 724.0})
     {
         cairo_arc(cr, x + 2, 112, 30, 0, 2 * M_PI);
-        DRAW_KIT___SetSourceRgb(cr, 0x000000, 0.5);
+        DRAW_KIT___SetSourceRgb(cr, 0x000000, 0.55);
         cairo_fill(cr);
-        cairo_pattern_t* pDisc = cairo_pattern_create_radial(x - 10, 98, 2, x, 109, 30);
-        cairo_pattern_add_color_stop_rgb(pDisc, 0.0, 1.0, 0.9, 0.6);
-        cairo_pattern_add_color_stop_rgb(pDisc, 0.5, 0.85, 0.5, 0.12);
-        cairo_pattern_add_color_stop_rgb(pDisc, 1.0, 0.45, 0.12, 0.05);
+        cairo_pattern_t* pDisc = cairo_pattern_create_radial(x - 9, 99, 1, x, 109, 28);
+        cairo_pattern_add_color_stop_rgb(pDisc, 0.0, 0.30, 0.12, 0.09);
+        cairo_pattern_add_color_stop_rgb(pDisc, 0.45, 0.17, 0.05, 0.05);
+        cairo_pattern_add_color_stop_rgb(pDisc, 1.0, 0.07, 0.02, 0.03);
         cairo_arc(cr, x, 109, 28, 0, 2 * M_PI);
         cairo_set_source(cr, pDisc);
         cairo_fill(cr);
         cairo_pattern_destroy(pDisc);
+        for (int i = 0; i < 6; i++)
+        {
+            const double a = i * M_PI / 3.0;
+            cairo_move_to(cr, x + std::cos(a) * 7.0, 109 + std::sin(a) * 7.0);
+            cairo_line_to(cr, x + std::cos(a) * 20.0, 109 + std::sin(a) * 20.0);
+        }
+        cairo_set_line_width(cr, 2.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        DRAW_KIT___SetSourceRgb(cr, 0x8A5A20, 0.75);
+        cairo_stroke(cr);
+        cairo_arc(cr, x, 109, 5.0, 0, 2 * M_PI);
+        DRAW_KIT___SetSourceRgb(cr, 0x8A5A20, 0.75);
+        cairo_fill(cr);
+        // A small cold glint, upper left, so the disc reads as glass before it is lit.
+        cairo_arc(cr, x - 10, 98, 3.5, 0, 2 * M_PI);
+        DRAW_KIT___SetSourceRgb(cr, 0xE8D8C8, 0.45);
+        cairo_fill(cr);
         cairo_arc(cr, x, 109, 28, 0, 2 * M_PI);
         DRAW_KIT___StrokeGold(cr, 2.5);
-        cairo_arc(cr, x, 109, 19, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 1.2);
-        DRAW_KIT___SetSourceRgb(cr, 0x5A1A08, 0.7);
-        cairo_stroke(cr);
     }
     // The title over the sky between the pylons.
     GoldTitle(canvas, "VELMORA", 400, 80, 66, 0.5);
