@@ -41,7 +41,10 @@ char szTytulLevelu[HUD_TYTUL_SIZE];
 const int ORDER_PLATE = 40;
 const int ORDER_TEXT = 41;
 const int ORDER_BUTTON_BACK = 41;
-const int ORDER_BUTTON_TEXT = 42;
+// The MENU button is drawn on the shared button plate, which lies in the menus' layer (107, or
+// the in-game menu's while that is open); its caption goes where the menus put theirs, above
+// the plate, or the plate hides it.
+const int ORDER_BUTTON_TEXT = 109;
 const uint32_t WHITE = 0xFFFFFFFF;
 // The plate's four tones, dark to light.
 const uint32_t KOLORYSTYKI[4] = {0xFF000A0B, 0xFF505445, 0xFF89816A, 0xFFFFDBBB};

@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
+#include "ui/interface_common_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,23 @@ TEST_F(HudTest, MenuButtonSlidesInAndStaysOutAfterLeaving)
         EXPECT_EQ(b->iX1, s.x);
         EXPECT_EQ(b->iY1, s.y);
     }
+}
+
+// The button is drawn on the shared plate of the menus; a caption under it would never show.
+TEST_F(HudTest, MenuCaptionIsDrawnOverItsPlate)
+{
+    for (int pack : {1, 3})
+        rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(pack).c_str());
+    INTERFACE_COMMON_RESOURCES___Init();
+    GAME_HUD___DeInit(); // made again, now that the shared plate exists
+    GAME_HUD___Init();
+    const strGameButton* b = GAME_HUD___MenuButton();
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->pTexture, nullptr);
+    ASSERT_GT(b->iLineCount, 0);
+    for (int i = 0; i < b->iLineCount; i++)
+        EXPECT_GT(b->pLines[i]->pTexture->render_order_index, b->pTexture->render_order_index) << "line " << i;
+    INTERFACE_COMMON_RESOURCES___DeInit();
 }
 
 TEST_F(HudTest, SaveBlockRoundTrips)
