@@ -432,16 +432,26 @@ void CloseQuestion(strGameDialogBox** pp)
     GAME_DIALOG_BOX___Destroy(pp);
 }
 
+// Three groups, each a heading and three credit lines (the team credited by role), a blank row
+// between groups.
 void Create_Authors_Dialog_Box()
 {
+    const int GROUPS = 3, LINES = 3;
+    const uint32_t HEADING_COLOUR = 0xA0FF3F3F, LINE_COLOUR = 0xFFFFFFFF;
     pAuthorsDialogBox = GAME_DIALOG_BOX___Create(DIALOG_AUTORZY);
-    const char* HEADINGS[] = {"dialog_authors_01", "dialog_authors_02", "dialog_authors_03"};
     int iRow = 0;
-    for (const char* szKey : HEADINGS)
+    for (int g = 1; g <= GROUPS; g++)
     {
-        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, LOCALIZATION___GetText(szKey), 0xA0FF3F3F);
-        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, LOCALIZATION___GetText("authors_team"), 0xFFFFFFFF);
-        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, " ", 0xFFFFFFFF);
+        if (g > 1)
+            GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, " ", LINE_COLOUR);
+        char szKey[32];
+        snprintf(szKey, sizeof(szKey), "dialog_authors_%02d", g);
+        GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, LOCALIZATION___GetText(szKey), HEADING_COLOUR);
+        for (int l = 1; l <= LINES; l++)
+        {
+            snprintf(szKey, sizeof(szKey), "dialog_authors_%02d_%d", g, l);
+            GAME_DIALOG_BOX___SetRow(pAuthorsDialogBox, iRow++, LOCALIZATION___GetText(szKey), LINE_COLOUR);
+        }
     }
     GAME_DIALOG_BOX___ON(pAuthorsDialogBox);
 }

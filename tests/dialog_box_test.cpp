@@ -162,6 +162,22 @@ TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
     EXPECT_EQ(GAME_DIALOG_BOX___Create(8), nullptr);
 }
 
+// The authors list writes its many rows in the tiny font; every other
+// kind keeps its rows (titles, the name, the summary) in the small font.
+TEST_F(DialogBox, RowsAreWrittenInTheirKindsFont)
+{
+    ASSERT_NE(hRodedizeFontTiny, nullptr);
+    for (int iKind = 0; iKind < DIALOG_ILOSC_RODZAJOW; ++iKind)
+    {
+        strGameDialogBox* d = GAME_DIALOG_BOX___Create(iKind);
+        ASSERT_NE(d, nullptr);
+        GAME_DIALOG_BOX___SetRow(d, 5, "Row", 0xFFFFFFFF);
+        ASSERT_NE(d->pTexts[5], nullptr);
+        EXPECT_EQ(d->pTexts[5]->pFont, iKind == DIALOG_AUTORZY ? hRodedizeFontTiny : hRodedizeFontSmall) << iKind;
+        GAME_DIALOG_BOX___Destroy(&d);
+    }
+}
+
 TEST_F(DialogBox, EnterConfirmsTheNameOnlyWithAnOkButtonEnabled)
 {
     strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);

@@ -35,9 +35,11 @@ const char* const REQUIRED_IDS[] = {
     "please_exit_game_and_run_again", "rename", "save_created", "save_found", "she_is_trapped_inside_magic_signs",
     "sounds_volume", "special_balls", "start", "stop_moving", "survival", "switch_to_fullscreen",
     "switch_to_windowed", "thank_you", "the_goddess_hathor", "uncover_all_signs_and_save_the_goddess", "uncovered",
-    "unlocked", "welcome", "yes", "your_score", "your_time", "save_failed", "authors_team", "comment01",
+    "unlocked", "welcome", "yes", "your_score", "your_time", "save_failed", "comment01",
     "comment02", "comment03", "comment04", "comment05", "comment06", "comment07", "comment08", "comment09",
-    "comment10", "comment11", "comment12", "comment13", "comment14",
+    "comment10", "comment11", "comment12", "comment13", "comment14", "dialog_authors_01_1", "dialog_authors_01_2",
+    "dialog_authors_01_3", "dialog_authors_02_1", "dialog_authors_02_2", "dialog_authors_02_3", "dialog_authors_03_1",
+    "dialog_authors_03_2", "dialog_authors_03_3",
 };
 
 // The award captions and how many "%d" and "%" each must hold.
@@ -131,6 +133,15 @@ const strTextPlace TEXT_PLACES[] = {
     {"save_found", FONT_SMALL, 590}, {"save_created", FONT_SMALL, 430}, {"save_failed", FONT_SMALL, 430},
     {"please_exit_game_and_run_again", FONT_SMALL, 500}, {"are_you_sure_you_want_to_exit", FONT_SMALL, 590},
     {"are_you_sure_you_want_to_delete", FONT_SMALL, 590},
+    // the authors list: rows inside the 480-wide panel and its frame
+    {"dialog_authors_01", FONT_TINY, 440}, {"dialog_authors_02", FONT_TINY, 440}, {"dialog_authors_03", FONT_TINY, 440},
+    {"dialog_authors_01_1", FONT_TINY, 440}, {"dialog_authors_01_2", FONT_TINY, 440},
+    {"dialog_authors_01_3", FONT_TINY, 440}, {"dialog_authors_02_1", FONT_TINY, 440},
+    {"dialog_authors_02_2", FONT_TINY, 440}, {"dialog_authors_02_3", FONT_TINY, 440},
+    {"dialog_authors_03_1", FONT_TINY, 440}, {"dialog_authors_03_2", FONT_TINY, 440},
+    {"dialog_authors_03_3", FONT_TINY, 440},
+    // the level-chosen plate (x 150..650), with room for the count before the words
+    {"balls_in_a_row", FONT_TINY, 420},
     // the level summary and the floating texts
     {"your_time", FONT_TINY, 260}, {"best_time_2", FONT_TINY, 260}, {"your_score", FONT_TINY, 260},
     {"best_score", FONT_TINY, 260}, {"last_level_finished", FONT_TINY, 530}, {"levels_unlocked_4", FONT_TINY, 530},

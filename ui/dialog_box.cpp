@@ -77,32 +77,36 @@ struct strKindButton
 struct strKind
 {
     int iWidth, iHeight;
-    int iFont;
-    const char* szTitleKey; // fixed title (row 0), or the prompt of the name entry (row 2)
+    int iFont;                     // of the buttons
+    strGameFont* const* ppRowFont; // of the text rows (the authors list fits its rows in the tiny font)
+    const char* szTitleKey;        // fixed title (row 0), or the prompt of the name entry (row 2)
     int iCentralTextBottom;
     strKindButton Buttons[KIND_BUTTONS];
 };
 
 const strKind KINDS[DIALOG_ILOSC_RODZAJOW] = {
-    {610, 300, GAMEBUTTON_FONT_SMALL, "please_enter_your_name", 345,
+    {610, 300, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, "please_enter_your_name", 345,
      {{"ok", false, 125, 348, 405, 402, DIALOG_WYNIK_OK},
       {"cancel", false, 395, 348, 675, 402, DIALOG_WYNIK_CANCEL},
       {"ok", false, 260, 348, 540, 402, DIALOG_WYNIK_OK},
       {}}},
-    {550, 360, GAMEBUTTON_FONT_SMALL, "congratulations", 345,
+    {550, 360, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, "congratulations", 345,
      {{"Ok", true, 260, 396, 540, 450, DIALOG_WYNIK_OK}, {}, {}, {}}},
-    {600, 260, GAMEBUTTON_FONT_SMALL, nullptr, 345,
+    {600, 260, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
      {{"yes", false, 215, 343, 385, 397, DIALOG_WYNIK_TAK}, {"no", false, 415, 343, 585, 397, DIALOG_WYNIK_NIE}, {}, {}}},
-    {380, 260, GAMEBUTTON_FONT_SMALL, "are_you_ready", 345,
+    {380, 260, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, "are_you_ready", 345,
      {{"continue", false, 245, 343, 555, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
-    {600, 420, GAMEBUTTON_FONT_TINY, nullptr, 265,
+    {600, 420, GAMEBUTTON_FONT_TINY, &hRodedizeFontSmall, nullptr, 265,
      {{"continue_from_save", false, 210, 265, 590, 335, DIALOG_WYNIK_KONTYNUUJ},
       {"new_game", false, 210, 335, 590, 405, DIALOG_WYNIK_NOWA_GRA},
       {"cancel", false, 210, 405, 590, 475, DIALOG_WYNIK_CANCEL},
       {}}},
-    {440, 260, GAMEBUTTON_FONT_SMALL, nullptr, 345, {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
-    {480, 440, GAMEBUTTON_FONT_SMALL, nullptr, 345, {{"ok", false, 260, 443, 540, 497, DIALOG_WYNIK_OK}, {}, {}, {}}},
-    {510, 240, GAMEBUTTON_FONT_SMALL, nullptr, 345, {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
+    {440, 260, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
+     {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
+    {480, 440, GAMEBUTTON_FONT_SMALL, &hRodedizeFontTiny, nullptr, 345,
+     {{"ok", false, 260, 443, 540, 497, DIALOG_WYNIK_OK}, {}, {}, {}}},
+    {510, 240, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
+     {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
 };
 
 bool ValidKind(int iKind) { return iKind >= 0 && iKind < DIALOG_ILOSC_RODZAJOW; }
@@ -140,7 +144,7 @@ void CreateButtons(strGameDialogBox* p)
 void SetRowText(strGameDialogBox* p, int iRow, const char* szText)
 {
     GAMEFONTS___DestroyText(&p->pTexts[iRow]);
-    p->pTexts[iRow] = GAMEFONTS___CreateText(hRodedizeFontSmall, szText);
+    p->pTexts[iRow] = GAMEFONTS___CreateText(*KINDS[p->iKind].ppRowFont, szText);
     if (p->pTexts[iRow])
         rSetRenderOrderIndex(p->pTexts[iRow]->pTexture, ORDER_TEXT);
 }

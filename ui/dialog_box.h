@@ -77,7 +77,8 @@ int GAME_DIALOG_BOX___Update(strGameDialogBox* p);
 void GAME_DIALOG_BOX___Render(strGameDialogBox* p);
 // Replaces the central text ('^' breaks lines).
 void GAME_DIALOG_BOX___SetCentralText(strGameDialogBox* p, const char* szText);
-// Replaces one text row and its colour (rows outside 0..29 are ignored; "" clears the row).
+// Replaces one text row and its colour, in the kind's row font (the tiny font for the authors list,
+// else the small one); rows outside 0..29 are ignored, "" clears the row.
 void GAME_DIALOG_BOX___SetRow(strGameDialogBox* p, int iRow, const char* szText, uint32_t dwColor);
 // The panel size of a kind.
 void GAME_DIALOG_BOX___PanelSize(int iKind, int* pWidth, int* pHeight);
