@@ -164,13 +164,11 @@ void CreatePages()
 {
     strMenuMechanics& m = Pages[PAGE_MAIN];
     m.iButtonCount = MAIN_COUNT;
-    m.pButtons[MAIN_CHANGE_USER] = MENU_WIDGETS___CreateCentredButton(400, 95, 290, 22, "click_here_to_change_user", GAMEBUTTON_FONT_TINY);
+    m.pButtons[MAIN_CHANGE_USER] = MENU_WIDGETS___CreateCaptionButton(400 - 290, 95 - 22, 400 + 290, 95 + 22, "click_here_to_change_user", GAMEBUTTON_FONT_TINY);
     m.pButtons[MAIN_PLAY] = MENU_WIDGETS___CreateCentredButton(400, 207, 200, 27, "play", GAMEBUTTON_FONT_SMALL);
     const char* KEYS[] = {"options", "help", "change_language", "authors", "exit"};
     for (int i = MAIN_OPTIONS; i < MAIN_COUNT; i++)
         m.pButtons[i] = MENU_WIDGETS___CreateCentredButton(400, 39 * i + 260, 150, 22, KEYS[i - MAIN_OPTIONS], GAMEBUTTON_FONT_TINY);
-    if (m.pButtons[MAIN_CHANGE_USER])
-        m.pButtons[MAIN_CHANGE_USER]->bNoBackground = 1;
 
     strMenuMechanics& o = Pages[PAGE_OPTIONS];
     o.iButtonCount = OPT_COUNT;

@@ -18,7 +18,9 @@ const int ORDER_BACKGROUND = 105;
 } // namespace
 
 namespace {
-strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFont, bool bLabel)
+enum ButtonLook { LOOK_BUTTON, LOOK_LABEL, LOOK_CAPTION_ONLY };
+
+strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFont, ButtonLook eLook)
 {
     strGameButtonParams p;
     p.Init();
@@ -35,19 +37,25 @@ strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFo
     p.iFont = iFont;
     p.iTextAlign = GAMEBUTTON_ALIGN_CENTER;
     p.bCommonTextures = 1;
-    p.bLabel = bLabel;
+    p.bLabel = eLook == LOOK_LABEL;
+    p.bNoBackground = eLook == LOOK_CAPTION_ONLY;
     return GAMEBUTTON___Create(&p);
 }
 } // namespace
 
 strGameButton* MENU_WIDGETS___CreateButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
 {
-    return Create(x1, y1, x2, y2, szKey, iFont, false);
+    return Create(x1, y1, x2, y2, szKey, iFont, LOOK_BUTTON);
+}
+
+strGameButton* MENU_WIDGETS___CreateCaptionButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
+{
+    return Create(x1, y1, x2, y2, szKey, iFont, LOOK_CAPTION_ONLY);
 }
 
 strGameButton* MENU_WIDGETS___CreateLabel(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
 {
-    return Create(x1, y1, x2, y2, szKey, iFont, true);
+    return Create(x1, y1, x2, y2, szKey, iFont, LOOK_LABEL);
 }
 
 strGameButton* MENU_WIDGETS___CreateCentredButton(int cx, int cy, int hw, int hh, const char* szKey, int iFont)

@@ -7,6 +7,8 @@ struct strGameText;
 
 // A push button over (x1, y1)-(x2, y2) with the text of szKey in the given GAMEBUTTON_FONT_*.
 strGameButton* MENU_WIDGETS___CreateButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
+// A push button drawn as its caption alone, without a plate.
+strGameButton* MENU_WIDGETS___CreateCaptionButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
 // A caption that takes no clicks.
 strGameButton* MENU_WIDGETS___CreateLabel(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
 // The same as CreateButton from a centre and half sizes.

@@ -20,6 +20,7 @@
 #include "story/story_scene.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
+#include "ui/interface_common_resources.h"
 #include "ui/particle_system.h"
 
 namespace
@@ -401,7 +402,8 @@ void AWARDS___Init()
     pHighlight = LoadSign("awards_hidden.bmp", true);
     pLightCircle = GenerateTexture_LightCircle(68, 68);
     PARTICLE_SYSTEM___PrepareTexture(pLightCircle, "awards_light_circle", LIGHT_CIRCLE_ORDER);
-    pPanel = rCreateBlankTexture(2, 2);
+    // Opaque white and uploaded: every use of the panel colours it.
+    pPanel = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(2, 2, 0xFFFFFFFFu, 0);
     PARTICLE_SYSTEM___InitTemplate(&SuccessParticle, "awards_success_particle01", pLightCircle, 0.05, 0.2, 0.25);
     SuccessParticle.dSpeedChange = 0.025;
     SuccessParticle.bRandomColor = false;
