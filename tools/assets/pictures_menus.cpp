@@ -230,7 +230,8 @@ static void GenerateMenuTorchGlow(std::vector<strGeneratedPicture>& out)
 
 // ---------------------------------------------------------------------------------------------
 // Survival table: twelve thumbnails of 134 x 100 centred at x 137/312/487/662 and y 112/264/416
-// (the game draws 142 x 108 panels behind them); buttons at y 485..575.
+// (the game draws 142 x 108 panels behind them, and each title 80 px above the centre, in the
+// tiny font); buttons at y 485..575.
 
 static void GenerateSurvivalMenu(std::vector<strGeneratedPicture>& out)
 {
@@ -245,6 +246,10 @@ static void GenerateSurvivalMenu(std::vector<strGeneratedPicture>& out)
     for (double y : YS)
         for (double x : XS)
             Recess(canvas, x - 79, y - 61, 158, 122, 6, 0x0E1530, 0.8, true);
+    // A name plate on each frame's upper edge: the level's title is written across that edge.
+    for (double y : YS)
+        for (double x : XS)
+            Recess(canvas, x - 62, y - 78, 124, 24, 8, 0x1A1008, 0.92, true);
     // Lapis bands between the rows, carved with a running line of signs.
     for (int i = 0; i < 2; i++)
     {
