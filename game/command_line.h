@@ -1,9 +1,8 @@
-// The program's command line: "--help" and "--version" answer on the standard output; the game
+// The program's command line: "--help" (or "-h") and "--version" answer on the standard output; the game
 // itself takes no arguments, so anything else is a mistake shown with the usage.
 #pragma once
 #include <cstdio>
 
-const char* const GAME_VERSION = "1.0.0";
 const int COMMAND_LINE_RUN = -1;     // no arguments: start the game
 const int COMMAND_LINE_USAGE_ERROR = 2;
 

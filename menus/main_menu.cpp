@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "engine/version.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/migawka.h"
 #include "menus/choose_level.h"
@@ -53,7 +54,6 @@ const int AUTHORS_OK = 1;
 const int LIST_SLOTS = 5;
 const int LIST_X1 = 170, LIST_X2 = 630, LIST_Y0 = 67, LIST_STEP = 38, LIST_SLOT_H = 36;
 const int ORDER_BACKGROUND = 100, ORDER_ADDITIVE = 101, ORDER_LIST_PANEL = 104, ORDER_TEXT = 109, ORDER_FADE = 120;
-const char* const GAME_VERSION_TEXT = "ver 1.06";
 // The menu fades in quickly when it starts and slowly out behind the closing shutter.
 const double FADE_IN_SPEED = 6.0, FADE_OUT_SPEED = 0.2;
 // Bottom of the main pages: the maker's logo, the version in the corner, two optional pictures.
@@ -153,6 +153,14 @@ strGameButton* CreateArrow(int x1, int y1, int x2, int y2, const char* szFile)
     p.bCommonTextures = 0;
     p.bParticles = 0;
     return GAMEBUTTON___Create(&p);
+}
+
+// "ver 1.06": the corner text and the log line at start.
+const char* VersionText()
+{
+    static char szText[32];
+    snprintf(szText, sizeof(szText), "ver %s", GAME_VERSION);
+    return szText;
 }
 
 const char* FullScreenKey()
@@ -910,7 +918,7 @@ void MAIN_MENU___Init_1()
         return;
     Console.Print(" ");
     Console.Print("Velmora, a puzzle of falling balls");
-    Console.Print(GAME_VERSION_TEXT);
+    Console.Print(VersionText());
     Console.Print(" ");
     hTlo = MENU_WIDGETS___LoadPicture("menu_tlo_1.bmp", ORDER_BACKGROUND, false, false);
     hTloAdditive = MENU_WIDGETS___LoadPicture("menu_main_additive2.bmp", ORDER_ADDITIVE, true, true);
@@ -945,7 +953,7 @@ void MAIN_MENU___Init_4()
     FadeControl___SetVisibilityCoef(hFadeControl, 0.0);
     FadeControl___SetRenderOrderIndex(hFadeControl, ORDER_FADE);
     hMakerLogo = MENU_WIDGETS___LoadPicture(MAKER_LOGO_FILE, ORDER_TEXT, false, true);
-    MENU_WIDGETS___SetText(&pGameVersion, false, GAME_VERSION_TEXT, ORDER_TEXT);
+    MENU_WIDGETS___SetText(&pGameVersion, false, VersionText(), ORDER_TEXT);
 }
 
 void MAIN_MENU___Init_5()

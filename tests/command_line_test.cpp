@@ -29,9 +29,11 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdoutAnythingElseIsAUsageError)
     } cases[] = {
         {{"velmora"}, COMMAND_LINE_RUN, "", ""},
         {{"velmora", "--help"}, 0, "Usage: velmora", ""},
-        {{"velmora", "--version"}, 0, "velmora 1.", ""},
+        {{"velmora", "--version"}, 0, "velmora 1.06\n", ""},
+        {{"velmora", "-h"}, 0, "Usage: velmora", ""},
         {{"velmora", "-x"}, 2, "", "unknown argument '-x'"},
-        {{"velmora", "--help", "--version"}, 2, "", "Usage: velmora"},
+        {{"velmora", "--help", "--version"}, 2, "", "unknown argument '--version'"},
+        {{"velmora", "--help", "extra"}, 2, "", "unknown argument 'extra'"},
         {{"velmora", ""}, 2, "", "Usage: velmora"},
     };
     for (const auto& c : cases)
