@@ -48,8 +48,12 @@ int CountUnplayed(strGameMusic* pMusic, int iSections)
     return iCount;
 }
 
+// The draw is made even when no section can be chosen (no sound device, no usable file), so the
+// game's random sequence moves on the same way with or without sound and a level plays alike.
 void ChooseNextSection(strGameMusic* pMusic)
 {
+    dMusicActPlaying_Time = 0.0;
+    int r = RANDOM___Next();
     int iSections = Sections();
     int iCount = CountUnplayed(pMusic, iSections);
     if (iCount == 0)
@@ -60,14 +64,13 @@ void ChooseNextSection(strGameMusic* pMusic)
         if (iCount == 0)
             return;
     }
-    int r = RANDOM___Next() % iCount;
+    r %= iCount;
     for (int i = 0; i < iSections; i++)
         if (!bMuzysiaStreamPlayed[i] && GAME_MUSIC___IsOggStreamUsable(pMusic, i) && r-- == 0)
         {
             GAME_MUSIC___SetNextOggStreamToPlay(pMusic, i);
             break;
         }
-    dMusicActPlaying_Time = 0.0;
 }
 } // namespace
 
@@ -117,11 +120,10 @@ void GAMEPLAY_MUSIC___Update()
         dMusicActPlaying_Time = 0.0;
         Music_ActPlaying = 1;
     }
-    // Without sound there is no playing section (-1) and nothing to choose.
+    // Without sound there is no playing section (-1) to mark.
     int iAct = GAME_MUSIC___GetActPlayingOggStream(pMusic);
-    if (iAct < 0 || iAct >= MAX_SECTIONS)
-        return;
-    bMuzysiaStreamPlayed[iAct] = true;
+    if (iAct >= 0 && iAct < MAX_SECTIONS)
+        bMuzysiaStreamPlayed[iAct] = true;
     if (dMusicActPlaying_Time >= NEXT_SECTION_INTERVAL)
         ChooseNextSection(pMusic);
 }

@@ -30,21 +30,24 @@ strSound* hSound[KULKI_SOUND_VOICES];
 double dSoundStartTimes[KULKI_SOUND_VOICES];
 double dAktTime = 0.0;
 
-// A random free voice of the family, else the one started longest ago.
+// The first free voice among six random draws of the family, else the one started longest ago.
+// All six draws are made every time: whether a voice still sounds depends on the sound device
+// and the real time, and must not decide how far the game's random sequence moves.
 int ChooseVoice(strVoiceRange range)
 {
     int iOldest = range.iFirst;
+    int iFree = -1;
     for (int i = 0; i < VOICE_DRAWS; i++)
     {
         int k = RANDOM___Next() % range.iCount + range.iFirst;
-        if (!hSound[k])
+        if (iFree >= 0 || !hSound[k])
             continue;
         if (dSoundStartTimes[k] < dSoundStartTimes[iOldest])
             iOldest = k;
         if (!rIsSoundPlaying(hSound[k]))
-            return k;
+            iFree = k;
     }
-    return iOldest;
+    return iFree >= 0 ? iFree : iOldest;
 }
 
 void StartVoice(strVoiceRange range, double dVolume)

@@ -66,13 +66,18 @@ TEST_F(GameplaySounds, KnocksTakeFreeVoicesThenTheOldestAndCarryTheirGains)
     KULKI_SOUND___Init();
     for (int i = 0; i < KULKI_SOUND_VOICES; i++)
         ASSERT_NE(KULKI_SOUND___GetSound(i), nullptr) << i;
-    // Six knocks drawing six different voices, then two with every voice still sounding.
-    const int draws[] = {0, 1, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 0, 1};
+    // Six knocks whose first draw is a free voice, then two with every voice still sounding.
+    // Every start makes all six draws, free voice or not: how far the game's random sequence
+    // moves must not hang on what the sound device is still playing.
+    const int draws[] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0,
+                         4, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 0, 1};
     RANDOM___SetScript(draws, (int)(sizeof(draws) / sizeof(draws[0])));
     for (int i = 0; i < 8; i++)
     {
         KULKI_SOUND___Update(0.01);
+        const uint64_t uiBefore = RANDOM___DrawCount();
         KULKI_SOUND___KulkaKolizja_StartSound(i < 4 ? 0.86 : 0.92, 0.0);
+        EXPECT_EQ(RANDOM___DrawCount() - uiBefore, 6u) << "knock " << i;
     }
     std::vector<int> voices;
     for (const strStart& s : g_Starts)
@@ -163,11 +168,37 @@ TEST_F(GameplaySounds, ShoutsComeFromABagOfThreeWithTheirPitchAndVolumeRanges)
         EXPECT_GE(s.dPitch, bGreeting ? 1.1 : 0.95);
         EXPECT_LE(s.dPitch, bGreeting ? 1.15 : 1.05);
         if (s.pSound == OKRZYKI___GetSound(0))
+        {
             EXPECT_GE(s.dGain, 0.97);
+        }
         if (bGreeting)
+        {
             EXPECT_LE(s.dGain, 0.7);
+        }
     }
     OKRZYKI___DeInit();
+}
+
+namespace {
+// Draws the music chooser makes over ten seconds of a level, in quarter-second updates.
+uint64_t ChooserDrawsInTenSeconds()
+{
+    Player.ktora_muzysia = 0;
+    GAMEPLAY_MUSIC___Init();
+    const uint64_t uiBefore = RANDOM___DrawCount();
+    GameState.dFrameTime = 0.25;
+    for (int i = 0; i <= 40; i++)
+        GAMEPLAY_MUSIC___Update();
+    GAMEPLAY_MUSIC___StopPlaying();
+    return RANDOM___DrawCount() - uiBefore;
+}
+} // namespace
+
+TEST_F(GameplaySounds, TheChooserDrawsOnceASecondAsItDoesWithoutSound)
+{
+    GAMEPLAY_MUSIC___Load();
+    EXPECT_EQ(ChooserDrawsInTenSeconds(), 10u);
+    GAMEPLAY_MUSIC___Free();
 }
 
 TEST_F(GameplaySounds, SetPlaysEverySectionOnceBeforeAnyRepeats)
@@ -214,14 +245,28 @@ TEST_F(GameplaySounds, LevelStartEndSoundsLoadAndTheBuzzerSitsBelowTheOthers)
     LEVEL_SOUNDS___DeInit();
 }
 
-TEST(GameplayMusic, WithoutSoundTheChooserDoesNothing)
+// Without a sound device nothing plays, but the random sequence moves on as it does with one
+// (a level plays the same either way): the chooser draws once a second, a ball sound six times.
+TEST(GameplayMusic, WithoutSoundNothingPlaysAndTheDrawsStayTheSame)
 {
     Player.ktora_muzysia = 5;
     GAMEPLAY_MUSIC___Init();
     EXPECT_EQ(Player.ktora_muzysia, 0);
     GameState.dFrameTime = 2.0;
     GAMEPLAY_MUSIC___Update();
-    GAMEPLAY_MUSIC___Update();
     EXPECT_EQ(Music_ActPlaying, 1);
-    GAMEPLAY_MUSIC___StopPlaying();
+    EXPECT_EQ(GAMEPLAY_MUSIC___GetMusic(0), nullptr);
+    EXPECT_EQ(ChooserDrawsInTenSeconds(), 10u);
+
+    KULKI_SOUND___Init();
+    void (*const starts[])() = {[] { KULKI_SOUND___KulkaKolizja_StartSound(0.86, 0.0); },
+                                [] { KULKI_SOUND___KulkaZanika_StartSound(0.0, 0.5); },
+                                KULKI_SOUND___KulkaLeciWDol_StartSound};
+    for (auto pfnStart : starts)
+    {
+        const uint64_t uiBefore = RANDOM___DrawCount();
+        pfnStart();
+        EXPECT_EQ(RANDOM___DrawCount() - uiBefore, 6u);
+    }
+    KULKI_SOUND___DeInit();
 }

@@ -200,11 +200,14 @@ protected:
     }
 
     // Runs the driver; the level is shown from frame ~1000 on with these frame times.
-    void Run(const std::string& sOptions, const std::string& sScript, const std::string& sName)
+    // sEnv: variables set for the driver alone ("NAME=value ...").
+    void Run(const std::string& sOptions, const std::string& sScript, const std::string& sName,
+             const std::string& sEnv = "")
     {
         const std::string sScriptPath = sWork + "/" + sName + ".txt";
         std::ofstream(sScriptPath) << sScript;
-        std::string sCmd = "cd '" + sWork + "' && '" + sBuild + "/velmora-replay' " + sOptions + " '" + sScriptPath + "'";
+        std::string sCmd = "cd '" + sWork + "' && " + sEnv + " '" + sBuild + "/velmora-replay' " + sOptions + " '" +
+                           sScriptPath + "'";
         EXPECT_EQ(system(sCmd.c_str()), 0) << sCmd;
     }
 
@@ -518,4 +521,59 @@ TEST_F(ReplayTest, AFirstSessionGoesFromTheNameEntryThroughALevelBackToTheMenuAn
     EXPECT_TRUE(bProfile);
     for (const char* szFile : {"active_player.cfg", "volume.cfg", "fullscreen.cfg"})
         EXPECT_TRUE(std::filesystem::exists(sHome + "/Velmora/" + szFile)) << szFile;
+}
+
+// "" when the texts are equal, else the first line where they part, from both.
+std::string FirstDifferentLine(const std::string& a, const std::string& b)
+{
+    std::istringstream ia(a), ib(b);
+    std::string la, lb;
+    for (int n = 1;; n++)
+    {
+        const bool bA = (bool)std::getline(ia, la), bB = (bool)std::getline(ib, lb);
+        if (!bA && !bB)
+            return "";
+        if (bA != bB || la != lb)
+            return "line " + std::to_string(n) + ":\n" + (bA ? la : "(end)") + "\n" + (bB ? lb : "(end)");
+    }
+}
+
+// Ball sounds, shouts and the music's choice of its next section draw from the game's random
+// sequence too, and with a sound device they run against the device's own clock. The same
+// script must still play the same game: level 1 won by the autoplayer, the goddess scene, then
+// level 2, once on OpenAL's null device and once with no device at all.
+TEST_F(ReplayTest, ALevelPlaysTheSameWithAndWithoutASoundDevice)
+{
+    const int frames[] = {iLevelShown + 400, iLevelShown + 1300};
+    const struct
+    {
+        const char* szName;
+        const char* szDrivers;
+        bool bDevice;
+    } runs[] = {{"device", "null", true}, {"nodevice", "nosuchdriver", false}};
+    std::string sDumps[2][2];
+    for (int r = 0; r < 2; r++)
+    {
+        const std::string sHome = sWork + "/home_" + runs[r].szName;
+        std::ostringstream s;
+        s << "at 600 autoplay on\n";
+        for (int f : frames)
+            s << "at " << f << " dump " << runs[r].szName << f << ".json\n";
+        Run("--seed 3 --dt 0.05 --level 1 --data '" + sHome + "'", s.str(), runs[r].szName,
+            std::string("ALSOFT_DRIVERS=") + runs[r].szDrivers);
+        std::ifstream log(sHome + "/Velmora/raport.txt");
+        std::string sLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(sLog.find("sound init failed") == std::string::npos, runs[r].bDevice) << runs[r].szName;
+        for (int i = 0; i < 2; i++)
+            sDumps[r][i] = ReadDump(runs[r].szName + std::to_string(frames[i])).sText;
+    }
+    // The first dump is in level 1's play, the second in level 2's.
+    for (int i = 0; i < 2; i++)
+    {
+        const strDump d{sDumps[0][i]};
+        ASSERT_EQ(d.Int("level"), i + 1) << d.sText;
+        ASSERT_EQ(d.Int("GameOver"), GRA_TRWA) << d.sText;
+        EXPECT_FALSE(d.Balls().empty());
+        EXPECT_EQ(FirstDifferentLine(sDumps[0][i], sDumps[1][i]), "") << "frame " << frames[i];
+    }
 }
