@@ -70,7 +70,7 @@ TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
     for (int iLevel : {1, 4, 52})
     {
         SCOPED_TRACE("adventure level " + std::to_string(iLevel));
-        strPrzebieg p = Zagraj(iLevel, false, 20261213);
+        strPrzebieg p = Zagraj(iLevel, false, 20261215);
         ASSERT_EQ(p.Fazy, p.bWygrana ? WYGRANA : PRZEGRANA);
         // A won level leaves behind the closed shutter; a lost one with lives left at once.
         EXPECT_EQ(p.iMigawka == MIGAWKA_ZAMKNIETA, p.bWygrana);

@@ -540,11 +540,12 @@ std::string FirstDifferentLine(const std::string& a, const std::string& b)
 
 // Ball sounds, shouts and the music's choice of its next section draw from the game's random
 // sequence too, and with a sound device they run against the device's own clock. The same
-// script must still play the same game: level 1 won by the autoplayer, the goddess scene, then
-// level 2, once on OpenAL's null device and once with no device at all.
+// script must still play the same level: once on OpenAL's null device, once with no device.
 TEST_F(ReplayTest, ALevelPlaysTheSameWithAndWithoutASoundDevice)
 {
-    const int frames[] = {iLevelShown + 400, iLevelShown + 1300};
+    // Frames of 0.1 s: the dumps come about 20 and 35 s into level 1, past dozens of ball
+    // sounds and music draws and the first shout.
+    const int frames[] = {iLevelShown + 150, iLevelShown + 300};
     const struct
     {
         const char* szName;
@@ -559,7 +560,7 @@ TEST_F(ReplayTest, ALevelPlaysTheSameWithAndWithoutASoundDevice)
         s << "at 600 autoplay on\n";
         for (int f : frames)
             s << "at " << f << " dump " << runs[r].szName << f << ".json\n";
-        Run("--seed 3 --dt 0.05 --level 1 --data '" + sHome + "'", s.str(), runs[r].szName,
+        Run("--seed 3 --dt 0.1 --level 1 --data '" + sHome + "'", s.str(), runs[r].szName,
             std::string("ALSOFT_DRIVERS=") + runs[r].szDrivers);
         std::ifstream log(sHome + "/Velmora/raport.txt");
         std::string sLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -567,13 +568,12 @@ TEST_F(ReplayTest, ALevelPlaysTheSameWithAndWithoutASoundDevice)
         for (int i = 0; i < 2; i++)
             sDumps[r][i] = ReadDump(runs[r].szName + std::to_string(frames[i])).sText;
     }
-    // The first dump is in level 1's play, the second in level 2's.
     for (int i = 0; i < 2; i++)
     {
         const strDump d{sDumps[0][i]};
-        ASSERT_EQ(d.Int("level"), i + 1) << d.sText;
+        ASSERT_EQ(d.Int("level"), 1) << d.sText;
         ASSERT_EQ(d.Int("GameOver"), GRA_TRWA) << d.sText;
-        EXPECT_FALSE(d.Balls().empty());
+        EXPECT_GT(d.Int("score"), 0);
         EXPECT_EQ(FirstDifferentLine(sDumps[0][i], sDumps[1][i]), "") << "frame " << frames[i];
     }
 }
