@@ -16,6 +16,12 @@ bool g_bOverride = false;
 strPlatformInput g_Override;
 
 const int REPLACEMENT_CHARACTER = 0xFFFD;
+const int KEY_MOUSE_LEFT = 1, KEY_MOUSE_RIGHT = 2;
+
+// Keys and buttons that went down since the last read. A touchpad tap or a quick key press can
+// go down and up again between two frames; the devices' state alone would never show it, so the
+// next read reports it down once.
+unsigned char g_ucPressedSinceRead[256];
 
 struct strScancodeKey
 {
@@ -71,6 +77,8 @@ void ReadKeyboard(strPlatformInput* pOut)
         if (vk > 0)
             pOut->ucKeys[vk] = 1;
     }
+    for (int vk = 0; vk < 256; vk++)
+        pOut->ucKeys[vk] |= g_ucPressedSinceRead[vk];
     // The generic modifier codes are down when either side is.
     pOut->ucKeys[VK_SHIFT] = pOut->ucKeys[160] | pOut->ucKeys[161];
     pOut->ucKeys[VK_CONTROL] = pOut->ucKeys[162] | pOut->ucKeys[163];
@@ -94,14 +102,29 @@ void ReadMouse(strPlatformInput* pOut)
     else
         uiButtons = SDL_GetMouseState(&iX, &iY);
     PLATFORM_WINDOW___WindowToBackBuffer(iX, iY, &pOut->iMouseX, &pOut->iMouseY);
-    pOut->bMouseLeft = (uiButtons & SDL_BUTTON_LMASK) != 0;
-    pOut->bMouseRight = (uiButtons & SDL_BUTTON_RMASK) != 0;
-    pOut->ucKeys[1] = pOut->bMouseLeft ? 1 : 0;
-    pOut->ucKeys[2] = pOut->bMouseRight ? 1 : 0;
+    pOut->bMouseLeft = (uiButtons & SDL_BUTTON_LMASK) != 0 || g_ucPressedSinceRead[KEY_MOUSE_LEFT];
+    pOut->bMouseRight = (uiButtons & SDL_BUTTON_RMASK) != 0 || g_ucPressedSinceRead[KEY_MOUSE_RIGHT];
+    pOut->ucKeys[KEY_MOUSE_LEFT] = pOut->bMouseLeft ? 1 : 0;
+    pOut->ucKeys[KEY_MOUSE_RIGHT] = pOut->bMouseRight ? 1 : 0;
+}
+
+void RememberPress(int vk)
+{
+    if (vk > 0 && vk < 256)
+        g_ucPressedSinceRead[vk] = 1;
+}
+
+void HandleMouseDown(const SDL_MouseButtonEvent& e)
+{
+    if (e.button == SDL_BUTTON_LEFT)
+        RememberPress(KEY_MOUSE_LEFT);
+    else if (e.button == SDL_BUTTON_RIGHT)
+        RememberPress(KEY_MOUSE_RIGHT);
 }
 
 void HandleKeyDown(const SDL_KeyboardEvent& e)
 {
+    RememberPress(PLATFORM_INPUT___VirtualKeyOfScancode(e.keysym.scancode));
     int iCode = BufferedCodeOfScancode(e.keysym.scancode);
     if (iCode && g_pfnKeyCode)
         g_pfnKeyCode(iCode);
@@ -173,6 +196,9 @@ void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut)
         case SDL_KEYDOWN:
             HandleKeyDown(e.key);
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            HandleMouseDown(e.button);
+            break;
         case SDL_TEXTINPUT:
             HandleTextInput(e.text.text);
             break;
@@ -199,6 +225,7 @@ void PLATFORM_INPUT___Read(strPlatformInput* pOut)
         return;
     ReadKeyboard(pOut);
     ReadMouse(pOut);
+    memset(g_ucPressedSinceRead, 0, sizeof(g_ucPressedSinceRead));
 }
 
 void PLATFORM_INPUT___SetOverride(const strPlatformInput* p)

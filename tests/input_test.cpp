@@ -1,6 +1,9 @@
 #include "data/localization.h"
 #include "engine/input.h"
 #include "platform/events.h"
+#include "platform/key_codes.h"
+#include "platform/platform_sdl.h"
+#include "platform/window.h"
 #include "test_log.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +139,40 @@ TEST(Input, LineGetPoints)
     EXPECT_EQ(std::vector<int>(pts, pts + n), (std::vector<int>{2, 3, 1, 2, 1, 1, 0, 0}));
     rLineGetPoints(0, 0, 100, 0, 5, pts, &n); // the limit never splits a point
     EXPECT_EQ(n, 4);
+}
+
+// A touchpad tap or a quick key press can go down and up between two frames: the next read
+// still shows it down, once, so the button under the tap is clicked and the key is seen.
+TEST(Input, APressThatEndsBetweenTwoReadsIsSeenDownOnce)
+{
+    ASSERT_TRUE(PLATFORM_WINDOW___Create(800, 600, false, "input test"));
+    const Uint32 uiWindow = SDL_GetWindowID(PLATFORM___Window());
+    SDL_Event e;
+    for (Uint32 uiType : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+    {
+        SDL_zero(e);
+        e.type = uiType;
+        e.button.windowID = uiWindow;
+        e.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&e);
+    }
+    for (Uint32 uiType : {SDL_KEYDOWN, SDL_KEYUP})
+    {
+        SDL_zero(e);
+        e.type = uiType;
+        e.key.windowID = uiWindow;
+        e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        SDL_PushEvent(&e);
+    }
+    PLATFORM_EVENTS___Pump(nullptr);
+    rClearKeyboardInputCharacters();
+
+    strPlatformInput first, second;
+    PLATFORM_INPUT___Read(&first);
+    PLATFORM_INPUT___Read(&second);
+    EXPECT_TRUE(first.bMouseLeft);
+    EXPECT_EQ(first.ucKeys[VK_RETURN], 1);
+    EXPECT_FALSE(second.bMouseLeft);
+    EXPECT_EQ(second.ucKeys[VK_RETURN], 0);
+    PLATFORM_WINDOW___Destroy();
 }
