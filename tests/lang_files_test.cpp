@@ -117,10 +117,11 @@ const strTextPlace TEXT_PLACES[] = {
     {"click_here_to_change_user", FONT_TINY, 576},
     {"play", FONT_SMALL, 276}, // also the help screen's button
     {"music_volume", FONT_SMALL, 296}, {"sounds_volume", FONT_SMALL, 296},
-    {"options_back_to_main_menu", FONT_SMALL, 516}, {"go_to_main_menu", FONT_SMALL, 516},
+    {"options_back_to_main_menu", FONT_SMALL, 516},
+    {"go_to_main_menu", FONT_SMALL, 420}, // clear of the plate's end ornaments
     {"continue_game", FONT_SMALL, 516},
     {"create_new", FONT_SMALL, 456}, {"rename", FONT_SMALL, 306}, {"delete", FONT_SMALL, 306},
-    {"back_to_main_menu", FONT_TINY, 216}, {"play_intro_again", FONT_TINY, 276}, {"play_ending", FONT_TINY, 376},
+    {"back_to_main_menu", FONT_TINY, 170}, {"play_intro_again", FONT_TINY, 276}, {"play_ending", FONT_TINY, 376},
     {"adventure", FONT_SMALL, 396}, {"survival", FONT_SMALL, 396},
     {"play_through_more_and_more_difficult_levels", FONT_TINY, 756}, {"play_as_long_as_you_can", FONT_TINY, 756},
     {"continue_from_save", FONT_TINY, 376}, {"new_game", FONT_TINY, 376}, {"cancel", FONT_SMALL, 276},
