@@ -29,6 +29,10 @@ std::mutex rGetCurrentTimeSemaphor;
 bool g_bQuitRequested = false;
 const strGameInterface* g_pGame = nullptr;
 
+// Without focus nothing in the game moves (no clock, no input), so the picture drawn at the
+// first unfocused frame stays right: it is drawn again only when the window loses it.
+bool g_bStillPictureShown = false;
+
 // The frame clock's sources besides the real one (drivers and tests).
 double g_dFixedFrameTime = 0.0;
 double g_dFixedClock = 0.0;
@@ -221,17 +225,23 @@ bool ENGINE_RunFrame()
     switch (ENGINE_Update())
     {
     case ENGINE_FRAME_FOCUSED:
+        g_bStillPictureShown = false;
         CallGame(&strGameInterface::pfnUpdate);
         CallGame(&strGameInterface::pfnRender);
         ENGINE_Render();
         break;
     case ENGINE_FRAME_OUT_OF_FOCUS:
-        // The picture keeps being drawn; clock, input and sprite list stand still.
+        // Clock, input and sprite list stand still; the music and the sound pause still run.
         CallGame(&strGameInterface::pfnUpdateOutOfFocus);
-        CallGame(&strGameInterface::pfnRender);
-        ENGINE_Render();
+        if (!g_bStillPictureShown || events.bPictureLost)
+        {
+            CallGame(&strGameInterface::pfnRender);
+            ENGINE_Render();
+            g_bStillPictureShown = true;
+        }
         break;
     default:
+        g_bStillPictureShown = false;
         CallGame(&strGameInterface::pfnUpdateOutOfFocus);
         // Nothing can be shown: give the processor back until something happens.
         PLATFORM_PACING___WaitForEvents(NOT_DRAWABLE_WAIT_MS);

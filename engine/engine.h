@@ -66,7 +66,9 @@ void ENGINE_DeInit();
 void rSetWindowTitle(const char* szText);
 
 // One pass of the frame loop: handles pending window events, then updates and draws one frame
-// as the window's focus allows. False once the game was asked to quit.
+// as the window's focus allows. Without focus the picture is drawn once and then again only
+// when the window loses it (uncovered, resized, renderer reset). False once the game was asked
+// to quit.
 bool ENGINE_RunFrame();
 // The end of the program after the loop: the game's shutdown, a last black frame, the engine's.
 void ENGINE_Shutdown();

@@ -153,6 +153,18 @@ void HandleWindowEvent(const SDL_WindowEvent& e, strPlatformEvents* pOut)
     case SDL_WINDOWEVENT_CLOSE:
         pOut->bQuitRequested = true;
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        pOut->bPictureLost = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        PLATFORM_WINDOW___NoteFocus(e.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
     default:
         break;
     }
@@ -163,6 +175,7 @@ void strPlatformEvents::Init()
 {
     bQuitRequested = false;
     bMaximiseRequested = false;
+    bPictureLost = false;
 }
 
 void strPlatformInput::Init()
@@ -204,6 +217,10 @@ void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut)
             break;
         case SDL_RENDER_DEVICE_RESET:
             PLATFORM_WINDOW___RecoverRenderer();
+            pOut->bPictureLost = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            pOut->bPictureLost = true;
             break;
         default:
             break;

@@ -7,6 +7,9 @@ struct strPlatformEvents
 {
     bool bQuitRequested;     // close box, Alt+F4, SIGTERM or SIGINT
     bool bMaximiseRequested; // the desktop asked to maximise the window: the game goes full screen
+    // The window lost the picture it showed (uncovered, shown again, resized, moved to another
+    // display, or the renderer's targets were reset): the frame must be drawn again.
+    bool bPictureLost;
     void Init();
 };
 

@@ -19,6 +19,8 @@ SDL_Texture* g_pBackBuffer = nullptr;
 int g_iWidth = 0;
 int g_iHeight = 0;
 bool g_bRendererLost = false;
+// Headless drivers only: the last focus change reported for the window.
+bool g_bHeadlessFocused = true;
 
 void LogSdlError(const char* szWhat)
 {
@@ -195,6 +197,7 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
         return false;
     }
     g_bRendererLost = false;
+    g_bHeadlessFocused = true;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(g_pRenderer, &info) == 0)
         PLATFORM_LOG___Printf("Renderer: %s (video driver %s)", info.name, SDL_GetCurrentVideoDriver());
@@ -278,8 +281,16 @@ bool PLATFORM_WINDOW___HasFocus()
 {
     if (!g_pWindow)
         return false;
-    // Headless video drivers have no keyboard focus at all: their only window counts as focused.
-    return IsHeadlessDriver() || SDL_GetKeyboardFocus() == g_pWindow;
+    // Headless video drivers have no keyboard focus at all: their only window counts as
+    // focused unless a reported focus change says otherwise.
+    if (IsHeadlessDriver())
+        return g_bHeadlessFocused;
+    return SDL_GetKeyboardFocus() == g_pWindow;
+}
+
+void PLATFORM_WINDOW___NoteFocus(bool bFocused)
+{
+    g_bHeadlessFocused = bFocused;
 }
 
 bool PLATFORM_WINDOW___IsDrawable()

@@ -19,6 +19,9 @@ bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen);
 bool PLATFORM_WINDOW___IsFullScreen();
 // The window has the keyboard focus.
 bool PLATFORM_WINDOW___HasFocus();
+// A focus change the window system reported (the event pump passes it on). Drivers without a
+// desktop have no keyboard focus to ask: their window is focused unless told otherwise here.
+void PLATFORM_WINDOW___NoteFocus(bool bFocused);
 // False while nothing can be shown: minimised or hidden, or the renderer was lost.
 bool PLATFORM_WINDOW___IsDrawable();
 // Makes the back buffer the render target and clears it to opaque black.
