@@ -28,6 +28,12 @@
 // back to the disk, relative to the working folder, which the entry makes the program's own.
 // Packs load in slices (a cursor in strFragmentLoadingState) so the loading screen moves while
 // data02 and data03 are read; the contents of an entry are inverted when its last byte is in.
+// A pack can also be loaded on demand: the same walk, slice for slice with the same progress,
+// records each entry's place in the pack instead of reading its contents, and a lookup reads
+// the file from the pack each time. The pack stays open (a second handle, beside the walk's)
+// until its last entry is freed, so a pack replaced on disk meanwhile is read as it was loaded.
+// The loading screen reads data02 this way: its files are read once or twice while the modules
+// are made and then let go of, so its 27 MB never sit in memory beside data03.
 // The packs are written by the asset tools (tools/pack_builder), never by the game.
 #include "engine/file_system.h"
 
@@ -49,12 +55,31 @@ strFragmentLoadingState FragmentLoadingS;
 
 static const char* const ELEMENT_DATA_LABEL = "FileSystem_Elements[i].data";
 
+// A pack whose entries are read from disk when asked for. Its users are its entries in the
+// table plus the load walking through it; the last one to go closes it.
+struct strOnDemandPack
+{
+    FILE* pFile;
+    int iUsers;
+    void Init();
+};
+static const int ON_DEMAND_PACKS = 4;
+static strOnDemandPack g_OnDemandPacks[ON_DEMAND_PACKS];
+
+void strOnDemandPack::Init()
+{
+    pFile = nullptr;
+    iUsers = 0;
+}
+
 void strFileSystemElement::Init()
 {
     szName[0] = 0;
     szPackName[0] = 0;
     iSize = 0;
     data = nullptr;
+    iPackFile = -1;
+    iPackOffset = 0;
 }
 
 void strFragmentLoadingState::Init()
@@ -67,6 +92,7 @@ void strFragmentLoadingState::Init()
     iLoadedBytes = 0;
     iActSlot = -1;
     iDataStart = 0;
+    iOnDemandPack = -1;
 }
 
 static void LogBlock(const char* szMessage, const char* szDetail1, const char* szDetail2)
@@ -78,6 +104,61 @@ static void LogBlock(const char* szMessage, const char* szDetail1, const char* s
     if (szDetail2)
         Console.Print(szDetail2);
     Console.Print(" ");
+}
+
+// ---------------------------------------------------------------- packs read on demand
+
+static int OpenOnDemandPack(const char* szPackName)
+{
+    for (int i = 0; i < ON_DEMAND_PACKS; i++)
+    {
+        if (g_OnDemandPacks[i].pFile)
+            continue;
+        g_OnDemandPacks[i].pFile = fopen(szPackName, "rb");
+        if (!g_OnDemandPacks[i].pFile)
+            return -1;
+        g_OnDemandPacks[i].iUsers = 1;
+        return i;
+    }
+    return -1;
+}
+
+static void ReleaseOnDemandPack(int i)
+{
+    if (i < 0 || i >= ON_DEMAND_PACKS || !g_OnDemandPacks[i].pFile)
+        return;
+    if (--g_OnDemandPacks[i].iUsers > 0)
+        return;
+    fclose(g_OnDemandPacks[i].pFile);
+    g_OnDemandPacks[i].Init();
+}
+
+static void CloseAllOnDemandPacks()
+{
+    for (strOnDemandPack& p : g_OnDemandPacks)
+    {
+        if (p.pFile)
+            fclose(p.pFile);
+        p.Init();
+    }
+}
+
+static void InvertBytes(unsigned char* b, int n)
+{
+    for (int i = 0; i < n; i++)
+        b[i] = (unsigned char)~b[i];
+}
+
+static bool ReadFromOnDemandPack(const strFileSystemElement& e, void* pBuffer, int n)
+{
+    FILE* f = (e.iPackFile >= 0 && e.iPackFile < ON_DEMAND_PACKS) ? g_OnDemandPacks[e.iPackFile].pFile : nullptr;
+    if (f && fseek(f, e.iPackOffset, SEEK_SET) == 0 && fread(pBuffer, 1, (size_t)n, f) == (size_t)n)
+    {
+        InvertBytes(static_cast<unsigned char*>(pBuffer), n);
+        return true;
+    }
+    LogBlock("ERROR in Laduj_Plik(): the file could not be read from its pack!", e.szPackName, e.szName);
+    return false;
 }
 
 // ---------------------------------------------------------------- data folder
@@ -116,6 +197,7 @@ void rFileSystem___Init()
     for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
         FileSystem_Elements[i].Init();
     FragmentLoadingS.Init();
+    CloseAllOnDemandPacks();
 
     char szFailed[ENGINE_PATH_SIZE];
     bool bUserFolder = rFileSystem___ChooseDataFolder(szFailed, sizeof(szFailed));
@@ -148,6 +230,7 @@ void rFileSystem___DeInit()
     rFileSystem___FinishFragmentLoadingFromPackFile(&FragmentLoadingS);
     for (int i = 0; i < FILE_SYSTEM_MAX_ELEMENTS; i++)
         rFileSystem___FreeResourceSlot(i);
+    CloseAllOnDemandPacks(); // also those of loads left half-way
 }
 
 // ---------------------------------------------------------------- lookup
@@ -208,9 +291,10 @@ bool Laduj_Plik(const char* szName, void* pBuffer, int n)
     if (i < 0)
         return rFileSystem___Laduj_Plik(szName, pBuffer, n);
     const strFileSystemElement& e = FileSystem_Elements[i];
+    const int iCopied = n < e.iSize ? n : e.iSize;
     if (!e.data)
-        return false;
-    memcpy(pBuffer, e.data, (size_t)(n < e.iSize ? n : e.iSize));
+        return ReadFromOnDemandPack(e, pBuffer, iCopied);
+    memcpy(pBuffer, e.data, (size_t)iCopied);
     return true;
 }
 
@@ -232,7 +316,9 @@ void rFileSystem___FreeResourceSlot(int i)
     strFileSystemElement& e = FileSystem_Elements[i];
     if (e.data)
         rMEMORY_SYSTEM___delete(&e.data);
+    const int iPackFile = e.iPackFile;
     e.Init();
+    ReleaseOnDemandPack(iPackFile);
 }
 
 void rFileSystem___FreeAllResourcesFromPackFile(const char* szPackName)
@@ -245,12 +331,6 @@ void rFileSystem___FreeAllResourcesFromPackFile(const char* szPackName)
 }
 
 // ---------------------------------------------------------------- pack reading
-
-static void InvertBytes(unsigned char* b, int n)
-{
-    for (int i = 0; i < n; i++)
-        b[i] = (unsigned char)~b[i];
-}
 
 static bool ReadInt32(FILE* f, int32_t* pValue)
 {
@@ -347,11 +427,12 @@ static void BeginNextEntry(strFragmentLoadingState* s)
         }
         if (iSize == 0)
             continue;
+        const bool bOnDemand = s->iOnDemandPack >= 0;
         int iSlot = FindFreeSlot();
         unsigned char* pData = nullptr;
-        if (iSlot >= 0)
+        if (iSlot >= 0 && !bOnDemand)
             pData = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(iSize, ELEMENT_DATA_LABEL));
-        if (!pData)
+        if (iSlot < 0 || (!bOnDemand && !pData))
         {
             fseek(s->pFile, iSize, SEEK_CUR);
             continue;
@@ -364,11 +445,17 @@ static void BeginNextEntry(strFragmentLoadingState* s)
         e.data = pData;
         s->iActSlot = iSlot;
         s->iDataStart = (int)ftell(s->pFile);
+        if (bOnDemand)
+        {
+            e.iPackFile = s->iOnDemandPack;
+            e.iPackOffset = s->iDataStart;
+            g_OnDemandPacks[s->iOnDemandPack].iUsers++;
+        }
         return;
     }
 }
 
-void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s)
+static void StartPackLoad(const char* szPackName, strFragmentLoadingState* s, bool bOnDemand)
 {
     if (!s)
         return;
@@ -384,9 +471,35 @@ void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strF
     }
     s->bActive = true;
     snprintf(s->szPackName, sizeof(s->szPackName), "%s", szPackName);
+    if (bOnDemand)
+    {
+        s->iOnDemandPack = OpenOnDemandPack(szPackName);
+        if (s->iOnDemandPack < 0)
+            LogBlock("INTERNAL ERROR in rFileSystem(): no room to keep the pack open, its files are read in whole!",
+                     "Problematic file name:", szPackName);
+    }
     if (s->iPackSize < 1)
         LogPackDamage(s, 0, "the pack is empty");
     BeginNextEntry(s);
+}
+
+void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s)
+{
+    StartPackLoad(szPackName, s, false);
+}
+
+void rFileSystem___StartFragmentLoadingFromPackFileOnDemand(const char* szPackName, strFragmentLoadingState* s)
+{
+    StartPackLoad(szPackName, s, true);
+}
+
+// Moves the walk over the next iWanted bytes of the current entry: into its contents, or past
+// them when the entry is read on demand.
+static bool TakeContents(strFragmentLoadingState* s, strFileSystemElement& e, int iOffset, int iWanted)
+{
+    if (s->iOnDemandPack >= 0)
+        return fseek(s->pFile, iWanted, SEEK_CUR) == 0;
+    return fread(e.data + iOffset, 1, (size_t)iWanted, s->pFile) == (size_t)iWanted;
 }
 
 void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int iMaxBytes)
@@ -399,7 +512,7 @@ void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int i
     int iOffset = (int)(ftell(s->pFile) - s->iDataStart);
     int iRemaining = e.iSize - iOffset;
     int iWanted = iRemaining > iMaxBytes ? iMaxBytes : iRemaining;
-    if (iOffset < 0 || iWanted < 0 || fread(e.data + iOffset, 1, (size_t)iWanted, s->pFile) != (size_t)iWanted)
+    if (iOffset < 0 || iWanted < 0 || !TakeContents(s, e, iOffset, iWanted))
     {
         LogPackDamage(s, s->iDataStart + (iOffset > 0 ? iOffset : 0), "an entry's contents are cut off");
         EndPackLoad(s);
@@ -408,7 +521,8 @@ void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int i
     s->iLoadedBytes += iWanted;
     if (iWanted == iRemaining)
     {
-        InvertBytes(e.data, e.iSize);
+        if (e.data)
+            InvertBytes(e.data, e.iSize);
         BeginNextEntry(s);
     }
 }
@@ -440,6 +554,8 @@ void rFileSystem___FinishFragmentLoadingFromPackFile(strFragmentLoadingState* s)
         fclose(s->pFile);
     s->pFile = nullptr;
     s->bDone = true;
+    ReleaseOnDemandPack(s->iOnDemandPack); // the walk's hold on it; its entries keep it open
+    s->iOnDemandPack = -1;
 }
 
 void rFileSystem___LoadResourcesFromPackFile(const char* szPackName)

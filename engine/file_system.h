@@ -15,7 +15,9 @@ struct strFileSystemElement
     char szName[FILE_SYSTEM_NAME_SIZE];         // empty = free entry
     char szPackName[FILE_SYSTEM_PACK_NAME_SIZE]; // pack the entry came from; empty for loose files
     int iSize;
-    unsigned char* data; // plain contents once the entry is complete
+    unsigned char* data; // plain contents once the entry is complete; null for a file read on demand
+    int iPackFile;       // on demand: which open pack its contents are read from, else -1
+    int iPackOffset;     // on demand: where its contents begin in that pack
     void Init();
 };
 
@@ -29,6 +31,7 @@ struct strFragmentLoadingState
     int iLoadedBytes; // content bytes read so far (entry headers not counted)
     int iActSlot;     // entry receiving the current contents, -1 when none
     int iDataStart;   // file position where the current entry's contents begin
+    int iOnDemandPack; // the open pack its entries are read from on demand, -1 when they are read in whole
     void Init();
 };
 
@@ -50,7 +53,8 @@ bool rFileSystem___LogFolder(char* szOut, size_t uiSize);
 
 // Size of a resident file, else of the disk file (0 when missing); the one size query of the game.
 int Oblicz_Wielkosc_Pliku(const char* szName);
-// Copies min(n, size) bytes of a resident file, else reads exactly n bytes from disk.
+// Copies min(n, size) bytes of a resident file (reading them from its pack when it is kept there),
+// else reads exactly n bytes from disk.
 bool Laduj_Plik(const char* szName, void* pBuffer, int n);
 // Disk-only versions of the two above (loose-file loading and the pack tools).
 int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath);
@@ -60,6 +64,11 @@ int rFileSystem___FindResource(const char* szName);
 
 // Incremental pack loading, so the loading screen keeps moving while a pack is read.
 void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s);
+// The same walk through the pack, slice for slice with the same progress, but the table learns
+// only each file's name, size and place: its contents are read from the pack (kept open until
+// its last file is freed) whenever it is asked for. For a pack whose files are read once while
+// the game's modules are made and then let go of, so its bytes are never all in memory.
+void rFileSystem___StartFragmentLoadingFromPackFileOnDemand(const char* szPackName, strFragmentLoadingState* s);
 void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int iMaxBytes);
 bool rFileSystem___IsFragmentLoadingDone(const strFragmentLoadingState* s);
 double rFileSystem___FragmentLoadingCoef(const strFragmentLoadingState* s);

@@ -32,7 +32,9 @@ bool GAME_Load_And_Init()
     }
     if (LoadingIteration == LOADING_START_DATA02)
     {
-        rFileSystem___StartFragmentLoadingFromPackFile("data02.dat", &FragmentLoadingS);
+        // data02 is freed once the modules are made: its files are read from the pack as they
+        // are asked for, so they never sit in memory beside data03.
+        rFileSystem___StartFragmentLoadingFromPackFileOnDemand("data02.dat", &FragmentLoadingS);
         LoadingIteration = LOADING_DATA02;
         return true;
     }

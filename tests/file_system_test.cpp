@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,38 @@ std::vector<unsigned char> ResidentBytes(const char* name)
     if (n > 0 && !Laduj_Plik(name, v.data(), n))
         v.clear();
     return v;
+}
+
+// Open file descriptors of this process: a pack read on demand must be closed with its last file.
+int OpenFiles()
+{
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        n += entry.is_symlink() ? 1 : 0;
+    return n;
+}
+
+void StartLoad(const std::string& pack, strFragmentLoadingState* s, bool bOnDemand)
+{
+    if (bOnDemand)
+        rFileSystem___StartFragmentLoadingFromPackFileOnDemand(pack.c_str(), s);
+    else
+        rFileSystem___StartFragmentLoadingFromPackFile(pack.c_str(), s);
+}
+
+// Loads the pack to its end in slices; the progress after every slice.
+std::vector<double> LoadInSlices(const std::string& pack, int slice, bool bOnDemand)
+{
+    std::vector<double> progress;
+    strFragmentLoadingState s;
+    StartLoad(pack, &s, bOnDemand);
+    while (!rFileSystem___IsFragmentLoadingDone(&s) && progress.size() < 100000)
+    {
+        rFileSystem___FragmentLoadingFromPackFile(&s, slice);
+        progress.push_back(rFileSystem___FragmentLoadingCoef(&s));
+    }
+    rFileSystem___FinishFragmentLoadingFromPackFile(&s);
+    return progress;
 }
 
 int ResidentCount()
@@ -84,30 +117,34 @@ TEST_F(FileSystemTest, PackLayoutIsInvertedNameAndSize)
     EXPECT_EQ(TEST_FILES___Read(pack), expected);
 }
 
-TEST_F(FileSystemTest, WholeAndEverySliceSizeGiveTheSameFiles)
+TEST_F(FileSystemTest, WholeAndEverySliceSizeGiveTheSameFilesAlsoOnDemand)
 {
     std::string pack = BuildPack("data07.dat");
+    const int iOpenBefore = OpenFiles();
     for (int slice : {1, 2, 3, 7, 999, 1000, 1001, 65536})
     {
         SCOPED_TRACE(slice);
-        strFragmentLoadingState s;
-        rFileSystem___StartFragmentLoadingFromPackFile(pack.c_str(), &s);
-        double dLast = 0.0;
-        int iCalls = 0;
-        while (!rFileSystem___IsFragmentLoadingDone(&s) && iCalls++ < 100000)
+        std::vector<double> resident;
+        for (bool bOnDemand : {false, true})
         {
-            rFileSystem___FragmentLoadingFromPackFile(&s, slice);
-            double d = rFileSystem___FragmentLoadingCoef(&s);
-            EXPECT_GE(d, dLast);
-            dLast = d;
+            SCOPED_TRACE(bOnDemand ? "on demand" : "resident");
+            std::vector<double> progress = LoadInSlices(pack, slice, bOnDemand);
+            ASSERT_FALSE(progress.empty());
+            EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+            EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+            if (bOnDemand)
+            {
+                EXPECT_EQ(progress, resident); // the loading bar moves exactly as before
+                EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0); // no file's contents are held
+            }
+            resident = progress;
+            EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
+            EXPECT_EQ(ResidentBytes("b.TXT"), std::vector<unsigned char>({'x', 'y', 'z'}));
+            EXPECT_EQ(ResidentCount(), 2); // the empty file is not stored
+            rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
+            EXPECT_EQ(ResidentCount(), 0);
+            EXPECT_EQ(OpenFiles(), iOpenBefore);
         }
-        EXPECT_DOUBLE_EQ(rFileSystem___FragmentLoadingCoef(&s), 1.0);
-        rFileSystem___FinishFragmentLoadingFromPackFile(&s);
-        EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1));
-        EXPECT_EQ(ResidentBytes("b.TXT"), std::vector<unsigned char>({'x', 'y', 'z'}));
-        EXPECT_EQ(ResidentCount(), 2); // the empty file is not stored
-        rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
-        EXPECT_EQ(ResidentCount(), 0);
     }
     rFileSystem___LoadResourcesFromPackFile(pack.c_str());
     EXPECT_EQ(ResidentBytes("A.BIN"), Pattern(1000, 1));
@@ -133,6 +170,35 @@ TEST_F(FileSystemTest, LookupPrefersResidentFilesAndFallsBackToDisk)
     EXPECT_EQ(Oblicz_Wielkosc_Pliku(Path("missing").c_str()), 0);
     EXPECT_EQ(Oblicz_Wielkosc_Pliku(nullptr), 0);
     EXPECT_FALSE(Laduj_Plik("b.txt", buf, 0));
+}
+
+TEST_F(FileSystemTest, FilesReadOnDemandComeFromThePackAsItWasLoadedUntilItIsFreed)
+{
+    std::string pack = BuildPack("p.dat");
+    const int iOpenBefore = OpenFiles();
+    strFragmentLoadingState s;
+    rFileSystem___StartFragmentLoadingFromPackFileOnDemand(pack.c_str(), &s);
+    rFileSystem___FragmentLoadingFromPackFile(&s, 10);
+    EXPECT_EQ(ResidentBytes("a.bin"), Pattern(1000, 1)); // a file not yet walked past is whole too
+    while (!rFileSystem___IsFragmentLoadingDone(&s))
+        rFileSystem___FragmentLoadingFromPackFile(&s, 10);
+    rFileSystem___FinishFragmentLoadingFromPackFile(&s);
+    EXPECT_EQ(ResidentCount(), 2);
+
+    // An update replacing the pack on disk meanwhile does not change what the game reads.
+    TEST_FILES___Write(Path("B.txt"), {'n', 'e', 'w', '!'});
+    const char* pairs[] = {"     ", "B.txt"};
+    ASSERT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), 1, pairs, Path("new.dat").c_str()));
+    std::filesystem::rename(Path("new.dat"), pack);
+    unsigned char buf[4] = {0xAA, 0xAA, 0xAA, 0xAA};
+    EXPECT_TRUE(Laduj_Plik("b.txt", buf, 2));
+    EXPECT_EQ(std::vector<unsigned char>(buf, buf + 4), std::vector<unsigned char>({'x', 'y', 0xAA, 0xAA}));
+    EXPECT_EQ(Oblicz_Wielkosc_Pliku("B.TXT"), 3);
+    EXPECT_EQ(ResidentBytes("B.txt"), std::vector<unsigned char>({'x', 'y', 'z'}));
+
+    rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
+    EXPECT_EQ(OpenFiles(), iOpenBefore);
+    EXPECT_FALSE(Laduj_Plik("b.txt", buf, 2)); // gone from the table, and not on disk here
 }
 
 TEST_F(FileSystemTest, FreeingAPackKeepsSameNamedFilesOfAnother)
@@ -192,11 +258,12 @@ TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntriesAndSayWhere)
         SCOPED_TRACE(c.what);
         std::string path = Path("bad.dat");
         TEST_FILES___Write(path, c.bytes);
-        for (int slice : {3, 1 << 20})
+        for (int slice : {3, 1 << 20, -3})
         {
             TEST_LOG___Begin();
             strFragmentLoadingState s;
-            rFileSystem___StartFragmentLoadingFromPackFile(path.c_str(), &s);
+            StartLoad(path, &s, slice < 0); // negative: the same slice on demand
+            slice = slice < 0 ? -slice : slice;
             int iCalls = 0;
             while (!rFileSystem___IsFragmentLoadingDone(&s) && iCalls++ < 10000)
                 rFileSystem___FragmentLoadingFromPackFile(&s, slice);
