@@ -159,6 +159,7 @@ struct GameThroughMenus : GameFixture
         for (int i = 0; i < 4000 && (strcmp(MAIN_MENU___ActiveScreenName(), szScreen) != 0 || !MIGAWKA___IsOpeningFinished()); i++)
             Frame();
         ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), szScreen);
+        ASSERT_TRUE(MIGAWKA___IsOpeningFinished()) << "the shutter never opened on " << szScreen;
         Frames(2);
     }
     // A player's first Play begins with the story; Escape skips it to the game type screen.

@@ -278,11 +278,13 @@ TEST_F(GameThroughMenus, FirstStartNameEntryPlayALevelBackToTheMenuAndExit)
     EXPECT_EQ(GamePlayParams.iLevel, 1);
     EXPECT_EQ(Player.iLives, 2);
 
+    // Back to the main menu as the player goes: the in-game menu saves the level, its notice is
+    // answered, and the shutter opens on the main page.
     Key(VK_ESCAPE);
     ASSERT_TRUE(INGAME_MENU___IsMenuActive());
-    INGAME_MENU___ExitMenu(false);
-    RODEDIZE_GAMEPLAY___DeInitLevel();
-    MAIN_MENU___StartMainMenu();
+    Click(MENU_X, MENU_GO_TO_MAIN_MENU_Y);
+    Click(MENU_X, DIALOG_OK_Y);
+    EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     WaitFor("main_menu");
 
     Click(EXIT_X, EXIT_Y);
