@@ -112,13 +112,62 @@ void BeginGame()
     ResumeSavedGame();
 }
 
+// A won adventure level and every survival level pass through the award test and change the
+// profile's progress; a lost adventure level only costs a life.
+bool EndCountsForProgress(bool bWon)
+{
+    return (bWon && IsAdventure()) || !IsAdventure();
+}
+
+// The progress a record holds once its level's end has played out: the signs it won
+// uncovered, the next level chosen and unlocked.
+void SettleLevel(strPlayer* p, bool bWon)
+{
+    AWARDS___UncoverWonSigns(p);
+    GAME___DecideAfterLevel(p, bWon);
+}
+
+// The moment a level is won (or a survival run ends) its progress is stored and its save, now
+// stale, goes: the summary, the panel and the goddess come seconds later, and the window may
+// close or the game be killed before the level switch gets there. The working record keeps the
+// level as it ended: the summary, the panel and the switch work on it as before.
+void OnGameplayLevelEnded()
+{
+    bool bWon = RODEDIZE_GAMEPLAY___Code();
+    if (!EndCountsForProgress(bWon) || iActivePlayer < 0)
+        return;
+    strPlayer settled = Player;
+    SettleLevel(&settled, bWon);
+    PLAYER___SavePlayer(&settled);
+    SAVEGAME___Clear(&Player);
+}
+
+// The game shuts down before the level switch has played a level's end out: the working
+// record takes the progress stored at the level's end, or it would overwrite it. A survival
+// run still going keeps its save and gets the sign its minutes have earned.
+void SettleBeforeShutdown()
+{
+    if (!RODEDIZE_GAMEPLAY___IsLevelInitted())
+        return;
+    if (!RODEDIZE_GAMEPLAY___HasEnded())
+    {
+        if (!IsAdventure())
+            AWARDS___UncoverWonSigns(&Player);
+        return;
+    }
+    bool bWon = RODEDIZE_GAMEPLAY___Code();
+    if (!EndCountsForProgress(bWon))
+        return;
+    SettleLevel(&Player, bWon);
+    SAVEGAME___Clear(&Player);
+}
+
 // The level has just ended: the award or goddess screen follows a won adventure level and
 // every survival level; a lost adventure level goes straight on.
 void OnLevelEnded()
 {
     LevelSwitchState = LEVEL_SWITCH_DECIDING;
-    bool bWon = RODEDIZE_GAMEPLAY___Code();
-    if (!((bWon && IsAdventure()) || !IsAdventure()))
+    if (!EndCountsForProgress(RODEDIZE_GAMEPLAY___Code()))
         return;
     if (AWARDS___CzyZdobylem(true))
     {
@@ -314,13 +363,18 @@ int ConvertTypedCharacter(int iUnicode)
     return UnicodeToCodePage(iActiveWindowsCodePage, iUnicode);
 }
 
+// A survival level torn down (left through the in-game menu after its save was written): a
+// sign its minutes earned is stored at once.
 void UncoverAwardsWon()
 {
-    if (AWARDS___CzyZdobylem(false))
-        AWARDS___UncoverJustWon();
+    if (!AWARDS___CzyZdobylem(false))
+        return;
+    AWARDS___UncoverJustWon();
+    PLAYER___SavePlayer(&Player);
 }
 
-const strGameplayHooks GAMEPLAY_HOOKS = {GAME_MODULES___ResetForLevel, INGAME_MENU___IsMenuActive, UncoverAwardsWon};
+const strGameplayHooks GAMEPLAY_HOOKS = {GAME_MODULES___ResetForLevel, INGAME_MENU___IsMenuActive, UncoverAwardsWon,
+                                         OnGameplayLevelEnded};
 
 const strGameInterface GAME_INTERFACE = {GAME_Update, GAME_Render, GAME_UpdateOutOfFocus, GAME_DeInit,
                                          OnMaximiseRequested};
@@ -498,6 +552,7 @@ void GAME_DeInit()
         Console.Print("External Shutdown!");
         RODEDIZE_GAMEPLAY___ExternalShutDown();
     }
+    SettleBeforeShutdown();
     PLAYER___SavePlayer(&Player);
     rCheckAndPrintUsageOfVideoMemory();
     rCheckAndPrintHighestMemoryPeak();

@@ -111,6 +111,8 @@ void SprawdzKoniec()
         Wygrana();
     if (bPrzegrana)
         Przegrana();
+    if (GameOver != GRA_TRWA)
+        RODEDIZE_GAMEPLAY___ReportLevelEnded();
 }
 
 void PokazPodsumowanie()
@@ -333,6 +335,14 @@ void LEVEL_END___PrzygotujPodsumowanie()
     UstawWiersz(6, LOCALIZATION___GetText("best_score"), KOLOR_ETYKIETY);
     UstawLiczbe(7, iNajlepszyWynik, KOLOR_WARTOSCI);
     WierszOdblokowania();
+}
+
+void LEVEL_END___ZapiszZaleglePodsumowanie()
+{
+    const bool bPrzedPodsumowaniem =
+        GameOver == SUKCES_CEGIELKI || (LEVEL_STATE___IsSurvival() && GameOver == PORAZKA_MIGANIE);
+    if (bPrzedPodsumowaniem && pDialogBox_LevelSuccess)
+        LEVEL_END___PrzygotujPodsumowanie();
 }
 
 void Set_Level_Summary_DialogBox_Texts()

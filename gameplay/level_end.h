@@ -38,6 +38,9 @@ void Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
 void LEVEL_END___PrzygotujPodsumowanie();
 // The same, then hands the rows to the summary dialog (nothing without the dialog).
 void Set_Level_Summary_DialogBox_Texts();
+// The game closes after the level ended but before its summary was made (the bricks of a won
+// level, the flashing of a lost survival level): the result enters the records now.
+void LEVEL_END___ZapiszZaleglePodsumowanie();
 // Hundredths of a second as "m:ss.hh".
 void ConvertFromIntToTime(int iSetne, char* szOut, int iSize);
 // The summary dialog's tint in phase 5: between red and white with the coefficient.

@@ -771,8 +771,21 @@ void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu()
     MIGAWKA___Resume();
 }
 
+bool RODEDIZE_GAMEPLAY___HasEnded()
+{
+    return g_bLevelInitted && GameOver != GRA_TRWA;
+}
+
+void RODEDIZE_GAMEPLAY___ReportLevelEnded()
+{
+    if (g_pHooks && g_pHooks->pfnLevelEnded)
+        g_pHooks->pfnLevelEnded();
+}
+
 void RODEDIZE_GAMEPLAY___ExternalShutDown()
 {
+    if (RODEDIZE_GAMEPLAY___HasEnded())
+        LEVEL_END___ZapiszZaleglePodsumowanie();
     if (!g_bLevelInitted || GameOver != GRA_TRWA)
         return;
     PARTICLE_SYSTEM___FreezeAll();

@@ -27,6 +27,7 @@ struct strGameplayHooks
     void (*pfnResetModulesForLevel)(); // the module table's per-level reset, run while a level is set up
     bool (*pfnIsMenuOpen)();           // the in-game menu covers the level: the level waits
     void (*pfnUncoverAwardsWon)();     // a survival level ends: uncover the award signs it won
+    void (*pfnLevelEnded)();           // the level has just been won or lost (the phase has left play)
 };
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks);
 // Adds points to the game and the level; every 4000 adventure points give a life.
@@ -43,13 +44,18 @@ int RODEDIZE_GAMEPLAY___Update();
 void RODEDIZE_GAMEPLAY___Render();
 // True when the level is won (phases 4 to 6).
 bool RODEDIZE_GAMEPLAY___Code();
+// A level is set up and has been won or lost (its end phases may still be running).
+bool RODEDIZE_GAMEPLAY___HasEnded();
+// Called by the end tests the moment the level is won or lost: tells the game flow.
+void RODEDIZE_GAMEPLAY___ReportLevelEnded();
 // The in-game menu may open only in calm play.
 bool RODEDIZE_GAMEPLAY___AllowToCallInGameMenu();
 // The in-game menu opens: the level dims to half and the shutter waits.
 void RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu();
 // The in-game menu closes: the level brightens and the shutter goes on.
 void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
-// The window is being closed from outside: keep the running level in the save game.
+// The window is being closed from outside: keep the running level in the save game; a level
+// that has ended before its summary showed enters its result in the records now.
 void RODEDIZE_GAMEPLAY___ExternalShutDown();
 // Copies the gameplay block of a save game out (mode 0) or in (mode 1).
 void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size);

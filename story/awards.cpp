@@ -314,35 +314,44 @@ bool AWARDS___IsSurvivalSign(int iAward)
     return iAward >= AWARDS_FIRST_SURVIVAL_SIGN && iAward < AWARDS_COUNT;
 }
 
-// The sign a finished level may win: -1 when it carries none; an index out of range is
-// logged and wins nothing.
-static int SignForLevel()
+// The sign a finished level may win: -1 when it carries none; an index out of range wins
+// nothing (logged when bReport: once per level end is enough).
+static int SignForLevel(const strPlayer* p, bool bReport)
 {
     int iFound = -1;
-    if (Player.iGameType == GAME_TYPE_ADVENTURE)
+    if (p->iGameType == GAME_TYPE_ADVENTURE)
     {
         for (int i = 0; i <= LAST_ADVENTURE_SIGN; i++)
-            if (AWARDS___GoalLevel(i) == Player.iAdventureLevel)
+            if (AWARDS___GoalLevel(i) == p->iAdventureLevel)
                 iFound = i;
         return iFound;
     }
-    if (Player.iGameType != GAME_TYPE_SURVIVAL || Player.iLevelTime < AWARDS_SURVIVAL_TIME)
+    if (p->iGameType != GAME_TYPE_SURVIVAL || p->iLevelTime < AWARDS_SURVIVAL_TIME)
         return -1;
-    int iIdx = Player.iSurvivalLevel + LAST_ADVENTURE_SIGN;
+    int iIdx = p->iSurvivalLevel + LAST_ADVENTURE_SIGN;
     if (iIdx < AWARDS_FIRST_SURVIVAL_SIGN || iIdx >= AWARDS_COUNT)
     {
+        if (!bReport)
+            return -1;
         Console.Print(" ");
         Console.Print("INTERNAL ERROR in AWARDS___CzyZdobylem(): award_idx is out of range!");
-        Console.Printf("survival level %d", Player.iSurvivalLevel);
+        Console.Printf("survival level %d", p->iSurvivalLevel);
         Console.Print(" ");
         return -1;
     }
     return iIdx;
 }
 
+static void UncoverJustWon(strPlayer* p)
+{
+    for (int i = 0; i < AWARDS_COUNT; i++)
+        if (p->tAwards[i] == AWARD_JUST_WON)
+            p->tAwards[i] = AWARD_UNCOVERED;
+}
+
 bool AWARDS___CzyZdobylem(bool bSound)
 {
-    int i = SignForLevel();
+    int i = SignForLevel(&Player, true);
     if (i < 0 || Player.tAwards[i] != AWARD_HIDDEN)
         return false;
     Player.tAwards[i] = AWARD_JUST_WON;
@@ -353,9 +362,17 @@ bool AWARDS___CzyZdobylem(bool bSound)
 
 void AWARDS___UncoverJustWon()
 {
-    for (int i = 0; i < AWARDS_COUNT; i++)
-        if (Player.tAwards[i] == AWARD_JUST_WON)
-            Player.tAwards[i] = AWARD_UNCOVERED;
+    UncoverJustWon(&Player);
+}
+
+void AWARDS___UncoverWonSigns(strPlayer* p)
+{
+    if (!p)
+        return;
+    int i = SignForLevel(p, false);
+    if (i >= 0 && p->tAwards[i] == AWARD_HIDDEN)
+        p->tAwards[i] = AWARD_UNCOVERED;
+    UncoverJustWon(p);
 }
 
 void AWARDS___SignPosition(int iAward, int* pX, int* pY)

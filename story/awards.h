@@ -2,6 +2,8 @@
 // them after a level, inside the game type menu and in the story intro.
 #pragma once
 
+struct strPlayer;
+
 const int AWARDS_COUNT = 30;
 const int AWARDS_FIRST_SURVIVAL_SIGN = 18;
 const int AWARDS_SURVIVAL_TIME = 30000; // hundredths of a second a survival level must last
@@ -30,6 +32,10 @@ bool AWARDS___IsSurvivalSign(int iAward);
 bool AWARDS___CzyZdobylem(bool bSound);
 // Turns every just-won sign into an uncovered one (a survival level torn down without the panel).
 void AWARDS___UncoverJustWon();
+// The signs of a record as they stand once its finished level has been played out: the sign
+// whose goal the record meets and every just-won one uncovered, silently (no panel, no sound).
+// For the progress stored before the panel shows, or instead of it when the game closes.
+void AWARDS___UncoverWonSigns(strPlayer* p);
 // The panel: shown after a level or inside the main menu, or the story intro's circle and drop.
 const int AWARDS_SCREEN_DONE = 1; // AWARDS___Update: the fade-out has just completed
 void AWARDS___Start(bool bInsideMainMenu);

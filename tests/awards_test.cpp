@@ -117,6 +117,36 @@ TEST_F(AwardsTest, SurvivalLevelOutOfRangeAwardsNothingAndLogs)
     }
 }
 
+// The progress stored before the panel shows: the record's own sign and any left just won are
+// uncovered, the working record is untouched, and a broken level number wins nothing quietly
+// (the award test that follows reports it).
+TEST_F(AwardsTest, SettledProgressUncoversTheWonSignsOfTheRecordOnly)
+{
+    strPlayer p;
+    p.Init();
+    p.iGameType = GAME_TYPE_ADVENTURE;
+    p.iAdventureLevel = 16;
+    p.tAwards[0] = AWARD_JUST_WON;
+    AWARDS___UncoverWonSigns(&p);
+    EXPECT_EQ(p.tAwards[0], AWARD_UNCOVERED);
+    EXPECT_EQ(p.tAwards[3], AWARD_UNCOVERED);
+    EXPECT_EQ(Player.tAwards[3], AWARD_HIDDEN);
+
+    p.Init();
+    p.iGameType = GAME_TYPE_SURVIVAL;
+    p.iSurvivalLevel = 3;
+    p.iLevelTime = 29999;
+    AWARDS___UncoverWonSigns(&p);
+    EXPECT_EQ(p.tAwards[20], AWARD_HIDDEN) << "not quite five minutes";
+    p.iSurvivalLevel = 13;
+    p.iLevelTime = 60000;
+    AWARDS___UncoverWonSigns(&p);
+    for (int i = 0; i < AWARDS_COUNT; i++)
+        EXPECT_EQ(p.tAwards[i], AWARD_HIDDEN) << i;
+    EXPECT_EQ(TEST_LOG___Bytes().find("award_idx is out of range"), std::string::npos);
+    AWARDS___UncoverWonSigns(nullptr);
+}
+
 TEST_F(AwardsTest, GoalCaptionsNeedTheirPlaceholders)
 {
     struct Case

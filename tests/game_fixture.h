@@ -1,9 +1,10 @@
 // Fixtures that run the whole game in the test process: the engine's start-up driven frame by
 // frame with a fixed frame time and scripted input, either handing the record's game straight
-// to the level (GameFixture) or from the first frame through the menus in a fresh data folder
-// (GameThroughMenus).
+// to the level (GameFixture, and GameWithProfile with a data folder holding one active profile)
+// or from the first frame through the menus in a fresh data folder (GameThroughMenus).
 #pragma once
 #include "data/player.h"
+#include "data/savegame.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/graphics_device.h"
@@ -13,6 +14,7 @@
 #include "engine/texture.h"
 #include "game/game.h"
 #include "game/game_intro.h"
+#include "game/game_loading.h"
 #include "gameplay/migawka.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/main_menu.h"
@@ -176,5 +178,44 @@ struct GameThroughMenus : GameFixture
             rAddTypedCharacter((unsigned char)*sz);
             Frame();
         }
+    }
+};
+
+// The game with a data folder of its own holding one profile (active), and its save files.
+struct GameWithProfile : GameFixture
+{
+    std::string sFolder;
+    std::string sProfile;
+
+    void SetUp() override
+    {
+        sFolder = TEST_FILES___MakeTempFolder("velmora_game_data_");
+        ASSERT_FALSE(sFolder.empty());
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        PLAYER___InitProfiles();
+        PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Tester"));
+        sProfile = Player.szFileName;
+        PLAYER___DeInitProfiles();
+        GameFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        g_szAppDataPath[0] = 0;
+        std::filesystem::remove_all(sFolder);
+    }
+    std::string SavePath() const
+    {
+        char sz[SAVEGAME_NAZWA];
+        EXPECT_TRUE(SAVEGAME___FileName(sProfile.c_str(), 1, sz, sizeof(sz)));
+        return sFolder + "/" + sz;
+    }
+    // Runs the loading screen; the menu has handed a game over, its level starts next frame.
+    void LoadUntilHandOver()
+    {
+        for (int i = 0; i < 3000 && bLoadingResources; i++)
+            Frame();
+        ASSERT_FALSE(bLoadingResources);
+        ASSERT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     }
 };

@@ -117,47 +117,6 @@ TEST_F(GameFixture, QuittingFadesToBlackThenQuits)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ENGINE_Quit(): Bye, Bye..."), lines.end());
 }
 
-namespace {
-// The game with a data folder of its own holding one profile (active), and its save files.
-struct GameWithProfile : GameFixture
-{
-    std::string sFolder;
-    std::string sProfile;
-
-    void SetUp() override
-    {
-        sFolder = TEST_FILES___MakeTempFolder("velmora_game_data_");
-        ASSERT_FALSE(sFolder.empty());
-        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
-        PLAYER___InitProfiles();
-        PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Tester"));
-        sProfile = Player.szFileName;
-        PLAYER___DeInitProfiles();
-        GameFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        g_szAppDataPath[0] = 0;
-        std::filesystem::remove_all(sFolder);
-    }
-    std::string SavePath() const
-    {
-        char sz[SAVEGAME_NAZWA];
-        EXPECT_TRUE(SAVEGAME___FileName(sProfile.c_str(), 1, sz, sizeof(sz)));
-        return sFolder + "/" + sz;
-    }
-    // Runs the loading screen; the menu has handed a game over, its level starts next frame.
-    void LoadUntilHandOver()
-    {
-        for (int i = 0; i < 3000 && bLoadingResources; i++)
-            Frame();
-        ASSERT_FALSE(bLoadingResources);
-        ASSERT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
-    }
-};
-} // namespace
-
 TEST_F(GameWithProfile, AContinuedGameWithABrokenSaveStartsFreshAndSaysSo)
 {
     EXPECT_STREQ(Player.szName, "Tester");
