@@ -12,8 +12,6 @@ int g_iMaxSourcesCreated = 0;
 int g_iNUM_REQUESTED_SOURCES = 0;
 
 namespace {
-// The device and context stay open until the process ends: closing them while a driver thread
-// may still mix buys nothing at exit.
 ALCdevice* Device = nullptr;
 ALCcontext* Context = nullptr;
 ALenum alError = AL_NO_ERROR;
@@ -41,6 +39,19 @@ bool SOUND_OPENAL___Open()
         return false;
     }
     return true;
+}
+
+void SOUND_OPENAL___Close()
+{
+    if (Context)
+    {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(Context);
+        Context = nullptr;
+    }
+    if (Device)
+        alcCloseDevice(Device);
+    Device = nullptr;
 }
 
 bool SOUND_OPENAL___IsAvailable()

@@ -13,6 +13,10 @@ typedef std::lock_guard<std::mutex> strMusicLock;
 // Opens the default device and makes a context current; false (and the log lines) when there
 // is no sound device. Calling it again after a success does nothing and returns true.
 bool SOUND_OPENAL___Open();
+// Releases the context and closes the device, once every source and buffer is gone: the
+// driver then stops its mixer and finishes what it writes (a wave file gets its sizes), and
+// the library has no open device to complain about at exit.
+void SOUND_OPENAL___Close();
 // Sound is available (a context is current).
 bool SOUND_OPENAL___IsAvailable();
 

@@ -186,6 +186,7 @@ void rDeInitSoundSystem()
     for (strSound*& slot : tSounds)
         slot = nullptr;
     g_bPausedByFocus = false;
+    SOUND_OPENAL___Close();
 }
 
 strSound* rCreateSound2D(strWaveFile* pWave, bool)

@@ -23,7 +23,8 @@ struct strSound
 
 // Opens the device with a budget of sources (the game asks for 47) and starts the music thread.
 void rInitSoundSystem(int iRequestedSources);
-// Reports a blown source budget, stops the music and forgets every sound. Safe to call twice.
+// Reports a blown source budget, stops the music, forgets every sound and closes the device
+// (the game calls it last, after every sound is destroyed). Safe to call twice.
 void rDeInitSoundSystem();
 
 // A new source on the wave's buffer (the buffer is made on first use); null without sound.

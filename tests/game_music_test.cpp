@@ -93,7 +93,9 @@ TEST_F(GameMusicTest, FadesTakeTheirTimeOnTheThreadsClock)
         g_dFakeNow = g_dFakeNow + 0.25;
         WaitForTwoPasses();
         if (i < 8)
+        {
             EXPECT_EQ(GAME_MUSIC___GetState(pMusic), GAME_MUSIC_FADING_IN) << i;
+        }
         EXPECT_NEAR(GAME_MUSIC___GetSourceGain(pMusic), 0.8 * i / 8.0, 1e-6) << i;
     }
     EXPECT_EQ(GAME_MUSIC___GetState(pMusic), GAME_MUSIC_PLAYING);

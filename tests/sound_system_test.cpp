@@ -86,9 +86,13 @@ TEST(WaveFile, ParsesChunksAndRejectsBrokenFilesWithoutLeaking)
             EXPECT_EQ(memcmp(pWave->m_pReadedWaveData, Ramp(c.uiDataSize).data(), c.uiDataSize), 0);
         }
         if (c.szLogLine)
+        {
             EXPECT_TRUE(AUDIO_TEST___LogHas(c.szLogLine));
+        }
         if (c.szSecondLogLine)
+        {
             EXPECT_TRUE(AUDIO_TEST___LogHas(c.szSecondLogLine));
+        }
         rDestroyWaveFile(&pWave);
         EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), iBlocksBefore) << "a failed load left memory behind";
         EXPECT_FALSE(AUDIO_TEST___LogHas("INTERNAL ERROR")) << "a block was freed twice or a null freed";
@@ -138,7 +142,9 @@ TEST_F(SoundSystemFixture, EveryPlayableFormatSoundsAndAThreeChannelFileFailsAtU
         strSound* pSound = rCreateSound2D(pWave, false);
         EXPECT_EQ(pSound != nullptr, c.bPlays);
         if (!c.bPlays)
+        {
             EXPECT_TRUE(AUDIO_TEST___LogHas("ERROR in rCreateSound2D(): alBufferData() failed..."));
+        }
         rPlaySound(pSound, true);
         EXPECT_EQ(rIsSoundPlaying(pSound), c.bPlays);
         rDestroySound(&pSound);
