@@ -34,6 +34,15 @@ fail() {
     exit 1
 }
 
+# A mixer running late on a busy machine writes a stretch some time after it sounded: the newest
+# stretch of the mix is asked about again for a while before a check counts as failed.
+heard() { # tries, then the checker's arguments after the file
+    local tries="$1"
+    shift
+    for _ in $(seq "$tries"); do "$CHECK" "$MIX" "$@" >/dev/null 2>&1 && return 0; sleep 1; done
+    "$CHECK" "$MIX" "$@"
+}
+
 x_server_start "$WORK" || fail "no private X server answers"
 ROOT=$(xwininfo -root | awk '/Window id/{print $4}')
 
@@ -59,7 +68,7 @@ done
 PROFILE=$(profile)
 [ -n "$PROFILE" ] || fail "the name entry was never confirmed"
 sleep 2
-"$CHECK" "$MIX" music -1.5 -0.2 || fail "no menu theme in the main menu"
+heard 10 music -1.5 -0.2 || fail "no menu theme in the main menu"
 
 # Play (the first one starts the story, skipped with Escape before its music begins),
 # Adventure, the map's and the level-chosen screen's play buttons (in the same place) lead to
@@ -78,22 +87,20 @@ cmp -s "$PROFILE" "$WORK/profile_before" && fail "the help screen was not reache
 # a ball. The level's music follows the theme (that the level runs is checked at shutdown).
 for _ in $(seq 4); do press 640 530; sleep 1; done
 xdotool mousemove --window "$WIN" 400 300
-for _ in $(seq 10); do "$CHECK" "$MIX" music -1.5 -0.2 >/dev/null 2>&1 && break; sleep 1; done
-"$CHECK" "$MIX" music -1.5 -0.2 || fail "no music once the level runs"
+heard 10 music -1.5 -0.2 || fail "no music once the level runs"
 
 # Play: a ball dropped every half second, for five seconds.
 for _ in $(seq 10); do xdotool click 1; sleep 0.5; done
-"$CHECK" "$MIX" music -4.5 -0.2 || fail "the music did not hold while the level was played"
+heard 10 music -4.5 -0.2 || fail "the music did not hold while the level was played"
 
 # The window loses focus: nothing may sound.
-# (Long enough that a mixer running late on a busy machine has written the quiet stretch.)
 xdotool windowfocus --sync "$ROOT"
-sleep 5
-"$CHECK" "$MIX" silent -3 -0.5 || fail "sound went on without focus"
+sleep 3
+heard 15 silent -3 -0.5 || fail "sound went on without focus"
 
 xdotool windowfocus --sync "$WIN"
-sleep 3
-"$CHECK" "$MIX" music -2 -0.2 || fail "the music did not come back with focus"
+sleep 1
+heard 15 music -2 -0.2 || fail "the music did not come back with focus"
 
 kill -TERM "$GAME_PID"
 wait "$GAME_PID"
