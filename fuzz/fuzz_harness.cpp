@@ -194,6 +194,20 @@ tFuzzBytes FUZZ_HARNESS___MakePack(const std::vector<std::pair<std::string, tFuz
     return pack;
 }
 
+void FUZZ_HARNESS___AddSlicedPackSeeds(const std::vector<uint8_t>& slices,
+                                       const std::vector<std::pair<std::string, tFuzzBytes>>& entries)
+{
+    const tFuzzBytes pack = FUZZ_HARNESS___MakePack(entries);
+    for (uint8_t uiSlice : slices)
+    {
+        tFuzzBytes seed = {uiSlice};
+        seed.insert(seed.end(), pack.begin(), pack.end());
+        char szName[32];
+        snprintf(szName, sizeof(szName), "slice_%d", uiSlice + 1);
+        FUZZ_HARNESS___AddSeed(szName, seed);
+    }
+}
+
 static void CheckResidentEntries(const char* szPack, size_t uiPackSize)
 {
     size_t uiTotal = 0;

@@ -36,6 +36,10 @@ void FUZZ_HARNESS___LoadPack(int iPack);
 tFuzzBytes FUZZ_HARNESS___FileFromPack(int iPack, const char* szName);
 // A pack in the game's format holding the given (name, contents) entries.
 tFuzzBytes FUZZ_HARNESS___MakePack(const std::vector<std::pair<std::string, tFuzzBytes>>& entries);
+// Seeds "slice_<n>" for the pack-reading targets: each is its first byte (the slice choice, n - 1)
+// followed by a pack of the entries.
+void FUZZ_HARNESS___AddSlicedPackSeeds(const std::vector<uint8_t>& slices,
+                                       const std::vector<std::pair<std::string, tFuzzBytes>>& entries);
 // Loads the bytes as a pack, whole (iSlice 0) or iSlice bytes per step as the loading screen
 // does, checks the resident table and frees what the pack brought in.
 void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice);

@@ -9,7 +9,6 @@
 
 #include <dirent.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -76,15 +75,7 @@ void FUZZ_TARGET___Setup()
 void FUZZ_TARGET___WriteSeeds()
 {
     const tFuzzBytes text = {'o', 'n', ' ', 'd', 'e', 'm', 'a', 'n', 'd', '\n'};
-    for (uint8_t uiSlice : {0, 3, 255})
-    {
-        tFuzzBytes seed = {uiSlice};
-        tFuzzBytes pack = FUZZ_HARNESS___MakePack({{"a.txt", text}, {"zero.bin", {}}, {"A.TXT", {1, 2}}});
-        seed.insert(seed.end(), pack.begin(), pack.end());
-        char szName[32];
-        snprintf(szName, sizeof(szName), "slice_%d", uiSlice + 1);
-        FUZZ_HARNESS___AddSeed(szName, seed);
-    }
+    FUZZ_HARNESS___AddSlicedPackSeeds({0, 3, 255}, {{"a.txt", text}, {"zero.bin", {}}, {"A.TXT", {1, 2}}});
 }
 
 void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
