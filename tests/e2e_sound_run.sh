@@ -89,8 +89,12 @@ for _ in $(seq 4); do press 640 530; sleep 1; done
 xdotool mousemove --window "$WIN" 400 300
 heard 10 music -1.5 -0.2 || fail "no music once the level runs"
 
-# Play: a ball dropped every half second, for five seconds.
-for _ in $(seq 10); do xdotool click 1; sleep 0.5; done
+# Play: a ball dropped every half second, for five seconds, spread over eight columns of the
+# well so that none overflows (a lost life would end the level this test closes).
+for i in $(seq 0 9); do
+    xdotool mousemove --window "$WIN" $((230 + (i % 8) * 43)) 300 click 1
+    sleep 0.5
+done
 heard 10 music -4.5 -0.2 || fail "the music did not hold while the level was played"
 
 # The window loses focus: nothing may sound.
