@@ -38,6 +38,7 @@ struct GameFixture : ::testing::Test
     strPlatformInput input;
     std::filesystem::path previousFolder;
     strPlatformInput frameInput;
+    std::string sFolder; // the test's own data folder, when it asked for one
     bool bClickTitle = true; // the player clicks through the loading screen's wait
     int iTitleFrames = 0;
 
@@ -68,6 +69,15 @@ struct GameFixture : ::testing::Test
 
     void TearDown() override
     {
+        StopGame();
+        if (sFolder.empty())
+            return;
+        g_szAppDataPath[0] = 0;
+        std::filesystem::remove_all(sFolder);
+    }
+
+    void StopGame()
+    {
         if (previousFolder.empty())
             return;
         std::filesystem::current_path(previousFolder);
@@ -78,6 +88,19 @@ struct GameFixture : ::testing::Test
         rDeInitGraphics();
         TIMER___DeInit();
         rFileSystem___DeInit(); // the packs the game left resident
+    }
+
+    // A data folder of the test's own (sFolder) for the game, removed at tear-down.
+    bool UseOwnDataFolder(const char* szPrefix)
+    {
+        sFolder = TEST_FILES___MakeTempFolder(szPrefix);
+        if (sFolder.empty())
+        {
+            ADD_FAILURE() << "no temporary data folder";
+            return false;
+        }
+        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        return true;
     }
 
     // One frame; while the loading screen waits for its click, the player clicks it (the
@@ -131,25 +154,15 @@ struct GameFixture : ::testing::Test
 // The whole game from its first frame, as a player meets it: a fresh data folder, the menus.
 struct GameThroughMenus : GameFixture
 {
-    std::string sFolder;
-
     void SetUp() override
     {
-        sFolder = TEST_FILES___MakeTempFolder("velmora_menus_data_");
-        ASSERT_FALSE(sFolder.empty());
-        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        ASSERT_TRUE(UseOwnDataFolder("velmora_menus_data_"));
         PrepareDataFolder();
         GameFixture::SetUp();
         MAIN_MENU___SetDirectStart(false);
     }
     // What the data folder holds before the game starts (nothing by default).
     virtual void PrepareDataFolder() {}
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        g_szAppDataPath[0] = 0;
-        std::filesystem::remove_all(sFolder);
-    }
     void Frames(int n)
     {
         for (int i = 0; i < n; i++)
@@ -184,25 +197,16 @@ struct GameThroughMenus : GameFixture
 // The game with a data folder of its own holding one profile (active), and its save files.
 struct GameWithProfile : GameFixture
 {
-    std::string sFolder;
     std::string sProfile;
 
     void SetUp() override
     {
-        sFolder = TEST_FILES___MakeTempFolder("velmora_game_data_");
-        ASSERT_FALSE(sFolder.empty());
-        snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s", sFolder.c_str());
+        ASSERT_TRUE(UseOwnDataFolder("velmora_game_data_"));
         PLAYER___InitProfiles();
         PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Tester"));
         sProfile = Player.szFileName;
         PLAYER___DeInitProfiles();
         GameFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        GameFixture::TearDown();
-        g_szAppDataPath[0] = 0;
-        std::filesystem::remove_all(sFolder);
     }
     std::string SavePath() const
     {
