@@ -13,6 +13,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
+#include "engine/interpolation.h"
 #include "engine/memory_system.h"
 #include "engine/random.h"
 #include "engine/string_utils.h"
@@ -519,7 +520,7 @@ void PLAYER___AddPlayerScore(int iPoints)
 
 void PLAYER___SetActLevelTime(double dSeconds)
 {
-    Player.iLevelTime = static_cast<int32_t>(floor(dSeconds * 100.0));
+    Player.iLevelTime = rClampToInt(floor(dSeconds * 100.0), 0, INT32_MAX);
 }
 
 void PLAYER___SaveGame(strPlayer* p, int mode, char* buffer, int* position, int capacity)

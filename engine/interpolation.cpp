@@ -31,3 +31,12 @@ void FadeAlphaValue(uint32_t* pColor, double f)
     uint32_t a = (uint32_t)((*pColor >> 24) * ClampUnit(f));
     *pColor = (a << 24) | (*pColor & 0x00FFFFFFu);
 }
+
+int rClampToInt(double v, int iMin, int iMax)
+{
+    if (!(v > iMin))
+        return iMin;
+    if (v >= iMax)
+        return iMax;
+    return static_cast<int>(v);
+}

@@ -1,5 +1,6 @@
 // Small shared helpers of straight-line animation and fading, used by every effect that moves
-// something from one point to another or fades a colour.
+// something from one point to another or fades a colour, and the one safe way from a computed
+// number to a whole pixel, index or count.
 #pragma once
 #include <cstdint>
 
@@ -8,3 +9,6 @@
 void GetPointBetweenLinear(int x1, int y1, int x2, int y2, double t, int* pX, int* pY);
 // Scales the colour's alpha by f (clamped to 0..1, truncated); red, green and blue stay.
 void FadeAlphaValue(uint32_t* pColor, double f);
+// The whole part of v held within iMin..iMax: a value beyond either end (or not a number, which
+// gives iMin) becomes that end, so no conversion of a wild number can overflow.
+int rClampToInt(double v, int iMin, int iMax);
