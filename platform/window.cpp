@@ -402,11 +402,24 @@ void PLATFORM_WINDOW___MapToBackBuffer(int iOutW, int iOutH, int iW, int iH, int
         *pOutY = iBy;
 }
 
+void PLATFORM_WINDOW___Size(int* pW, int* pH)
+{
+    int iW = g_iWidth, iH = g_iHeight;
+    if (g_pWindow)
+        SDL_GetWindowSize(g_pWindow, &iW, &iH);
+    if (pW)
+        *pW = iW;
+    if (pH)
+        *pH = iH;
+}
+
 void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY)
 {
-    int iOutW = g_iWidth, iOutH = g_iHeight;
-    if (g_pRenderer)
-        SDL_GetRendererOutputSize(g_pRenderer, &iOutW, &iOutH);
+    // The cursor comes in window coordinates, so the letterbox is fitted to the window's size.
+    // (The renderer's output size would not do: while the back buffer is the render target it
+    // answers with the back buffer's own size.)
+    int iOutW, iOutH;
+    PLATFORM_WINDOW___Size(&iOutW, &iOutH);
     PLATFORM_WINDOW___MapToBackBuffer(iOutW, iOutH, g_iWidth, g_iHeight, iX, iY, pOutX, pOutY);
 }
 

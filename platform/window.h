@@ -34,7 +34,11 @@ void PLATFORM_WINDOW___Present();
 bool PLATFORM_WINDOW___ReadBackBuffer(uint32_t* pPixels);
 // Writes width x height 0xAARRGGBB pixels as a 24-bit BMP file.
 bool PLATFORM_WINDOW___SaveBMP24(const char* szPath, const uint32_t* pPixels, int iWidth, int iHeight);
-// Maps a point in window coordinates to back-buffer pixels (through the letterbox in full screen).
+// The window's size in window coordinates (those the cursor is read in); the back buffer's size
+// when there is no window.
+void PLATFORM_WINDOW___Size(int* pW, int* pH);
+// Maps a point in window coordinates to back-buffer pixels, through the same scale and letterbox
+// the picture is presented with (full screen, or a window the desktop made larger).
 void PLATFORM_WINDOW___WindowToBackBuffer(int iX, int iY, int* pOutX, int* pOutY);
 // Where a picture of iW x iH lands on an output of iOutW x iOutH: 1:1 when the sizes match,
 // else as large as fits with its aspect kept, centred.

@@ -150,3 +150,29 @@ TEST(GraphicsDevice, FullScreenLetterboxAndCursorMapping)
         EXPECT_EQ(y, c.iBy) << c.iOutH << " " << c.iY;
     }
 }
+
+// The window's picture is drawn scaled in full screen; the cursor must be read through the same
+// scale, whatever the renderer is drawing into at the moment of the read.
+TEST(GraphicsDevice, FullScreenCursorLandsWhereThePictureIsDrawn)
+{
+    ASSERT_TRUE(OpenTestWindow(false));
+    ASSERT_TRUE(rGraphicsChangeMode(true));
+    rGraphicsBeginFrame(); // the back buffer is the render target from here to the present
+    int iWinW = 0, iWinH = 0;
+    PLATFORM_WINDOW___Size(&iWinW, &iWinH);
+    ASSERT_GT(iWinW, 800) << "the test display is larger than the back buffer";
+    int x, y, w, h;
+    PLATFORM_WINDOW___FitRect(iWinW, iWinH, 800, 600, &x, &y, &w, &h);
+    const int POINTS[][2] = {{400, 377}, {0, 0}, {799, 599}};
+    for (const auto& p : POINTS)
+    {
+        int iDrawnX = x + p[0] * w / 800 + 1, iDrawnY = y + p[1] * h / 600 + 1;
+        int iBx, iBy;
+        PLATFORM_WINDOW___WindowToBackBuffer(iDrawnX, iDrawnY, &iBx, &iBy);
+        EXPECT_EQ(iBx, p[0]) << iWinW << "x" << iWinH;
+        EXPECT_EQ(iBy, p[1]) << iWinW << "x" << iWinH;
+    }
+    rGraphicsPresent();
+    ASSERT_TRUE(rGraphicsChangeMode(false));
+    rDeInitGraphics();
+}
