@@ -4,6 +4,8 @@
 
 #include "platform/platform_sdl.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -158,6 +160,74 @@ static SDL_Color ColorOf(uint32_t dw)
     return c;
 }
 
+// SDL's software rasteriser (2.26) multiplies a triangle's doubled area, counted in half pixels,
+// by a texel coordinate in 32-bit integers: a textured triangle of more than about 2^31 / (4 x
+// texels) square pixels wraps round and is filled with colour noise (a 512-pixel picture scaled
+// past 2x). Such a triangle is cut into four at its edge midpoints until every part is at most
+// half that size; the parts fit edge to edge, so the picture is the same.
+static const double RASTER_PRODUCT_LIMIT = 1073741824.0; // 2^30
+static const int RASTER_MAX_CUTS = 8;                    // 4^8 parts: more than any sprite needs
+
+struct strGeometryBatch
+{
+    SDL_Renderer* pRenderer;
+    SDL_Texture* pTexture;
+    double dTexels; // the texture's longer side, 0 without texture
+    int iCount;
+    bool bOk;
+};
+
+static SDL_Vertex g_BatchVertices[2100];
+
+static void FlushBatch(strGeometryBatch* b)
+{
+    if (b->iCount > 0 && SDL_RenderGeometry(b->pRenderer, b->pTexture, g_BatchVertices, b->iCount, nullptr, 0) != 0)
+        b->bOk = false;
+    b->iCount = 0;
+}
+
+static bool TooLargeToRasterise(const strGeometryBatch* b, const SDL_Vertex* v)
+{
+    if (b->dTexels <= 0.0)
+        return false;
+    const double dCross = std::fabs((v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
+                                    (v[1].position.y - v[0].position.y) * (v[2].position.x - v[0].position.x));
+    double dTexel = 0.0;
+    for (int i = 0; i < 3; i++)
+        dTexel = std::max(dTexel, std::max(std::fabs(v[i].tex_coord.x), std::fabs(v[i].tex_coord.y)) * b->dTexels);
+    return 4.0 * dCross * (dTexel + 1.0) > RASTER_PRODUCT_LIMIT;
+}
+
+static SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    SDL_Vertex m;
+    m.position.x = (a.position.x + b.position.x) * 0.5f;
+    m.position.y = (a.position.y + b.position.y) * 0.5f;
+    m.tex_coord.x = (a.tex_coord.x + b.tex_coord.x) * 0.5f;
+    m.tex_coord.y = (a.tex_coord.y + b.tex_coord.y) * 0.5f;
+    m.color.r = (Uint8)((a.color.r + b.color.r) / 2);
+    m.color.g = (Uint8)((a.color.g + b.color.g) / 2);
+    m.color.b = (Uint8)((a.color.b + b.color.b) / 2);
+    m.color.a = (Uint8)((a.color.a + b.color.a) / 2);
+    return m;
+}
+
+static void AddTriangle(strGeometryBatch* b, const SDL_Vertex* v, int iCuts)
+{
+    if (iCuts < RASTER_MAX_CUTS && TooLargeToRasterise(b, v))
+    {
+        const SDL_Vertex m01 = Midpoint(v[0], v[1]), m12 = Midpoint(v[1], v[2]), m20 = Midpoint(v[2], v[0]);
+        const SDL_Vertex parts[4][3] = {{v[0], m01, m20}, {m01, v[1], m12}, {m20, m12, v[2]}, {m01, m12, m20}};
+        for (const SDL_Vertex* part : parts)
+            AddTriangle(b, part, iCuts + 1);
+        return;
+    }
+    if (b->iCount + 3 > (int)(sizeof(g_BatchVertices) / sizeof(g_BatchVertices[0])))
+        FlushBatch(b);
+    for (int i = 0; i < 3; i++)
+        g_BatchVertices[b->iCount++] = v[i];
+}
+
 bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertices, int iCount, bool bAdditive)
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
@@ -174,27 +244,24 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     else
         SDL_SetRenderDrawBlendMode(pRenderer, mode);
 
-    // SDL_Vertex differs from our vertex only in the colour's byte layout.
-    static SDL_Vertex converted[2100];
-    const int iMax = (int)(sizeof(converted) / sizeof(converted[0]));
-    bool bOk = true;
-    for (int iStart = 0; iStart < iCount; iStart += iMax)
+    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0, true};
+    for (int iStart = 0; iStart + 3 <= iCount; iStart += 3)
     {
-        int n = iCount - iStart < iMax ? iCount - iStart : iMax;
-        n -= n % 3;
-        for (int i = 0; i < n; i++)
+        // SDL_Vertex differs from our vertex only in the colour's byte layout.
+        SDL_Vertex tri[3];
+        for (int i = 0; i < 3; i++)
         {
             const strRenderVertex& v = pVertices[iStart + i];
-            converted[i].position.x = v.x;
-            converted[i].position.y = v.y;
-            converted[i].color = ColorOf(v.dwColor);
-            converted[i].tex_coord.x = v.u;
-            converted[i].tex_coord.y = v.v;
+            tri[i].position.x = v.x;
+            tri[i].position.y = v.y;
+            tri[i].color = ColorOf(v.dwColor);
+            tri[i].tex_coord.x = v.u;
+            tri[i].tex_coord.y = v.v;
         }
-        if (n > 0 && SDL_RenderGeometry(pRenderer, pTexture, converted, n, nullptr, 0) != 0)
-            bOk = false;
+        AddTriangle(&batch, tri, 0);
     }
-    return bOk;
+    FlushBatch(&batch);
+    return batch.bOk;
 }
 
 bool RENDER___ReadPixels(uint32_t* pPixels, int iWidth, int iHeight)
