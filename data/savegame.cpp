@@ -14,6 +14,7 @@
 #include "engine/string_utils.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/game_hud.h"
+#include "gameplay/gameplay_save.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice_particles.h"
 #include "gameplay/prowadnice_zagrozenie.h"
@@ -58,10 +59,10 @@ struct strBlokSaveGame
     bool (*pfnSprawdz)(const char* buf, int* pos, int cap);
 };
 
-// The module blocks in file order. A new block joins with one line here, with a check in
-// data/savegame_check unless it checks itself while reading.
+// The module blocks in file order. A new block joins with one line here, with a check that
+// touches nothing unless it checks itself while reading.
 const strBlokSaveGame BLOKI[] = {
-    {BlokGry, SAVEGAME_CHECK___Gameplay},
+    {BlokGry, GAMEPLAY_SAVE___Check},
     {BOMBA_EFFECTS___SaveGame, nullptr},
     {GAME_HUD___SaveGame, nullptr},
     {ODLICZANIE_WSTRZYMYWACZA___SaveGame, nullptr},

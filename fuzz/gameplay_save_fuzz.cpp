@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_harness.h"
 
 #include "data/savegame.h"
-#include "data/savegame_check.h"
+#include "gameplay/gameplay_save.h"
 #include "gameplay_test_util.h"
 
 #include <cstring>
@@ -58,7 +58,7 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
     memset(g_Block.data(), 0, g_Block.size());
     memcpy(g_Block.data(), pData + 1, uiBlock);
     int iCheckPos = 0;
-    if (SAVEGAME_CHECK___Gameplay(g_Block.data(), &iCheckPos, SAVEGAME_BUFOR))
+    if (GAMEPLAY_SAVE___Check(g_Block.data(), &iCheckPos, SAVEGAME_BUFOR))
     {
         int pos = 0;
         RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, g_Block.data(), &pos, SAVEGAME_BUFOR);

@@ -24,7 +24,6 @@ int iMouseOverProwadnica = -1;
 int kolejnosc_przetwarzania[MAX_KULEK];
 
 static const int STUDNIA_SRODEK_X = 400;
-static const int PIERWSZY_RZAD_Y = GRAPHICS_SCREEN_HEIGHT; // the starting balls begin below the screen
 static const int ZASIEG_LADOWANIA = 45;        // a falling ball stops closer than this
 static const int NAJDALSZA_ODLEGLOSC = 800;
 static const double SZYBKOSC_WSUWANIA = 12.0;  // the glide into the centre line takes ~1/12 s
@@ -112,7 +111,7 @@ static bool PROWADNICE_PojedynczaKulka(int c)
 static int PROWADNICE_WypelnijKolumne(int c, int iKulek, int* pSlot)
 {
     int iOstatnia = -1;
-    int y = PIERWSZY_RZAD_Y;
+    int y = PROWADNICE_PIERWSZY_RZAD_Y;
     for (int j = 0; j < iKulek; ++j, y += KULKA_ODSTEP_Y)
     {
         if (*pSlot > MAX_KULEK_NA_START - 1)

@@ -8,6 +8,7 @@
 const double PREDKOSC_PO_WAHADLE = 920.0;  // a dropped ball until its first landing, px/s
 const double PREDKOSC_SPADANIA = 320.0;    // every other falling ball, px/s
 const int MAX_KULEK_NA_START = 280;        // at least 50 slots stay free for play
+const int PROWADNICE_PIERWSZY_RZAD_Y = 600; // the starting balls begin just below the screen
 
 extern int Prowadnice[MAX_PROWADNIC];
 extern int iNumProwadnic;

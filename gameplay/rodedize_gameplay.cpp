@@ -216,15 +216,25 @@ static int GAMEPLAY_KulekNaProwadnice(int iProwadnic)
     return iNaProwadnice;
 }
 
+static int GAMEPLAY_IloscProwadnic()
+{
+    const int iProwadnic = GamePlayParams.iSzerokoscStudni / PROWADNICA_ODSTEP;
+    return iProwadnic < 2 ? 2 : iProwadnic;
+}
+
 static void GAMEPLAY_WypelnijStudnie()
 {
     SYMBOL_TEREN___Init(&GamePlayParams);
     PROWADNICE___Init();
-    int iProwadnic = GamePlayParams.iSzerokoscStudni / PROWADNICA_ODSTEP;
-    if (iProwadnic < 2)
-        iProwadnic = 2;
+    const int iProwadnic = GAMEPLAY_IloscProwadnic();
     PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, PROWADNICA_ODSTEP, GAMEPLAY_KulekNaProwadnice(iProwadnic));
     ZACZYNACZE___Init();
+}
+
+int RODEDIZE_GAMEPLAY___StartGuardRowY()
+{
+    const int iKulek = GAMEPLAY_KulekNaProwadnice(GAMEPLAY_IloscProwadnic());
+    return PROWADNICE_PIERWSZY_RZAD_Y + (iKulek > 1 ? iKulek - 1 : 0) * KULKA_ODSTEP_Y;
 }
 
 static void GAMEPLAY_ZawiesPierwszaKulke()
@@ -791,127 +801,4 @@ void RODEDIZE_GAMEPLAY___ExternalShutDown()
     PARTICLE_SYSTEM___FreezeAll();
     if (SAVEGAME___Save(&Player))
         Console.Print("RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!");
-}
-
-// ---------------------------------------------------------------- the save-game block
-
-#define GAMEPLAY_POLE(v) {#v, &(v), static_cast<int>(sizeof(v)), false}
-#define GAMEPLAY_FLAGA(v) {#v, &(v), 1, true}
-static_assert(sizeof(bool) == 1, "flags travel as one byte");
-
-// The block in file order (66300 bytes). Adding state that a resumed level needs is one line.
-static const strGameplaySaveField GAMEPLAY_POLA_ZAPISU[] = {
-    GAMEPLAY_POLE(Kulki),
-    GAMEPLAY_POLE(iUpdateIteration),
-    GAMEPLAY_POLE(dGamePlayTime),
-    GAMEPLAY_POLE(dTimeToChangeLine),
-    GAMEPLAY_POLE(dActTimeToChangeLine),
-    GAMEPLAY_POLE(dDestTimeToChangeLine),
-    GAMEPLAY_POLE(dMusicActPlaying_Time),
-    GAMEPLAY_POLE(Music_ActPlaying),
-    GAMEPLAY_POLE(GameOver),
-    GAMEPLAY_POLE(dGameOverStateCoef),
-    GAMEPLAY_POLE(bCzekamyNaNowaKulkeWiszaca),
-    GAMEPLAY_POLE(dOdliczanieDoNowejKulkiWiszacej),
-    GAMEPLAY_POLE(IlePodnioslemPoziomow),
-    GAMEPLAY_POLE(dPoWahadlePos),
-    GAMEPLAY_POLE(dLecaPos),
-    GAMEPLAY_POLE(ile_razy_byla_bomba_na_planszy),
-    GAMEPLAY_POLE(dTimeLeftToNextBomba),
-    GAMEPLAY_POLE(ile_razy_byl_wstrzymywacz_na_planszy),
-    GAMEPLAY_FLAGA(bWstrzymajRuchKulekIsActive),
-    GAMEPLAY_POLE(dTimeOfZatrzymanyRuchKulek),
-    GAMEPLAY_POLE(dTimeLeftToNextWstrzymywacz),
-    GAMEPLAY_POLE(dOriginalSpeed),
-    GAMEPLAY_POLE(PromienieSwietlne_dVisibilityCoef),
-    GAMEPLAY_FLAGA(PromienieSwietlne_bActive),
-    GAMEPLAY_POLE(PromienieSwietlne_Color),
-    GAMEPLAY_POLE(iMouseOverProwadnica),
-    GAMEPLAY_FLAGA(bProwadniceParticlesStarted),
-    GAMEPLAY_POLE(SymbolTerenY),
-    GAMEPLAY_POLE(InitSymbolTerenY),
-    GAMEPLAY_POLE(SymbolColor),
-    GAMEPLAY_POLE(dExplosionSoundCountdown),
-    GAMEPLAY_FLAGA(bExplosionSoundPlayed),
-    GAMEPLAY_POLE(w),
-};
-#undef GAMEPLAY_POLE
-#undef GAMEPLAY_FLAGA
-
-const strGameplaySaveField* RODEDIZE_GAMEPLAY___SaveFields(int* piCount)
-{
-    if (piCount)
-        *piCount = static_cast<int>(sizeof(GAMEPLAY_POLA_ZAPISU) / sizeof(GAMEPLAY_POLA_ZAPISU[0]));
-    return GAMEPLAY_POLA_ZAPISU;
-}
-
-// A flag travels as one byte, 0 or 1, whatever a file holds.
-static void GAMEPLAY_KopiujFlage(int mode, bool* b, char* buf, int* pos, int cap)
-{
-    uint8_t v = *b ? 1 : 0;
-    KopiujDaneSaveGame(mode, reinterpret_cast<char*>(&v), 1, buf, pos, cap);
-    if (mode == SAVEGAME_ODCZYT)
-        *b = v != 0;
-}
-
-static void GAMEPLAY_NormujFlage(strKulka& k, size_t uiOffset)
-{
-    unsigned char* p = reinterpret_cast<unsigned char*>(&k) + uiOffset;
-    *p = *p != 0 ? 1 : 0;
-}
-
-// A loaded ball table is data from a file: every flag, state, colour and column is made safe
-// before anything indexes with it.
-static void GAMEPLAY_SprawdzWczytaneKulki()
-{
-    for (int i = 0; i < MAX_KULEK; ++i)
-    {
-        strKulka& k = Kulki[i];
-        k.iIndex = i;
-        for (size_t uiOffset : {offsetof(strKulka, bWyladowala), offsetof(strKulka, bBomba),
-                                offsetof(strKulka, bWstrzymywacz), offsetof(strKulka, bMiga),
-                                offsetof(strKulka, bKandydat)})
-            GAMEPLAY_NormujFlage(k, uiOffset);
-        if (!LEVEL_STATE___KolorPoprawny(k.iKolor))
-            k.iKolor = 0;
-        k.iKlatka = ((k.iKlatka % 1024) + 1024) % 1024;
-        if (k.iTypBomby != BOMBA_OBSZAROWA && k.iTypBomby != BOMBA_POZIOMA)
-            k.iTypBomby = BOMBA_OBSZAROWA;
-        const bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
-        if (!LEVEL_STATE___StanPoprawny(k.iStan) || (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica)))
-            Init_Kulka_Oczekiwanie(i);
-        else if (!PROWADNICE___Poprawna(k.iProwadnica))
-            k.iProwadnica = -1;
-    }
-    if (GameOver < GRA_TRWA || GameOver > SUKCES_KONIEC)
-        GameOver = GRA_TRWA;
-    if (!PROWADNICE___Poprawna(iMouseOverProwadnica))
-        iMouseOverProwadnica = -1;
-    for (int& c : PromienieSwietlne_Color)
-        c = c < 0 ? 0 : (c > 255 ? 255 : c);
-}
-
-// The resumed level waits, dark, behind the ready dialog.
-static void GAMEPLAY_PoWczytaniu()
-{
-    GAMEPLAY_SprawdzWczytaneKulki();
-    FadeControl___SetVisibilityCoef(pGamePlayFade, 1.0);
-    iMigawkaFrameCountdown = 1;
-    GAME_DIALOG_BOX___ON(pDialogBox_AreYouReady);
-    GAMEPLAY_MUSIC___StartWithFadeIn(500);
-}
-
-void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size)
-{
-    if (!buf || !pos)
-        return;
-    for (const strGameplaySaveField& f : GAMEPLAY_POLA_ZAPISU)
-    {
-        if (f.bFlag)
-            GAMEPLAY_KopiujFlage(mode, static_cast<bool*>(f.pData), buf, pos, size);
-        else
-            KopiujDaneSaveGame(mode, static_cast<char*>(f.pData), f.iSize, buf, pos, size);
-    }
-    if (mode == SAVEGAME_ODCZYT)
-        GAMEPLAY_PoWczytaniu();
 }

@@ -57,19 +57,9 @@ void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
 // The window is being closed from outside: keep the running level in the save game; a level
 // that has ended before its summary showed enters its result in the records now.
 void RODEDIZE_GAMEPLAY___ExternalShutDown();
-// Copies the gameplay block of a save game out (mode 0) or in (mode 1).
-void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size);
-// One field of that block; flags travel as one byte, 0 or 1.
-struct strGameplaySaveField
-{
-    const char* szName;
-    void* pData;
-    int iSize;
-    bool bFlag;
-};
-// The block's fields in file order: the save block walks this list, and so do the checks that
-// a resumed level comes back whole.
-const strGameplaySaveField* RODEDIZE_GAMEPLAY___SaveFields(int* piCount);
+// The y of the guard row the level's well starts with, from its parameters: nothing of the
+// level ever lies lower (the floor only rises).
+int RODEDIZE_GAMEPLAY___StartGuardRowY();
 
 // ---- The update order ----
 // The balls' share of one update: hanging, appearing, vanishing, falling, matching, the drop.

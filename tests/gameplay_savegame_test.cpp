@@ -5,6 +5,7 @@
 
 #include "audio/gameplay_music.h"
 #include "data/savegame.h"
+#include "gameplay/gameplay_save.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/special_balls.h"
 #include "gameplay/symbol_teren.h"
@@ -40,7 +41,7 @@ void LoadBlock(std::vector<char>& buf, int iLevel)
 std::vector<std::vector<char>> Snapshot()
 {
     int n = 0;
-    const strGameplaySaveField* f = RODEDIZE_GAMEPLAY___SaveFields(&n);
+    const strGameplaySaveField* f = GAMEPLAY_SAVE___Fields(&n);
     std::vector<std::vector<char>> v;
     for (int i = 0; i < n; ++i)
         v.emplace_back(static_cast<const char*>(f[i].pData), static_cast<const char*>(f[i].pData) + f[i].iSize);
@@ -87,7 +88,7 @@ TEST(GameplaySaveGame, ALevelInPlayComesBackExactly)
     LoadBlock(buf, 4);
     const std::vector<std::vector<char>> loadedFields = Snapshot();
     int n = 0;
-    const strGameplaySaveField* f = RODEDIZE_GAMEPLAY___SaveFields(&n);
+    const strGameplaySaveField* f = GAMEPLAY_SAVE___Fields(&n);
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(loadedFields[i], savedFields[i]) << f[i].szName;
     EXPECT_TRUE(bWstrzymajRuchKulekIsActive);

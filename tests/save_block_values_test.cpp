@@ -2,7 +2,7 @@
 // or far outside the well) is refused before the level reads it. Found by the save-block fuzz
 // target: a ball's y of 1.2e288 reached an integer conversion in the well's drawing.
 #include "data/savegame.h"
-#include "data/savegame_check.h"
+#include "gameplay/gameplay_save.h"
 #include "gameplay_test_util.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 TEST(SaveBlockValues, NumbersTheWellCannotDrawAreRefused)
@@ -43,7 +44,34 @@ TEST(SaveBlockValues, NumbersTheWellCannotDrawAreRefused)
         RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
         GAMEPLAY_TEST___StartLevel(5, false, 3);
         int iCheckPos = 0;
-        EXPECT_EQ(SAVEGAME_CHECK___Gameplay(block.data(), &iCheckPos, SAVEGAME_BUFOR), c.bAccepted);
+        EXPECT_EQ(GAMEPLAY_SAVE___Check(block.data(), &iCheckPos, SAVEGAME_BUFOR), c.bAccepted);
+    }
+    GAMEPLAY_TEST___EndLevel();
+}
+
+// How deep a ball may lie depends on the level: its starting stack reaches from y 600 down to
+// its guard row (1304 on adventure 9, 2404 on adventure 111).
+TEST(SaveBlockValues, TheWellsDepthComesFromTheLevel)
+{
+    struct Case
+    {
+        int iLevel;
+        int iY;
+        bool bAccepted;
+    } cases[] = {
+        {9, 1304, true}, {9, 1304 + 2 * KULKA_ROZMIAR, false}, {111, 2404, true}, {1, 2404, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("level " + std::to_string(c.iLevel) + ", y " + std::to_string(c.iY));
+        GAMEPLAY_TEST___StartLevel(c.iLevel, false, 3);
+        EXPECT_EQ(RODEDIZE_GAMEPLAY___StartGuardRowY(), c.iLevel == 9 ? 1304 : (c.iLevel == 111 ? 2404 : 952));
+        Kulki[3].dY = Kulki[3].iY = c.iY;
+        std::vector<char> block(SAVEGAME_BUFOR);
+        int pos = 0;
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
+        int iCheckPos = 0;
+        EXPECT_EQ(GAMEPLAY_SAVE___Check(block.data(), &iCheckPos, SAVEGAME_BUFOR), c.bAccepted);
     }
     GAMEPLAY_TEST___EndLevel();
 }

@@ -3,6 +3,8 @@
 // or kill of the process leaves a broken file behind.
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 #include <csignal>
 #include <cstring>
 #include <sys/stat.h>
@@ -11,7 +13,7 @@
 
 #include "data/highscore.h"
 #include "data/savegame.h"
-#include "data/savegame_check.h"
+#include "gameplay/gameplay_save.h"
 #include "data_folder_fixture.h"
 #include "engine/texture.h"
 #include "gameplay/bomba_effects.h"
@@ -21,8 +23,10 @@
 #include "gameplay/prowadnice_particles.h"
 #include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/teren_particles.h"
+#include "gameplay/symbol_teren.h"
 #include "ui/particle_system.h"
 #include "gameplay/special_balls.h"
+#include "gameplay_bot.h"
 #include "gameplay_test_util.h"
 
 namespace {
@@ -100,6 +104,70 @@ protected:
             pfn(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
         b.resize(pos);
         return b;
+    }
+    // The level started for Ann and played for a while by the test bot.
+    void PlayWithBot(int iLevel, bool bSurvival, double dSeconds)
+    {
+        Play(iLevel, bSurvival, 0, 5);
+        strBot b;
+        GameState.dFrameTime = b.dt;
+        for (int i = 0; i < static_cast<int>(dSeconds / b.dt); ++i)
+        {
+            BOT___Decyduj(b);
+            RODEDIZE_GAMEPLAY___Update();
+            GAMEPLAY_TEST___NextInputFrame();
+            ++b.iKlatka;
+        }
+    }
+    // Everything a save holds, by name: each field of the gameplay block, each other block.
+    typedef std::vector<std::pair<std::string, std::vector<char>>> tState;
+    static tState State()
+    {
+        tState v;
+        int n = 0;
+        const strGameplaySaveField* f = GAMEPLAY_SAVE___Fields(&n);
+        for (int i = 0; i < n; ++i)
+        {
+            const char* p = static_cast<const char*>(f[i].pData);
+            v.emplace_back(f[i].szName, std::vector<char>(p, p + f[i].iSize));
+        }
+        const std::pair<const char*, bool (*)(int, char*, int*, int)> blocks[] = {
+            {"bomb effects", BOMBA_EFFECTS___SaveGame},
+            {"HUD", GAME_HUD___SaveGame},
+            {"stop countdown", ODLICZANIE_WSTRZYMYWACZA___SaveGame},
+            {"column particles", PROWADNICE_PARTICLES___SaveGame},
+            {"danger marks", PROWADNICE_ZAGROZENIE___SaveGame},
+            {"terrain particles", TEREN_PARTICLES___SaveGame},
+            {"particles", PARTICLE_SYSTEM___SaveGame},
+        };
+        for (const auto& b : blocks)
+        {
+            std::vector<char> buf(SAVEGAME_BUFOR);
+            int pos = 0;
+            b.second(SAVEGAME_ZAPIS, buf.data(), &pos, SAVEGAME_BUFOR);
+            buf.resize(pos);
+            v.emplace_back(b.first, buf);
+        }
+        const int32_t tGracz[4] = {Player.iLives, Player.iScore, Player.iLevelScore, Player.iLevelTime};
+        v.emplace_back("player", std::vector<char>(reinterpret_cast<const char*>(tGracz),
+                                                   reinterpret_cast<const char*>(tGracz) + sizeof(tGracz)));
+        return v;
+    }
+    // The names of the entries that differ, with the first differing byte of each.
+    static std::string Differences(const tState& a, const tState& b)
+    {
+        std::string s;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        {
+            const std::vector<char>& x = a[i].second;
+            const std::vector<char>& y = b[i].second;
+            size_t j = 0;
+            while (j < x.size() && j < y.size() && x[j] == y[j])
+                ++j;
+            if (j < x.size() || j < y.size())
+                s += a[i].first + " (byte " + std::to_string(j) + ") ";
+        }
+        return s;
     }
     std::string SaveName(int iSlot) const
     {
@@ -192,12 +260,64 @@ TEST_F(SaveGame, EveryStateOfRealPlayPassesTheCheck)
             std::vector<char> b = GameplayBlock();
             b.push_back(0);
             int pos = 0;
-            ASSERT_TRUE(SAVEGAME_CHECK___Gameplay(b.data(), &pos, (int)b.size()))
+            ASSERT_TRUE(GAMEPLAY_SAVE___Check(b.data(), &pos, (int)b.size()))
                 << "level " << r.iLevel << " frame " << i;
             EXPECT_EQ(pos, BLOK_GRY);
             ++iChecked;
         }
         EXPECT_GT(iChecked, 20) << "level " << r.iLevel;
+    }
+}
+
+// Every level of both game types resumes from its save: played by the bot for 1 s and for 20 s,
+// saved, then loaded into the same level started afresh, it comes back field by field. The
+// levels whose starting stack reaches far below the screen are among them.
+TEST_F(SaveGame, EveryLevelResumesFromItsSave)
+{
+    struct Level
+    {
+        int iLevel;
+        bool bSurvival;
+    };
+    std::vector<Level> levels;
+    for (int i = 1; i <= PLAYER_LAST_ADVENTURE_LEVEL; ++i)
+        levels.push_back({i, false});
+    for (int i = 1; i <= PLAYER_LAST_SURVIVAL_LEVEL; ++i)
+        levels.push_back({i, true});
+    for (const Level& l : levels)
+        for (double dSeconds : {1.0, 20.0})
+        {
+            const std::string sWhere = std::string(l.bSurvival ? "survival " : "adventure ") + std::to_string(l.iLevel) +
+                                       " after " + std::to_string(static_cast<int>(dSeconds)) + " s";
+            PlayWithBot(l.iLevel, l.bSurvival, dSeconds);
+            const tState before = State();
+            ASSERT_TRUE(SAVEGAME___Save(&Player)) << sWhere;
+            Restart(l.iLevel, l.bSurvival);
+            TEST_LOG___Begin();
+            ASSERT_TRUE(SAVEGAME___Load(&Player, false, false)) << sWhere << "\n" << TEST_LOG___Bytes();
+            EXPECT_EQ(Differences(before, State()), "") << sWhere;
+        }
+}
+
+// The floor risen to just under the top line: the well's highest state still loads.
+TEST_F(SaveGame, AFloorJustUnderTheTopLineResumes)
+{
+    for (int iLevel : {9, 111})
+    {
+        Play(iLevel, false, 60);
+        for (strKulka& k : Kulki)
+            if (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_SPADA)
+                Init_Kulka_Oczekiwanie(k.iIndex);
+        const int iFloor = GamePlayParams.iLiniaY + 1;
+        for (strKulka& k : Kulki)
+            if (k.iStan == KULKA_STRAZNIK)
+                k.dY = k.iY = iFloor + KULKA_PROMIEN;
+        SYMBOL_TEREN___SetY(iFloor);
+        const tState before = State();
+        ASSERT_TRUE(SAVEGAME___Save(&Player));
+        Restart(iLevel, false);
+        ASSERT_TRUE(SAVEGAME___Load(&Player, false, false)) << "level " << iLevel;
+        EXPECT_EQ(Differences(before, State()), "") << "level " << iLevel;
     }
 }
 
