@@ -163,8 +163,11 @@ static SDL_Color ColorOf(uint32_t dw)
 // SDL's software rasteriser (2.26) multiplies a triangle's doubled area, counted in half pixels,
 // by a texel coordinate in 32-bit integers: a textured triangle of more than about 2^31 / (4 x
 // texels) square pixels wraps round and is filled with colour noise (a 512-pixel picture scaled
-// past 2x). Such a triangle is cut into four at its edge midpoints until every part is at most
-// half that size; the parts fit edge to edge, so the picture is the same.
+// past 2x). A sprite that large is cut into four smaller sprites at its edge midpoints until
+// every triangle is at most half that size. The parts keep the sprite's own layout, two
+// triangles (a, b, c) and (a, c, d) over the corners a, b, c, d: SDL draws such a pair that
+// stands square to the screen as one rectangle, and triangles in another order it may take for
+// a rectangle they are not.
 static const double RASTER_PRODUCT_LIMIT = 1073741824.0; // 2^30
 static const int RASTER_MAX_CUTS = 8;                    // 4^8 parts: more than any sprite needs
 
@@ -186,15 +189,25 @@ static void FlushBatch(strGeometryBatch* b)
     b->iCount = 0;
 }
 
-static bool TooLargeToRasterise(const strGeometryBatch* b, const SDL_Vertex* v)
+static void AddTriangle(strGeometryBatch* b, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2)
+{
+    if (b->iCount + 3 > (int)(sizeof(g_BatchVertices) / sizeof(g_BatchVertices[0])))
+        FlushBatch(b);
+    g_BatchVertices[b->iCount++] = v0;
+    g_BatchVertices[b->iCount++] = v1;
+    g_BatchVertices[b->iCount++] = v2;
+}
+
+static bool TooLargeToRasterise(const strGeometryBatch* b, const SDL_Vertex& v0, const SDL_Vertex& v1,
+                                const SDL_Vertex& v2)
 {
     if (b->dTexels <= 0.0)
         return false;
-    const double dCross = std::fabs((v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
-                                    (v[1].position.y - v[0].position.y) * (v[2].position.x - v[0].position.x));
+    const double dCross = std::fabs((v1.position.x - v0.position.x) * (v2.position.y - v0.position.y) -
+                                    (v1.position.y - v0.position.y) * (v2.position.x - v0.position.x));
     double dTexel = 0.0;
-    for (int i = 0; i < 3; i++)
-        dTexel = std::max(dTexel, std::max(std::fabs(v[i].tex_coord.x), std::fabs(v[i].tex_coord.y)) * b->dTexels);
+    for (const SDL_Vertex* v : {&v0, &v1, &v2})
+        dTexel = std::max(dTexel, std::max(std::fabs(v->tex_coord.x), std::fabs(v->tex_coord.y)) * b->dTexels);
     return 4.0 * dCross * (dTexel + 1.0) > RASTER_PRODUCT_LIMIT;
 }
 
@@ -212,20 +225,26 @@ static SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
     return m;
 }
 
-static void AddTriangle(strGeometryBatch* b, const SDL_Vertex* v, int iCuts)
+static bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b)
 {
-    if (iCuts < RASTER_MAX_CUTS && TooLargeToRasterise(b, v))
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y;
+}
+
+// The corners a, b, c, d of a sprite (a parallelogram, so its centre is the middle of a-c).
+static void AddSprite(strGeometryBatch* b, const SDL_Vertex* q, int iCuts)
+{
+    if (iCuts < RASTER_MAX_CUTS && (TooLargeToRasterise(b, q[0], q[1], q[2]) || TooLargeToRasterise(b, q[0], q[2], q[3])))
     {
-        const SDL_Vertex m01 = Midpoint(v[0], v[1]), m12 = Midpoint(v[1], v[2]), m20 = Midpoint(v[2], v[0]);
-        const SDL_Vertex parts[4][3] = {{v[0], m01, m20}, {m01, v[1], m12}, {m20, m12, v[2]}, {m01, m12, m20}};
+        const SDL_Vertex ab = Midpoint(q[0], q[1]), bc = Midpoint(q[1], q[2]), cd = Midpoint(q[2], q[3]);
+        const SDL_Vertex da = Midpoint(q[3], q[0]), m = Midpoint(q[0], q[2]);
+        const SDL_Vertex parts[4][4] = {{q[0], ab, m, da}, {ab, q[1], bc, m}, {m, bc, q[2], cd}, {da, m, cd, q[3]}};
         for (const SDL_Vertex* part : parts)
-            AddTriangle(b, part, iCuts + 1);
+            AddSprite(b, part, iCuts + 1);
         return;
     }
-    if (b->iCount + 3 > (int)(sizeof(g_BatchVertices) / sizeof(g_BatchVertices[0])))
-        FlushBatch(b);
-    for (int i = 0; i < 3; i++)
-        g_BatchVertices[b->iCount++] = v[i];
+    AddTriangle(b, q[0], q[1], q[2]);
+    AddTriangle(b, q[0], q[2], q[3]);
 }
 
 bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertices, int iCount, bool bAdditive)
@@ -244,21 +263,32 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     else
         SDL_SetRenderDrawBlendMode(pRenderer, mode);
 
+    // SDL_Vertex differs from our vertex only in the colour's byte layout.
+    SDL_Vertex converted[6];
     strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0, true};
-    for (int iStart = 0; iStart + 3 <= iCount; iStart += 3)
+    for (int iStart = 0; iStart + 3 <= iCount;)
     {
-        // SDL_Vertex differs from our vertex only in the colour's byte layout.
-        SDL_Vertex tri[3];
-        for (int i = 0; i < 3; i++)
+        const int n = std::min(6, iCount - iStart);
+        for (int i = 0; i < n; i++)
         {
             const strRenderVertex& v = pVertices[iStart + i];
-            tri[i].position.x = v.x;
-            tri[i].position.y = v.y;
-            tri[i].color = ColorOf(v.dwColor);
-            tri[i].tex_coord.x = v.u;
-            tri[i].tex_coord.y = v.v;
+            converted[i].position.x = v.x;
+            converted[i].position.y = v.y;
+            converted[i].color = ColorOf(v.dwColor);
+            converted[i].tex_coord.x = v.u;
+            converted[i].tex_coord.y = v.v;
         }
-        AddTriangle(&batch, tri, 0);
+        if (n == 6 && SameVertex(converted[3], converted[0]) && SameVertex(converted[4], converted[2]))
+        {
+            const SDL_Vertex corners[4] = {converted[0], converted[1], converted[2], converted[5]};
+            AddSprite(&batch, corners, 0);
+            iStart += 6;
+        }
+        else
+        {
+            AddTriangle(&batch, converted[0], converted[1], converted[2]);
+            iStart += 3;
+        }
     }
     FlushBatch(&batch);
     return batch.bOk;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -115,9 +116,62 @@ TEST_F(IntroTunnel, EveryFrameOfTheHandOverIsAPictureNotNoise)
     for (; GAME_INTRO___State() == INTRO_LEAVING; iFrames++)
     {
         const double t = GAME_INTRO___StateTime();
-        const double dRoughness = Roughness(Shot());
+        const std::vector<uint32_t> screen = Shot();
+        if (iFrames == 0)
+        {
+            // The title still covers the screen: no part of it is left out.
+            long lBlack = 0;
+            for (uint32_t c : screen)
+                lBlack += (c & 0x00FFFFFF) == 0;
+            EXPECT_LT(lBlack, W * H / 100) << "black pixels in the title";
+        }
+        const double dRoughness = Roughness(screen);
         EXPECT_LT(dRoughness, 0.1) << "frame " << iFrames << " at " << t << " s";
         Update();
     }
     EXPECT_GE(iFrames, 120) << "two seconds of hand-over";
+}
+
+// A picture far larger on screen than the rasteriser's arithmetic allows, square to the screen
+// and turned: every sampled pixel shows the texel the transform puts there.
+TEST_F(IntroTunnel, LargeSpritesShowTheirTexelsSquareOrTurned)
+{
+    const int S = 512;
+    const double SCALE = 2.5;
+    strTexture* t = rCreateBlankTexture(S, S);
+    ASSERT_NE(t, nullptr);
+    auto Texel = [](int x, int y) { return 0xFF000040u | (uint32_t)(x / 2) << 16 | (uint32_t)(y / 2) << 8; };
+    for (int y = 0; y < S; y++)
+        for (int x = 0; x < S; x++)
+            t->data[y * S + x] = Texel(x, y);
+    rUpdateTexture(t);
+    for (double dAngle : {0.0, 0.3})
+    {
+        SCOPED_TRACE(dAngle);
+        PLATFORM_WINDOW___BeginFrame();
+        rClearAllSprites();
+        rDrawSpriteCentredTurned(t, W / 2, H / 2, dAngle, SCALE, SCALE, 0xFFFFFFFF);
+        rUpdateRenderOrderOfAllTextures();
+        rPrepareToRenderAllSprites();
+        rRenderAllSprites();
+        std::vector<uint32_t> screen(W * H, 0);
+        ASSERT_TRUE(RENDER___ReadPixels(screen.data(), W, H));
+        int iWrong = 0;
+        for (int y = 5; y < H; y += 10)
+            for (int x = 5; x < W; x += 10)
+            {
+                // Back from the screen into the picture.
+                const double dx = x + 0.5 - W / 2, dy = y + 0.5 - H / 2;
+                const double u = (std::cos(dAngle) * dx + std::sin(dAngle) * dy) / SCALE + S / 2;
+                const double v = (-std::sin(dAngle) * dx + std::cos(dAngle) * dy) / SCALE + S / 2;
+                if (u < 2 || v < 2 || u > S - 2 || v > S - 2)
+                    continue;
+                const uint32_t want = Texel((int)u, (int)v), got = screen[y * W + x];
+                const int dr = std::abs((int)((got >> 16) & 0xFF) - (int)((want >> 16) & 0xFF));
+                const int dg = std::abs((int)((got >> 8) & 0xFF) - (int)((want >> 8) & 0xFF));
+                iWrong += dr > 2 || dg > 2;
+            }
+        EXPECT_EQ(iWrong, 0);
+    }
+    rDestroyTexture(&t);
 }
