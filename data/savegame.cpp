@@ -128,6 +128,13 @@ struct strPlikSave
     }
 };
 
+// Frees what Wczytaj took; a file read as broken before a buffer was taken has none.
+void Zwolnij(strPlikSave* f)
+{
+    if (f->pDane)
+        rMEMORY_SYSTEM___delete(&f->pDane);
+}
+
 // Reads a save file; false (nothing allocated) when it is missing. A file too short for the
 // header or too long for the buffer is read as broken (iRozmiar < 0).
 bool Wczytaj(const char* szPath, strPlikSave* f)
@@ -144,7 +151,7 @@ bool Wczytaj(const char* szPath, strPlikSave* f)
     f->pDane = static_cast<char*>(rMEMORY_SYSTEM___new(n + 1, "pSaveData"));
     if (!f->pDane || !rFileSystem___Laduj_Plik(szPath, f->pDane, n))
     {
-        rMEMORY_SYSTEM___delete(&f->pDane);
+        Zwolnij(f);
         f->iRozmiar = -1;
         return true;
     }
@@ -278,7 +285,7 @@ bool PrzeniesSlot(const char* szStaryProfil, strPlayer* p, int iSlot)
         if (!bOk)
             Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be written", szNowaNazwa);
     }
-    rMEMORY_SYSTEM___delete(&f.pDane);
+    Zwolnij(&f);
     if (bOk && !PLATFORM_DATA_FILES___Remove(szStaraSciezka))
         Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be removed", szStaraNazwa);
     return bOk;
@@ -365,7 +372,7 @@ bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel)
         bOk = ToSamLevel(pPlayer, iLevel) && WczytajBloki(&f);
         g_pGracz = nullptr;
     }
-    rMEMORY_SYSTEM___delete(&f.pDane);
+    Zwolnij(&f);
     if (!bOk)
     {
         WypiszZlyPlik("SAVEGAME___Load()");

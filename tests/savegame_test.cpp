@@ -401,6 +401,25 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
     EXPECT_FALSE(SAVEGAME___Load(&Player, true, false));
 }
 
+// A file too short for the header or too long for the buffer is refused as broken, and nothing
+// else is logged (no memory error for a buffer that was never taken).
+TEST_F(SaveGame, SavesTooShortOrTooLongAreBrokenAndNothingElse)
+{
+    Play(1, false, 0);
+    strPlayer renamed = Player;
+    snprintf(renamed.szFileName, sizeof(renamed.szFileName), "p_anna_2.dat");
+    for (size_t uiSize : {size_t(1), size_t(SAVEGAME_NAGLOWEK - 1), size_t(SAVEGAME_BUFOR), size_t(SAVEGAME_BUFOR + 5)})
+    {
+        TEST_FILES___Write(Path(SaveName(1)), std::vector<unsigned char>(uiSize, 7));
+        TEST_LOG___Begin();
+        EXPECT_FALSE(SAVEGAME___Load(&Player, false, false)) << uiSize;
+        EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, &renamed)) << uiSize;
+        EXPECT_TRUE(LogHas(BROKEN)) << uiSize;
+        EXPECT_TRUE(LogHas("ERROR in SAVEGAME___ChangeFileName(): Save File Broken!")) << uiSize;
+        EXPECT_EQ(TEST_LOG___Bytes().find("INTERNAL ERROR"), std::string::npos) << uiSize << "\n" << TEST_LOG___Bytes();
+    }
+}
+
 TEST_F(SaveGame, TheHeaderProbeSetsTheLevelOnly)
 {
     Play(3, true, 100);
