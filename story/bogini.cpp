@@ -114,6 +114,7 @@ void LoadResources()
     pPrinceMirror = LoadFigure("kleczacy_ksiaze.bmp", true);
     pVeil = rCreateBlankTexture(2, 2);
     rSetRenderOrderIndex(pVeil, ORDER_VEIL);
+    rUpdateTexture(pVeil);
 }
 
 void FreeResources()

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "platform/events.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/migawka.h"
@@ -127,6 +128,23 @@ inline void BOT___Decyduj(strBot& b)
         rKeyboard[VK_SPACE] = 1;
         b.iCzekam = 0;
     }
+}
+
+// The bot's choice for the next frame of the real frame loop, handed over as scripted input
+// (the frame loop reads its input from the platform, not from the globals the bot writes).
+inline void BOT___DecydujWejscie(strBot& b, strPlatformInput* pWejscie)
+{
+    const int iSpacja = rKeyboard[VK_SPACE], iLewy = rMouseLeftButton, x = rMousePosX, y = rMousePosY;
+    BOT___Decyduj(b);
+    pWejscie->ucKeys[VK_SPACE] = rKeyboard[VK_SPACE] ? 1 : 0;
+    pWejscie->bMouseLeft = rMouseLeftButton != 0;
+    pWejscie->iMouseX = rMousePosX;
+    pWejscie->iMouseY = rMousePosY;
+    rKeyboard[VK_SPACE] = iSpacja;
+    rMouseLeftButton = iLewy;
+    rMousePosX = x;
+    rMousePosY = y;
+    ++b.iKlatka;
 }
 
 // What must hold after every frame of play; empty when all is well.
