@@ -65,11 +65,13 @@ int GAME_MUSIC___GetNumOggStreams(strGameMusic* pMusic);
 // False for a section whose file could not be loaded or stopped decoding.
 bool GAME_MUSIC___IsOggStreamUsable(strGameMusic* pMusic, int iIndex);
 
+// The fade state (iState); stopped for an invalid handle.
+int GAME_MUSIC___GetState(strGameMusic* pMusic);
+
 // For tests and benchmarks: the thread's clock (null = the game clock), how many service passes
-// it has made and the time they took, the gain its source was last given, the fade state and whether the source plays.
+// it has made and the time they took, the gain its source was last given and whether the source plays.
 void GAME_MUSIC___SetClockSource(double (*pfnClock)());
 unsigned long GAME_MUSIC___GetServiceCount();
 double GAME_MUSIC___GetServiceSeconds();
 double GAME_MUSIC___GetSourceGain(strGameMusic* pMusic);
-int GAME_MUSIC___GetState(strGameMusic* pMusic);
 bool GAME_MUSIC___IsSourcePlaying(strGameMusic* pMusic);

@@ -130,8 +130,24 @@ void GAMEPLAY_MUSIC___Update()
 
 void GAMEPLAY_MUSIC___StopPlaying()
 {
+    GAMEPLAY_MUSIC___StopPlayingWithFadeOut(FADE_OUT_MS);
+}
+
+void GAMEPLAY_MUSIC___StopPlayingWithFadeOut(int iMilliseconds)
+{
     for (strGameMusic* pMusic : hMuzysiaGamePlay)
-        GAME_MUSIC___StopPlayingWithFadeOut(pMusic, FADE_OUT_MS);
+        GAME_MUSIC___StopPlayingWithFadeOut(pMusic, iMilliseconds);
+}
+
+bool GAMEPLAY_MUSIC___IsLeaving()
+{
+    for (strGameMusic* pMusic : hMuzysiaGamePlay)
+    {
+        int iState = GAME_MUSIC___GetState(pMusic);
+        if (iState == GAME_MUSIC_FADING_IN || iState == GAME_MUSIC_PLAYING)
+            return false;
+    }
+    return true;
 }
 
 void GAMEPLAY_MUSIC___StartWithFadeIn(int iMilliseconds)

@@ -17,8 +17,11 @@ void GAMEPLAY_MUSIC___Free();
 void GAMEPLAY_MUSIC___Init();
 // Starts the music and chooses the next section.
 void GAMEPLAY_MUSIC___Update();
-// Level end or game over: both sets fade out.
+// Level end or game over: both sets fade out (quickly, or over the milliseconds given).
 void GAMEPLAY_MUSIC___StopPlaying();
+void GAMEPLAY_MUSIC___StopPlayingWithFadeOut(int iMilliseconds);
+// Neither set plays or fades in: the level's music is fading out or silent.
+bool GAMEPLAY_MUSIC___IsLeaving();
 // A resumed level: the player's set fades in over ms milliseconds.
 void GAMEPLAY_MUSIC___StartWithFadeIn(int iMilliseconds);
 // The music of set 0 or 1 (null without sound).

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "audio/game_music.h"
+#include "audio/gameplay_music.h"
 #include "audio/music_files.h"
 #include "audio/sound_system.h"
 #include "data/localization.h"
@@ -51,6 +52,9 @@ const int TEXTURES_RAPORT_BLANK_LINES = 5;
 // The theme comes in at full level at once and leaves with a short fade.
 const int MENU_THEME_FADE_IN_MS = 0;
 const int MENU_THEME_FADE_OUT_MS = 100;
+// After a level that leads back to the menu the theme and the level's music cross-fade over
+// this long, so no silence falls while the shutter closes.
+const int MENU_THEME_CROSS_FADE_MS = 1000;
 // The staged loading's step that starts reading data02: the theme starts with it, so it plays
 // over the loading screen from its first moments.
 const int MENU_THEME_LOADING_ITERATION = 2;
@@ -306,13 +310,32 @@ void UpdateLoadingScreen(double dt)
     }
 }
 
+// A level that has ended and leads back to the menu (a survival run, an adventure out of
+// lives) hands its music over to the theme as soon as its own music starts to leave.
+bool LevelMusicHandsOverToTheme()
+{
+    if (!RODEDIZE_GAMEPLAY___IsLevelInitted() || !RODEDIZE_GAMEPLAY___HasEnded() || !GAMEPLAY_MUSIC___IsLeaving())
+        return false;
+    strPlayer next = Player;
+    return !GAME___DecideAfterLevel(&next, RODEDIZE_GAMEPLAY___Code());
+}
+
+void CrossFadeToMenuTheme()
+{
+    GAMEPLAY_MUSIC___StopPlayingWithFadeOut(MENU_THEME_CROSS_FADE_MS);
+    GAME_MUSIC___StartPlayingWithFadeIn(hMuzysiaMainTheme, MENU_THEME_CROSS_FADE_MS, true);
+}
+
 // The menu theme plays while a menu screen owns the screen, but not under the story, which
-// brings its own music. Only the changes start or fade it, so it is never restarted.
+// brings its own music; it takes over from a level on its way back to the menu. Only the
+// changes start or fade it, so it is never restarted.
 void UpdateMenuTheme()
 {
-    bool bWanted = MAIN_MENU___IsMainMenuActive() && !MAIN_MENU___IsStoryIntroActive();
+    bool bMenu = MAIN_MENU___IsMainMenuActive();
+    bool bHandOver = !bMenu && LevelMusicHandsOverToTheme();
+    bool bWanted = (bMenu && !MAIN_MENU___IsStoryIntroActive()) || bHandOver;
     if (bWanted && !bIsMainMenuActiveBefore)
-        StartMenuTheme();
+        bHandOver ? CrossFadeToMenuTheme() : StartMenuTheme();
     if (!bWanted && bIsMainMenuActiveBefore)
         FadeOutMenuTheme();
     bIsMainMenuActiveBefore = bWanted;
