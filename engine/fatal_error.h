@@ -3,4 +3,6 @@
 // then the program ends at once with exit code 1, writing nothing else.
 #pragma once
 
-[[noreturn]] void FATAL_ERROR___Stop(const char* szText, bool bMessageBox);
+// szText is what the player is told; szDetails (may be null) follows it on stderr and in the log
+// but stays out of the box, which must fit the screen.
+[[noreturn]] void FATAL_ERROR___Stop(const char* szText, const char* szDetails, bool bMessageBox);

@@ -34,12 +34,19 @@
 // until its last entry is freed, so a pack replaced on disk meanwhile is read as it was loaded.
 // The loading screen reads data02 this way: its files are read once or twice while the modules
 // are made and then let go of, so its 27 MB never sit in memory beside data03.
+// Damage inside a file's contents passes every header check, so the build writes a checksum
+// table beside the packs (engine/pack_sums, "data_sums.txt") and every file read from a pack is
+// checked against it: a file read in whole once its last byte is in, a file read on demand each
+// time it is read. A file the table does not list, or whose bytes do not match, is logged and left
+// out, so it is missing like a file the pack never had (and the start-up check of game/ stops
+// the game, naming the pack). Without a usable table no file of any pack is kept.
 // The packs are written by the asset tools (tools/pack_builder), never by the game.
 #include "engine/file_system.h"
 
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/memory_system.h"
+#include "engine/pack_sums.h"
 #include "engine/string_utils.h"
 #include "platform/data_files.h"
 #include "platform/data_folder.h"
@@ -54,6 +61,7 @@ strFileSystemElement FileSystem_Elements[FILE_SYSTEM_MAX_ELEMENTS];
 strFragmentLoadingState FragmentLoadingS;
 
 static const char* const ELEMENT_DATA_LABEL = "FileSystem_Elements[i].data";
+static bool g_bChecksumTableDamaged = false;
 
 // A pack whose entries are read from disk when asked for. Its users are its entries in the
 // table plus the load walking through it; the last one to go closes it.
@@ -80,6 +88,7 @@ void strFileSystemElement::Init()
     data = nullptr;
     iPackFile = -1;
     iPackOffset = 0;
+    uiSum = 0;
 }
 
 void strFragmentLoadingState::Init()
@@ -93,6 +102,7 @@ void strFragmentLoadingState::Init()
     iActSlot = -1;
     iDataStart = 0;
     iOnDemandPack = -1;
+    iSums = -1;
 }
 
 static void LogBlock(const char* szMessage, const char* szDetail1, const char* szDetail2)
@@ -143,22 +153,73 @@ static void CloseAllOnDemandPacks()
     }
 }
 
+// Eight bytes at a time: the packs' megabytes pass through here at every start.
 static void InvertBytes(unsigned char* b, int n)
 {
-    for (int i = 0; i < n; i++)
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        uint64_t w;
+        memcpy(&w, b + i, sizeof(w));
+        w = ~w;
+        memcpy(b + i, &w, sizeof(w));
+    }
+    for (; i < n; i++)
         b[i] = (unsigned char)~b[i];
 }
 
-static bool ReadFromOnDemandPack(const strFileSystemElement& e, void* pBuffer, int n)
+// A file of a pack whose bytes are not those the checksum table lists: damaged in the pack, or
+// a pack that does not belong to the table. Left out like a missing file.
+static void LogDamagedFile(const char* szPackName, const char* szName, const char* szWhy)
+{
+    Console.Print(" ");
+    Console.Printf("ERROR in rFileSystem(): a file of the pack %s, it is left out!", szWhy);
+    Console.Printf("pack: %s", szPackName);
+    Console.Printf("file: %s", szName);
+    Console.Print(" ");
+}
+
+static bool MatchesItsSum(const strFileSystemElement& e, const unsigned char* pData)
+{
+    if (PACK_SUMS___Hash(pData, e.iSize) == e.uiSum)
+        return true;
+    LogDamagedFile(e.szPackName, e.szName, "is damaged (its checksum does not match)");
+    return false;
+}
+
+enum eOnDemandRead
+{
+    ON_DEMAND_READ,
+    ON_DEMAND_FAILED,
+    ON_DEMAND_DAMAGED
+};
+
+// The whole file, as the checksum covers it, into pWhole (e.iSize bytes).
+static eOnDemandRead ReadWholeFromOnDemandPack(const strFileSystemElement& e, unsigned char* pWhole)
 {
     FILE* f = (e.iPackFile >= 0 && e.iPackFile < ON_DEMAND_PACKS) ? g_OnDemandPacks[e.iPackFile].pFile : nullptr;
-    if (f && fseek(f, e.iPackOffset, SEEK_SET) == 0 && fread(pBuffer, 1, (size_t)n, f) == (size_t)n)
+    if (!f || fseek(f, e.iPackOffset, SEEK_SET) != 0 || fread(pWhole, 1, (size_t)e.iSize, f) != (size_t)e.iSize)
     {
-        InvertBytes(static_cast<unsigned char*>(pBuffer), n);
-        return true;
+        LogBlock("ERROR in Laduj_Plik(): the file could not be read from its pack!", e.szPackName, e.szName);
+        return ON_DEMAND_FAILED;
     }
-    LogBlock("ERROR in Laduj_Plik(): the file could not be read from its pack!", e.szPackName, e.szName);
-    return false;
+    InvertBytes(pWhole, e.iSize);
+    return MatchesItsSum(e, pWhole) ? ON_DEMAND_READ : ON_DEMAND_DAMAGED;
+}
+
+// The first n bytes of the file; a shorter request still reads and checks the whole file.
+static eOnDemandRead ReadFromOnDemandPack(const strFileSystemElement& e, void* pBuffer, int n)
+{
+    if (n >= e.iSize)
+        return ReadWholeFromOnDemandPack(e, static_cast<unsigned char*>(pBuffer));
+    unsigned char* pWhole = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(e.iSize, "Laduj_Plik.whole"));
+    if (!pWhole)
+        return ON_DEMAND_FAILED;
+    eOnDemandRead eRead = ReadWholeFromOnDemandPack(e, pWhole);
+    if (eRead == ON_DEMAND_READ)
+        memcpy(pBuffer, pWhole, (size_t)n);
+    rMEMORY_SYSTEM___delete(&pWhole);
+    return eRead;
 }
 
 // ---------------------------------------------------------------- data folder
@@ -292,10 +353,20 @@ bool Laduj_Plik(const char* szName, void* pBuffer, int n)
         return rFileSystem___Laduj_Plik(szName, pBuffer, n);
     const strFileSystemElement& e = FileSystem_Elements[i];
     const int iCopied = n < e.iSize ? n : e.iSize;
-    if (!e.data)
-        return ReadFromOnDemandPack(e, pBuffer, iCopied);
-    memcpy(pBuffer, e.data, (size_t)iCopied);
-    return true;
+    if (e.data)
+    {
+        memcpy(pBuffer, e.data, (size_t)iCopied);
+        return true;
+    }
+    eOnDemandRead eRead = ReadFromOnDemandPack(e, pBuffer, iCopied);
+    if (eRead == ON_DEMAND_DAMAGED)
+        rFileSystem___FreeResourceSlot(i); // from now on it is missing, as the start-up checks see it
+    return eRead == ON_DEMAND_READ;
+}
+
+bool rFileSystem___ChecksumTableDamaged()
+{
+    return g_bChecksumTableDamaged;
 }
 
 // ---------------------------------------------------------------- table slots
@@ -427,6 +498,14 @@ static void BeginNextEntry(strFragmentLoadingState* s)
         }
         if (iSize == 0)
             continue;
+        uint64_t uiSum = 0;
+        if (!PACK_SUMS___Find(s->iSums, szName, iSize, &uiSum))
+        {
+            if (s->iSums >= 0) // without a table its own fault said it all
+                LogDamagedFile(s->szPackName, szName, "is not in the checksum table");
+            fseek(s->pFile, iSize, SEEK_CUR);
+            continue;
+        }
         const bool bOnDemand = s->iOnDemandPack >= 0;
         int iSlot = FindFreeSlot();
         unsigned char* pData = nullptr;
@@ -443,6 +522,7 @@ static void BeginNextEntry(strFragmentLoadingState* s)
         snprintf(e.szPackName, sizeof(e.szPackName), "%s", s->szPackName);
         e.iSize = iSize;
         e.data = pData;
+        e.uiSum = uiSum;
         s->iActSlot = iSlot;
         s->iDataStart = (int)ftell(s->pFile);
         if (bOnDemand)
@@ -471,6 +551,8 @@ static void StartPackLoad(const char* szPackName, strFragmentLoadingState* s, bo
     }
     s->bActive = true;
     snprintf(s->szPackName, sizeof(s->szPackName), "%s", szPackName);
+    s->iSums = PACK_SUMS___Load(szPackName);
+    g_bChecksumTableDamaged = s->iSums < 0;
     if (bOnDemand)
     {
         s->iOnDemandPack = OpenOnDemandPack(szPackName);
@@ -522,7 +604,11 @@ void rFileSystem___FragmentLoadingFromPackFile(strFragmentLoadingState* s, int i
     if (iWanted == iRemaining)
     {
         if (e.data)
+        {
             InvertBytes(e.data, e.iSize);
+            if (!MatchesItsSum(e, e.data))
+                rFileSystem___FreeResourceSlot(s->iActSlot);
+        }
         BeginNextEntry(s);
     }
 }

@@ -18,6 +18,7 @@ struct strFileSystemElement
     unsigned char* data; // plain contents once the entry is complete; null for a file read on demand
     int iPackFile;       // on demand: which open pack its contents are read from, else -1
     int iPackOffset;     // on demand: where its contents begin in that pack
+    uint64_t uiSum;      // a pack's file: the hash the checksum table lists for it
     void Init();
 };
 
@@ -32,6 +33,7 @@ struct strFragmentLoadingState
     int iActSlot;     // entry receiving the current contents, -1 when none
     int iDataStart;   // file position where the current entry's contents begin
     int iOnDemandPack; // the open pack its entries are read from on demand, -1 when they are read in whole
+    int iSums;         // the pack's lines of the checksum table (engine/pack_sums), -1 when it has none
     void Init();
 };
 
@@ -61,6 +63,13 @@ int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath);
 bool rFileSystem___Laduj_Plik(const char* szPath, void* pBuffer, int n);
 // Index of the resident file of that name (case-insensitive), -1 when none.
 int rFileSystem___FindResource(const char* szName);
+
+// Every file read from a pack is checked against the checksum table beside the packs
+// (engine/pack_sums): a file read in whole when its last byte is in, a file read on demand each
+// time it is read. A file that is not listed or does not match is logged and left out of the
+// table, so it counts as missing. True when the last pack load found no usable checksum table
+// (then none of that pack's files was kept).
+bool rFileSystem___ChecksumTableDamaged();
 
 // Incremental pack loading, so the loading screen keeps moving while a pack is read.
 void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s);

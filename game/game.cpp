@@ -75,7 +75,7 @@ void LoadWholePack(const char* szPack)
         snprintf(szText, sizeof(szText), "cannot open a window: %s", szReason);
     else
         snprintf(szText, sizeof(szText), "cannot open a window (the reason is in %s/raport.txt)", Console.GetDirectory());
-    FATAL_ERROR___Stop(szText, false);
+    FATAL_ERROR___Stop(szText, nullptr, false);
 }
 
 bool IsAdventure()

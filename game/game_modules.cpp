@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/game_intro.h"
 #include "game/game_quitting.h"
+#include "game/required_files.h"
 #include "gameplay/bogini_in_game.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/game_hud.h"
@@ -54,9 +55,11 @@ void StartSoundSystem()
     GAME_MUSIC_SetAllMusicVolume(AllPlayersConfig.iMusicVolume / 100.0);
 }
 
-// data02 holds only what the module steps read; every texture of it is made by now.
+// data02 holds only what the module steps read; every texture of it is made by now. Its files
+// are checked against their checksums as they are read, and one that failed is missing now.
 void ReleaseData02()
 {
+    GAME_REQUIRED_FILES___CheckPack(2);
     rFileSystem___FreeAllResourcesFromPackFile("data02.dat");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/console.h"
 #include "engine/file_system.h"
 #include "engine/fatal_error.h"
+#include "engine/pack_sums.h"
 
 #include <cstdio>
 #include <cstring>
@@ -287,14 +288,23 @@ void GAME_REQUIRED_FILES___CheckPack(int iPack)
     int iMissing = GAME_REQUIRED_FILES___FindMissing(iPack, szNames, sizeof(szNames));
     if (iMissing == 0)
         return;
+    // Without its checksum table no file of a pack is kept: the table is what to name.
+    char szDamaged[PACK_NAME_SIZE];
+    if (rFileSystem___ChecksumTableDamaged())
+        snprintf(szDamaged, sizeof(szDamaged), "%s", PACK_SUMS_FILE_NAME);
+    else
+        PackName(iPack, szDamaged, sizeof(szDamaged));
+    // The box shows one short line that fits the screen; the names go to the log and stderr.
+    char szShort[128];
+    snprintf(szShort, sizeof(szShort), "%s is damaged or missing. Please reinstall Velmora.", szDamaged);
     char szPack[PACK_NAME_SIZE];
     PackName(iPack, szPack, sizeof(szPack));
-    char szText[1024];
+    char szDetails[1024];
     if (iMissing > NAMES_IN_MESSAGE)
-        snprintf(szText, sizeof(szText), "%s is missing or damaged: %s and %d more of its files are not there. "
-                 "Please reinstall the game.", szPack, szNames, iMissing - NAMES_IN_MESSAGE);
+        snprintf(szDetails, sizeof(szDetails), "%s is missing or damaged: %s and %d more of its files are not there "
+                 "or do not match %s", szPack, szNames, iMissing - NAMES_IN_MESSAGE, PACK_SUMS_FILE_NAME);
     else
-        snprintf(szText, sizeof(szText), "%s is missing or damaged: %s %s not there. Please reinstall the game.",
-                 szPack, szNames, iMissing == 1 ? "is" : "are");
-    FATAL_ERROR___Stop(szText, true);
+        snprintf(szDetails, sizeof(szDetails), "%s is missing or damaged: %s %s not there or %s not match %s",
+                 szPack, szNames, iMissing == 1 ? "is" : "are", iMissing == 1 ? "does" : "do", PACK_SUMS_FILE_NAME);
+    FATAL_ERROR___Stop(szShort, szDetails, true);
 }

@@ -10,6 +10,7 @@ const char* GAME_REQUIRED_FILES___Name(int iPack, int i);
 // How many of the pack's files are neither resident nor on disk; the first few names, quoted
 // and separated by commas, go to szNames (may be null).
 int GAME_REQUIRED_FILES___FindMissing(int iPack, char* szNames, size_t uiSize);
-// Stops the game (message on stderr, in the log and in a box; exit code 1) when files of the
-// pack are missing.
+// Stops the game (exit code 1) when files of the pack are missing (a file that does not match
+// the checksum table counts as missing): the box says in one short line which file to reinstall
+// ("data02.dat is damaged or missing. ..."), the log and stderr also name the files.
 void GAME_REQUIRED_FILES___CheckPack(int iPack);

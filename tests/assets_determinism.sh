@@ -22,4 +22,5 @@ for i in 00 01 02 03; do
   fi
 done
 cmp -s "$build/assets_manifest.txt" "$tmp/assets_manifest.txt" || { echo "assets_manifest.txt differs"; status=1; }
+cmp -s "$build/data_sums.txt" "$tmp/data_sums.txt" || { echo "data_sums.txt differs"; status=1; }
 exit $status

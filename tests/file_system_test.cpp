@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
+#include "engine/pack_sums.h"
 #include "tools/pack_builder/pack_builder.h"
 #include "test_files.h"
 #include "test_log.h"
@@ -219,6 +220,7 @@ TEST_F(FileSystemTest, FreeingAPackKeepsSameNamedFilesOfAnother)
 
 TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntriesAndSayWhere)
 {
+    BuildPack("bad.dat"); // the checksum table lists the good files under the damaged pack's name
     std::vector<unsigned char> good = TEST_FILES___Read(BuildPack("good.dat"));
     // Entry 1: 4 + 6 ("a.bin\0") + 4 + 1000 bytes; entry 2 (empty.bin) 4 + 10 + 4.
     const size_t firstEnd = 4 + 6 + 4 + 1000;
@@ -285,6 +287,131 @@ TEST_F(FileSystemTest, CorruptPacksEndTheLoadKeepingCompleteEntriesAndSayWhere)
     TEST_LOG___Begin();
     rFileSystem___LoadResourcesFromPackFile(Path("good.dat").c_str());
     EXPECT_EQ(TEST_LOG___Bytes(), "");
+}
+
+// One byte flipped inside a picture, a music and an animation frame: the pack's headers are all
+// sound, so only the checksum table tells. Each damaged file is left out like a missing one, in
+// every way a pack is read, and the rest of the pack is served as it is.
+TEST_F(FileSystemTest, FilesDamagedInsideThePackAreLeftOutLikeMissingOnes)
+{
+    const std::vector<std::pair<const char*, int>> files = {
+        {"ball.bmp", 3000}, {"theme.ogg", 5000}, {"fire_07.bmp", 700}, {"kept.wav", 100}};
+    std::vector<const char*> pairs;
+    for (const auto& f : files)
+    {
+        TEST_FILES___Write(Path(f.first), Pattern(f.second, f.second));
+        pairs.push_back("     ");
+        pairs.push_back(f.first);
+    }
+    std::string pack = Path("data09.dat");
+    ASSERT_TRUE(rFileSystem___SavePackFileFromFolder(dir.c_str(), (int)files.size(), pairs.data(), pack.c_str()));
+    std::vector<unsigned char> bytes = TEST_FILES___Read(pack);
+    size_t offset = 0;
+    for (size_t i = 0; i < 3; i++) // the first three files: a byte in the middle of the contents
+    {
+        size_t contents = offset + 4 + strlen(files[i].first) + 1 + 4;
+        bytes[contents + (size_t)files[i].second / 2] ^= 0x10;
+        offset = contents + (size_t)files[i].second;
+    }
+    TEST_FILES___Write(pack, bytes);
+
+    for (int slice : {0, 64, -64}) // whole, sliced, on demand
+    {
+        SCOPED_TRACE(slice);
+        TEST_LOG___Begin();
+        if (slice == 0)
+            rFileSystem___LoadResourcesFromPackFile(pack.c_str());
+        else
+            LoadInSlices(pack, slice < 0 ? -slice : slice, slice < 0);
+        EXPECT_FALSE(rFileSystem___ChecksumTableDamaged());
+        unsigned char buf[16];
+        for (size_t i = 0; i < 3; i++)
+        {
+            SCOPED_TRACE(files[i].first);
+            EXPECT_FALSE(Laduj_Plik(files[i].first, buf, sizeof(buf))); // a short read checks it whole
+            EXPECT_EQ(Oblicz_Wielkosc_Pliku(files[i].first), 0);
+        }
+        EXPECT_EQ(ResidentBytes("kept.wav"), Pattern(100, 100));
+        std::string log = TEST_LOG___Bytes();
+        EXPECT_NE(log.find("ERROR in rFileSystem(): a file of the pack is damaged (its checksum does not match)"),
+                  std::string::npos) << log;
+        EXPECT_NE(log.find("file: theme.ogg"), std::string::npos) << log;
+        rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
+        EXPECT_EQ(ResidentCount(), 0);
+    }
+}
+
+// The table is trusted only whole: missing, cut, or with any line out of shape, no file of the
+// pack is kept and the file system says the table is what is damaged; a file it does not list
+// (or lists with another size) is left out.
+TEST_F(FileSystemTest, WithoutAWholeChecksumTableNoFileIsKept)
+{
+    std::string pack = BuildPack("data04.dat");
+    const std::string table = Path("data_sums.txt");
+    std::vector<unsigned char> good = TEST_FILES___Read(table);
+    const std::string goodText(good.begin(), good.end());
+    const size_t aStart = goodText.find("data04.dat 1000 ");
+    const std::string aLine = goodText.substr(aStart, goodText.find('\n', aStart) + 1 - aStart);
+    struct Case
+    {
+        const char* what;
+        std::string text; // "" removes the table
+        int residentAfter;
+        bool tableDamaged;
+    };
+    auto withALine = [&](const std::string& from, const std::string& to) {
+        std::string t = goodText;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const std::vector<Case> cases = {
+        {"as built", goodText, 2, false},
+        {"missing", "", 0, true},
+        {"last line cut", goodText.substr(0, goodText.size() - 1), 0, true},
+        {"hash too short", withALine(aLine.substr(0, 16 + 16), aLine.substr(0, 16 + 15)), 0, true},
+        {"hash in capitals", withALine(aLine.substr(16, 16), "ABCDEF0123456789"), 0, true},
+        {"size not a number", withALine("data04.dat 1000 ", "data04.dat 1e3 "), 0, true},
+        {"empty line", goodText + "\n", 0, true},
+        {"a.bin listed with another size", withALine("data04.dat 1000 ", "data04.dat 999 "), 1, false},
+        {"a.bin not listed", withALine(aLine, ""), 1, false},
+        {"another pack's lines only", withALine("data04.dat 3 ", "data05.dat 3 "), 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.text.empty())
+            std::filesystem::remove(table);
+        else
+            TEST_FILES___Write(table, std::vector<unsigned char>(c.text.begin(), c.text.end()));
+        TEST_LOG___Begin();
+        rFileSystem___LoadResourcesFromPackFile(pack.c_str());
+        EXPECT_EQ(ResidentCount(), c.residentAfter);
+        EXPECT_EQ(rFileSystem___ChecksumTableDamaged(), c.tableDamaged);
+        if (c.tableDamaged) {
+            EXPECT_NE(TEST_LOG___Bytes().find("the checksum table is missing or damaged"), std::string::npos);
+        }
+        rFileSystem___FreeAllResourcesFromPackFile(pack.c_str());
+        EXPECT_EQ(rMEMORY_SYSTEM_UsedBlocks(), 0);
+    }
+}
+
+TEST(PackSums, EveryFlippedBitAndEveryLengthChangesTheHash)
+{
+    std::vector<unsigned char> v = Pattern(67, 3); // eight words and a tail
+    const uint64_t uiHash = PACK_SUMS___Hash(v.data(), (int)v.size());
+    for (size_t i = 0; i < v.size(); i++)
+        for (int bit = 0; bit < 8; bit++)
+        {
+            v[i] ^= (unsigned char)(1 << bit);
+            EXPECT_NE(PACK_SUMS___Hash(v.data(), (int)v.size()), uiHash) << i << " " << bit;
+            v[i] ^= (unsigned char)(1 << bit);
+        }
+    // The top bit of two words flipped together: a plain multiply chain would miss this pair.
+    v[7] ^= 0x80;
+    v[15] ^= 0x80;
+    EXPECT_NE(PACK_SUMS___Hash(v.data(), (int)v.size()), uiHash);
+    std::vector<unsigned char> zeros(16, 0);
+    EXPECT_NE(PACK_SUMS___Hash(zeros.data(), 15), PACK_SUMS___Hash(zeros.data(), 16));
 }
 
 TEST_F(FileSystemTest, FullTableSkipsTheEntryAndGoesOn)

@@ -11,7 +11,7 @@ fail() { echo "INSTALL FAILED: $*"; exit 1; }
 cmake --install "$BUILD" --prefix "$tmp/prefix" >/dev/null || fail "cmake --install"
 P="$tmp/prefix"
 for f in bin/velmora share/velmora/data00.dat share/velmora/data01.dat share/velmora/data02.dat \
-         share/velmora/data03.dat share/velmora/lang share/velmora/hs1 share/velmora/hs2 \
+         share/velmora/data03.dat share/velmora/data_sums.txt share/velmora/lang share/velmora/hs1 share/velmora/hs2 \
          share/velmora/velmora_icon.bmp share/velmora/velmora_icon_alpha.bmp \
          share/applications/velmora.desktop share/metainfo/io.github.velmora.Velmora.metainfo.xml \
          share/icons/hicolor/scalable/apps/velmora.svg; do
@@ -45,4 +45,5 @@ kill -TERM $pid 2>/dev/null
 wait $pid 2>/dev/null
 grep -q "frames paced by" "$log" 2>/dev/null || { cat "$log" 2>/dev/null; fail "the installed game did not finish loading"; }
 ! grep -q "no window icon" "$log" || fail "the installed game did not find its window icon"
+! grep -q "checksum" "$log" || fail "the installed packs do not match their checksum table"
 echo "installed game loaded from $P"

@@ -12,6 +12,7 @@
 
 #include "engine/file_system.h"
 #include "engine/image_codec.h"
+#include "engine/pack_sums.h"
 #include "tools/pack_builder/pack_builder.h"
 
 namespace
@@ -200,14 +201,16 @@ bool BuildOnePack(const std::string& stage, const std::vector<strStagedFile>& al
         }
     char name[32];
     snprintf(name, sizeof(name), "data%02d.dat", pack);
-    std::string path = outDir + "/" + name, tmp = path + ".tmp";
+    std::string path = outDir + "/" + name;
     int count = (int)pairs.size() / 2;
     pairs.push_back(nullptr); // the lists end with an empty pair
     pairs.push_back(nullptr);
-    if (!rFileSystem___SavePackFileFromFolder(FilesFolder(stage).c_str(), count, pairs.data(),
-                                              tmp.c_str()) ||
-        rename(tmp.c_str(), path.c_str()) != 0)
+    // Built under its own name, as the checksum table knows it; a failed build leaves no pack.
+    if (!rFileSystem___SavePackFileFromFolder(FilesFolder(stage).c_str(), count, pairs.data(), path.c_str()))
+    {
+        remove(path.c_str());
         return Fail(path, "the pack builder failed");
+    }
     return true;
 }
 
@@ -299,6 +302,7 @@ bool PACK_ASSEMBLER___BuildPacks(const std::string& stage, const std::string& ou
             return false;
     if (!CheckStagedSet(stage, all))
         return false;
+    remove((outDir + "/" + PACK_SUMS_FILE_NAME).c_str()); // each pack adds its own lines
     for (int pack = 0; pack < PACK_COUNT; pack++)
         if (!BuildOnePack(stage, all, pack, outDir))
             return false;

@@ -1,16 +1,20 @@
 // The pack builder: every listed file becomes one entry, written in the order of the list.
 // "lossy" pictures are re-encoded as baseline JPEGs here, so the packs need no outside encoder.
+// Each stored file's checksum goes into the table beside the pack, which the game checks every
+// file it reads from a pack against.
 #include "tools/pack_builder/pack_builder.h"
 
 #include "engine/console.h"
 #include "engine/file_system.h"
 #include "engine/image_codec.h"
 #include "engine/memory_system.h"
+#include "engine/pack_sums.h"
 #include "engine/string_utils.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 static const int JPEG_PACK_QUALITY = 90;
 
@@ -75,6 +79,42 @@ static void WritePackEntry(FILE* f, const char* szStoredName, const unsigned cha
         fputc((unsigned char)~pData[i], f);
 }
 
+static const char* const SUMS_HEADER = "# pack size hash name: every file of the packs beside this table\n";
+
+// The table's lines of the other packs, kept as they are; empty when there is no table yet.
+static std::string OtherPacksLines(const char* szTable, const char* szPackName)
+{
+    std::string kept;
+    FILE* f = fopen(szTable, "rb");
+    if (!f)
+        return kept;
+    const std::string prefix = std::string(szPackName) + " ";
+    char szLine[1024];
+    while (fgets(szLine, sizeof(szLine), f))
+        if (szLine[0] != '#' && strncmp(szLine, prefix.c_str(), prefix.size()) != 0)
+            kept += szLine;
+    fclose(f);
+    return kept;
+}
+
+// Replaces the pack's lines in the checksum table beside it (through a temporary file, so a
+// failed build never leaves half a table).
+static bool WriteSums(const char* szPackPath, const std::string& lines)
+{
+    char szTable[600];
+    PACK_SUMS___TablePath(szPackPath, szTable, sizeof(szTable));
+    const std::string text = SUMS_HEADER + OtherPacksLines(szTable, PACK_SUMS___PackName(szPackPath)) + lines;
+    const std::string tmp = std::string(szTable) + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    bool bOk = f && fwrite(text.data(), 1, text.size(), f) == text.size();
+    bOk = f && fclose(f) == 0 && bOk;
+    if (bOk && rename(tmp.c_str(), szTable) == 0)
+        return true;
+    remove(tmp.c_str());
+    LogFailure("ERROR in rFileSystem___SavePackFile(): cannot write the checksum table!", szTable);
+    return false;
+}
+
 static bool IsLossyMode(const char* szMode)
 {
     return rStricmp(szMode, "lossy") == 0;
@@ -113,6 +153,7 @@ bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount
         LogFailure("ERROR in rFileSystem___SavePackFile(): cannot create the pack!", szPackPath);
         return false;
     }
+    std::string sums;
     for (int n = 0; n < iCount; n++)
     {
         const char* szMode = pPairs[2 * n];
@@ -141,10 +182,15 @@ bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount
             Console.Print(" ");
         }
         WritePackEntry(f, szStored, pData, iSize);
+        char szLine[FILE_SYSTEM_NAME_SIZE + FILE_SYSTEM_PACK_NAME_SIZE + 64];
+        if (pData && PACK_SUMS___FormatLine(szLine, sizeof(szLine), PACK_SUMS___PackName(szPackPath), szStored,
+                                            iSize, PACK_SUMS___Hash(pData, iSize)))
+            sums += szLine;
         rMEMORY_SYSTEM___delete(&pData);
     }
     bool bOk = ferror(f) == 0;
     bOk = (fclose(f) == 0) && bOk;
+    bOk = bOk && WriteSums(szPackPath, sums);
     Console.Print("rFileSystem___SavePackFile() FINISHED!");
     Console.Print(" ");
     Console.Print(" ");

@@ -7,7 +7,9 @@
 // JPEG "x.jpg" (quality 90, baseline), any other mode stores the file as it is. Files are read
 // relative to the working directory and stored under the listed names. Stops at the first
 // incomplete pair. A missing or empty file is stored with size 0 (the reader skips it) and
-// logged. False when the pack cannot be written.
+// logged. Every stored file's size and checksum replace the pack's lines in the checksum table
+// "data_sums.txt" beside the pack (engine/pack_sums), under the pack's file name. False when the
+// pack or the table cannot be written.
 bool rFileSystem___SavePackFile(int iCount, const char* const* pPairs, const char* szPackPath);
 // The same, reading the listed files from szSourceFolder (null = working directory).
 bool rFileSystem___SavePackFileFromFolder(const char* szSourceFolder, int iCount, const char* const* pPairs,
