@@ -3,14 +3,45 @@
 
 #include "platform/platform_sdl.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
 const char* const PROGRAM_NAME = "velmora";
 const size_t REASON_SIZE = 512;
 char g_szReason[REASON_SIZE];
+
+// SDL shows its message box from a child process and waits for it, so the box outlives a game
+// that is killed meanwhile. While a box shows, every child forked dies with the game.
+volatile sig_atomic_t g_bBoxShowing = 0;
+pid_t g_BoxOwner = 0;
+
+void DieWithTheGame()
+{
+    if (!g_bBoxShowing)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != g_BoxOwner) // the game ended before the line above could take effect
+        _exit(1);
+}
+
+// SDL turns SIGTERM and SIGINT into a quit event, which nobody reads while the box waits: they
+// end the game at once instead (and so the box). A signal the game was started to ignore stays
+// ignored.
+void LetSignalsEndTheGame()
+{
+    const int SIGNALS[] = {SIGTERM, SIGINT};
+    for (int iSignal : SIGNALS)
+    {
+        struct sigaction old;
+        if (sigaction(iSignal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+            signal(iSignal, SIG_DFL);
+    }
+}
 
 // Adds "driver: SDL's reason" to the reason, separated by "; ", cut at the buffer's end.
 void AddReason(const char* szDriver, const char* szError)
@@ -90,8 +121,16 @@ bool PLATFORM_DISPLAY___ShowError(const char* szTitle, const char* szText)
     // Runs without a screen (tests, replays) must never wait for a click on a box.
     if (PLATFORM_DISPLAY___IsHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER")))
         return false;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, szTitle ? szTitle : PROGRAM_NAME, szText ? szText : "",
-                                    PLATFORM___Window()) == 0;
+    static bool bForkHooked = false;
+    if (!bForkHooked)
+        bForkHooked = pthread_atfork(nullptr, nullptr, DieWithTheGame) == 0;
+    LetSignalsEndTheGame();
+    g_BoxOwner = getpid();
+    g_bBoxShowing = 1;
+    bool bShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, szTitle ? szTitle : PROGRAM_NAME,
+                                           szText ? szText : "", PLATFORM___Window()) == 0;
+    g_bBoxShowing = 0;
+    return bShown;
 }
 
 void PLATFORM_DISPLAY___PrintError(const char* szText)

@@ -12,6 +12,8 @@ const char* PLATFORM_DISPLAY___Reason();
 // True for the drivers that have no screen.
 bool PLATFORM_DISPLAY___IsHeadlessDriver(const char* szDriver);
 // A message box with an error (over the window when there is one); false when none can be shown.
+// Keep the text to one short line: the box is as wide as its longest line. While it shows,
+// SIGTERM and SIGINT end the game and the box with it.
 bool PLATFORM_DISPLAY___ShowError(const char* szTitle, const char* szText);
 // "velmora: <text>" as one line on the standard error stream.
 void PLATFORM_DISPLAY___PrintError(const char* szText);
