@@ -178,7 +178,9 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // A click that focuses the window is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    Uint32 uiFlags = SDL_WINDOW_SHOWN | (bFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Resizable, so that window managers offer the maximise button (which takes the game to full
+    // screen); a window made larger shows the picture scaled, never smaller than 1:1.
+    Uint32 uiFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (bFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     g_pWindow = SDL_CreateWindow(szTitle ? szTitle : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  iWidth, iHeight, uiFlags);
     if (!g_pWindow)
@@ -187,6 +189,7 @@ bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const c
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SDL_SetWindowMinimumSize(g_pWindow, iWidth, iHeight);
     g_pRenderer = CreateRenderer(g_pWindow);
     if (g_pRenderer)
         g_pBackBuffer = CreateBackBuffer();

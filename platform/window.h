@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// Opens the centred, non-resizable window with its renderer and back buffer. False (with the
+// Opens the centred window (resizable, at least the back buffer's size) with its renderer and back buffer. False (with the
 // reason in the log) when the video system, the window or every renderer fails.
 bool PLATFORM_WINDOW___Create(int iWidth, int iHeight, bool bFullScreen, const char* szTitle);
 // Closes the window and shuts the video system down again.

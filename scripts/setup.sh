@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libopenal-dev libvorbis-dev libjpeg62-turbo-dev zlib1g-dev
   libcairo2-dev libfreetype-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
-  libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool ccache
+  libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool openbox ccache
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
