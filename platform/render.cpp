@@ -164,12 +164,12 @@ static SDL_Color ColorOf(uint32_t dw)
 // by a texel coordinate in 32-bit integers: a textured triangle of more than about 2^31 / (4 x
 // texels) square pixels wraps round and is filled with colour noise (a 512-pixel picture scaled
 // past 2x). A sprite that large is cut into four smaller sprites at its edge midpoints until
-// every triangle is at most half that size. The parts keep the sprite's own layout, two
+// every triangle stays under that size; sprites that fit are left whole. The parts keep the sprite's own layout, two
 // triangles (a, b, c) and (a, c, d) over the corners a, b, c, d: SDL draws such a pair that
 // stands square to the screen as one rectangle, and triangles in another order it may take for
 // a rectangle they are not.
-static const double RASTER_PRODUCT_LIMIT = 1073741824.0; // 2^30
-static const int RASTER_MAX_CUTS = 8;                    // 4^8 parts: more than any sprite needs
+static const double RASTER_PRODUCT_LIMIT = 2.0e9; // a little under 2^31
+static const int RASTER_MAX_CUTS = 8;             // 4^8 parts: more than any sprite needs
 
 struct strGeometryBatch
 {

@@ -145,7 +145,7 @@ TEST_F(IntroTunnel, LargeSpritesShowTheirTexelsSquareOrTurned)
         for (int x = 0; x < S; x++)
             t->data[y * S + x] = Texel(x, y);
     rUpdateTexture(t);
-    for (double dAngle : {0.0, 0.3})
+    for (double dAngle : {0.0, 0.3, M_PI})
     {
         SCOPED_TRACE(dAngle);
         PLATFORM_WINDOW___BeginFrame();
