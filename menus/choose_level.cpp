@@ -41,6 +41,8 @@ const double GLOW_SPEED = 100.0 * CHOOSELEVEL_ELEMENTS;
 const int GLOW_MAX_ALPHA = 190;
 const uint32_t GLOW_RGB = 0x0080FF;
 const uint32_t MOUSE_OVER_SYMBOL = 0x8FFF0000, MOUSE_OVER_HIGHLIGHT = 0x9FFF3F3F;
+// A locked level's symbol is sunk into the rock: dark and half see-through beside the open ones.
+const uint32_t OPEN_SYMBOL = 0xFFFFFFFF, LOCKED_SYMBOL = 0xA0484848;
 // The preview under the map.
 const int PREVIEW_CX = 400, PREVIEW_CY = 490, PREVIEW_TITLE_Y = 380;
 const int PREVIEW_BOX_X = 295, PREVIEW_BOX_Y = 410, PREVIEW_BOX_W = 210, PREVIEW_BOX_H = 160;
@@ -59,7 +61,9 @@ const int STATUS_LEFT_ALIGN_BELOW_X = 200, STATUS_RIGHT_ALIGN_ABOVE_X = 600;
 const int STATUS_BOX_DY = 15, STATUS_BOX_H = 50, STATUS_BOX_EXTRA_W = 3;
 const int STATUS_LEVEL_DY = 15, STATUS_STATE_DY = 35;
 const uint32_t STATUS_BOX_LOCKED = 0xB1800000, STATUS_BOX_UNLOCKED = 0xB10060C0;
-const uint32_t STATUS_TEXT_LOCKED = 0xFFC02020, STATUS_TEXT_UNLOCKED = 0xFF20A0FF;
+// Light words on the dark plates: sandstone on the red of a locked level, pale turquoise on the
+// lapis of an open one.
+const uint32_t STATUS_TEXT_LOCKED = 0xFFF3D9A4, STATUS_TEXT_UNLOCKED = 0xFFBFF3EE;
 const double STATUS_FADE_IN_RATE = 2.0;
 const int ORDER_HIGHLIGHT = 105, ORDER_PATH = 106, ORDER_GLOW = 107, ORDER_RING = 108, ORDER_SYMBOL = 109;
 const int ORDER_PREVIEW_TEXT = 111, ORDER_PENDULUM = 112, ORDER_STATUS_BOX = 113, ORDER_STATUS_TEXT = 114;
@@ -293,7 +297,7 @@ void RenderElements()
             rDrawSpriteCentredTurned(hSymbol, x, y, dAngle, 1.0, 1.0, (A << 24) | 0xFF0000 | (G << 8) | G);
         }
         else
-            DrawCentred(hSymbol, x, y, 0xFFFFFFFF);
+            DrawCentred(hSymbol, x, y, i < iNumOfUnlockedElements ? OPEN_SYMBOL : LOCKED_SYMBOL);
         if (i == iMouseOverElement)
         {
             DrawCentred(hSymbol, x, y, MOUSE_OVER_SYMBOL);

@@ -833,8 +833,8 @@ void RenderWelcome()
     const int GAP = 5;
     int w1 = hWelcome->pTexture->iWidth, w2 = hActiveName->pTexture->iWidth;
     int x = 400 - (w1 + GAP + w2) / 2;
-    GAMEFONTS___RenderTextAt(hWelcome, x, 35, 0xFFFFFFFF, TEXT_ALIGN_LEFT);
-    GAMEFONTS___RenderTextAt(hActiveName, x + w1 + GAP + w2, 35, 0xFFFFE0A0, TEXT_ALIGN_RIGHT);
+    GAMEFONTS___RenderTextAt(hWelcome, x, MAIN_MENU_TITLE_LINE_Y, 0xFFFFFFFF, TEXT_ALIGN_LEFT);
+    GAMEFONTS___RenderTextAt(hActiveName, x + w1 + GAP + w2, MAIN_MENU_TITLE_LINE_Y, 0xFFFFE0A0, TEXT_ALIGN_RIGHT);
 }
 
 void RenderNameEntry()
@@ -1112,7 +1112,7 @@ void MAIN_MENU___Render()
         {
             GAMEBUTTON___Render(pButtonMusicVolume);
             GAMEBUTTON___Render(pButtonSoundsVolume);
-            GAMEFONTS___RenderTextAt(hOptionsTitle, 400, 50, 0xFFFFFFFF, TEXT_ALIGN_CENTER);
+            GAMEFONTS___RenderTextAt(hOptionsTitle, 400, MAIN_MENU_TITLE_LINE_Y, 0xFFFFFFFF, TEXT_ALIGN_CENTER);
         }
         if (Pages[PAGE_CHANGE_USER].bVisible)
             PlayersNamesList_Render();

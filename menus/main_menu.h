@@ -4,6 +4,10 @@
 // the choice into `Player` and going inactive once the shutter has closed.
 #pragma once
 
+// Top of the menu's title line, where the welcome and the options captions stand (in the small
+// font), under the background's winged disc and above its painted band.
+const int MAIN_MENU_TITLE_LINE_Y = 35;
+
 // Loads everything in five loading steps, in this order: the backgrounds; the torch flames; the
 // pages, the player list and the texts; the fade, the logo and the version text; the list
 // panel, the name entry and the optional pictures.

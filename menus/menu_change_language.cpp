@@ -3,6 +3,7 @@
 
 #include "data/localization.h"
 #include "engine/console.h"
+#include "engine/texture.h"
 #include "menus/menu_widgets.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
@@ -15,6 +16,7 @@ const int LANGUAGE_BUTTON_CX = 400, LANGUAGE_BUTTON_HW = 180, LANGUAGE_BUTTON_HH
 const int LANGUAGE_BUTTON_Y0 = 132, LANGUAGE_BUTTON_STEP = 52;
 const int TITLE_X = 400, TITLE_Y = 40;
 const int ORDER_TEXT = 109;
+const int MARK_GAP = 14; // between the tick of the running language and its button
 
 bool bInitted = false;
 bool bRender = false;
@@ -32,6 +34,17 @@ strGameButton* CreateLanguageButton(int i)
                                                           GAMEBUTTON_FONT_SMALL);
     GAMEBUTTON___ChangeText(b, LOCALIZATION___LanguageLabel(i));
     return b;
+}
+
+// The language the game runs in is ticked, left of its button (a choice counts after a restart).
+void RenderRunningLanguageMark()
+{
+    strTexture* hTick = INTERFACE_COMMON_RESOURCES___Textures[ICR_CHECK_ON];
+    if (!hTick || iActiveLanguage < 0 || iActiveLanguage >= LANGUAGE_COUNT)
+        return;
+    const int x = LANGUAGE_BUTTON_CX - LANGUAGE_BUTTON_HW - MARK_GAP - hTick->iWidth;
+    const int y = LANGUAGE_BUTTON_STEP * iActiveLanguage + LANGUAGE_BUTTON_Y0 - hTick->iHeight / 2;
+    MENU_WIDGETS___Draw(hTick, x, y, 0xFFFFFFFF);
 }
 
 void ChooseLanguage(int i)
@@ -137,6 +150,7 @@ void MENU_CHANGE_LANGUAGE___Render()
     GAMEFONTS___RenderTextAt(hTitle, TITLE_X, TITLE_Y, 0xFFFFFFFF, TEXT_ALIGN_CENTER);
     for (strGameButton* b : pButton_Languages)
         GAMEBUTTON___Render(b);
+    RenderRunningLanguageMark();
     GAMEBUTTON___Render(pButton_BackToMainMenu);
     GAME_DIALOG_BOX___Render(pLanguageChangedDialogBox);
 }

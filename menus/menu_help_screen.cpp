@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 const int ORDER_TEXT = 109;
@@ -31,8 +32,29 @@ const double GLOW_RATE = 20.0; // radians per second
 // How fast each step runs (progress per second); step 0 is only the first look.
 const double STEP_RATE[HELP_STEP_COUNT] = {1.7, 0.5, 1.5, 4.0, 5.0, 1.0, 6.0};
 
-enum { TXT_HOW_TO_PLAY, TXT_CLICK, TXT_SPECIAL_BALLS, TXT_BOMB, TXT_HORIZONTAL_BOMB, TXT_STOP_MOVING, TXT_COUNT };
-const char* const TEXT_KEYS[TXT_COUNT] = {"how_to_play", "click", "special_balls", "bomb", "horizontal_bomb", "stop_moving"};
+enum
+{
+    TXT_HOW_TO_PLAY,
+    TXT_CLICK,
+    TXT_SPECIAL_BALLS,
+    TXT_BOMB,
+    TXT_HORIZONTAL_BOMB,
+    TXT_STOP_MOVING,
+    TXT_BOMB_DOES,
+    TXT_HORIZONTAL_BOMB_DOES,
+    TXT_STOP_MOVING_DOES,
+    TXT_COUNT
+};
+const char* const TEXT_KEYS[TXT_COUNT] = {"how_to_play", "click",     "special_balls",        "bomb",         "horizontal_bomb",
+                                          "stop_moving", "help_bomb", "help_horizontal_bomb", "help_stop_ball"};
+
+// The rules in words, at the top of the right panel, one text per '^'-separated line.
+const char* const RULES_KEY = "help_rules";
+const int RULES_MAX_LINES = 5;
+const int RULES_X = 410, RULES_Y = 72, RULES_LINE_PITCH = 17;
+const uint32_t RULES_COLOUR = 0xFFF3D9A4;     // light sandstone
+const uint32_t SPECIAL_DOES_COLOUR = 0xFFC8B48E; // a quieter sandstone under each name
+const int SPECIAL_DOES_BELOW_NAME = 18;
 
 // The demonstration's geometry: the ball hangs at the start point, swings out and settles over
 // the column it drops into, onto the heap of the left panel.
@@ -79,6 +101,7 @@ strGameButton* pButton_BackToMainMenu = nullptr;
 strGameButton* pButton_PlayLevel = nullptr;
 strGameButton* pButton_DontShowAgain = nullptr;
 strGameText* hNapisy[TXT_COUNT] = {};
+strGameText* hRules[RULES_MAX_LINES] = {};
 strTexture* hMouseCursor = nullptr;
 strTexture* hRozswietlenieKulki = nullptr;
 strKulkaBomba KulkiBomby[BOMB_DEMOS];
@@ -255,13 +278,39 @@ void RenderDemonstration()
     }
 }
 
+void CreateRules()
+{
+    const char* szRules = LOCALIZATION___GetText(RULES_KEY);
+    for (int i = 0; i < RULES_MAX_LINES && *szRules; i++)
+    {
+        const char* szEnd = strchr(szRules, '^');
+        const size_t n = szEnd ? (size_t)(szEnd - szRules) : strlen(szRules);
+        char szLine[256];
+        snprintf(szLine, sizeof(szLine), "%.*s", (int)n, szRules);
+        MENU_WIDGETS___SetText(&hRules[i], false, szLine, ORDER_TEXT);
+        szRules += szEnd ? n + 1 : n;
+    }
+}
+
+void RenderRules()
+{
+    for (int i = 0; i < RULES_MAX_LINES; i++)
+        GAMEFONTS___RenderTextAt(hRules[i], RULES_X, RULES_Y + i * RULES_LINE_PITCH, RULES_COLOUR, TEXT_ALIGN_LEFT);
+}
+
 void RenderSpecialBalls()
 {
     GAMEFONTS___RenderTextAt(hNapisy[TXT_SPECIAL_BALLS], SPECIAL_TITLE_X, SPECIAL_TITLE_Y, 0xFFFF7F7F, TEXT_ALIGN_LEFT);
     const int TEXTS[] = {TXT_BOMB, TXT_HORIZONTAL_BOMB, TXT_STOP_MOVING};
+    const int DOES[] = {TXT_BOMB_DOES, TXT_HORIZONTAL_BOMB_DOES, TXT_STOP_MOVING_DOES};
     const int YS[] = {BOMB_Y, HORIZONTAL_BOMB_Y, STOP_Y};
     for (int i = 0; i < 3; i++)
-        GAMEFONTS___RenderTextAt(hNapisy[TEXTS[i]], SPECIAL_TEXT_X, YS[i] - SPECIAL_TEXT_ABOVE_BALL, 0xFFFFFFFF, TEXT_ALIGN_LEFT);
+    {
+        const int y = YS[i] - SPECIAL_TEXT_ABOVE_BALL;
+        GAMEFONTS___RenderTextAt(hNapisy[TEXTS[i]], SPECIAL_TEXT_X, y, 0xFFFFFFFF, TEXT_ALIGN_LEFT);
+        GAMEFONTS___RenderTextAt(hNapisy[DOES[i]], SPECIAL_TEXT_X, y + SPECIAL_DOES_BELOW_NAME, SPECIAL_DOES_COLOUR,
+                                 TEXT_ALIGN_LEFT);
+    }
     ODLICZANIE_WSTRZYMYWACZA___Render();
     for (const strKulkaBomba& k : KulkiBomby)
     {
@@ -297,6 +346,7 @@ void MENU_HELP_SCREEN___Init()
     pButton_DontShowAgain = GAMEBUTTON___Create(&p);
     for (int i = 0; i < TXT_COUNT; i++)
         MENU_WIDGETS___SetText(&hNapisy[i], i == TXT_HOW_TO_PLAY, LOCALIZATION___GetText(TEXT_KEYS[i]), ORDER_TEXT);
+    CreateRules();
     hMouseCursor = MENU_WIDGETS___LoadPicture("mouse_cursor.bmp", ORDER_CURSOR, true, false);
     hRozswietlenieKulki = MENU_WIDGETS___LoadPicture("kulki_alpha.bmp", ORDER_GLOW, false, true);
     MENU_HELP_SCREEN___Init_Kulka_Bomba(&KulkiBomby[0], BOMBA_TYP_OBSZAR, 0, M_PI / 4.0);
@@ -310,6 +360,8 @@ void MENU_HELP_SCREEN___DeInit()
     for (strGameButton** pp : {&pButton_BackToMainMenu, &pButton_PlayLevel, &pButton_DontShowAgain})
         GAMEBUTTON___Destroy(pp);
     for (strGameText*& t : hNapisy)
+        GAMEFONTS___DestroyText(&t);
+    for (strGameText*& t : hRules)
         GAMEFONTS___DestroyText(&t);
     rDestroyTexture(&hMouseCursor);
     rDestroyTexture(&hRozswietlenieKulki);
@@ -416,6 +468,7 @@ void MENU_HELP_SCREEN___Render()
     GAMEBUTTON___Render(pButton_BackToMainMenu);
     if (bShowPlayButton)
         GAMEBUTTON___Render(pButton_PlayLevel);
+    RenderRules();
     RenderSpecialBalls();
     RenderHeap();
     RenderDemonstration();

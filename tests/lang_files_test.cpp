@@ -5,11 +5,13 @@
 #include "engine/file_system.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
+#include "menus/main_menu.h"
 #include "ui/font.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,7 +41,7 @@ const char* const REQUIRED_IDS[] = {
     "comment02", "comment03", "comment04", "comment05", "comment06", "comment07", "comment08", "comment09",
     "comment10", "comment11", "comment12", "comment13", "comment14", "dialog_authors_01_1", "dialog_authors_01_2",
     "dialog_authors_01_3", "dialog_authors_02_1", "dialog_authors_02_2", "dialog_authors_02_3", "dialog_authors_03_1",
-    "dialog_authors_03_2", "dialog_authors_03_3",
+    "dialog_authors_03_2", "dialog_authors_03_3", "help_rules", "help_bomb", "help_horizontal_bomb", "help_stop_ball",
 };
 
 // The award captions and how many "%d" and "%" each must hold.
@@ -126,7 +128,11 @@ const strTextPlace TEXT_PLACES[] = {
     {"play_through_more_and_more_difficult_levels", FONT_TINY, 756}, {"play_as_long_as_you_can", FONT_TINY, 756},
     {"continue_from_save", FONT_TINY, 376}, {"new_game", FONT_TINY, 376}, {"cancel", FONT_SMALL, 276},
     {"ok", FONT_SMALL, 276}, {"yes", FONT_SMALL, 166}, {"no", FONT_SMALL, 166}, {"continue", FONT_SMALL, 306},
-    {"dont_show_this_screen_again", FONT_TINY, 496}, {"back", FONT_SMALL, 276}, {"play_level", FONT_SMALL, 276},
+    {"dont_show_this_screen_again", FONT_TINY, 496},
+    // the help screen's right panel (x 400..750): the rules from x 410, what each special ball
+    // does under its name from x 480
+    {"help_rules", FONT_TINY, 334}, {"help_bomb", FONT_TINY, 262}, {"help_horizontal_bomb", FONT_TINY, 262},
+    {"help_stop_ball", FONT_TINY, 262}, {"back", FONT_SMALL, 276}, {"play_level", FONT_SMALL, 276},
     {"back_to_adventure_levels", FONT_SMALL, 276}, {"back_to_survival_levels", FONT_SMALL, 276},
     {"back_to_choose_level", FONT_SMALL, 276},
     // dialog titles and central texts
@@ -159,6 +165,65 @@ const strTextPlace TEXT_PLACES[] = {
     {"comment10", FONT_SMALL, 756}, {"comment11", FONT_SMALL, 756}, {"comment12", FONT_SMALL, 756},
     {"comment13", FONT_SMALL, 756}, {"comment14", FONT_SMALL, 756},
 };
+
+// Captions on the shared push-button picture: a gold stud sits at each end, its inner point at
+// 10.63 % of the drawn width from the edge (27.2 of the picture's 256 pixels); a caption keeps
+// 4 px clear of both studs.
+const double STUD_INNER_EDGE = 27.2 / 256.0;
+const int STUD_CLEARANCE = 4;
+struct strButtonCaption
+{
+    const char* szId;
+    int iFont;
+    int iDrawnWidth; // x2 - x1 + 1 of the button's rectangle
+};
+const strButtonCaption BUTTON_CAPTIONS[] = {
+    // main page
+    {"play", FONT_SMALL, 401}, {"options", FONT_TINY, 301}, {"help", FONT_TINY, 301},
+    {"change_language", FONT_TINY, 301}, {"authors", FONT_TINY, 301}, {"exit", FONT_TINY, 301},
+    // options and player pages
+    {"options_back_to_main_menu", FONT_SMALL, 521}, {"create_new", FONT_SMALL, 461}, {"rename", FONT_SMALL, 311},
+    {"delete", FONT_SMALL, 311}, {"ok", FONT_SMALL, 281}, {"cancel", FONT_SMALL, 281},
+    // game type screen
+    {"back_to_main_menu", FONT_TINY, 221}, {"play_intro_again", FONT_TINY, 281}, {"play_ending", FONT_TINY, 381},
+    {"adventure", FONT_SMALL, 401}, {"survival", FONT_SMALL, 401},
+    // the wide buttons at the foot of the map, the tables, the level, help and language screens
+    {"back", FONT_SMALL, 281}, {"play_level", FONT_SMALL, 281}, {"back_to_adventure_levels", FONT_SMALL, 281},
+    {"back_to_survival_levels", FONT_SMALL, 281}, {"back_to_choose_level", FONT_SMALL, 281},
+};
+
+// The ornaments of the main menu's background around its title line (the welcome with the
+// player's name, the options title): the winged disc above it, the carved friezes beside it and
+// the painted band below it, as painted by the menu background's generator.
+struct strRect
+{
+    int x1, y1, x2, y2;
+};
+const strRect TITLE_LINE_ORNAMENTS[] = {
+    {320, 11, 480, 42}, // winged disc
+    {60, 38, 210, 66},  // friezes of eyes and lotus
+    {590, 38, 740, 66},
+    {0, 72, 799, 81},   // painted band
+};
+const char* const TYPICAL_NAME = "Maximilian";
+const int NAME_GAP = 5;
+
+bool Overlaps(const strRect& a, const strRect& b)
+{
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// The inked rectangle of a line of the small font centred on x 400 of the title line.
+strRect TitleLineRect(int iWidth)
+{
+    return {400 - iWidth / 2, MAIN_MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextTop, 400 + (iWidth + 1) / 2,
+            MAIN_MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextBottom};
+}
+
+int ClearOfStuds(int iDrawnWidth)
+{
+    return iDrawnWidth - 2 * ((int)std::ceil(iDrawnWidth * STUD_INNER_EDGE) + STUD_CLEARANCE);
+}
 
 // The widest '^'-separated line of the text, with "%d" standing for two digits.
 int WidestLine(strGameFont* pFont, const std::string& text)
@@ -202,10 +267,24 @@ TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
             const char* szText = LOCALIZATION___GetText(p.szId);
             EXPECT_LE(WidestLine(pFont, szText), p.iMaxWidth) << p.szId << ": " << szText;
         }
+        const int iWelcome = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, LOCALIZATION___GetText("welcome")) +
+                             NAME_GAP + GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, TYPICAL_NAME);
+        const int iOptions = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, LOCALIZATION___GetText("options"));
+        for (const strRect& o : TITLE_LINE_ORNAMENTS)
+        {
+            EXPECT_FALSE(Overlaps(TitleLineRect(iWelcome), o)) << "welcome over the ornament at x " << o.x1 << ", y " << o.y1;
+            EXPECT_FALSE(Overlaps(TitleLineRect(iOptions), o)) << "options over the ornament at x " << o.x1 << ", y " << o.y1;
+        }
+        for (const strButtonCaption& b : BUTTON_CAPTIONS)
+        {
+            strGameFont* pFont = b.iFont == FONT_SMALL ? hRodedizeFontSmall : hRodedizeFontTiny;
+            const char* szText = LOCALIZATION___GetText(b.szId);
+            EXPECT_LE(WidestLine(pFont, szText), ClearOfStuds(b.iDrawnWidth)) << b.szId << " over the studs: " << szText;
+        }
         // The full-screen switch falls back to the tiny font in French and German.
         strGameFont* pSwitch = (iLang == 1 || iLang == 2) ? hRodedizeFontTiny : hRodedizeFontSmall;
         for (const char* szId : {"switch_to_fullscreen", "switch_to_windowed"})
-            EXPECT_LE(WidestLine(pSwitch, LOCALIZATION___GetText(szId)), 516) << szId;
+            EXPECT_LE(WidestLine(pSwitch, LOCALIZATION___GetText(szId)), ClearOfStuds(521)) << szId;
         GAMEFONTS___DeInit();
     }
     iActiveWindowsCodePage = CODE_PAGE_1252;

@@ -2,10 +2,14 @@
 // the save-found question, each driven through the real game's menus with scripted input.
 #include "data/localization.h"
 #include "data/savegame.h"
+#include "menus/choose_level.h"
 #include "menus/ingame_menu.h"
+#include "menus/menu_change_language.h"
 #include "menus/menu_help_screen.h"
+#include "ui/interface_common_resources.h"
 #include "game_fixture.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -75,7 +79,106 @@ struct SevenProfiles : MenuScreens
         return false;
     }
 };
+// The sprite of this frame's list drawn from a texture of that render order and centred on
+// (x, y); null when there is none.
+const strDrawSpriteParams* SpriteCentredAt(int iOrder, int x, int y)
+{
+    for (int i = 0; i < g_iNumSprites; i++)
+    {
+        const strDrawSpriteParams& s = g_Sprites[i];
+        if (s.pTexture && s.pTexture->render_order_index == iOrder && std::abs(s.iX + s.pTexture->iWidth / 2 - x) <= 1 &&
+            std::abs(s.iY + s.pTexture->iHeight / 2 - y) <= 1)
+            return &s;
+    }
+    return nullptr;
+}
+
+// Relative luminance of a colour (sRGB, as for reading contrast).
+double Luminance(uint32_t c)
+{
+    double l = 0.0;
+    const double WEIGHTS[3] = {0.0722, 0.7152, 0.2126}; // blue, green, red
+    for (int k = 0; k < 3; k++)
+    {
+        const double v = ((c >> (8 * k)) & 0xFF) / 255.0;
+        l += WEIGHTS[k] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+// A colour with its alpha laid over black.
+uint32_t OverBlack(uint32_t c)
+{
+    const double a = (c >> 24) / 255.0;
+    uint32_t out = 0;
+    for (int k = 0; k < 3; k++)
+        out |= (uint32_t)(((c >> (8 * k)) & 0xFF) * a) << (8 * k);
+    return out;
+}
+
+const int MAP_SYMBOL_ORDER = 109, MAP_STATUS_BOX_ORDER = 113, MAP_STATUS_TEXT_ORDER = 114;
 } // namespace
+
+// The map tells open levels from locked ones at a glance: a locked level's symbol is drawn far
+// darker than an open one's, and the status under the mouse reads light on its dark plate,
+// "Locked" as well as "Open" (a contrast of at least 4.5 : 1).
+TEST_F(MenuScreens, TheMapDimsLockedLevelsAndItsStatusReads)
+{
+    WaitFor("main_menu");
+    Player.iAdventureLevelsUnlocked = 4;
+    Click(PLAY_X, PLAY_Y);
+    SkipStory();
+    Click(ADVENTURE_X, ADVENTURE_Y);
+    WaitFor("adventure_map");
+    const int COLUMN_X = 81, OPEN_Y = 244, LOCKED_Y = 168; // levels 3 and 6 of the first column
+    for (int y : {OPEN_Y, LOCKED_Y})
+    {
+        SCOPED_TRACE(y);
+        input.iMouseX = COLUMN_X;
+        input.iMouseY = y;
+        Frames(40); // the status has faded in
+        rClearAllSprites();
+        CHOOSELEVEL___Render();
+        const strDrawSpriteParams* pOpen = SpriteCentredAt(MAP_SYMBOL_ORDER, COLUMN_X, OPEN_Y);
+        const strDrawSpriteParams* pLocked = SpriteCentredAt(MAP_SYMBOL_ORDER, COLUMN_X, LOCKED_Y);
+        ASSERT_TRUE(pOpen && pLocked);
+        const double dOpen = Luminance(OverBlack(pOpen->dwColor)), dLocked = Luminance(OverBlack(pLocked->dwColor));
+        EXPECT_LT(dLocked, dOpen * 0.25) << std::hex << pLocked->dwColor << " beside " << pOpen->dwColor;
+        uint32_t dwBox = 0, dwState = 0;
+        for (int i = 0; i < g_iNumSprites; i++)
+        {
+            const strDrawSpriteParams& s = g_Sprites[i];
+            if (s.pTexture && s.pTexture->render_order_index == MAP_STATUS_BOX_ORDER)
+                dwBox = s.dwColor; // the plate comes after its shadow
+            if (s.pTexture && s.pTexture->render_order_index == MAP_STATUS_TEXT_ORDER)
+                dwState = s.dwColor; // the status after the level's name
+        }
+        ASSERT_NE(dwBox, 0u);
+        const double dText = Luminance(dwState & 0xFFFFFF), dPlate = Luminance(OverBlack(dwBox));
+        EXPECT_GE((dText + 0.05) / (dPlate + 0.05), 4.5) << std::hex << dwState << " on " << dwBox;
+    }
+}
+
+// The language menu ticks the language the game runs in, beside its button.
+TEST_F(MenuScreens, TheLanguageMenuTicksTheRunningLanguage)
+{
+    WaitFor("main_menu");
+    Click(LANGUAGE_X, LANGUAGE_Y);
+    WaitFor("language_menu");
+    rClearAllSprites();
+    MENU_CHANGE_LANGUAGE___Render();
+    int iTicks = 0;
+    for (int i = 0; i < g_iNumSprites; i++)
+    {
+        const strDrawSpriteParams& s = g_Sprites[i];
+        if (s.pTexture != INTERFACE_COMMON_RESOURCES___Textures[ICR_CHECK_ON])
+            continue;
+        iTicks++;
+        EXPECT_NEAR(s.iY + s.pTexture->iHeight / 2, LANGUAGE_BUTTON_STEP * iActiveLanguage + LANGUAGE_BUTTON_Y0, 1);
+        EXPECT_LT(s.iX + s.pTexture->iWidth, LANGUAGE_BUTTON_X - 180) << "left of the button";
+    }
+    EXPECT_EQ(iTicks, 1);
+}
 
 // From the main page: the demonstration plays its first look once, then loops the swing to the
 // next ball every ~4.28 s; there is no play button; the check box is stored in the profile at

@@ -195,7 +195,9 @@ static void GenerateMainMenu(std::vector<strGeneratedPicture>& out)
     CarvedFrieze(canvas, 590, 740, 52, 28, 4, SHAPE_LOTUS);
     SignPanel(canvas, 62, 120, 58, 270, SHAPE_ANKH, 5);
     SignPanel(canvas, 680, 120, 58, 270, SHAPE_SCARAB, 5);
-    SCENE___WingedDisc(canvas, 400, 52, 250);
+    // A small winged disc crowns the menu's title line (the welcome and options captions, y 47..70)
+    // from above, between the two carved friezes.
+    SCENE___WingedDisc(canvas, 400, 26, 160);
     const strDrawColour STONE = DRAW_KIT___Colour(0xA07A50);
     SCENE___Column(canvas, 178, 90, 540, 46, STONE, 0.9, 0x3E3u);
     SCENE___Column(canvas, 622, 90, 540, 46, STONE, 0.9, 0x3E4u);
