@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
+#include "engine/pack_sums.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay_test_util.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ftw.h>
+#include <map>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +82,53 @@ void PutInt32(tFuzzBytes* p, uint32_t v)
 {
     for (int i = 0; i < 4; i++)
         p->push_back((uint8_t)(v >> (8 * i)));
+}
+
+uint32_t GetInt32(const uint8_t* p)
+{
+    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+}
+
+struct strSummedEntry
+{
+    std::string sName;
+    int iSize;
+    uint64_t uiHash;
+};
+
+// The entry at *pPos, moving past it; false where the bytes stop being entries.
+bool ReadEntryForSums(const uint8_t* pData, size_t uiSize, size_t* pPos, strSummedEntry* pEntry)
+{
+    size_t pos = *pPos;
+    if (pos + 4 > uiSize)
+        return false;
+    const int32_t iNameLen = (int32_t)GetInt32(pData + pos);
+    pos += 4;
+    if (iNameLen < 1 || iNameLen > FILE_SYSTEM_NAME_SIZE || (size_t)iNameLen + 4 > uiSize - pos)
+        return false;
+    pEntry->sName.clear();
+    for (int32_t k = 0; k < iNameLen && pData[pos + k] != 0xFF; k++) // stops at the inverted zero
+        pEntry->sName.push_back((char)(uint8_t)~pData[pos + k]);
+    pos += (size_t)iNameLen;
+    pEntry->iSize = (int32_t)~GetInt32(pData + pos);
+    pos += 4;
+    if (pEntry->iSize < 0 || (size_t)pEntry->iSize > uiSize - pos)
+        return false;
+    tFuzzBytes contents(pData + pos, pData + pos + pEntry->iSize);
+    for (uint8_t& b : contents)
+        b = (uint8_t)~b;
+    pEntry->uiHash = PACK_SUMS___Hash(contents.data(), pEntry->iSize);
+    *pPos = pos + (size_t)pEntry->iSize;
+    return true;
+}
+
+// Whether the builder could have listed the entry: contents, and a name that fits on a line.
+bool Listable(const strSummedEntry& e)
+{
+    bool bPrintable = !e.sName.empty() && e.iSize > 0;
+    for (char c : e.sName)
+        bPrintable = bPrintable && (unsigned char)c >= ' ';
+    return bPrintable;
 }
 } // namespace
 
@@ -224,11 +274,37 @@ static void CheckResidentEntries(const char* szPack, size_t uiPackSize)
         FUZZ_HARNESS___Fail("the resident entries hold more bytes than the pack");
 }
 
+void FUZZ_HARNESS___WritePackSums(const uint8_t* pData, size_t uiSize, const std::string& sPackPath)
+{
+    std::vector<strSummedEntry> entries;
+    strSummedEntry e;
+    for (size_t pos = 0; ReadEntryForSums(pData, uiSize, &pos, &e);)
+        if (Listable(e))
+            entries.push_back(e);
+    // A name and size that stand for two different contents are left out: the table tells them
+    // apart by name and size alone, and whichever hash it listed the other copy would fail.
+    std::string text = "# pack size hash name\n";
+    const char* szPackName = PACK_SUMS___PackName(sPackPath.c_str());
+    std::map<std::pair<std::string, int>, std::set<uint64_t>> hashes;
+    for (const strSummedEntry& a : entries)
+        hashes[{a.sName, a.iSize}].insert(a.uiHash);
+    for (const strSummedEntry& a : entries)
+    {
+        char szLine[FILE_SYSTEM_NAME_SIZE + FILE_SYSTEM_PACK_NAME_SIZE + 64];
+        if (hashes[{a.sName, a.iSize}].size() == 1 &&
+            PACK_SUMS___FormatLine(szLine, sizeof(szLine), szPackName, a.sName.c_str(), a.iSize, a.uiHash))
+            text += szLine;
+    }
+    if (FUZZ_HARNESS___WriteTempFile(PACK_SUMS_FILE_NAME, (const uint8_t*)text.data(), text.size()).empty())
+        FUZZ_HARNESS___Fail("cannot write the checksum table");
+}
+
 void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice)
 {
     std::string sPath = FUZZ_HARNESS___WriteTempFile("pack.dat", pData, uiSize);
     if (sPath.empty())
         FUZZ_HARNESS___Fail("cannot write the pack");
+    FUZZ_HARNESS___WritePackSums(pData, uiSize, sPath);
     // What the pack loader logs names the pack, so it may not be longer than the table keeps.
     if (sPath.size() >= FILE_SYSTEM_PACK_NAME_SIZE)
         FUZZ_HARNESS___Fail("the temporary folder's name is too long for a pack name");

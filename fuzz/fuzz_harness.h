@@ -40,8 +40,13 @@ tFuzzBytes FUZZ_HARNESS___MakePack(const std::vector<std::pair<std::string, tFuz
 // followed by a pack of the entries.
 void FUZZ_HARNESS___AddSlicedPackSeeds(const std::vector<uint8_t>& slices,
                                        const std::vector<std::pair<std::string, tFuzzBytes>>& entries);
+// Writes the checksum table beside the pack as the pack builder would have made it for these
+// bytes: a line for each entry with contents up to where the bytes stop being entries, so the
+// files of a fuzzed pack get past the check against the table and on to its readers.
+void FUZZ_HARNESS___WritePackSums(const uint8_t* pData, size_t uiSize, const std::string& sPackPath);
 // Loads the bytes as a pack, whole (iSlice 0) or iSlice bytes per step as the loading screen
-// does, checks the resident table and frees what the pack brought in.
+// does (its checksum table written first), checks the resident table and frees what the pack
+// brought in.
 void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice);
 // A small opaque picture with a bit of everything (gradients, a hard edge, varying alpha).
 std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight);

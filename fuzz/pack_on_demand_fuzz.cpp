@@ -85,6 +85,7 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
     std::string sPack = FUZZ_HARNESS___WriteTempFile("pack.dat", pData + 1, uiSize - 1);
     if (sPack.empty() || sPack.size() >= FILE_SYSTEM_PACK_NAME_SIZE)
         FUZZ_HARNESS___Fail("cannot write the pack under a name the table keeps");
+    FUZZ_HARNESS___WritePackSums(pData + 1, uiSize - 1, sPack);
     const int iSlice = 1 + pData[0];
     const int iOpenBefore = OpenFiles();
 
