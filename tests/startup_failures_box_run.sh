@@ -29,11 +29,23 @@ dir="$WORK/game"
 game_copy "$GAME" "$BUILD" "$dir"
 flip_byte "$dir" data01.dat check_button_on.bmp || fail "data01.dat has no check_button_on.bmp"
 
-# A process that has ended (a zombie not yet reaped counts as ended).
+# A process that has ended (a zombie not yet reaped counts as ended), read from /proc so the
+# test needs no process tools. The state is the first field after the name's closing bracket.
 gone() {
-    local s
-    s=$(ps -o stat= -p "$1" 2>/dev/null)
-    [ -z "$s" ] || [ "${s#Z}" != "$s" ]
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+# The processes whose parent is $1.
+children_of() {
+    local f stat
+    for f in /proc/[0-9]*/stat; do
+        stat=$(cat "$f" 2>/dev/null) || continue
+        stat=${stat##*) }
+        set -- "$1" $stat
+        [ "$3" = "$1" ] && { f=${f#/proc/}; echo "${f%/stat}"; }
+    done
 }
 # The box: the window called "Velmora" without the game window's class.
 box_window() {
@@ -53,7 +65,8 @@ for sig in TERM INT; do
     [ -n "$box" ] || fail "SIG$sig: no message box appeared: $(cat "$WORK/out")"
     width=$(sed -E 's/.*\)[[:space:]]+([0-9]+)x[0-9]+.*/\1/' <<<"$box")
     [ "$width" -le $SCREEN_WIDTH ] || fail "the box is $width px wide, the screen $SCREEN_WIDTH: $box"
-    children=$(pgrep -P "$pid")
+    children=$(children_of "$pid")
+    [ -n "$children" ] || fail "SIG$sig: the box is not the game's child process"
     kill -s "$sig" "$pid"
     ended=""
     for _ in $(seq 10); do
@@ -62,7 +75,7 @@ for sig in TERM INT; do
         [ -n "$ended" ] && break
         sleep 0.1
     done
-    [ -n "$ended" ] || { ps -o pid,stat,cmd -p "$pid" $children; fail "SIG$sig: the game or its box still runs after a second"; }
+    [ -n "$ended" ] || fail "SIG$sig: the game or its box ($pid $children) still runs after a second"
     wait "$pid" 2>/dev/null
     pid=""
     for _ in $(seq 10); do [ -z "$(box_window)" ] && break; sleep 0.1; done
