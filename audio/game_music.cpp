@@ -1,6 +1,7 @@
 // The game-music table, its commands and the music thread that services it.
 #include "audio/game_music.h"
 
+#include "audio/mix_headroom.h"
 #include "audio/music_stream.h"
 #include "audio/sound_openal_system.h"
 #include "engine/console.h"
@@ -105,6 +106,7 @@ void ServiceAll(double dNow)
     for (strGameMusic& m : GameMusicsTab)
         if (m.bUsed && m.pStream)
             GAME_MUSIC___Update(&m, dt);
+    MIX_HEADROOM___Update(dt);
     bAllMusicVolumeUpdateNeeded = false;
     g_ulServiceCount++;
 }

@@ -1,6 +1,7 @@
 // Ogg Vorbis streams decoded from memory into two alternating OpenAL buffers.
 #include "audio/music_stream.h"
 
+#include "audio/mix_headroom.h"
 #include "audio/sound_openal_system.h"
 #include "engine/console.h"
 #include "engine/file_system.h"
@@ -117,20 +118,46 @@ void Decode(strMusicStream* pStream)
     }
 }
 
+int Channels(strMusicStream* pStream)
+{
+    const vorbis_info* pInfo = StreamFormat(pStream);
+    return pInfo && pInfo->channels > 1 ? 2 : 1;
+}
+
 void Upload(strMusicStream* pStream, ALuint uiBuffer)
 {
     const vorbis_info* pInfo = StreamFormat(pStream);
-    ALenum format = pInfo && pInfo->channels > 1 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    ALenum format = Channels(pStream) > 1 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     ALsizei iRate = pInfo ? (ALsizei)pInfo->rate : DEFAULT_RATE;
     alBufferData(uiBuffer, format, pcm_stream_buffer, MUSIC_STREAM_BUFFER_BYTES, iRate);
     CheckAL("ERROR: alBufferData() failed...");
 }
 
-// Decodes the next piece of the stream into the buffer.
+const int PCM_BITS = 16;
+
+// Decodes the next piece of the stream into the buffer, and tells the mix how loud the queued
+// pieces can get.
 void stream(strMusicStream* pStream, ALuint uiBuffer)
 {
     Decode(pStream);
     Upload(pStream, uiBuffer);
+    double dLoudest = 0.0;
+    for (int i = 0; i < MUSIC_STREAM_BUFFERS; i++)
+    {
+        if (pStream->uiBuffers[i] == uiBuffer)
+            pStream->dBufferPeaks[i] = MIX_HEADROOM___Peak((const unsigned char*)pcm_stream_buffer,
+                                                           MUSIC_STREAM_BUFFER_BYTES, PCM_BITS, Channels(pStream));
+        dLoudest = std::max(dLoudest, pStream->dBufferPeaks[i]);
+    }
+    MIX_HEADROOM___SetPeak(pStream->uiSource, dLoudest);
+}
+
+void PlaySource(strMusicStream* pStream)
+{
+    MIX_HEADROOM___BeforeGain(pStream->uiSource, pStream->dGain, true);
+    SOUND_OPENAL___ClearError();
+    alSourcePlay(pStream->uiSource);
+    CheckAL("ERROR: alSourcePlay() failed...");
 }
 
 void DetachBuffers(strMusicStream* pStream)
@@ -270,7 +297,8 @@ strMusicStream* rCreateMusicStream(strOggStreamData* pFirst)
     alGenBuffers(MUSIC_STREAM_BUFFERS, pStream->uiBuffers);
     CheckAL("ERROR: alGenBuffers() failed...");
     alGenSources(1, &pStream->uiSource);
-    CheckAL("ERROR: alGenSources() failed...");
+    if (CheckAL("ERROR: alGenSources() failed..."))
+        MIX_HEADROOM___AddSource(pStream->uiSource, nullptr);
     SOUND_OPENAL___CountSourceCreated();
     return pStream;
 }
@@ -292,6 +320,7 @@ void rDestroyMusicStream(strMusicStream** ppStream)
     strMusicStream* pStream = *ppStream;
     rMusicStream_SetVolume(pStream, 0.0);
     DetachBuffers(pStream);
+    MIX_HEADROOM___RemoveSource(pStream->uiSource);
     alDeleteSources(1, &pStream->uiSource);
     CheckAL("ERROR: alDeleteSources() failed...");
     alDeleteBuffers(MUSIC_STREAM_BUFFERS, pStream->uiBuffers);
@@ -315,8 +344,7 @@ void rPlayMusicStream(strMusicStream* pStream, bool bLoop)
     SOUND_OPENAL___ClearError();
     alSourceQueueBuffers(pStream->uiSource, MUSIC_STREAM_BUFFERS, pStream->uiBuffers);
     CheckAL("ERROR: alSourceQueueBuffers() failed...");
-    alSourcePlay(pStream->uiSource);
-    CheckAL("ERROR: alSourcePlay() failed...");
+    PlaySource(pStream);
     pStream->bShouldPlay = true;
 }
 
@@ -342,9 +370,7 @@ void rResumeMusicStream(strMusicStream* pStream)
 {
     if (!pStream || !pStream->bShouldPlay)
         return;
-    SOUND_OPENAL___ClearError();
-    alSourcePlay(pStream->uiSource);
-    CheckAL("ERROR: alSourcePlay() failed...");
+    PlaySource(pStream);
 }
 
 void rMusicStream_SetVolume(strMusicStream* pStream, double dVolume)
@@ -352,6 +378,7 @@ void rMusicStream_SetVolume(strMusicStream* pStream, double dVolume)
     if (!pStream)
         return;
     pStream->dGain = std::clamp(dVolume, 0.0, 1.0);
+    MIX_HEADROOM___BeforeGain(pStream->uiSource, pStream->dGain, false);
     SOUND_OPENAL___ClearError();
     alSourcef(pStream->uiSource, AL_GAIN, (float)pStream->dGain);
     CheckAL("ERROR: alSourcef() AL_GAIN failed...");
@@ -387,11 +414,7 @@ void rUpdateMusicStream(strMusicStream* pStream)
     // Both buffers ran dry before the refill (the thread was held up): start again with the
     // fresh ones. A paused source is left alone.
     if (SourceState(pStream) == AL_STOPPED)
-    {
-        SOUND_OPENAL___ClearError();
-        alSourcePlay(pStream->uiSource);
-        CheckAL("ERROR: alSourcePlay() failed...");
-    }
+        PlaySource(pStream);
 }
 
 bool rIsMusicStreamPlaying(strMusicStream* pStream)

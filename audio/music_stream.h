@@ -45,6 +45,7 @@ struct strMusicStream
     strMusicPlayingParameters params;
     bool bShouldPlay; // started and not stopped: a source found stopped was starved
     double dGain;     // the gain last given to the source
+    double dBufferPeaks[MUSIC_STREAM_BUFFERS]; // loudest sample queued in each buffer, 0..1
     void Init();
 };
 

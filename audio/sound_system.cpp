@@ -2,6 +2,7 @@
 #include "audio/sound_system.h"
 
 #include "audio/game_music.h"
+#include "audio/mix_headroom.h"
 #include "audio/sound_openal_system.h"
 #include "engine/console.h"
 #include "engine/memory_system.h"
@@ -61,6 +62,8 @@ bool EnsureWaveBuffer(strWaveFile* pWave)
         return false;
     }
     pWave->bBufferCreated = true;
+    MIX_HEADROOM___MeasurePeaks(&pWave->Peaks, pWave->m_pReadedWaveData, (int)pWave->iDataSize,
+                                pWave->wBitsPerSample, pWave->nChannels);
     return true;
 }
 
@@ -95,6 +98,7 @@ ALuint MakeSource(strWaveFile* pWave)
         alDeleteSources(1, &uiSource);
         return 0;
     }
+    MIX_HEADROOM___AddSource(uiSource, &pWave->Peaks);
     return uiSource;
 }
 
@@ -164,6 +168,7 @@ void rInitSoundSystem(int iRequestedSources)
         alDistanceModel(AL_NONE);
         if (SOUND_OPENAL___Failed())
             Console.Print("ERROR: alDistanceModel() failed...");
+        MIX_HEADROOM___Reset();
     }
     GAME_MUSIC___Init();
 }
@@ -225,6 +230,7 @@ void rDestroySound(strSound** ppSound)
     if (SOUND_OPENAL___IsAvailable())
     {
         strMusicLock lock(hMusicThreadSemaphor);
+        MIX_HEADROOM___RemoveSource(pSound->uiSource);
         SOUND_OPENAL___ClearError();
         alDeleteSources(1, &pSound->uiSource);
         if (SOUND_OPENAL___Failed())
@@ -241,6 +247,7 @@ void rSetSoundVolume(strSound* pSound, double dVolume)
         return;
     pSound->dVolume = std::clamp(dVolume, 0.0, 1.0);
     strMusicLock lock(hMusicThreadSemaphor);
+    MIX_HEADROOM___BeforeGain(pSound->uiSource, rGetSoundGain(pSound), false);
     SOUND_OPENAL___ClearError();
     alSourcef(pSound->uiSource, AL_GAIN, (float)rGetSoundGain(pSound));
     if (SOUND_OPENAL___Failed())
@@ -277,6 +284,7 @@ void rPlaySound(strSound* pSound, bool bLoop)
             Console.Print("ERROR in rPlaySound(): alSourcei() AL_LOOPING failed...");
         // A paused source would only continue: a new start is always from the beginning.
         alSourceRewind(pSound->uiSource);
+        MIX_HEADROOM___BeforeGain(pSound->uiSource, rGetSoundGain(pSound), true);
         alSourcePlay(pSound->uiSource);
         if (SOUND_OPENAL___Failed())
             Console.Print("ERROR in rPlaySound(): alSourcePlay() failed...");
@@ -305,7 +313,12 @@ void rResumeSound(strSound* pSound)
     if (!SoundUsable(pSound))
         return;
     rSetSoundVolume(pSound, pSound->dVolume);
-    SourceCommand(pSound, alSourcePlay, "ERROR in rResumeSound(): alSourcePlay() failed...");
+    strMusicLock lock(hMusicThreadSemaphor);
+    MIX_HEADROOM___BeforeGain(pSound->uiSource, rGetSoundGain(pSound), true);
+    SOUND_OPENAL___ClearError();
+    alSourcePlay(pSound->uiSource);
+    if (SOUND_OPENAL___Failed())
+        Console.Print("ERROR in rResumeSound(): alSourcePlay() failed...");
 }
 
 bool rIsSoundPlaying(strSound* pSound)

@@ -2,6 +2,8 @@
 // OpenAL buffer that the sounds made from it share.
 #pragma once
 
+#include "audio/mix_headroom.h"
+
 #include <cstdint>
 
 const int WAVE_FILE_NAME_SIZE = 260;
@@ -20,6 +22,7 @@ struct strWaveFile
     unsigned char* m_pReadedWaveData;
     bool bBufferCreated;
     unsigned int uiBuffer;    // made by the first sound created from this wave
+    strMixPeaks Peaks;        // how loud it gets from each point on, measured with the buffer
     void Init();
 };
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end sound of the real game: under Xvfb, with OpenAL Soft's "wave" backend writing the
 # mix to a file, the game is focused, shows its menus, then plays its first level (the player
-# dropping balls), then loses focus, then gets it back. The mix must hold the menu theme in the
-# menus and the level's music while it plays, be silent while the window is not focused, and
-# sound again afterwards. Skipped (code 77) without Xvfb
-# and xdotool. Last, a run without any sound device must go on silently and say so once.
+# dropping balls, opening the in-game menu and resuming), then loses focus, then gets it back.
+# The mix must hold the menu theme in the menus and the level's music while it plays, never pass
+# -1 dBFS, be silent while the window is not focused, and sound again afterwards. Skipped (code
+# 77) without Xvfb and xdotool. Last, a run without any sound device must go on silently and say
+# so once.
 set -u
 GAME="$1"
 CHECK="$2"
@@ -96,6 +97,18 @@ for i in $(seq 0 9); do
     sleep 0.5
 done
 heard 10 music -4.5 -0.2 || fail "the music did not hold while the level was played"
+
+# The in-game menu opens and the level resumes: the paused sounds and the music come back, and
+# a few more balls drop straight after.
+xdotool key Escape; sleep 1.5; xdotool key Escape; sleep 0.2
+for i in $(seq 0 5); do
+    xdotool mousemove --window "$WIN" $((230 + (i % 8) * 43)) 300 click 1
+    sleep 0.4
+done
+sleep 1
+heard 10 music -2 -0.2 || fail "the music did not come back after the in-game menu"
+# Menus, drops and the resume alike: the mix never passes -1 dBFS at the default volumes.
+"$CHECK" "$MIX" peak 0 -0.2 || fail "the mix passed -1 dBFS"
 
 # The window loses focus: nothing may sound.
 xdotool windowfocus --sync "$ROOT"

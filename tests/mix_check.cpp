@@ -2,6 +2,7 @@
 // never written because the device stays open to the end) and checks one stretch of it:
 //   mix_check FILE music START END   the stretch holds steady sound in nearly every 50 ms block
 //   mix_check FILE silent START END  the stretch is silent
+//   mix_check FILE peak START END    no sample of the stretch passes -1 dBFS
 // Times are seconds from the start of the mix, or before its end when negative. Prints the block levels; exit code 0 when it holds.
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,7 @@ const double BLOCK_SECONDS = 0.05;
 const double SOUND_LEVEL = 0.01;     // RMS of a block that holds music
 const double SILENT_LEVEL = 0.0005;  // RMS of a block counted as silence
 const double STEADY_SHARE = 0.85;    // share of blocks that must hold sound
+const double PEAK_CEILING = 0.891;   // -1 dBFS
 
 struct strMix
 {
@@ -83,7 +85,7 @@ int main(int argc, char** argv)
     strMix mix;
     if (argc != 5 || !ReadMix(argv[1], &mix))
     {
-        fprintf(stderr, "usage: mix_check FILE music|silent START END (and a readable WAV)\n");
+        fprintf(stderr, "usage: mix_check FILE music|silent|peak START END (and a readable WAV)\n");
         return 2;
     }
     bool bMusic = strcmp(argv[2], "music") == 0;
@@ -97,6 +99,16 @@ int main(int argc, char** argv)
         return 1;
     size_t start = (size_t)(dStart * mix.iRate) * frame;
     size_t end = std::min(mix.samples.size(), (size_t)(dEnd * mix.iRate) * frame);
+    if (strcmp(argv[2], "peak") == 0)
+    {
+        size_t loudest = start;
+        for (size_t i = start; i < end; i++)
+            if (std::fabs(mix.samples[i]) > std::fabs(mix.samples[loudest]))
+                loudest = i;
+        double dPeak = loudest < end ? std::fabs(mix.samples[loudest]) : 0.0;
+        printf("peak %s..%s s: %.3f at %.2f s\n", argv[3], argv[4], dPeak, (double)(loudest / frame) / mix.iRate);
+        return dPeak <= PEAK_CEILING ? 0 : 1;
+    }
     int iBlocks = 0, iSound = 0, iSilent = 0;
     printf("%s %s..%s s:", argv[2], argv[3], argv[4]);
     for (size_t i = start; i + block <= end; i += block)

@@ -1,6 +1,7 @@
 #include "audio_test_util.h"
 
 #include "audio/game_music.h"
+#include "audio/mix_headroom.h"
 #include "engine/memory_system.h"
 
 #include <chrono>
@@ -198,6 +199,64 @@ TEST_F(SoundSystemFixture, FocusAndMenuPausesResumeOnlyWhatEachPaused)
     rDestroySound(&pMenu);
     rDestroySound(&pIdle);
     rDestroyWaveFile(&pWave);
+}
+
+namespace {
+// 16-bit samples of a square wave at a share of full scale: loud first, then quiet.
+std::vector<unsigned char> LoudThenQuiet(int iChannels, double dLoud, double dQuiet, int iFramesEach)
+{
+    std::vector<unsigned char> v;
+    for (int f = 0; f < 2 * iFramesEach; f++)
+        for (int c = 0; c < iChannels; c++)
+        {
+            double dLevel = (f < iFramesEach ? dLoud : dQuiet) * (f % 2 ? 1 : -1);
+            AUDIO_TEST___PutLE(&v, (uint32_t)(int16_t)(dLevel * 32767), 2);
+        }
+    return v;
+}
+const int FRAMES_EACH = 5 * 22050; // long enough to be playing all through the test
+} // namespace
+
+// Loud sounds started together lower the listener gain before they sound, so the sum of what can
+// play stays at or below -1 dBFS; a lone quiet sound leaves the mix as it is, and once the loud
+// ones stop the gain climbs back to 1. How loud a sound can still get falls as it plays on.
+TEST_F(SoundSystemFixture, LoudSoundsTogetherKeepTheMixUnderMinusOneDecibelAndTheGainComesBack)
+{
+    strWaveFile* pLoud = AUDIO_TEST___Load(AUDIO_TEST___Wav(2, 16, LoudThenQuiet(2, 0.9, 0.2, FRAMES_EACH)));
+    strWaveFile* pQuiet = AUDIO_TEST___Load(AUDIO_TEST___Wav(1, 16, LoudThenQuiet(1, 0.3, 0.3, FRAMES_EACH)));
+    ASSERT_TRUE(pLoud && pQuiet);
+    strSound* pQuietSound = rCreateSound2D(pQuiet, false);
+    strSound* pLoudSounds[3];
+    for (strSound*& p : pLoudSounds)
+        p = rCreateSound2D(pLoud, false);
+    EXPECT_NEAR(pLoud->Peaks.fFromBlock[0], 0.9, 0.001);
+    EXPECT_NEAR(pLoud->Peaks.fFromBlock[MIX_PEAK_BLOCKS - 1], 0.2, 0.001) << "the quiet end";
+    EXPECT_NEAR(pQuiet->Peaks.fFromBlock[0], 0.3 * 0.7072, 0.001) << "a centred mono sound reaches each side less";
+
+    rPlaySound(pQuietSound, false);
+    EXPECT_EQ(MIX_HEADROOM___GetListenerGain(), 1.0);
+    for (strSound* p : pLoudSounds)
+    {
+        rPlaySound(p, false);
+        EXPECT_LE(MIX_HEADROOM___GetListenerGain() * MIX_HEADROOM___GetBound(), MIX_HEADROOM_CEILING);
+    }
+    EXPECT_LT(MIX_HEADROOM___GetListenerGain(), 0.4);
+    // Paused by the in-game menu and resumed: room is made again before they sound.
+    rPauseAllSounds_InGameMenu();
+    rResumeAllSounds_InGameMenu();
+    EXPECT_LE(MIX_HEADROOM___GetListenerGain() * MIX_HEADROOM___GetBound(), MIX_HEADROOM_CEILING);
+
+    for (strSound* p : pLoudSounds)
+        rStopPlayingSound(p);
+    for (int i = 0; i < 500 && MIX_HEADROOM___GetListenerGain() < 1.0; i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(MIX_HEADROOM___GetListenerGain(), 1.0) << "the music thread lets the gain climb back";
+
+    for (strSound*& p : pLoudSounds)
+        rDestroySound(&p);
+    rDestroySound(&pQuietSound);
+    rDestroyWaveFile(&pLoud);
+    rDestroyWaveFile(&pQuiet);
 }
 
 TEST_F(SoundSystemFixture, TheHundredAndFirstSoundPlaysOutsideTheTableAndTheBudgetIsReported)
