@@ -111,18 +111,28 @@ void GAMEPLAY_RENDER___DeInit()
 
 // ------------------------------------------------------------------------------ shared rules
 
+int GAMEPLAY_RENDER___Piksel(double v)
+{
+    return rClampToInt(v, -GAMEPLAY_RENDER_ZASIEG, GAMEPLAY_RENDER_ZASIEG);
+}
+
 void TransformByLight(int x, int y, int* pX, int* pY)
 {
     if (pX)
-        *pX = SWIATLO_X + (x - SWIATLO_X) * 9 / 8;
+        *pX = SWIATLO_X + (GAMEPLAY_RENDER___Piksel(x) - SWIATLO_X) * 9 / 8;
     if (pY)
-        *pY = SWIATLO_Y + (y - SWIATLO_Y) * 9 / 8;
+        *pY = SWIATLO_Y + (GAMEPLAY_RENDER___Piksel(y) - SWIATLO_Y) * 9 / 8;
 }
 
 static int ClampByte(double v)
 {
-    int i = (int)v;
-    return i < 0 ? 0 : (i > 255 ? 255 : i);
+    return rClampToInt(v, 0, 255);
+}
+
+// A progress of 0..1 (vanishing, the rope's fade); anything else is held at its ends.
+static double Postep(double v)
+{
+    return v > 0.0 ? (v < 1.0 ? v : 1.0) : 0.0;
 }
 
 // Appearing balls fade in, vanishing ones fade out; the rest are opaque.
@@ -146,7 +156,7 @@ bool GAMEPLAY_RENDER___KulkaWidoczna(const strKulka* k)
     case KULKA_WISI:
     case KULKA_SPADA:
     case KULKA_ODPOCZYWA:
-        return k->iY - KULKA_ROZMIAR / 2 <= GRAPHICS_SCREEN_HEIGHT;
+        return GAMEPLAY_RENDER___Piksel(k->iY) - KULKA_ROZMIAR / 2 <= GRAPHICS_SCREEN_HEIGHT;
     default:
         return false; // free slots and guards are never drawn
     }
@@ -157,7 +167,8 @@ uint32_t GAMEPLAY_RENDER___KolorKulki(const strKulka* k, int iFaza)
     const int a = AlphaKulki(k);
     if (iFaza == PORAZKA_MIGANIE && k->bMiga)
     {
-        const int v = (int)(sin(k->dMiganie * M_PI) * MIGANIE_AMPLITUDA) + MIGANIE_PODSTAWA;
+        const int v = rClampToInt(sin(k->dMiganie * M_PI) * MIGANIE_AMPLITUDA, 0, MIGANIE_AMPLITUDA) +
+                      MIGANIE_PODSTAWA;
         return rMakeColor(a, v, v, v);
     }
     if (iFaza == GRA_TRWA && (k->bBomba || k->bWstrzymywacz))
@@ -207,8 +218,8 @@ static void RenderKulka(strKulka* k)
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = t;
-    s.iX = k->iX - KULKA_ROZMIAR / 2;
-    s.iY = k->iY - KULKA_ROZMIAR / 2;
+    s.iX = GAMEPLAY_RENDER___Piksel(k->iX) - KULKA_ROZMIAR / 2;
+    s.iY = GAMEPLAY_RENDER___Piksel(k->iY) - KULKA_ROZMIAR / 2;
     s.iWidth = KULKA_ROZMIAR;
     s.iHeight = KULKA_ROZMIAR;
     s.iSrcX = (f % KULKA_KLATEK_W_RZEDZIE) * KULKA_ROZMIAR;
@@ -219,9 +230,9 @@ static void RenderKulka(strKulka* k)
     if (k->iStan == KULKA_ZANIKA)
     {
         s.bTransform = true;
-        s.dAngle = k->dZanikanie * 2.0 * M_PI;
-        s.dPivotX = k->iX;
-        s.dPivotY = k->iY;
+        s.dAngle = Postep(k->dZanikanie) * 2.0 * M_PI;
+        s.dPivotX = GAMEPLAY_RENDER___Piksel(k->iX);
+        s.dPivotY = GAMEPLAY_RENDER___Piksel(k->iY);
     }
     if (t)
         rDrawSprite(&s);
@@ -271,25 +282,24 @@ void GAMEPLAY_RENDER___RenderKulki()
 
 // ------------------------------------------------------------------------------ the rope
 
-// One rope sprite hanging from (px, py) for iLength pixels, turned by dAngle about its top.
+// One rope sprite hanging from (px, py) for dLength pixels, turned by dAngle about its top. A
+// rope longer than the drawing's reach, or an angle that is not a number, is not drawn.
 static void RenderLinaSprite(strTexture* t, double px, double py, double dLength, double dAngle, uint32_t dwColor)
 {
-    if (!t || t->iHeight < 1 || dLength < 1.0)
+    if (!t || t->iHeight < 1 || !(dLength >= 1.0 && dLength <= GAMEPLAY_RENDER_ZASIEG) || !std::isfinite(dAngle))
         return;
     const double dScale = dLength / t->iHeight;
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = t;
-    s.iWidth = (int)(t->iWidth * dScale);
-    if (s.iWidth < 1)
-        s.iWidth = 1;
+    s.iWidth = rClampToInt(t->iWidth * dScale, 1, GAMEPLAY_RENDER_ZASIEG);
     s.iHeight = (int)dLength;
-    s.iX = (int)px - s.iWidth / 2;
-    s.iY = (int)py;
+    s.iX = GAMEPLAY_RENDER___Piksel(px) - s.iWidth / 2;
+    s.iY = GAMEPLAY_RENDER___Piksel(py);
     s.bTransform = true;
     s.dAngle = dAngle;
-    s.dPivotX = px;
-    s.dPivotY = py;
+    s.dPivotX = GAMEPLAY_RENDER___Piksel(px);
+    s.dPivotY = s.iY;
     s.dwColor = dwColor;
     rDrawSprite(&s);
 }
@@ -300,7 +310,7 @@ static int AlphaLiny()
     if (GameOver == GRA_TRWA)
         return 255;
     if (GameOver == PORAZKA_MIGANIE || GameOver == SUKCES_CEGIELKI)
-        return ClampByte((1.0 - dGameOverStateCoef) * 255.0);
+        return ClampByte((1.0 - Postep(dGameOverStateCoef)) * 255.0);
     return 0;
 }
 
@@ -315,8 +325,8 @@ void Render_Lina()
     RenderLinaSprite(g_pLina, w.dPivotX, w.dPivotY, L, -(w.dLuk / L), ((uint32_t)a << 24) | 0x00FFFFFFu);
     // The shadow joins the pivot's and the bob's shadows.
     int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
-    TransformByLight((int)w.dPivotX, (int)w.dPivotY, &sx1, &sy1);
-    TransformByLight((int)w.dBobX, (int)w.dBobY, &sx2, &sy2);
+    TransformByLight(GAMEPLAY_RENDER___Piksel(w.dPivotX), GAMEPLAY_RENDER___Piksel(w.dPivotY), &sx1, &sy1);
+    TransformByLight(GAMEPLAY_RENDER___Piksel(w.dBobX), GAMEPLAY_RENDER___Piksel(w.dBobY), &sx2, &sy2);
     const double dx = sx2 - sx1, dy = sy2 - sy1;
     uint32_t dwCien = KOLOR_CIENIA_LINY;
     FadeAlphaValue(&dwCien, a / 255.0);

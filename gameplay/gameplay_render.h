@@ -12,6 +12,13 @@ const int SWIATLO_Y = 300;
 const int KULKA_KLATEK_W_RZEDZIE = 16; // a ball sheet holds 16 x 16 frames of 64 x 64
 const int KULKA_KLATEK = 256;
 const int CIEN_KLATEK = 8;             // the shadow strip holds eight frames in a row
+// Nothing of the well is ever this far from the screen; a position beyond it (a damaged save)
+// is drawn at this distance, off screen, instead of overflowing the arithmetic of the drawing.
+const int GAMEPLAY_RENDER_ZASIEG = 4 * 800;
+
+// A position in whole pixels, held within GAMEPLAY_RENDER_ZASIEG of the screen's origin (not a
+// number: the far top or left).
+int GAMEPLAY_RENDER___Piksel(double v);
 
 // Loading stage 1: the ball shadow and the rope's shadow copy (render order 20).
 void GAMEPLAY_RENDER___Init_1();

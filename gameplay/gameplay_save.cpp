@@ -2,6 +2,7 @@
 // copy and the check that walk it.
 #include "gameplay/gameplay_save.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include "audio/gameplay_music.h"
 #include "data/savegame.h"
 #include "data/savegame_check.h"
+#include "engine/interpolation.h"
 #include "gameplay/promienie_swietlne.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/rodedize_gameplay.h"
@@ -22,7 +24,8 @@ namespace {
 
 static_assert(sizeof(bool) == 1, "flags travel as one byte");
 
-const int KOLOR_SKLADOWA_MAX = 255;
+const int KOLOR_SKLADOWA_MAX = 255; // one channel of the light rays' colour
+
 // No level lasts a week, and no time, rate or countdown is longer than that.
 const double TMAX = 7 * 24 * 3600.0;
 const int SZYBKOSC_MUZYKI_PO_WCZYTANIU = 500; // ms of fade-in for the resumed level's music
@@ -240,9 +243,49 @@ void NormaliseFlag(strKulka& k, size_t uiOffset)
     *p = *p != 0 ? 1 : 0;
 }
 
-// A loaded ball table is data from a file, even when it was read without the check: every flag,
-// state, colour and column is made safe before anything indexes with it.
-void MakeLoadedBallsSafe()
+// A loaded number outside its range (the block was read without the check) is held at the
+// range's nearer end; one that is not a number becomes 0, or the range's nearer end.
+double Held(double v, double dMin, double dMax)
+{
+    if (std::isnan(v))
+        v = 0.0;
+    return v < dMin ? dMin : (v > dMax ? dMax : v);
+}
+
+void HoldNumbers(const strGameplaySaveField& f)
+{
+    char* p = static_cast<char*>(f.pData);
+    const int iStep = f.bDoubles ? sizeof(double) : sizeof(int32_t);
+    for (int i = 0; i + iStep <= f.iSize; i += iStep)
+    {
+        if (f.bDoubles)
+        {
+            const double v = Held(Read<double>(p + i), f.dMin, f.dMax);
+            memcpy(p + i, &v, sizeof(v));
+        }
+        else
+        {
+            const int32_t v = rClampToInt(Read<int32_t>(p + i), static_cast<int>(f.dMin), static_cast<int>(f.dMax));
+            memcpy(p + i, &v, sizeof(v));
+        }
+    }
+}
+
+void HoldInWell(const strWellBounds& g, double* pX, double* pY)
+{
+    *pX = Held(*pX, g.dLeft, g.dRight);
+    *pY = Held(*pY, g.dTop, g.dBottom);
+}
+
+void HoldTimes(std::initializer_list<double*> times)
+{
+    for (double* p : times)
+        *p = Held(*p, -TMAX, TMAX);
+}
+
+// Every flag, state, colour and column is made safe before anything indexes with it, and every
+// ball that is not a free slot (whose leftovers are never read) is held in the well.
+void MakeLoadedBallsSafe(const strWellBounds& g)
 {
     for (int i = 0; i < MAX_KULEK; ++i)
     {
@@ -259,19 +302,64 @@ void MakeLoadedBallsSafe()
             Init_Kulka_Oczekiwanie(i);
         else if (!PROWADNICE___Poprawna(k.iProwadnica))
             k.iProwadnica = -1;
+        if (k.iStan == KULKA_WOLNA)
+            continue;
+        HoldInWell(g, &k.dX, &k.dY);
+        k.iX = rClampToInt(k.iX, static_cast<int>(g.dLeft), static_cast<int>(g.dRight));
+        k.iY = rClampToInt(k.iY, static_cast<int>(g.dTop), static_cast<int>(g.dBottom));
+        HoldTimes({&k.dZanikanie, &k.dPojawianie, &k.dPrzesuniecieX, &k.dCzasBomby, &k.dCzasWstrzymywacza, &k.dMiganie});
+        for (double& d : k.dParticleTimer)
+            d = Held(d, -TMAX, TMAX);
     }
+}
+
+void MakeLoadedPendulumSafe(const strWellBounds& g)
+{
+    HoldInWell(g, &w.dPivotX, &w.dPivotY);
+    HoldInWell(g, &w.dBobX, &w.dBobY);
+    w.dDlugosc = Held(w.dDlugosc, 0.0, g.dBottom);
+    HoldTimes({&w.dAmplituda, &w.dPredkosc, &w.dPrzyspieszenie, &w.dLuk, &w.dCzasProbki});
+}
+
+// A loaded block is data from a file, even when it was read without the check: every field is
+// held within the values the check accepts (a phase out of range means play), so nothing the
+// level draws or indexes with can run wild.
+void MakeLoadedStateSafe()
+{
+    const strWellBounds g = WellBounds();
     if (GameOver < GRA_TRWA || GameOver > SUKCES_KONIEC)
         GameOver = GRA_TRWA;
-    if (!PROWADNICE___Poprawna(iMouseOverProwadnica))
-        iMouseOverProwadnica = -1;
-    for (int& c : PromienieSwietlne_Color)
-        c = c < 0 ? 0 : (c > KOLOR_SKLADOWA_MAX ? KOLOR_SKLADOWA_MAX : c);
+    for (const strGameplaySaveField& f : FIELDS)
+    {
+        int32_t* pInt = static_cast<int32_t*>(f.pData);
+        switch (f.eKind)
+        {
+        case GAMEPLAY_SAVE_NUMBERS:
+            HoldNumbers(f);
+            break;
+        case GAMEPLAY_SAVE_TERRAIN_Y:
+            *pInt = rClampToInt(*pInt, static_cast<int>(g.dTop) - KULKA_PROMIEN, static_cast<int>(g.dBottom) - KULKA_PROMIEN);
+            break;
+        case GAMEPLAY_SAVE_COLUMN:
+            *pInt = ColumnOrNone(*pInt) ? *pInt : -1;
+            break;
+        case GAMEPLAY_SAVE_BALLS:
+            MakeLoadedBallsSafe(g);
+            break;
+        case GAMEPLAY_SAVE_PENDULUM:
+            MakeLoadedPendulumSafe(g);
+            break;
+        case GAMEPLAY_SAVE_FLAG:
+        case GAMEPLAY_SAVE_ANY:
+            break;
+        }
+    }
 }
 
 // The resumed level waits, dark, behind the ready dialog.
 void AfterLoad()
 {
-    MakeLoadedBallsSafe();
+    MakeLoadedStateSafe();
     FadeControl___SetVisibilityCoef(pGamePlayFade, 1.0);
     iMigawkaFrameCountdown = 1;
     GAME_DIALOG_BOX___ON(pDialogBox_AreYouReady);

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "engine/interpolation.h"
 #include "engine/random.h"
 #include "engine/texture.h"
+#include "gameplay/gameplay_render.h"
 #include "gameplay/level_state.h"
 #include "ui/lightning.h"
 
@@ -23,19 +25,28 @@ static const char* const PROMIEN_WZOR = "gameplay_promienie_swietlne.bmp";
 static const int PROMIEN_MAX_ALPHA = 65;
 static const double PROMIEN_PREDKOSC_MIN = 20.0;
 static const double PROMIEN_PREDKOSC_ZAKRES = 30.0;
+static const double PROMIEN_PREDKOSC_MAX = PROMIEN_PREDKOSC_MIN + PROMIEN_PREDKOSC_ZAKRES;
 static const int PROMIEN_GORA_LEWA_X = 320; // the two rays that come straight from above
 static const int PROMIEN_GORA_PRAWA_X = 480;
 
-// The rays' colour and speed follow the visibility.
+// A visibility of 0..1; anything else (a damaged save) is held at its ends.
+static double PromienieSwietlne_Widocznosc(double v)
+{
+    return v > 0.0 ? (v < 1.0 ? v : 1.0) : 0.0;
+}
+
+// The rays' colour and speed follow the visibility; a base speed out of its range (a damaged
+// save) is held at the range's ends.
 static void PromienieSwietlne_Zastosuj()
 {
-    const double v = PromienieSwietlne_dVisibilityCoef;
-    const uint32_t dwColor = rMakeColor((int)(v * PROMIEN_MAX_ALPHA), PromienieSwietlne_Color[0],
+    const double v = PromienieSwietlne_Widocznosc(PromienieSwietlne_dVisibilityCoef);
+    const uint32_t dwColor = rMakeColor(rClampToInt(v * PROMIEN_MAX_ALPHA, 0, PROMIEN_MAX_ALPHA), PromienieSwietlne_Color[0],
                                         PromienieSwietlne_Color[1], PromienieSwietlne_Color[2]);
     for (int i = 0; i < ILOSC_PROMIENI; i++)
     {
+        const double dSpeed = dOriginalSpeed[i] > PROMIEN_PREDKOSC_MIN ? dOriginalSpeed[i] : PROMIEN_PREDKOSC_MIN;
         LIGHTLINE___SetColor(g_pPromienie[i], dwColor);
-        LIGHTLINE___SetSpeed(g_pPromienie[i], dOriginalSpeed[i] * v);
+        LIGHTLINE___SetSpeed(g_pPromienie[i], (dSpeed < PROMIEN_PREDKOSC_MAX ? dSpeed : PROMIEN_PREDKOSC_MAX) * v);
     }
 }
 
@@ -68,6 +79,8 @@ void PromienieSwietlne_SetActive(bool bActive) { PromienieSwietlne_bActive = bAc
 
 void PromienieSwietlne_SetCel(int x, int y)
 {
+    x = GAMEPLAY_RENDER___Piksel(x);
+    y = GAMEPLAY_RENDER___Piksel(y);
     const int iLewa = GamePlayParams.iLewaKrawedz;
     const int iPrawa = GamePlayParams.iPrawaKrawedz;
     const int cele[ILOSC_PROMIENI][2] = {{iLewa, y},
@@ -90,11 +103,7 @@ void PromienieSwietlne_SetColor(uint32_t dwColor)
 
 void PromienieSwietlne_SetVisibility(double v)
 {
-    if (v < 0.0)
-        v = 0.0;
-    if (v > 1.0)
-        v = 1.0;
-    PromienieSwietlne_dVisibilityCoef = v;
+    PromienieSwietlne_dVisibilityCoef = PromienieSwietlne_Widocznosc(v);
     PromienieSwietlne_Zastosuj();
 }
 
