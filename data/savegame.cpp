@@ -197,10 +197,10 @@ void PrzywrocBloki(char* pKopia, const int* tPozycjeKopii, const bool* bWczytany
         }
 }
 
-// Reads every block of a save whose header is valid. The blocks the save-game module checks
-// itself are only checked on the way and read once everything passed; the others check
-// themselves as they are read and are given their old state back if anything is refused.
-bool WczytajBloki(strPlikSave* f)
+// Reads every block from iOd to iKoniec (the end of the last block). The blocks the save-game
+// module checks itself are only checked on the way and read once everything passed; the others
+// check themselves as they are read and are given their old state back if anything is refused.
+bool WczytajBloki(char* pDane, int iOd, int iKoniec)
 {
     char* pKopia = static_cast<char*>(rMEMORY_SYSTEM___new(SAVEGAME_BUFOR, "pSaveData"));
     if (!pKopia)
@@ -214,25 +214,25 @@ bool WczytajBloki(strPlikSave* f)
         if (!BLOKI[i].pfnSprawdz)
             BLOKI[i].pfnKopiuj(SAVEGAME_ZAPIS, pKopia, &iKopia, SAVEGAME_BUFOR);
     }
-    const int iCap = f->iRozmiar + 1;
-    int pos = SAVEGAME_NAGLOWEK;
+    const int iCap = iKoniec + 1;
+    int pos = iOd;
     bool bOk = true;
     g_bOdmowa = false;
     for (int i = 0; i < ILE_BLOKOW && bOk; i++)
     {
         tPozycje[i] = pos;
         if (BLOKI[i].pfnSprawdz)
-            bOk = BLOKI[i].pfnSprawdz(f->pDane, &pos, iCap);
+            bOk = BLOKI[i].pfnSprawdz(pDane, &pos, iCap);
         else
-            bOk = (bWczytany[i] = BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, f->pDane, &pos, iCap)) && !g_bOdmowa;
+            bOk = (bWczytany[i] = BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, pDane, &pos, iCap)) && !g_bOdmowa;
     }
-    bOk = bOk && pos == f->iRozmiar;
+    bOk = bOk && pos == iKoniec;
     if (bOk)
         for (int i = 0; i < ILE_BLOKOW; i++)
             if (BLOKI[i].pfnSprawdz)
             {
                 int p = tPozycje[i];
-                BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, f->pDane, &p, iCap);
+                BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, pDane, &p, iCap);
             }
     if (!bOk)
         PrzywrocBloki(pKopia, tPozycjeKopii, bWczytany);
@@ -369,7 +369,7 @@ bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel)
     if (bOk && !bHeaderOnly)
     {
         g_pGracz = pPlayer;
-        bOk = ToSamLevel(pPlayer, iLevel) && WczytajBloki(&f);
+        bOk = ToSamLevel(pPlayer, iLevel) && WczytajBloki(f.pDane, SAVEGAME_NAGLOWEK, f.iRozmiar);
         g_pGracz = nullptr;
     }
     Zwolnij(&f);
@@ -410,5 +410,26 @@ bool SAVEGAME___ChangeFileName(const char* szOldFileName, strPlayer* pPlayer)
         return false;
     bool bOk = PrzeniesSlot(szOldFileName, pPlayer, SLOT_PRZYGODY);
     bOk = PrzeniesSlot(szOldFileName, pPlayer, SLOT_PRZETRWANIA) && bOk;
+    return bOk;
+}
+
+int SAVEGAME___WriteBlocks(strPlayer* pPlayer, char* buf, int cap)
+{
+    if (!pPlayer || !buf)
+        return 0;
+    int pos = 0;
+    g_pGracz = pPlayer;
+    const bool bOk = ZapiszBloki(buf, &pos, cap);
+    g_pGracz = nullptr;
+    return bOk ? pos : 0;
+}
+
+bool SAVEGAME___ReadBlocks(strPlayer* pPlayer, char* buf, int n)
+{
+    if (!pPlayer || !buf || n <= 0)
+        return false;
+    g_pGracz = pPlayer;
+    const bool bOk = WczytajBloki(buf, 0, n);
+    g_pGracz = nullptr;
     return bOk;
 }

@@ -31,6 +31,12 @@ bool SAVEGAME___Clear(strPlayer* pPlayer);
 // Moves both saves from the names of szOldFileName (a profile file name) to those of the
 // player's szFileName; an old save is removed only after the new one was written.
 bool SAVEGAME___ChangeFileName(const char* szOldFileName, strPlayer* pPlayer);
+// The module blocks of a save without the file around them: written for the player into buf
+// (their length; 0 when one refused), and read back from the n bytes into the level now set up
+// (false, with the level as it was, when one is refused). The save fuzz targets keep a started
+// level's state with them.
+int SAVEGAME___WriteBlocks(strPlayer* pPlayer, char* buf, int cap);
+bool SAVEGAME___ReadBlocks(strPlayer* pPlayer, char* buf, int n);
 // Save file name of a profile file name for slot 1 (adventure) or 2 (survival); false when the
 // profile name is not "<something>.dat".
 bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int iSize);

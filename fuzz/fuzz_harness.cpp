@@ -9,6 +9,15 @@
 #include "engine/pack_sums.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "data/savegame.h"
+#include "gameplay/bomba_effects.h"
+#include "gameplay/gameplay_texts.h"
+#include "gameplay/level_success_effect.h"
+#include "gameplay/odliczanie_wstrzymywacza.h"
+#include "gameplay/prowadnice.h"
+#include "gameplay/prowadnice_particles.h"
+#include "ui/dialog_box.h"
+#include "ui/particle_system.h"
 #include "gameplay_test_util.h"
 
 #include <cstdio>
@@ -344,22 +353,105 @@ std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight)
     return px;
 }
 
+namespace {
+// What one level's start left.
+struct strFreshLevel
+{
+    bool bKept;
+    strGamePlayParameters params;
+    int tColumns[MAX_PROWADNIC];
+    int iColumns;
+    strProbkaWahadla tSamples[MAX_PROBEK_WAHADLA];
+    int iSamples;
+    double dSamplesTime;
+    strPlayer player;
+    std::vector<char> blocks; // every save block as the start left it
+};
+strFreshLevel g_Fresh[2][ADVENTURE_LEVELS + 1];
+
+int LevelOf(uint8_t uiChoice, bool* pbSurvival)
+{
+    *pbSurvival = uiChoice & 1;
+    return 1 + (uiChoice >> 1) % (*pbSurvival ? SURVIVAL_LEVELS : ADVENTURE_LEVELS);
+}
+
+void KeepFreshLevel(strFreshLevel* f)
+{
+    f->blocks.resize(SAVEGAME_BUFOR);
+    const int n = SAVEGAME___WriteBlocks(&Player, f->blocks.data(), SAVEGAME_BUFOR);
+    if (n <= 0)
+        FUZZ_HARNESS___Fail(("a started level's save blocks cannot be kept:\n" + FUZZ_HARNESS___Log()).c_str());
+    f->blocks.resize(static_cast<size_t>(n));
+    f->params = GamePlayParams;
+    memcpy(f->tColumns, Prowadnice, sizeof(f->tColumns));
+    f->iColumns = iNumProwadnic;
+    memcpy(f->tSamples, ProbkiWahadla, sizeof(f->tSamples));
+    f->iSamples = IleProbek;
+    f->dSamplesTime = dTotalTimeOfProbki;
+    f->player = Player;
+    f->bKept = true;
+}
+
+void PutBackFreshLevel(strFreshLevel& f)
+{
+    GamePlayParams = f.params;
+    memcpy(Prowadnice, f.tColumns, sizeof(Prowadnice));
+    iNumProwadnic = f.iColumns;
+    memcpy(ProbkiWahadla, f.tSamples, sizeof(ProbkiWahadla));
+    IleProbek = f.iSamples;
+    dTotalTimeOfProbki = f.dSamplesTime;
+    Player = f.player;
+    iActivePlayer = 0;
+    ParticleSystem___ClearEverything();
+    if (!SAVEGAME___ReadBlocks(&Player, f.blocks.data(), static_cast<int>(f.blocks.size())))
+        FUZZ_HARNESS___Fail(("a kept level start does not load:\n" + FUZZ_HARNESS___Log()).c_str());
+    // What the last input left outside the save blocks.
+    GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
+    GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
+    LEVEL_SUCCESS_EFFECT___OFF();
+    GAMEOVER___Reset();
+    GAMEPLAY_TEXTS___Reset();
+    GameState.dFrameTime = FRAME_TIME;
+    GAMEPLAY_TEST___ResetInput();
+    RANDOM___Seed(1);
+}
+} // namespace
+
 void FUZZ_HARNESS___LoadGameplay()
 {
     for (int iPack = 1; iPack <= GAMEPLAY_PACKS; iPack++)
         FUZZ_HARNESS___LoadPack(iPack);
     rInitTextures();
     rInitSprites();
+    ParticleSystem___Init();
+    BOMBA_EFFECTS___Init();
+    ODLICZANIE_WSTRZYMYWACZA___Init();
+    PROWADNICE_PARTICLES___Init();
     GAMEPLAY_TEST___LoadModule();
-    FUZZ_HARNESS___StartLevel(0);
-    GAMEPLAY_TEST___EndLevel();
+    FUZZ_HARNESS___FreshLevel(0);
 }
 
 int FUZZ_HARNESS___StartLevel(uint8_t uiChoice)
 {
-    bool bSurvival = uiChoice & 1;
-    int iLevel = 1 + (uiChoice >> 1) % (bSurvival ? SURVIVAL_LEVELS : ADVENTURE_LEVELS);
+    bool bSurvival;
+    int iLevel = LevelOf(uiChoice, &bSurvival);
     GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, 1, FRAME_TIME);
+    iActivePlayer = 0;
+    return iLevel;
+}
+
+int FUZZ_HARNESS___FreshLevel(uint8_t uiChoice)
+{
+    bool bSurvival;
+    const int iLevel = LevelOf(uiChoice, &bSurvival);
+    strFreshLevel& f = g_Fresh[bSurvival ? 1 : 0][iLevel];
+    if (f.bKept)
+        PutBackFreshLevel(f);
+    else
+    {
+        FUZZ_HARNESS___StartLevel(uiChoice);
+        KeepFreshLevel(&f);
+    }
     return iLevel;
 }
 
@@ -376,11 +468,16 @@ void FUZZ_HARNESS___PlayFrames(int iFrames, int iDropEvery, bool bDraw)
     }
 }
 
-void FUZZ_HARNESS___PlayAfterLoadAndEnd()
+void FUZZ_HARNESS___PlayAfterLoad()
 {
     FUZZ_HARNESS___PlayFrames(FRAMES_AFTER_LOAD, DROP_EVERY_FRAME_AFTER_LOAD, true);
     rClearAllSprites();
-    GAMEPLAY_TEST___EndLevel();
+}
+
+std::string FUZZ_HARNESS___Log()
+{
+    tFuzzBytes b = FUZZ_HARNESS___ReadFile(std::string(g_szTempFolder) + "/raport.txt");
+    return std::string(b.begin(), b.end());
 }
 
 void FUZZ_HARNESS___Fail(const char* szWhat)

@@ -50,15 +50,24 @@ void FUZZ_HARNESS___WritePackSums(const uint8_t* pData, size_t uiSize, const std
 void FUZZ_HARNESS___LoadPackBytes(const uint8_t* pData, size_t uiSize, int iSlice);
 // A small opaque picture with a bit of everything (gradients, a hard edge, varying alpha).
 std::vector<uint32_t> FUZZ_HARNESS___Picture(int iWidth, int iHeight);
-// For the save readers: loads the game's first three packs, textures, sprites and the gameplay
-// module, and plays one first level so what it leaves allocated for the module's life belongs
-// to the baseline. Called from FUZZ_TARGET___Setup.
+// For the save readers: loads the game's first three packs, textures, sprites, the gameplay
+// module and the modules whose blocks a save holds, makes the data folder's profile the active
+// player, and starts a first level that stays set up (what it holds belongs to the baseline).
+// Called from FUZZ_TARGET___Setup.
 void FUZZ_HARNESS___LoadGameplay();
 // Starts the level one input byte picks (odd: survival; the other bits: the level); its number.
 int FUZZ_HARNESS___StartLevel(uint8_t uiChoice);
+// The level one input byte picks, as it was the moment it started, as the frame loop has it
+// before it loads a save: the first time it is started for real, and what the start left (the
+// parameters, columns, pendulum samples, player and every save block) is kept; later calls put
+// that back without starting the level again (its pictures stay those of the last level started,
+// which only the look depends on). Its number.
+int FUZZ_HARNESS___FreshLevel(uint8_t uiChoice);
 // Plays iFrames updates with the drop key down on every iDropEvery-th; bDraw draws each one.
 void FUZZ_HARNESS___PlayFrames(int iFrames, int iDropEvery, bool bDraw);
-// What follows a loaded save: a few played and drawn frames with drops, then the level ends.
-void FUZZ_HARNESS___PlayAfterLoadAndEnd();
+// What follows a loaded save: a few played and drawn frames with drops; the level stays set up.
+void FUZZ_HARNESS___PlayAfterLoad();
+// The log of this run so far (for a failure's message).
+std::string FUZZ_HARNESS___Log();
 // Stops the run as a finding: the message goes to stderr, then the process aborts.
 [[noreturn]] void FUZZ_HARNESS___Fail(const char* szWhat);

@@ -1,8 +1,9 @@
-// A whole save file ".sv1"/".sv2" read into a freshly started level the way the frame loop
-// resumes a save, followed by a few updated and drawn frames. The input's first byte picks the
-// level (odd: survival); bit 1 of the second byte set takes the rest as plain save bytes and
-// stores them with a valid version, own name, level and checksum, so the fuzzer reaches the
-// checks of every block.
+// A whole save file ".sv1"/".sv2" read into the level the way the frame loop resumes a save (the
+// level as it was the moment it started), followed by a few updated and drawn frames. The input's
+// first byte picks the level (odd: survival); bit 1 of the second byte set takes the rest as plain
+// save bytes and stores them with a valid version, own name, level and checksum, so the fuzzer
+// reaches the checks of every block; clear, the rest is the file as it lies on disk. The seeds
+// are saves the game wrote after play, in both forms.
 #include "fuzz/fuzz_harness.h"
 
 #include "data/savegame.h"
@@ -13,25 +14,30 @@
 
 namespace {
 const char* const PROFILE_NAME = "p_fuzz_202612130405123456.dat";
+const int SEED_FRAMES = 400;
 const int SEED_DROP_EVERY = 25;
 const int CRC_OFFSET = 74;
 const int LEVEL_OFFSET = 70;
 const int NAME_OFFSET = 4;
-
-// The level, and the profile the save belongs to.
-int StartLevel(uint8_t uiChoice)
-{
-    int iLevel = FUZZ_HARNESS___StartLevel(uiChoice);
-    snprintf(Player.szFileName, sizeof(Player.szFileName), "%s", PROFILE_NAME);
-    iActivePlayer = 0;
-    return iLevel;
-}
+const uint8_t AS_STORED = 0;
+const uint8_t PLAIN = 2;
 
 std::string SaveName()
 {
     char sz[SAVEGAME_NAZWA];
     SAVEGAME___FileName(PROFILE_NAME, Player.iGameType == GAME_TYPE_SURVIVAL ? 2 : 1, sz, sizeof(sz));
     return sz;
+}
+
+std::string SavePath()
+{
+    return std::string(FUZZ_HARNESS___TempFolder()) + "/" + SaveName();
+}
+
+void UseProfile()
+{
+    snprintf(Player.szFileName, sizeof(Player.szFileName), "%s", PROFILE_NAME);
+    iActivePlayer = 0;
 }
 
 // Plain save bytes made valid in the header and protected as the game stores them.
@@ -52,16 +58,40 @@ tFuzzBytes Protect(tFuzzBytes b, int iLevel)
     return b;
 }
 
-void AddSeed(const char* szName, uint8_t uiChoice, int iFrames)
+// The input as the player's save file, loaded into its level; whether the load took it.
+bool LoadSave(const uint8_t* pData, size_t uiSize)
 {
-    StartLevel(uiChoice);
-    FUZZ_HARNESS___PlayFrames(iFrames, SEED_DROP_EVERY, false);
-    SAVEGAME___Save(&Player);
-    tFuzzBytes file = FUZZ_HARNESS___ReadFile(std::string(FUZZ_HARNESS___TempFolder()) + "/" + SaveName());
-    UnLockModifyData(static_cast<int>(file.size()), file.data());
-    file.insert(file.begin(), {uiChoice, 2});
-    FUZZ_HARNESS___AddSeed(szName, file);
-    GAMEPLAY_TEST___EndLevel();
+    const int iLevel = FUZZ_HARNESS___FreshLevel(pData[0]);
+    UseProfile();
+    tFuzzBytes file(pData + 2, pData + uiSize);
+    if (pData[1] & PLAIN)
+        file = Protect(file, iLevel);
+    FUZZ_HARNESS___WriteTempFile(SaveName().c_str(), file.data(), file.size());
+    return SAVEGAME___Load(&Player, false, false);
+}
+
+void AddSeed(const std::string& sName, const tFuzzBytes& seed)
+{
+    if (!LoadSave(seed.data(), seed.size()))
+        FUZZ_HARNESS___Fail(("the seed " + sName + " does not load:\n" + FUZZ_HARNESS___Log()).c_str());
+    FUZZ_HARNESS___AddSeed(sName.c_str(), seed);
+}
+
+// A save the game writes after play, as it lies on disk and as plain bytes.
+void AddSeeds(const char* szName, uint8_t uiChoice)
+{
+    FUZZ_HARNESS___StartLevel(uiChoice);
+    UseProfile();
+    FUZZ_HARNESS___PlayFrames(SEED_FRAMES, SEED_DROP_EVERY, false);
+    if (!SAVEGAME___Save(&Player))
+        FUZZ_HARNESS___Fail((std::string("the game did not write the seed ") + szName + ":\n" + FUZZ_HARNESS___Log()).c_str());
+    const tFuzzBytes stored = FUZZ_HARNESS___ReadFile(SavePath());
+    tFuzzBytes seed = {uiChoice, AS_STORED};
+    seed.insert(seed.end(), stored.begin(), stored.end());
+    AddSeed(std::string(szName) + "_as_stored", seed);
+    seed[1] = PLAIN;
+    UnLockModifyData(static_cast<int>(seed.size()) - 2, seed.data() + 2);
+    AddSeed(std::string(szName) + "_plain", seed);
 }
 } // namespace
 
@@ -73,21 +103,17 @@ void FUZZ_TARGET___Setup()
 void FUZZ_TARGET___WriteSeeds()
 {
     FUZZ_TARGET___Setup();
-    AddSeed("adventure_5_played", 8, 400);
-    AddSeed("survival_3_played", 5, 900);
+    AddSeeds("adventure_1_played", 0);
+    AddSeeds("adventure_9_played", 16);
+    AddSeeds("adventure_60_played", 118);
+    AddSeeds("survival_3_played", 5);
 }
 
 void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
 {
     if (uiSize < 2)
         return;
-    const int iLevel = StartLevel(pData[0]);
-    tFuzzBytes file(pData + 2, pData + uiSize);
-    if (pData[1] & 2)
-        file = Protect(file, iLevel);
-    FUZZ_HARNESS___WriteTempFile(SaveName().c_str(), file.data(), file.size());
-    SAVEGAME___Load(&Player, false, false);
-    FUZZ_HARNESS___PlayAfterLoadAndEnd();
-    iActivePlayer = -1;
-    remove((std::string(FUZZ_HARNESS___TempFolder()) + "/" + SaveName()).c_str());
+    LoadSave(pData, uiSize);
+    FUZZ_HARNESS___PlayAfterLoad();
+    remove(SavePath().c_str());
 }
