@@ -145,10 +145,15 @@ TEST_F(SaveBlockRenderWell, TheWellDrawsWildNumbersAsSaneSprites)
              dGameOverStateCoef = NOT_A_NUMBER;
          }},
     };
+    StartPlayedLevel();
+    std::vector<char> played(SAVEGAME_BUFOR);
+    int pos = 0;
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, played.data(), &pos, SAVEGAME_BUFOR);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        StartPlayedLevel();
+        pos = 0;
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, played.data(), &pos, SAVEGAME_BUFOR);
         c.spoil();
         rClearAllSprites();
         GAMEPLAY_RENDER___UpdateCzastkiKulek(GameState.dFrameTime);
@@ -208,27 +213,26 @@ TEST_F(SaveBlockRenderWell, TheLightRaysHoldWildNumbers)
 // A block read without the check is held within the values the check accepts, field by field.
 TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
 {
+    StartPlayedLevel();
+    std::vector<char> played(SAVEGAME_BUFOR);
+    int iSize = 0;
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, played.data(), &iSize, SAVEGAME_BUFOR);
     int n = 0;
     const strGameplaySaveField* f = GAMEPLAY_SAVE___Fields(&n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0, iOffset = 0; i < n; iOffset += f[i].iSize, ++i)
     {
         if (f[i].eKind != GAMEPLAY_SAVE_NUMBERS)
             continue;
         for (double v : {NOT_A_NUMBER, INF, -INF, -1e300})
         {
             SCOPED_TRACE(std::string(f[i].szName) + " = " + std::to_string(v));
-            StartPlayedLevel();
+            std::vector<char> block = played;
+            const int32_t iv = v > 0 ? INT32_MAX : INT32_MIN;
             if (f[i].bDoubles)
-                memcpy(f[i].pData, &v, sizeof(v));
+                memcpy(block.data() + iOffset, &v, sizeof(v));
             else
-            {
-                const int32_t iv = v > 0 ? INT32_MAX : INT32_MIN;
-                memcpy(f[i].pData, &iv, sizeof(iv));
-            }
-            std::vector<char> block(SAVEGAME_BUFOR);
+                memcpy(block.data() + iOffset, &iv, sizeof(iv));
             int pos = 0;
-            RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
-            pos = 0;
             RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, block.data(), &pos, SAVEGAME_BUFOR);
             double dLoaded;
             if (f[i].bDoubles)
@@ -244,7 +248,8 @@ TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
     }
 
     // The ball table, the pendulum and the terrain strip are held in the level's well.
-    StartPlayedLevel();
+    int pos = 0;
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, played.data(), &pos, SAVEGAME_BUFOR);
     const int r = FirstBall(KULKA_ODPOCZYWA);
     Kulki[r].dY = NOT_A_NUMBER;
     Kulki[r].iX = INT32_MIN;
@@ -253,7 +258,7 @@ TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
     w.dDlugosc = 1e300;
     SymbolTerenY = INT32_MIN;
     std::vector<char> block(SAVEGAME_BUFOR);
-    int pos = 0;
+    pos = 0;
     RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
     pos = 0;
     RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, block.data(), &pos, SAVEGAME_BUFOR);
