@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/frame_pacing.h"
 #include "platform/events.h"
 #include "platform/single_instance.h"
@@ -136,7 +137,12 @@ bool ENGINE_Init(void* hInstance)
     char szLockFolder[ENGINE_PATH_SIZE];
     rFileSystem___LogFolder(szLockFolder, sizeof(szLockFolder));
     if (!PLATFORM___AcquireSingleInstanceLock(szLockFolder))
+    {
+        PLATFORM_DISPLAY___PrintError(PLATFORM___AskRunningCopyToShow(szLockFolder)
+                                          ? "Velmora is already running: its window is brought to the front"
+                                          : "Velmora is already running");
         return false;
+    }
     ENGINE_ForgetQuitRequest();
     EngineMainVariables.Init();
     EngineMainVariables.hInstance = hInstance;

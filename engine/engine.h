@@ -47,7 +47,8 @@ struct strGameInterface
 void ENGINE_RegisterGame(const strGameInterface* pGame);
 
 // Starts the engine modules (log, single-instance guard, memory, data folder, clock, input).
-// False when another copy of the game runs: the caller then exits quietly with code 0.
+// False when another copy of the game runs: that copy is asked to bring its window to the front,
+// stderr says the game is already running, and the caller exits with code 0.
 bool ENGINE_Init(void* hInstance);
 // Results of ENGINE_Update.
 const int ENGINE_FRAME_FOCUSED = 0;      // focused and drawable: clock, sprites and input advanced

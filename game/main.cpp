@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     // working folder, so the game runs the same from wherever it is started, built or installed.
     PLATFORM_PATHS___EnterProgramFolder();
     if (!ENGINE_Init(nullptr))
-        return 0; // another copy runs: leave quietly
+        return 0; // another copy runs: it was asked to show itself, and stderr says so
     GAME_Init();
     while (ENGINE_RunFrame())
     {

@@ -3,6 +3,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/platform_sdl.h"
+#include "platform/single_instance.h"
 #include "platform/window.h"
 
 #include <cstring>
@@ -226,6 +227,9 @@ void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut)
             break;
         }
     }
+    // After the events, so the window's state (minimised, hidden) is known when it is shown.
+    if (PLATFORM___RunningCopyAskedToShow())
+        PLATFORM_WINDOW___BringToFront();
 }
 
 void PLATFORM_INPUT___Read(strPlatformInput* pOut)

@@ -1,5 +1,7 @@
 // Single-instance guard over flock(2): the lock belongs to the open file, so a crashed copy
-// never leaves a stale lock behind.
+// never leaves a stale lock behind. A second copy asks the running one to show itself by
+// leaving a file beside the lock, which the running copy takes away when it looks (an atomic
+// unlink: each request is seen once, and no process is ever signalled by a guessed id).
 #include "platform/single_instance.h"
 
 #include <cerrno>
@@ -10,7 +12,16 @@
 
 namespace {
 const char LOCK_FILE_NAME[] = "velmora.lock";
+const char SHOW_REQUEST_FILE_NAME[] = "velmora.show";
 int g_iLockFd = -1;
+// "<folder>/velmora.show" of the lock this copy holds.
+char g_szShowRequestPath[4096] = "";
+
+bool JoinPath(const char* szFolder, const char* szName, char* szOut, size_t uiSize)
+{
+    int n = snprintf(szOut, uiSize, "%s/%s", szFolder, szName);
+    return n > 0 && static_cast<size_t>(n) < uiSize;
+}
 } // namespace
 
 bool PLATFORM___AcquireSingleInstanceLock(const char* szFolder)
@@ -20,8 +31,7 @@ bool PLATFORM___AcquireSingleInstanceLock(const char* szFolder)
     if (!szFolder || !szFolder[0])
         return true;
     char szPath[4096];
-    int n = snprintf(szPath, sizeof(szPath), "%s/%s", szFolder, LOCK_FILE_NAME);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof(szPath))
+    if (!JoinPath(szFolder, LOCK_FILE_NAME, szPath, sizeof(szPath)))
         return true;
     int fd = open(szPath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -33,7 +43,29 @@ bool PLATFORM___AcquireSingleInstanceLock(const char* szFolder)
         return !bHeldByOther;
     }
     g_iLockFd = fd;
+    if (!JoinPath(szFolder, SHOW_REQUEST_FILE_NAME, g_szShowRequestPath, sizeof(g_szShowRequestPath)))
+        g_szShowRequestPath[0] = 0;
+    else
+        unlink(g_szShowRequestPath); // a request left from before this copy ran is no request
     return true;
+}
+
+bool PLATFORM___AskRunningCopyToShow(const char* szFolder)
+{
+    char szPath[4096];
+    if (!szFolder || !szFolder[0] || !JoinPath(szFolder, SHOW_REQUEST_FILE_NAME, szPath, sizeof(szPath)))
+        return false;
+    // O_NOFOLLOW: a link planted in the folder does not make this copy create a file elsewhere.
+    int fd = open(szPath, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
+bool PLATFORM___RunningCopyAskedToShow()
+{
+    return g_iLockFd >= 0 && g_szShowRequestPath[0] && unlink(g_szShowRequestPath) == 0;
 }
 
 void PLATFORM___ReleaseSingleInstanceLock()
@@ -43,4 +75,5 @@ void PLATFORM___ReleaseSingleInstanceLock()
     flock(g_iLockFd, LOCK_UN);
     close(g_iLockFd);
     g_iLockFd = -1;
+    g_szShowRequestPath[0] = 0;
 }

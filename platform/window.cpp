@@ -275,6 +275,17 @@ bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen)
     return true;
 }
 
+void PLATFORM_WINDOW___BringToFront()
+{
+    if (!g_pWindow)
+        return;
+    PLATFORM_LOG___Print("Another copy of the game was started: this window comes to the front");
+    if (SDL_GetWindowFlags(g_pWindow) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(g_pWindow);
+    SDL_ShowWindow(g_pWindow);
+    SDL_RaiseWindow(g_pWindow);
+}
+
 bool PLATFORM_WINDOW___IsFullScreen()
 {
     return g_pWindow && (SDL_GetWindowFlags(g_pWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -17,6 +17,9 @@ bool PLATFORM_WINDOW___SetIcon(const uint32_t* pPixels, int iWidth, int iHeight)
 // Full screen on the desktop's own mode (never a display-mode change) or back to the window.
 bool PLATFORM_WINDOW___SetFullScreen(bool bFullScreen);
 bool PLATFORM_WINDOW___IsFullScreen();
+// Shows the window over the others with the keyboard focus (restored when minimised): another
+// copy of the game was started.
+void PLATFORM_WINDOW___BringToFront();
 // The window has the keyboard focus.
 bool PLATFORM_WINDOW___HasFocus();
 // A focus change the window system reported (the event pump passes it on). Drivers without a
