@@ -220,6 +220,21 @@ strRect TitleLineRect(int iWidth)
             MAIN_MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextBottom};
 }
 
+// Gold leaf of the background (the disc, the band's rules) under a rectangle: bright, warm pixels
+// that the plain sandstone wall never reaches.
+int GoldPixels(const strTexture* pBackground, const strRect& r)
+{
+    int n = 0;
+    for (int y = std::max(0, r.y1); y <= std::min(pBackground->iHeight - 1, r.y2); y++)
+        for (int x = std::max(0, r.x1); x <= std::min(pBackground->iWidth - 1, r.x2); x++)
+        {
+            const uint32_t c = pBackground->data[y * pBackground->iWidth + x];
+            const int red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
+            n += red > 180 && green > 120 && red - blue > 90;
+        }
+    return n;
+}
+
 int ClearOfStuds(int iDrawnWidth)
 {
     return iDrawnWidth - 2 * ((int)std::ceil(iDrawnWidth * STUD_INNER_EDGE) + STUD_CLEARANCE);
@@ -252,6 +267,9 @@ TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
         GTEST_SKIP() << "no packs in this build";
     rInitTextures();
     rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(2).c_str());
+    strTexture* pMenuBackground = rLoadTexture("menu_tlo_1.bmp");
+    ASSERT_TRUE(pMenuBackground && pMenuBackground->data);
+    EXPECT_GT(GoldPixels(pMenuBackground, TITLE_LINE_ORNAMENTS[0]), 500) << "the winged disc is seen as gold";
     LOCALIZATION___Init();
     for (int iLang = 0; iLang < LANGUAGE_COUNT; iLang++)
     {
@@ -275,6 +293,8 @@ TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
             EXPECT_FALSE(Overlaps(TitleLineRect(iWelcome), o)) << "welcome over the ornament at x " << o.x1 << ", y " << o.y1;
             EXPECT_FALSE(Overlaps(TitleLineRect(iOptions), o)) << "options over the ornament at x " << o.x1 << ", y " << o.y1;
         }
+        EXPECT_EQ(GoldPixels(pMenuBackground, TitleLineRect(iWelcome)), 0) << "welcome over gold";
+        EXPECT_EQ(GoldPixels(pMenuBackground, TitleLineRect(iOptions)), 0) << "options over gold";
         for (const strButtonCaption& b : BUTTON_CAPTIONS)
         {
             strGameFont* pFont = b.iFont == FONT_SMALL ? hRodedizeFontSmall : hRodedizeFontTiny;
@@ -290,5 +310,6 @@ TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
     iActiveWindowsCodePage = CODE_PAGE_1252;
     LOCALIZATION___DeInit();
     rFileSystem___DeInit();
+    rDestroyTexture(&pMenuBackground);
     rDeInitTextures();
 }
