@@ -1,9 +1,9 @@
 // Straight-line points and alpha fading.
 #include "engine/interpolation.h"
 
-static double ClampUnit(double t)
+double rClampUnit(double t)
 {
-    return t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    return t > 0.0 ? (t < 1.0 ? t : 1.0) : 0.0;
 }
 
 // The truncated share of a distance, kept between 0 and the distance (either sign).
@@ -17,7 +17,7 @@ static int PartOfDistance(int iDistance, double t)
 
 void GetPointBetweenLinear(int x1, int y1, int x2, int y2, double t, int* pX, int* pY)
 {
-    t = ClampUnit(t);
+    t = rClampUnit(t);
     if (pX)
         *pX = x1 + PartOfDistance(x2 - x1, t);
     if (pY)
@@ -28,7 +28,7 @@ void FadeAlphaValue(uint32_t* pColor, double f)
 {
     if (!pColor)
         return;
-    uint32_t a = (uint32_t)((*pColor >> 24) * ClampUnit(f));
+    uint32_t a = (uint32_t)((*pColor >> 24) * rClampUnit(f));
     *pColor = (a << 24) | (*pColor & 0x00FFFFFFu);
 }
 

@@ -9,6 +9,8 @@
 void GetPointBetweenLinear(int x1, int y1, int x2, int y2, double t, int* pX, int* pY);
 // Scales the colour's alpha by f (clamped to 0..1, truncated); red, green and blue stay.
 void FadeAlphaValue(uint32_t* pColor, double f);
+// t held within 0..1 (not a number: 0).
+double rClampUnit(double t);
 // The whole part of v held within iMin..iMax: a value beyond either end (or not a number, which
 // gives iMin) becomes that end, so no conversion of a wild number can overflow.
 int rClampToInt(double v, int iMin, int iMax);

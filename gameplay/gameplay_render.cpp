@@ -129,12 +129,6 @@ static int ClampByte(double v)
     return rClampToInt(v, 0, 255);
 }
 
-// A progress of 0..1 (vanishing, the rope's fade); anything else is held at its ends.
-static double Postep(double v)
-{
-    return v > 0.0 ? (v < 1.0 ? v : 1.0) : 0.0;
-}
-
 // Appearing balls fade in, vanishing ones fade out; the rest are opaque.
 static int AlphaKulki(const strKulka* k)
 {
@@ -230,7 +224,7 @@ static void RenderKulka(strKulka* k)
     if (k->iStan == KULKA_ZANIKA)
     {
         s.bTransform = true;
-        s.dAngle = Postep(k->dZanikanie) * 2.0 * M_PI;
+        s.dAngle = rClampUnit(k->dZanikanie) * 2.0 * M_PI;
         s.dPivotX = GAMEPLAY_RENDER___Piksel(k->iX);
         s.dPivotY = GAMEPLAY_RENDER___Piksel(k->iY);
     }
@@ -310,7 +304,7 @@ static int AlphaLiny()
     if (GameOver == GRA_TRWA)
         return 255;
     if (GameOver == PORAZKA_MIGANIE || GameOver == SUKCES_CEGIELKI)
-        return ClampByte((1.0 - Postep(dGameOverStateCoef)) * 255.0);
+        return ClampByte((1.0 - rClampUnit(dGameOverStateCoef)) * 255.0);
     return 0;
 }
 

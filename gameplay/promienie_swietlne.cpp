@@ -29,17 +29,11 @@ static const double PROMIEN_PREDKOSC_MAX = PROMIEN_PREDKOSC_MIN + PROMIEN_PREDKO
 static const int PROMIEN_GORA_LEWA_X = 320; // the two rays that come straight from above
 static const int PROMIEN_GORA_PRAWA_X = 480;
 
-// A visibility of 0..1; anything else (a damaged save) is held at its ends.
-static double PromienieSwietlne_Widocznosc(double v)
-{
-    return v > 0.0 ? (v < 1.0 ? v : 1.0) : 0.0;
-}
-
-// The rays' colour and speed follow the visibility; a base speed out of its range (a damaged
-// save) is held at the range's ends.
+// The rays' colour and speed follow the visibility; a visibility or base speed out of its range
+// (a damaged save) is held at the range's ends.
 static void PromienieSwietlne_Zastosuj()
 {
-    const double v = PromienieSwietlne_Widocznosc(PromienieSwietlne_dVisibilityCoef);
+    const double v = rClampUnit(PromienieSwietlne_dVisibilityCoef);
     const uint32_t dwColor = rMakeColor(rClampToInt(v * PROMIEN_MAX_ALPHA, 0, PROMIEN_MAX_ALPHA), PromienieSwietlne_Color[0],
                                         PromienieSwietlne_Color[1], PromienieSwietlne_Color[2]);
     for (int i = 0; i < ILOSC_PROMIENI; i++)
@@ -103,7 +97,7 @@ void PromienieSwietlne_SetColor(uint32_t dwColor)
 
 void PromienieSwietlne_SetVisibility(double v)
 {
-    PromienieSwietlne_dVisibilityCoef = PromienieSwietlne_Widocznosc(v);
+    PromienieSwietlne_dVisibilityCoef = rClampUnit(v);
     PromienieSwietlne_Zastosuj();
 }
 

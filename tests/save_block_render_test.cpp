@@ -39,6 +39,9 @@ TEST(SaveBlockRender, WildNumbersBecomeTheNearestWholeValue)
     EXPECT_EQ(rClampToInt(1e300, INT32_MIN, INT32_MAX), INT32_MAX);
     EXPECT_EQ(rClampToInt(-3.7, -5, 5), -3);
     EXPECT_EQ(rClampToInt(4.9, -5, 5), 4);
+    EXPECT_EQ(rClampUnit(NOT_A_NUMBER), 0.0);
+    EXPECT_EQ(rClampUnit(INF), 1.0);
+    EXPECT_EQ(rClampUnit(0.25), 0.25);
 
     // The level time a resumed level hands to the profile.
     strPlayer keep = Player;
