@@ -15,6 +15,8 @@ const int PIERWSZY_WYNIK = 350;
 const int KROK_WYNIKU = 10;
 const int PIERWSZY_CZAS = 12000;
 const int KROK_CZASU = 5;
+const char* const CZYTNIK = "HIGHSCORE___LoadHighScore()";
+const unsigned char DEL = 127;
 
 const char* const DOMYSLNE_IMIONA_WYNIKOW[HIGHSCORE_WPISOW] = {"Amara", "Bastian", "Corra", "Dorian",
                                                                "Elsa", "Feliks", "Greta"};
@@ -63,6 +65,52 @@ bool Lepsza(int a, int b, bool bWiekszaLepsza)
     return bWiekszaLepsza ? a > b : a < b;
 }
 
+// Ends a stored name at its first byte that is no drawable character (its zero, or bytes no
+// game wrote) and fills the rest of its 16 bytes with zeros, so that only its letters show.
+void ZakonczImie(char* szImie)
+{
+    bool bKoniec = false;
+    for (int i = 0; i < HIGHSCORE_IMIE; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(szImie[i]);
+        bKoniec = bKoniec || c < ' ' || c == DEL;
+        if (bKoniec)
+            szImie[i] = 0;
+    }
+}
+
+// One list as the game keeps it: no negative value and, when the order is checked, best first.
+// Only the scores are checked for order: the built-in table lists its adventure times from the
+// longest, so a table stored after a first result need not be ordered there (the insertion
+// copes with any order).
+bool ListaPoprawna(const int32_t* tWartosci, bool bSprawdzKolejnosc)
+{
+    for (int i = 0; i < HIGHSCORE_WPISOW; ++i)
+    {
+        if (tWartosci[i] < 0)
+            return false;
+        if (bSprawdzKolejnosc && i > 0 && tWartosci[i] > tWartosci[i - 1])
+            return false;
+    }
+    return true;
+}
+
+// A checksum only proves the file is whole; the table must also be one the game could have
+// written.
+bool TabelaPoprawna(const strHighScoreElement& t)
+{
+    return ListaPoprawna(t.tScores, true) && ListaPoprawna(t.tTimes, false);
+}
+
+void ZakonczImiona(strHighScoreElement* t)
+{
+    for (int i = 0; i < HIGHSCORE_WPISOW; ++i)
+    {
+        ZakonczImie(t->tScoreNames[i]);
+        ZakonczImie(t->tTimeNames[i]);
+    }
+}
+
 } // namespace
 
 void strHighScoreElement::Init()
@@ -84,9 +132,9 @@ void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
         return;
     char szPath[512];
     // The player's own table first, else the installed default.
-    if (!SciezkaPliku(key, szPath, sizeof(szPath)) || rFileSystem___Oblicz_Wielkosc_Pliku(szPath) <= 0)
+    if (!SciezkaPliku(key, szPath, sizeof(szPath)) || rFileSystem___StoredFileSize(szPath, CZYTNIK) <= 0)
         SciezkaDomyslna(key, szPath, sizeof(szPath));
-    if (rFileSystem___Oblicz_Wielkosc_Pliku(szPath) <= 0)
+    if (rFileSystem___StoredFileSize(szPath, CZYTNIK) <= 0)
         return;
     strHighScoreElement wczytany;
     bool bDobry = rFileSystem___Oblicz_Wielkosc_Pliku(szPath) >= static_cast<int>(sizeof(wczytany)) &&
@@ -98,7 +146,8 @@ void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
         UnLockModifyData(sizeof(wczytany), b);
         uiZapisany = wczytany.uiCRC;
         wczytany.uiCRC = 0;
-        bDobry = EvaluateCRC(sizeof(wczytany), b) == uiZapisany && wczytany.iLevelKey == key;
+        bDobry = EvaluateCRC(sizeof(wczytany), b) == uiZapisany && wczytany.iLevelKey == key &&
+                 TabelaPoprawna(wczytany);
     }
     if (!bDobry)
     {
@@ -107,6 +156,7 @@ void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
         return;
     }
     wczytany.uiCRC = uiZapisany;
+    ZakonczImiona(&wczytany);
     *table = wczytany;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/string_utils.h"
 #include "platform/data_files.h"
+#include "platform/regular_file.h"
 
 strLocalizationText LocalizationTexts[MAX_LOCALIZATION_TEXTS];
 int iActiveLanguage = LANGUAGE_ENGLISH;
@@ -48,6 +49,14 @@ const char* const TEXT_KEYWORD = "%%%txt";
 // A text line's text starts after the keyword and one separator character.
 const size_t TEXT_OFFSET = 7;
 const int CR = 13;
+// A language file holds 200 short texts (about 13 KB each of ours); one past this size, or with
+// more characters the fonts cannot show than a stray few, is not a language file at all, and
+// reading it through would only stall the start and flood the log.
+const long MAX_LANGUAGE_FILE_BYTES = 1024 * 1024;
+const int MAX_UNKNOWN_CHARACTERS = 32;
+// Unknown characters met by the running load, -1 outside a load (then every one is logged).
+int g_iUnknownInLoad = -1;
+strLocalizationText g_TextsBeforeLoad[MAX_LOCALIZATION_TEXTS];
 
 // The byte of code page 1250 that stands for the letter, or -1.
 int FindIn1250(int iUnicode)
@@ -60,6 +69,8 @@ int FindIn1250(int iUnicode)
 
 int Unknown(int iUnicode)
 {
+    if (g_iUnknownInLoad >= 0 && ++g_iUnknownInLoad > MAX_UNKNOWN_CHARACTERS)
+        return UNKNOWN_CHARACTER; // the load refuses the file; the first ones are in the log
     Console.Print(" ");
     Console.Print("ERROR in UnicodeToCodePage(): unknown unicode_sign ?");
     Console.Printf("unicode_sign: %d", iUnicode);
@@ -82,7 +93,7 @@ int ReadUnit(FILE* f)
 // Reads the language name from a choice file: its first line, at most 260 bytes.
 bool ReadChoiceFile(const char* szPath, char* szName, size_t uiSize)
 {
-    FILE* f = fopen(szPath, "rb");
+    FILE* f = PLATFORM_REGULAR_FILE___Open(szPath);
     if (!f)
         return false;
     char buf[CHOICE_FILE_BYTES + 1] = {0};
@@ -260,18 +271,45 @@ int LOCALIZATION___FindFirstFreeSlot()
     return -1;
 }
 
+// Size of an open file in bytes (-1 when it cannot be told); the file is read from its start.
+static long FileSize(FILE* f)
+{
+    const long lSize = fseek(f, 0, SEEK_END) == 0 ? ftell(f) : -1;
+    rewind(f);
+    return lSize;
+}
+
+static void RefuseLanguageFile(const char* szPath, const char* szWhy)
+{
+    Console.Printf("ERROR in LOCALIZATION___Load(): %s is not used: %s", szPath, szWhy);
+}
+
 bool LOCALIZATION___Load(const char* szPath)
 {
-    FILE* f = szPath ? fopen(szPath, "rb") : nullptr;
+    FILE* f = PLATFORM_REGULAR_FILE___Open(szPath);
     if (!f)
         return false;
+    if (FileSize(f) > MAX_LANGUAGE_FILE_BYTES)
+    {
+        fclose(f);
+        RefuseLanguageFile(szPath, "it is too large for a language file");
+        return false;
+    }
+    memcpy(g_TextsBeforeLoad, LocalizationTexts, sizeof(LocalizationTexts));
     LOCALIZATION___ClearAllTexts();
     char szLine[TEXTFILES_LINE_SIZE];
     int iCurrent = -1;
-    while (TEXTFILES___CzytajLinie(f, szLine, sizeof(szLine)))
+    g_iUnknownInLoad = 0;
+    while (g_iUnknownInLoad <= MAX_UNKNOWN_CHARACTERS && TEXTFILES___CzytajLinie(f, szLine, sizeof(szLine)))
         ParseLine(szLine, &iCurrent);
+    const bool bRefused = g_iUnknownInLoad > MAX_UNKNOWN_CHARACTERS;
+    g_iUnknownInLoad = -1;
     fclose(f);
-    return true;
+    if (!bRefused)
+        return true;
+    memcpy(LocalizationTexts, g_TextsBeforeLoad, sizeof(LocalizationTexts));
+    RefuseLanguageFile(szPath, "it holds more characters than a few that no font can show");
+    return false;
 }
 
 void LOCALIZATION___LoadActiveLanguage()

@@ -60,7 +60,8 @@ void LOCALIZATION___ClearAllTexts();
 // folder, else beside the program, else English) and loads its file from "lang/".
 void LOCALIZATION___LoadActiveLanguage();
 // Loads one language file in the active code page; false (table untouched) when it cannot be
-// opened.
+// opened, or is refused with one log line: larger than any language file, or holding more than
+// a stray few characters the code page cannot show (garbage, or a file of another encoding).
 bool LOCALIZATION___Load(const char* szPath);
 // The text of an identifier (ASCII case ignored); never null. Unknown identifiers are logged
 // and answer "ERROR: Text not found!".

@@ -254,8 +254,10 @@ bool PLAYER___SaveAllPlayersConfig()
     if (IsUsedSlot(iActivePlayer))
         snprintf(AllPlayersConfig.szActivePlayerFile, sizeof(AllPlayersConfig.szActivePlayerFile), "%s",
                  PlayersTab[iActivePlayer]->szFileName);
+    // Zeros after the name, whatever the record held there before (a longer name, a read file).
     char szActive[PLAYER_FILE_NAME_SIZE] = {};
-    memcpy(szActive, AllPlayersConfig.szActivePlayerFile, sizeof(szActive) - 1);
+    memcpy(szActive, AllPlayersConfig.szActivePlayerFile,
+           strnlen(AllPlayersConfig.szActivePlayerFile, sizeof(szActive) - 1));
     const char cFullscreen = AllPlayersConfig.bFullscreen ? '1' : '0';
     const int32_t tVolumes[2] = {AllPlayersConfig.iMusicVolume, AllPlayersConfig.iSoundsVolume};
     bool bOk = WriteDataFile(ACTIVE_PLAYER_CFG, szActive, sizeof(szActive));

@@ -140,7 +140,7 @@ void Zwolnij(strPlikSave* f)
 bool Wczytaj(const char* szPath, strPlikSave* f)
 {
     f->Init();
-    const int n = rFileSystem___Oblicz_Wielkosc_Pliku(szPath);
+    const int n = rFileSystem___StoredFileSize(szPath, "SAVEGAME___Load()");
     if (n <= 0)
         return false;
     if (n < SAVEGAME_NAGLOWEK || n >= SAVEGAME_BUFOR)

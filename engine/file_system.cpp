@@ -51,6 +51,7 @@
 #include "platform/data_files.h"
 #include "platform/data_folder.h"
 #include "platform/display.h"
+#include "platform/regular_file.h"
 #include "platform/runtime_folder.h"
 
 #include <climits>
@@ -124,7 +125,7 @@ static int OpenOnDemandPack(const char* szPackName)
     {
         if (g_OnDemandPacks[i].pFile)
             continue;
-        g_OnDemandPacks[i].pFile = fopen(szPackName, "rb");
+        g_OnDemandPacks[i].pFile = PLATFORM_REGULAR_FILE___Open(szPackName);
         if (!g_OnDemandPacks[i].pFile)
             return -1;
         g_OnDemandPacks[i].iUsers = 1;
@@ -310,13 +311,19 @@ int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath)
 {
     if (!szPath)
         return 0;
-    FILE* f = fopen(szPath, "rb");
-    if (!f)
+    const long lSize = PLATFORM_REGULAR_FILE___Size(szPath);
+    if (lSize < 0 || lSize > INT_MAX)
         return 0;
-    long lSize = -1;
-    if (fseek(f, 0, SEEK_END) == 0)
-        lSize = ftell(f);
-    fclose(f);
+    return (int)lSize;
+}
+
+int rFileSystem___StoredFileSize(const char* szPath, const char* szReader)
+{
+    if (!szPath)
+        return 0;
+    const long lSize = PLATFORM_REGULAR_FILE___Size(szPath);
+    if (lSize == 0)
+        Console.Printf("ERROR in %s: %s is empty; it is taken as missing", szReader ? szReader : "?", szPath);
     if (lSize < 0 || lSize > INT_MAX)
         return 0;
     return (int)lSize;
@@ -326,7 +333,7 @@ bool rFileSystem___Laduj_Plik(const char* szPath, void* pBuffer, int n)
 {
     if (!szPath || !pBuffer || n < 1)
         return false;
-    FILE* f = fopen(szPath, "rb");
+    FILE* f = PLATFORM_REGULAR_FILE___Open(szPath);
     if (!f)
         return false;
     size_t uiRead = fread(pBuffer, 1, (size_t)n, f);
@@ -543,7 +550,7 @@ static void StartPackLoad(const char* szPackName, strFragmentLoadingState* s, bo
     if (!szPackName)
         return;
     s->iPackSize = rFileSystem___Oblicz_Wielkosc_Pliku(szPackName);
-    s->pFile = fopen(szPackName, "rb");
+    s->pFile = PLATFORM_REGULAR_FILE___Open(szPackName);
     if (!s->pFile)
     {
         LogBlock("ERROR in rFileSystem(): File doesn't exist!", "Problematic file name:", szPackName);

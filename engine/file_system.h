@@ -58,8 +58,13 @@ int Oblicz_Wielkosc_Pliku(const char* szName);
 // Copies min(n, size) bytes of a resident file (reading them from its pack when it is kept there),
 // else reads exactly n bytes from disk.
 bool Laduj_Plik(const char* szName, void* pBuffer, int n);
-// Disk-only versions of the two above (loose-file loading and the pack tools).
+// Disk-only versions of the two above (loose-file loading and the pack tools). Both read
+// regular files only: anything else in the path's place is logged once and taken as missing.
 int rFileSystem___Oblicz_Wielkosc_Pliku(const char* szPath);
+// The disk-only size, for files the game itself stores (saves, high scores): an empty one is
+// never written by the game, so it is logged (one line naming the reader) before it is taken
+// as missing.
+int rFileSystem___StoredFileSize(const char* szPath, const char* szReader);
 bool rFileSystem___Laduj_Plik(const char* szPath, void* pBuffer, int n);
 // Index of the resident file of that name (case-insensitive), -1 when none.
 int rFileSystem___FindResource(const char* szName);

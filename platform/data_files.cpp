@@ -1,4 +1,5 @@
-// Data-folder files on Linux: write to "<name>.tmpXXXXXX" beside the target, fsync, rename,
+// Data-folder files on Linux: write to "<name>.tmpXXXXXX" beside the target (made with the
+// user's umask, so with 077 the files stay the user's alone, like the log), fsync, rename,
 // fsync the folder; listing through opendir; the stamp from the UTC clock.
 #include "platform/data_files.h"
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <random>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -19,7 +21,9 @@ namespace {
 
 const int STAMP_DIGITS = 12;
 const char* const TEMP_MARK = ".tmp";
-const size_t TEMP_RANDOM_CHARS = 6; // the XXXXXX of mkstemp
+const size_t TEMP_RANDOM_CHARS = 6;
+const int TEMP_TRIES = 100;
+const mode_t NEW_FILE_MODE = 0666; // less the umask, like every file the user makes
 long g_lFailAfter = -1;
 char g_szFixedStamp[STAMP_DIGITS + 1];
 bool g_bFixedStamp = false;
@@ -100,26 +104,41 @@ void RemoveIfLeftover(const char* szName, void* pContext)
         p->iRemoved++;
 }
 
+// Creates "<path>.tmpXXXXXX" (six random characters) that did not exist before, with the
+// permissions of any new file of the user: 0666 less the umask, as the kernel applies it.
+int CreateTemporary(const char* szPath, std::string* pName)
+{
+    static const char CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<size_t> pick(0, sizeof(CHARS) - 2);
+    for (int iTry = 0; iTry < TEMP_TRIES; iTry++)
+    {
+        *pName = std::string(szPath) + TEMP_MARK;
+        for (size_t i = 0; i < TEMP_RANDOM_CHARS; i++)
+            *pName += CHARS[pick(random)];
+        int fd = open(pName->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool PLATFORM_DATA_FILES___Write(const char* szPath, const void* pData, size_t uiSize)
 {
     if (!szPath || !szPath[0] || (!pData && uiSize > 0))
         return false;
-    std::string sTemp = std::string(szPath) + TEMP_MARK + std::string(TEMP_RANDOM_CHARS, 'X');
-    std::vector<char> name(sTemp.begin(), sTemp.end());
-    name.push_back(0);
-    int fd = mkstemp(name.data());
+    std::string sName;
+    int fd = CreateTemporary(szPath, &sName);
     if (fd < 0)
         return false;
     bool bOk = WriteAll(fd, static_cast<const unsigned char*>(pData), uiSize) && fsync(fd) == 0;
-    // fchmod gives the file the usual permissions of a user's file (mkstemp makes it 0600).
-    bOk = bOk && fchmod(fd, 0644) == 0;
     bOk = (close(fd) == 0) && bOk;
-    bOk = bOk && rename(name.data(), szPath) == 0;
+    bOk = bOk && rename(sName.c_str(), szPath) == 0;
     if (!bOk)
     {
-        unlink(name.data());
+        unlink(sName.c_str());
         return false;
     }
     return SyncFolder(FolderOf(szPath));

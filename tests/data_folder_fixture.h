@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <ftw.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,28 @@ protected:
             if (s == sLine)
                 return true;
         return false;
+    }
+};
+
+// The data folder, and a program folder of the test's own as the working folder (for the files
+// the game reads beside the program); both removed afterwards.
+class DataAndProgramFolders : public DataFolder
+{
+protected:
+    std::string sProgram;
+    char szCwd[4096] = {};
+    void SetUp() override
+    {
+        DataFolder::SetUp();
+        ASSERT_NE(getcwd(szCwd, sizeof(szCwd)), nullptr);
+        sProgram = TEST_FILES___MakeTempFolder("velmora_program_");
+        ASSERT_EQ(chdir(sProgram.c_str()), 0);
+    }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(szCwd), 0);
+        nftw(sProgram.c_str(), DATA_FOLDER___RemoveEntry, 8, FTW_DEPTH | FTW_PHYS);
+        DataFolder::TearDown();
     }
 };
 

@@ -9,25 +9,14 @@
 
 namespace {
 
-class HighScores : public DataFolder
+class HighScores : public DataAndProgramFolders
 {
 protected:
-    std::string sProgram;
-    char szCwd[4096] = {};
     void SetUp() override
     {
-        DataFolder::SetUp();
-        ASSERT_NE(getcwd(szCwd, sizeof(szCwd)), nullptr);
-        sProgram = TEST_FILES___MakeTempFolder("velmora_program_");
-        ASSERT_EQ(chdir(sProgram.c_str()), 0);
+        DataAndProgramFolders::SetUp();
         mkdir("hs1", 0755);
         mkdir("hs2", 0755);
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir(szCwd), 0);
-        nftw(sProgram.c_str(), DATA_FOLDER___RemoveEntry, 8, FTW_DEPTH | FTW_PHYS);
-        DataFolder::TearDown();
     }
     static strHighScoreElement Table(int iBest)
     {
