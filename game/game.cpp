@@ -570,13 +570,18 @@ void GAME_MAIN___StartQuitting()
 
 void GAME_DeInit()
 {
+    // What cannot be stored at the close is said on stderr too: the window is gone, and the log
+    // may be on the very disk that refused the file.
     if (EngineMainVariables.bExternalShutdown)
     {
         Console.Print("External Shutdown!");
-        RODEDIZE_GAMEPLAY___ExternalShutDown();
+        if (!RODEDIZE_GAMEPLAY___ExternalShutDown())
+            PLATFORM_DISPLAY___PrintError("the running level could not be saved at the close (is the disk full?); "
+                                          "it cannot be continued");
     }
     SettleBeforeShutdown();
-    PLAYER___SavePlayer(&Player);
+    if (iActivePlayer >= 0 && !PLAYER___SavePlayer(&Player))
+        PLATFORM_DISPLAY___PrintError("the player's progress could not be stored at the close (is the disk full?)");
     rCheckAndPrintUsageOfVideoMemory();
     rCheckAndPrintHighestMemoryPeak();
     GAME_MODULES___ShutDownAll();

@@ -792,13 +792,15 @@ void RODEDIZE_GAMEPLAY___ReportLevelEnded()
         g_pHooks->pfnLevelEnded();
 }
 
-void RODEDIZE_GAMEPLAY___ExternalShutDown()
+bool RODEDIZE_GAMEPLAY___ExternalShutDown()
 {
     if (RODEDIZE_GAMEPLAY___HasEnded())
         LEVEL_END___ZapiszZaleglePodsumowanie();
     if (!g_bLevelInitted || GameOver != GRA_TRWA)
-        return;
+        return true;
     PARTICLE_SYSTEM___FreezeAll();
-    if (SAVEGAME___Save(&Player))
-        Console.Print("RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!");
+    if (!SAVEGAME___Save(&Player))
+        return false;
+    Console.Print("RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!");
+    return true;
 }

@@ -55,8 +55,9 @@ void RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu();
 // The in-game menu closes: the level brightens and the shutter goes on.
 void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
 // The window is being closed from outside: keep the running level in the save game; a level
-// that has ended before its summary showed enters its result in the records now.
-void RODEDIZE_GAMEPLAY___ExternalShutDown();
+// that has ended before its summary showed enters its result in the records now. False when a
+// running level could not be saved.
+bool RODEDIZE_GAMEPLAY___ExternalShutDown();
 // The y of the guard row the level's well starts with, from its parameters: nothing of the
 // level ever lies lower (the floor only rises).
 int RODEDIZE_GAMEPLAY___StartGuardRowY();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <string>
@@ -166,6 +167,47 @@ TEST_F(LocalizationTest, FullTableDropsLaterEntriesAndAMissingFileKeepsTheTable)
 
     EXPECT_FALSE(LOCALIZATION___Load((dir + "/nothing.txt").c_str()));
     EXPECT_STREQ(LOCALIZATION___GetText("id0"), "id0");
+}
+
+// Random bytes or an oversized file in a language file's place: refused at once with one line
+// (they used to stall the start and fill the log with a line per character), the table kept, and
+// the choice falls back to English.
+TEST_F(LocalizationTest, GarbageOrOversizedLanguageFilesAreRefusedWithOneLine)
+{
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    ASSERT_EQ(mkdir("lang", 0755), 0);
+    ASSERT_EQ(mkdir("data", 0755), 0);
+    snprintf(g_szAppDataPath, sizeof(g_szAppDataPath), "%s/data", dir.c_str());
+    Write("lang/unicode_english.txt", {u"", u"####id which", u"%%%txt english"});
+    std::vector<unsigned char> garbage(4 * 1024 * 1024 / 5);
+    uint32_t uiSeed = 12345;
+    for (unsigned char& b : garbage)
+        b = static_cast<unsigned char>((uiSeed = uiSeed * 1103515245u + 12345u) >> 24);
+    TEST_FILES___Write("lang/unicode_french.txt", garbage);
+    std::vector<std::u16string> big = {u""};
+    for (int i = 0; i < 400; i++)
+        big.push_back(u"#" + std::u16string(1500, u'a'));
+    Write("lang/unicode_german.txt", big);
+
+    const char* const CASES[][2] = {{"unicode_french.txt", "lang/unicode_french.txt is not used"},
+                                    {"unicode_german.txt", "lang/unicode_german.txt is not used"}};
+    for (const auto& c : CASES)
+    {
+        SCOPED_TRACE(c[0]);
+        TEST_LOG___Begin();
+        WriteText("data/active_lang.cfg", std::string(c[0]) + "\r\n");
+        LOCALIZATION___LoadActiveLanguage();
+        EXPECT_EQ(iActiveLanguage, LANGUAGE_ENGLISH);
+        EXPECT_STREQ(LOCALIZATION___GetText("which"), "english");
+        std::vector<std::string> lines = TEST_LOG___Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& s) { return s.find(c[1]) != std::string::npos; }),
+                  1);
+        EXPECT_LT(TEST_LOG___Bytes().size(), 8000u); // a few of the unknown characters, not all of them
+    }
+    // A refused file leaves the table as it was.
+    EXPECT_FALSE(LOCALIZATION___Load("lang/unicode_french.txt"));
+    EXPECT_STREQ(LOCALIZATION___GetText("which"), "english");
 }
 
 TEST_F(LocalizationTest, NotInittedAnswersItsOwnText)
