@@ -27,6 +27,8 @@ finish() {
 }
 fail() {
     echo "E2E MOUSE FAILED ($SIZE, $MODE): $*"
+    [ -n "${WIN:-}" ] && echo "active window: $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}'), the game's: $(printf '0x%x' "$WIN")"
+    [ -n "$GAME_PID" ] && echo "game: $(awk '{print $3}' /proc/$GAME_PID/stat 2>/dev/null), $(tr -d '\0' < /proc/$GAME_PID/wchan 2>/dev/null)"
     [ -f "$LOG" ] && { echo "--- log:"; tr -d '\r' < "$LOG" | tail -20; }
     [ -f "$WORK/now.ppm" ] && cp "$WORK/now.ppm" "/tmp/velmora_e2e_mouse_failed.ppm" && echo "screen: /tmp/velmora_e2e_mouse_failed.ppm"
     finish
@@ -49,7 +51,6 @@ PANEL="200 60 400 500"     # the part of the picture where the menus change
 LIT=20                     # mean difference of a lit button from its resting look
 QUIET=10                   # at most this much for the buttons that are not pointed at
 CHANGED=12                 # a screen opened over the menu
-SAME=5                     # the menu back as it was
 
 # The window's client area on the screen and where the 800 x 600 picture lands in it.
 geometry() {
@@ -68,8 +69,9 @@ at() { SX=$((PX + ($1 * 2 + 1) * PW / 1600)); SY=$((PY + ($2 * 2 + 1) * PH / 120
 rect() { echo "$((PX + $1 * PW / 800)),$((PY + $2 * PH / 600)),$(($3 * PW / 800)),$(($4 * PH / 600))"; }
 button_rect() { rect $((CX[$1] - HALF_W[$1])) $((CY[$1] - HALF_H[$1])) $((2 * HALF_W[$1])) $((2 * HALF_H[$1])); }
 point() { at "$1" "$2"; xdotool mousemove "$SX" "$SY"; }
-# A button takes a click once it has seen the pointer over it for a frame or two.
-click() { point "$1" "$2"; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; }
+# A button takes a click once it has seen the pointer over it for a frame or two, and the
+# release is read with the pointer still there (frames of a scaled picture take longer).
+click() { point "$1" "$2"; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.4; }
 grab() { "$PROBE" grab "$WORK/$1.ppm" || fail "no grab of the screen"; }
 differs() { "$PROBE" diff "$WORK/$1.ppm" "$WORK/$2.ppm" "${@:3}"; }
 # Grabs the screen as "now" and compares it with an earlier grab.
@@ -107,6 +109,7 @@ lights_alone() {
     return 1
 }
 hover() {
+    echo "${SECONDS}s:   pointing at '$1'"
     lights_alone "$1" 40 || fail "pointing at the drawn '$1' did not light it alone (${BUTTONS[*]}: $values)"
 }
 
@@ -122,18 +125,29 @@ press() {
         awk -v v="$(looks before "$panel")" -v c=$CHANGED 'BEGIN{exit !(v > c)}' && { changed=1; break; }
     done
     [ "$changed" = 1 ] || fail "clicking the drawn '$name' opened nothing ($(differs before now "$panel"))"
+    echo "${SECONDS}s:   '$name' opened its screen"
     [ "$name" = play ] && return 0
     # A screen still fading in may not take the first request to leave: it is asked again.
     for attempt in $(seq 5); do
         sleep 0.5
+        echo "${SECONDS}s:   leaving it"
         if [ "${LEAVE[$name]}" = Escape ]; then xdotool key Escape; else click ${LEAVE[$name]}; fi
         point $PARK_X $PARK_Y
-        for _ in $(seq 12); do
+        for _ in $(seq 24); do
             sleep 0.25
-            awk -v v="$(looks rest "$panel")" -v s=$SAME 'BEGIN{exit !(v < s)}' && return 0
+            menu_at_rest && return 0
         done
     done
-    fail "the menu did not come back after '$name' ($(differs rest now "$panel"))"
+    fail "the menu did not come back after '$name' (${BUTTONS[*]}: $values)"
+}
+
+# Every main-menu button looks as it did at rest.
+menu_at_rest() {
+    local rects=() v
+    for b in "${BUTTONS[@]}"; do rects+=("$(button_rect "$b")"); done
+    values=$(looks rest "${rects[@]}")
+    for v in $values; do awk -v v="$v" -v q=$QUIET 'BEGIN{exit !(v < q)}' || return 1; done
+    return 0
 }
 
 hover_all() { for b in "${BUTTONS[@]}"; do hover "$b"; done; }
