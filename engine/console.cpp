@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "platform/data_files.h"
+#include "platform/display.h"
 #include "platform/platform_log.h"
 
 #include <cerrno>
@@ -253,9 +254,12 @@ void CConsole::WriteLine(const char* szText)
     }
     const int iErrno = errno ? errno : EIO;
     if (!g_bOnStderr)
-        fprintf(stderr, "Velmora: the log %s cannot be written (%s); its lines follow here\n", szPath,
-                strerror(iErrno));
-    g_bOnStderr = true;
+    {
+        char szNotice[400];
+        snprintf(szNotice, sizeof(szNotice), "the log %s cannot be written (%s); its lines follow here", szPath,
+                 strerror(iErrno));
+        PLATFORM_DISPLAY___PrintError(szNotice);
+    }
     fprintf(stderr, "%s\n", szText);
 }
 
