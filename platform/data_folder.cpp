@@ -1,5 +1,6 @@
 // The data folder on Linux: the XDG base-directory rule for the user's data, mkdir -p, and a
-// write test with a throwaway file.
+// write test with a throwaway file of a fresh name (never one of the player's files, never a
+// FIFO that would hold the start).
 #include "platform/data_folder.h"
 
 #include <cerrno>
@@ -14,7 +15,7 @@ namespace {
 const char* const APP_FOLDER_NAME = "Velmora";
 const int PATH_SIZE = 4096;
 const mode_t FOLDER_MODE = 0755;
-const char* const WRITE_TEST_FILE = "test.txt";
+const char* const WRITE_TEST_FILE = ".write-test-XXXXXX";
 
 bool MakeOneFolder(const char* szPath)
 {
@@ -65,10 +66,10 @@ bool PLATFORM_DATA_FOLDER___IsWritable(const char* szFolder)
     char szTest[PATH_SIZE];
     if (snprintf(szTest, sizeof(szTest), "%s/%s", szFolder, WRITE_TEST_FILE) >= static_cast<int>(sizeof(szTest)))
         return false;
-    FILE* f = fopen(szTest, "wb");
-    if (!f)
+    const int fd = mkstemp(szTest);
+    if (fd < 0)
         return false;
-    fclose(f);
+    close(fd);
     return unlink(szTest) == 0;
 }
 

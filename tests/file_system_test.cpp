@@ -495,7 +495,15 @@ TEST(DataFolder, UsesXdgFolderOrFallsBackToAppData)
     struct stat st;
     EXPECT_EQ(stat(g_szAppDataPath, &st), 0);
     EXPECT_EQ(std::string(Console.GetDirectory()), base + "/Velmora");
-    EXPECT_NE(stat((base + "/Velmora/test.txt").c_str(), &st), 0);
+    // The write test takes a fresh name: a file of the player's own called test.txt stays whole.
+    const std::string own = std::string(g_szAppDataPath) + "/test.txt";
+    FILE* mine = fopen(own.c_str(), "wb");
+    ASSERT_NE(mine, nullptr);
+    fputs("mine", mine);
+    fclose(mine);
+    rFileSystem___Init();
+    EXPECT_EQ(stat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 4);
 
     // An unwritable place: a regular file stands where the folder should be.
     std::string blocker = root + "/file";
