@@ -39,3 +39,80 @@ uint32_t CODE_PAGES___ToUnicode(int iCodePage, int c)
     const uint16_t* high = (iCodePage == CODE_PAGE_1250) ? CP1250_HIGH : CP1252_HIGH;
     return high[c - 0x80];
 }
+
+namespace
+{
+// Plain letters of U+00C0..U+017F, one character each: '*' for a letter written with two
+// (looked up below), '.' for a sign that is no letter.
+const uint32_t FIRST_ACCENTED = 0xC0;
+const char PLAIN_ACCENTED[] = "aaaaaa*ceeeeiiiidnooooo.ouuuuy**"  // U+00C0
+                             "aaaaaa*ceeeeiiiidnooooo.ouuuuy*y"  // U+00E0
+                             "aaaaaaccccccccddddeeeeeeeeeegggg"  // U+0100
+                             "gggghhhhiiiiiiiiii**jjkkklllllll"  // U+0120
+                             "lllnnnnnnnnnoooooo**rrrrrrssssss"  // U+0140
+                             "ssttttttuuuuuuuuuuuuwwyyyzzzzzzs"; // U+0160
+const uint32_t ACCENTED_END = FIRST_ACCENTED + sizeof(PLAIN_ACCENTED) - 1;
+struct strTwoLetters
+{
+    uint32_t uUnicode;
+    const char* szPlain;
+};
+const strTwoLetters TWO_LETTERS[] = {
+    {0xC6, "ae"}, {0xE6, "ae"}, {0xDE, "th"}, {0xFE, "th"}, {0xDF, "ss"},
+    {0x132, "ij"}, {0x133, "ij"}, {0x152, "oe"}, {0x153, "oe"},
+};
+const uint32_t SMALL_F_WITH_HOOK = 0x192;
+const uint32_t CAPITAL_Y_WITH_DIAERESIS = 0x178;
+const uint32_t MULTIPLICATION_SIGN = 0xD7;
+const uint32_t SHARP_S = 0xDF;
+// The small letters of Latin Extended-A without a capital beside them.
+const uint32_t SMALL_KRA = 0x138, SMALL_N_APOSTROPHE = 0x149, SMALL_LONG_S = 0x17F;
+// Each letter a..z as a string of its own.
+const char SINGLE_LETTERS[26][2] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+                                    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+} // namespace
+
+int CODE_PAGES___FromUnicode(int iCodePage, uint32_t uUnicode)
+{
+    if (uUnicode >= FIRST_PRINTABLE && uUnicode < 0x80 && uUnicode != DELETE_CODE)
+        return (int)uUnicode;
+    for (int c = 0x80; uUnicode >= 0x80 && c <= 0xFF; c++)
+        if (CODE_PAGES___ToUnicode(iCodePage, c) == uUnicode)
+            return c;
+    return -1;
+}
+
+const char* CODE_PAGES___PlainLetters(uint32_t u)
+{
+    if (u >= 'a' && u <= 'z')
+        return SINGLE_LETTERS[u - 'a'];
+    if (u >= 'A' && u <= 'Z')
+        return SINGLE_LETTERS[u - 'A'];
+    if (u == SMALL_F_WITH_HOOK)
+        return SINGLE_LETTERS['f' - 'a'];
+    if (u < FIRST_ACCENTED || u >= ACCENTED_END)
+        return nullptr;
+    const char c = PLAIN_ACCENTED[u - FIRST_ACCENTED];
+    if (c >= 'a' && c <= 'z')
+        return SINGLE_LETTERS[c - 'a'];
+    for (const strTwoLetters& t : TWO_LETTERS)
+        if (c == '*' && t.uUnicode == u)
+            return t.szPlain;
+    return nullptr;
+}
+
+// Latin-1 capitals sit in one block; in Latin Extended-A capital and small letters alternate,
+// and the alternation shifts by one after each of the three letters that have no pair.
+bool CODE_PAGES___IsCapital(uint32_t u)
+{
+    if (u >= 'A' && u <= 'Z')
+        return true;
+    if (u >= FIRST_ACCENTED && u < SHARP_S)
+        return u != MULTIPLICATION_SIGN;
+    if (u == CAPITAL_Y_WITH_DIAERESIS)
+        return true;
+    if (u < 0x100 || u >= ACCENTED_END || u == SMALL_KRA || u == SMALL_N_APOSTROPHE || u == SMALL_LONG_S)
+        return false;
+    const bool bOddCapitals = (u > SMALL_KRA && u < SMALL_N_APOSTROPHE) || u > CAPITAL_Y_WITH_DIAERESIS;
+    return (u % 2 == 1) == bOddCapitals;
+}

@@ -58,15 +58,6 @@ const int MAX_UNKNOWN_CHARACTERS = 32;
 int g_iUnknownInLoad = -1;
 strLocalizationText g_TextsBeforeLoad[MAX_LOCALIZATION_TEXTS];
 
-// The byte of code page 1250 that stands for the letter, or -1.
-int FindIn1250(int iUnicode)
-{
-    for (int iByte = 0x80; iByte <= 0xFF; iByte++)
-        if (CODE_PAGES___ToUnicode(CODE_PAGE_1250, iByte) == static_cast<uint32_t>(iUnicode))
-            return iByte;
-    return -1;
-}
-
 int Unknown(int iUnicode)
 {
     if (g_iUnknownInLoad >= 0 && ++g_iUnknownInLoad > MAX_UNKNOWN_CHARACTERS)
@@ -177,7 +168,7 @@ int UnicodeToCodePage(int iCodePage, int iUnicode)
     }
     if (iCodePage == CODE_PAGE_1250)
     {
-        int iByte = FindIn1250(iUnicode);
+        int iByte = CODE_PAGES___FromUnicode(CODE_PAGE_1250, static_cast<uint32_t>(iUnicode));
         return iByte >= 0 ? iByte : Unknown(iUnicode);
     }
     return Unknown(iUnicode);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "data/code_pages.h"
+#include "data/localization.h"
 #include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -18,6 +20,7 @@
 #include "engine/random.h"
 #include "engine/string_utils.h"
 #include "platform/data_files.h"
+#include "platform/paths.h"
 
 strPlayer Player;
 strAllPlayersConfig AllPlayersConfig;
@@ -34,8 +37,22 @@ const char* const PROFILE_SUFFIX = ".dat";
 const int RANDOM_DIGITS = 6;
 const int STAMP_SIZE = 16;
 const char* const SPECIAL_NAMES[] = {"brisk", "brisk-glider"};
+// Every profile file has a twin with the same bytes, so a file damaged on disk can be restored.
+const char* const BACKUP_SUFFIX = ".bak";
+// A profile that cannot be read, and its save games, are kept under their names plus this.
+const char* const DAMAGED_SUFFIX = ".damaged";
+const int MAX_DAMAGED_COPIES = 99;
+// Fresh random digits when a new file name is taken already (names that differ only in accents
+// or case make the same file name within one minute).
+const int MAX_NAME_TRIES = 20;
+const int SAVE_SLOTS = 2;
+const int NAME_IN_FILE_SIZE = PLAYER_NAME_CHARS * 2 + 1; // a letter is written with at most two
 
 bool bInitted = false;
+strProfileNotice Notices[PLAYER_MAX_PROFILES];
+int iNotices = 0;
+
+enum eReadResult { READ_MISSING, READ_BROKEN, READ_GOOD };
 
 // A file of the data folder; false when the folder is unknown or the name does not fit.
 bool DataPath(const char* szName, char* szOut, size_t uiSize)
@@ -100,26 +117,83 @@ bool IsSpecialName(const char* szName)
     return false;
 }
 
-// "p_<name>_<12-digit UTC stamp><6 random digits>.dat", small letters, '_' for anything a file
-// name should not carry.
+// The name as a file name writes it: letters in plain small a..z, digits and '-' kept, '_' for
+// spaces and anything else.
+void NameInFile(const char* szName, char* szOut, size_t uiSize)
+{
+    size_t n = 0;
+    for (const char* p = szName; *p && n + 1 < uiSize; p++)
+    {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        const char* szPlain = CODE_PAGES___PlainLetters(CODE_PAGES___ToUnicode(iActiveWindowsCodePage, c));
+        if ((c >= '0' && c <= '9') || c == '-')
+            szOut[n++] = static_cast<char>(c);
+        else if (!szPlain)
+            szOut[n++] = '_';
+        for (; szPlain && *szPlain && n + 1 < uiSize; szPlain++)
+            szOut[n++] = *szPlain;
+    }
+    szOut[n] = 0;
+}
+
+// A file of the data folder with a suffix appended to its name.
+bool DataPathWithSuffix(const char* szName, const char* szSuffix, char* szOut, size_t uiSize)
+{
+    char szFull[PLAYER_FILE_NAME_SIZE + 16];
+    int n = snprintf(szFull, sizeof(szFull), "%s%s", szName, szSuffix);
+    return n > 0 && static_cast<size_t>(n) < sizeof(szFull) && DataPath(szFull, szOut, uiSize);
+}
+
+// "<profile file>.bak".
+void BackupName(const char* szFileName, char* szOut, size_t uiSize)
+{
+    snprintf(szOut, uiSize, "%s%s", szFileName, BACKUP_SUFFIX);
+}
+
+bool DataFileExists(const char* szName, const char* szSuffix)
+{
+    char szPath[ENGINE_PATH_SIZE];
+    return DataPathWithSuffix(szName, szSuffix, szPath, sizeof(szPath)) && PLATFORM_PATHS___Exists(szPath);
+}
+
+// Another profile, its backup or its save games already use the file name.
+bool FileNameTaken(const char* szFileName)
+{
+    for (const strPlayer* p : PlayersTab)
+        if (p && rStricmp(p->szFileName, szFileName) == 0)
+            return true;
+    char szBackup[PLAYER_FILE_NAME_SIZE + 8];
+    BackupName(szFileName, szBackup, sizeof(szBackup));
+    if (DataFileExists(szFileName, "") || DataFileExists(szBackup, ""))
+        return true;
+    for (int iSlot = 1; iSlot <= SAVE_SLOTS; iSlot++)
+    {
+        char szSave[PLAYER_FILE_NAME_SIZE];
+        if (SAVEGAME___FileName(szFileName, iSlot, szSave, sizeof(szSave)) && DataFileExists(szSave, ""))
+            return true;
+    }
+    return false;
+}
+
+// "p_<name>_<12-digit UTC stamp><6 random digits>.dat", the name in plain small letters; other
+// random digits while the name is taken.
 void BuildFileName(const char* szName, char* szOut, size_t uiSize)
 {
     char szStamp[STAMP_SIZE];
     PLATFORM_DATA_FILES___TimeStamp(szStamp, sizeof(szStamp));
-    char szDigits[RANDOM_DIGITS + 1];
-    for (int i = 0; i < RANDOM_DIGITS; i++)
-        szDigits[i] = static_cast<char>('0' + RANDOM___Next() % 10);
-    szDigits[RANDOM_DIGITS] = 0;
-    snprintf(szOut, uiSize, "%s%s_%s%s%s", PROFILE_PREFIX, szName, szStamp, szDigits, PROFILE_SUFFIX);
-    const size_t uiNameEnd = strlen(PROFILE_PREFIX) + strlen(szName);
-    for (size_t i = strlen(PROFILE_PREFIX); i < uiNameEnd && szOut[i]; i++)
+    char szNameInFile[NAME_IN_FILE_SIZE];
+    NameInFile(szName, szNameInFile, sizeof(szNameInFile));
+    for (int iTry = 0; iTry < MAX_NAME_TRIES; iTry++)
     {
-        unsigned char c = static_cast<unsigned char>(szOut[i]);
-        if (c >= 'A' && c <= 'Z')
-            szOut[i] = static_cast<char>(c - 'A' + 'a');
-        else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
-            szOut[i] = '_';
+        char szDigits[RANDOM_DIGITS + 1];
+        for (int i = 0; i < RANDOM_DIGITS; i++)
+            szDigits[i] = static_cast<char>('0' + RANDOM___Next() % 10);
+        szDigits[RANDOM_DIGITS] = 0;
+        snprintf(szOut, uiSize, "%s%s_%s%s%s", PROFILE_PREFIX, szNameInFile, szStamp, szDigits, PROFILE_SUFFIX);
+        if (!FileNameTaken(szOut))
+            return;
     }
+    Console.Printf("ERROR in BuildFileName(): no free file name for %s", szOut);
 }
 
 // Name, file name and special names; the save games are not touched.
@@ -152,14 +226,143 @@ strPlayer* AllocRecord()
     return p;
 }
 
+// Reads a profile file (szDiskName) that must hold the profile named szFileName.
+eReadResult ReadProfile(const char* szDiskName, const char* szFileName, strPlayer* pOut)
+{
+    char szPath[ENGINE_PATH_SIZE];
+    if (!DataPath(szDiskName, szPath, sizeof(szPath)) || !PLATFORM_PATHS___Exists(szPath))
+        return READ_MISSING;
+    unsigned char* b = reinterpret_cast<unsigned char*>(pOut);
+    if (!ReadExactly(szPath, pOut, sizeof(*pOut)))
+        return READ_BROKEN;
+    UnLockModifyData(sizeof(*pOut), b);
+    const uint32_t uiStored = pOut->uiCRC;
+    pOut->uiCRC = 0;
+    const bool bValid = EvaluateCRC(sizeof(*pOut), b) == uiStored && pOut->iVersion == PLAYER_RECORD_VERSION &&
+                        strncmp(pOut->szFileName, szFileName, PLAYER_FILE_NAME_SIZE) == 0;
+    pOut->uiCRC = uiStored;
+    return bValid ? READ_GOOD : READ_BROKEN;
+}
+
+void AddNotice(int iKind, const char* szName, const char* szFile)
+{
+    if (iNotices >= PLAYER_MAX_PROFILES)
+        return;
+    strProfileNotice& n = Notices[iNotices++];
+    n.Init();
+    n.iKind = iKind;
+    snprintf(n.szName, sizeof(n.szName), "%s", szName);
+    snprintf(n.szFile, sizeof(n.szFile), "%s", szFile);
+}
+
+// The name a profile file was made from, as far as its file name tells: "p_anna_maria_<18
+// digits>.dat" gives "anna maria".
+void NameOfFileName(const char* szFileName, char* szOut, size_t uiSize)
+{
+    snprintf(szOut, uiSize, "%s", szFileName + strlen(PROFILE_PREFIX));
+    char* pEnd = strrchr(szOut, '.');
+    if (pEnd)
+        *pEnd = 0;
+    char* pStamp = strrchr(szOut, '_');
+    if (pStamp && pStamp[1] && strspn(pStamp + 1, "0123456789") == strlen(pStamp + 1))
+        *pStamp = 0;
+    for (char* p = szOut; *p; p++)
+        if (*p == '_')
+            *p = ' ';
+}
+
+// The suffix of the first set-aside copy: ".damaged", then ".2.damaged" ...
+void DamagedSuffix(int iCopy, char* szOut, size_t uiSize)
+{
+    if (iCopy == 1)
+        snprintf(szOut, uiSize, "%s", DAMAGED_SUFFIX);
+    else
+        snprintf(szOut, uiSize, ".%d%s", iCopy, DAMAGED_SUFFIX);
+}
+
+// Renames the files (those that exist) to their names plus one damaged suffix that none of them
+// has taken yet, so a group stays together and an earlier copy is never replaced. The profile
+// file's new name goes to szAsideOut; false when the first file stays.
+bool SetAside(const char* const* pNames, int iCount, char* szAsideOut, size_t uiAsideSize)
+{
+    char szSuffix[24];
+    int iCopy = 1;
+    for (; iCopy <= MAX_DAMAGED_COPIES; iCopy++)
+    {
+        DamagedSuffix(iCopy, szSuffix, sizeof(szSuffix));
+        bool bFree = true;
+        for (int i = 0; i < iCount && bFree; i++)
+            bFree = !pNames[i][0] || !DataFileExists(pNames[i], szSuffix);
+        if (bFree)
+            break;
+    }
+    bool bFirstMoved = false;
+    for (int i = 0; i < iCount && iCopy <= MAX_DAMAGED_COPIES; i++)
+    {
+        char szFrom[ENGINE_PATH_SIZE], szTo[ENGINE_PATH_SIZE];
+        if (!DataPath(pNames[i], szFrom, sizeof(szFrom)) || !PLATFORM_PATHS___Exists(szFrom))
+            continue;
+        if (!DataPathWithSuffix(pNames[i], szSuffix, szTo, sizeof(szTo)) || !PLATFORM_DATA_FILES___Rename(szFrom, szTo))
+        {
+            Console.Printf("ERROR in SetAside(): %s could not be set aside", pNames[i]);
+            continue;
+        }
+        Console.Printf("%s has been set aside as %s%s", pNames[i], pNames[i], szSuffix);
+        if (i == 0)
+        {
+            snprintf(szAsideOut, uiAsideSize, "%s%s", pNames[i], szSuffix);
+            bFirstMoved = true;
+        }
+    }
+    return bFirstMoved;
+}
+
+// A profile file that fails its checks: restored from its backup when that is good, else set
+// aside with its backup and save games so that nothing is lost or left behind unnoticed.
+bool RecoverProfile(const char* szName, strPlayer* pOut)
+{
+    char szBackup[PLAYER_FILE_NAME_SIZE + 8];
+    BackupName(szName, szBackup, sizeof(szBackup));
+    if (ReadProfile(szBackup, szName, pOut) == READ_GOOD)
+    {
+        ClampLoadedFields(pOut);
+        Console.Printf("%s has been restored from its backup", szName);
+        if (!PLAYER___SavePlayer(pOut))
+            Console.Print("ERROR in RecoverProfile(): the restored profile could not be written yet");
+        AddNotice(PLAYER_NOTICE_RESTORED, pOut->szName, szName);
+        return true;
+    }
+    char szSaves[SAVE_SLOTS][PLAYER_FILE_NAME_SIZE] = {};
+    for (int iSlot = 1; iSlot <= SAVE_SLOTS; iSlot++)
+        SAVEGAME___FileName(szName, iSlot, szSaves[iSlot - 1], sizeof(szSaves[0]));
+    const char* const pGroup[] = {szName, szBackup, szSaves[0], szSaves[1]};
+    char szAside[PLAYER_FILE_NAME_SIZE + 16];
+    if (!SetAside(pGroup, sizeof(pGroup) / sizeof(pGroup[0]), szAside, sizeof(szAside)))
+        snprintf(szAside, sizeof(szAside), "%s", szName);
+    char szShownName[PLAYER_FILE_NAME_SIZE];
+    NameOfFileName(szName, szShownName, sizeof(szShownName));
+    AddNotice(PLAYER_NOTICE_SET_ASIDE, szShownName, szAside);
+    return false;
+}
+
 void LoadOneProfile(const char* szName, void*)
 {
     int iSlot = FirstFreeSlot();
     if (iSlot < 0)
         return;
     strPlayer loaded;
-    if (!PLAYER___LoadPlayer(&loaded, szName))
+    loaded.Init();
+    const eReadResult r = ReadProfile(szName, szName, &loaded);
+    if (r == READ_MISSING)
         return;
+    if (r == READ_BROKEN)
+    {
+        PrintBroken(szName);
+        if (!RecoverProfile(szName, &loaded))
+            return;
+    }
+    else
+        ClampLoadedFields(&loaded);
     PlayersTab[iSlot] = AllocRecord();
     if (PlayersTab[iSlot])
         *PlayersTab[iSlot] = loaded;
@@ -203,6 +406,7 @@ void PLAYER___InitProfiles()
     for (strPlayer*& p : PlayersTab)
         p = nullptr;
     iActivePlayer = -1;
+    iNotices = 0;
     Player.Init();
     AllPlayersConfig.Init();
     // Writes a crash cut short left their temporary files; the finished files are intact.
@@ -299,26 +503,12 @@ bool PLAYER___LoadPlayer(strPlayer* p, const char* szFileName)
     if (!p)
         return false;
     p->Init();
-    char szPath[ENGINE_PATH_SIZE];
-    if (!DataPath(szFileName, szPath, sizeof(szPath)) || rFileSystem___Oblicz_Wielkosc_Pliku(szPath) <= 0)
-        return false;
     strPlayer loaded;
-    unsigned char* b = reinterpret_cast<unsigned char*>(&loaded);
-    bool bValid = ReadExactly(szPath, &loaded, sizeof(loaded));
-    if (bValid)
-    {
-        UnLockModifyData(sizeof(loaded), b);
-        const uint32_t uiStored = loaded.uiCRC;
-        loaded.uiCRC = 0;
-        bValid = EvaluateCRC(sizeof(loaded), b) == uiStored && loaded.iVersion == PLAYER_RECORD_VERSION &&
-                 strncmp(loaded.szFileName, szFileName, PLAYER_FILE_NAME_SIZE) == 0;
-        loaded.uiCRC = uiStored;
-    }
-    if (!bValid)
-    {
+    const eReadResult r = ReadProfile(szFileName, szFileName, &loaded);
+    if (r == READ_BROKEN)
         PrintBroken(szFileName);
+    if (r != READ_GOOD)
         return false;
-    }
     ClampLoadedFields(&loaded);
     *p = loaded;
     return true;
@@ -336,7 +526,15 @@ bool PLAYER___SavePlayer(strPlayer* p)
     copy.uiCRC = EvaluateCRC(sizeof(copy), b);
     LockModifyData(sizeof(copy), b);
     if (WriteDataFile(p->szFileName, &copy, sizeof(copy)))
+    {
+        // The twin is written second: whatever stops in between, the profile file itself is
+        // the newest, and a backup one save older still restores a damaged one.
+        char szBackup[PLAYER_FILE_NAME_SIZE + 8];
+        BackupName(p->szFileName, szBackup, sizeof(szBackup));
+        if (!WriteDataFile(szBackup, &copy, sizeof(copy)))
+            Console.Printf("ERROR in PLAYER___SavePlayer(): the backup %s could not be written", szBackup);
         return true;
+    }
     Console.Print(" ");
     Console.Printf("ERROR in PLAYER___SavePlayer(): %s could not be written", p->szFileName);
     Console.Print(" ");
@@ -403,6 +601,11 @@ bool PLAYER___DeletePlayerFile(strPlayer* p)
     char szPath[ENGINE_PATH_SIZE];
     if (!p || !DataPath(p->szFileName, szPath, sizeof(szPath)))
         return false;
+    // The backup goes first: a profile file left alone gets a new twin at its next save.
+    char szBackup[PLAYER_FILE_NAME_SIZE + 8], szBackupPath[ENGINE_PATH_SIZE];
+    BackupName(p->szFileName, szBackup, sizeof(szBackup));
+    if (DataPath(szBackup, szBackupPath, sizeof(szBackupPath)) && !PLATFORM_DATA_FILES___Remove(szBackupPath))
+        Console.Printf("ERROR in PLAYER___DeletePlayerFile(): the backup of %s could not be removed", p->szFileName);
     if (PLATFORM_DATA_FILES___Remove(szPath))
         return true;
     Console.Printf("ERROR in PLAYER___DeletePlayerFile(): %s could not be removed", p->szFileName);
@@ -531,4 +734,38 @@ void PLAYER___SaveGame(strPlayer* p, int mode, char* buffer, int* position, int 
         return;
     for (int32_t* pField : {&p->iLives, &p->iScore, &p->iLevelScore, &p->iLevelTime})
         KopiujDaneSaveGame(mode, reinterpret_cast<char*>(pField), sizeof(int32_t), buffer, position, capacity);
+}
+
+void strProfileNotice::Init()
+{
+    memset(this, 0, sizeof(*this));
+}
+
+bool PLAYER___TakeNotice(strProfileNotice* pOut)
+{
+    if (!pOut || iNotices == 0)
+        return false;
+    *pOut = Notices[0];
+    for (int i = 1; i < iNotices; i++)
+        Notices[i - 1] = Notices[i];
+    iNotices--;
+    return true;
+}
+
+bool PLAYER___IsNameCharacter(int iCodePage, int c)
+{
+    if ((c >= '0' && c <= '9') || c == ' ' || c == '-')
+        return true;
+    return CODE_PAGES___PlainLetters(CODE_PAGES___ToUnicode(iCodePage, c)) != nullptr;
+}
+
+int PLAYER___TypedNameCharacter(int iCodePage, uint32_t uUnicode)
+{
+    const int c = CODE_PAGES___FromUnicode(iCodePage, uUnicode);
+    if (c >= 0)
+        return PLAYER___IsNameCharacter(iCodePage, c) ? c : 0;
+    const char* szPlain = CODE_PAGES___PlainLetters(uUnicode);
+    if (!szPlain || szPlain[1])
+        return 0;
+    return CODE_PAGES___IsCapital(uUnicode) ? toupper(static_cast<unsigned char>(szPlain[0])) : szPlain[0];
 }

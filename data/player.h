@@ -56,6 +56,17 @@ struct strAllPlayersConfig
     void Init();
 };
 
+// What the start did about a profile file that failed its checks, for the menu to tell the player.
+const int PLAYER_NOTICE_RESTORED = 1;  // restored from its backup; szName is the player's name
+const int PLAYER_NOTICE_SET_ASIDE = 2; // no good backup: set aside; szName is what its file name tells
+struct strProfileNotice
+{
+    int32_t iKind;
+    char szName[PLAYER_FILE_NAME_SIZE];
+    char szFile[PLAYER_FILE_NAME_SIZE + 16]; // the profile file, or the name it was set aside under
+    void Init();
+};
+
 // The working copy of the active profile, read and written directly by the game.
 extern strPlayer Player;
 extern strAllPlayersConfig AllPlayersConfig;
@@ -72,18 +83,32 @@ void PLAYER___DeInitProfiles();
 void PLAYER___LoadAllPlayersConfig();
 bool PLAYER___SaveAllPlayersConfig();
 // Every profile file of the data folder into the table / every profile of the table to disk.
+// A file that fails its checks is restored from its backup ("<file>.bak", written with every
+// save) or, without a good backup, renamed "<file>.damaged" together with its backup and save
+// games; either leaves a notice.
 void PLAYER___LoadPlayers();
 bool PLAYER___SavePlayers();
+// Takes the oldest notice the start left; false when none is left.
+bool PLAYER___TakeNotice(strProfileNotice* pOut);
 // Reads and verifies one profile (file name within the data folder); false leaves defaults.
 bool PLAYER___LoadPlayer(strPlayer* p, const char* szFileName);
-// Writes the profile to its own file; false when nothing was written (the old file stays).
+// Writes the profile to its own file and then its backup twin; false when nothing was written
+// (the old file stays).
 // `Player` is never written while no profile is active.
 bool PLAYER___SavePlayer(strPlayer* p);
 // A new default profile with a fresh file name (not in the table, not on disk yet; the caller
 // owns it and frees it with PLAYER___FreePlayer unless PLAYER___AddPlayer takes it).
 strPlayer* PLAYER___CreateNewPlayer();
 void PLAYER___FreePlayer(strPlayer** pp);
-// Sets the name, a new file name, moves the save games to it and honours the special names.
+// Characters a name may hold, as bytes of the code page: the letters of the code page (its
+// fonts draw every one), digits, the space and '-'.
+bool PLAYER___IsNameCharacter(int iCodePage, int c);
+// A typed character as a name character of the code page: its byte; for a Latin letter the code
+// page lacks, its plain letter (Z for Z with a dot in the western code page); 0 when a name
+// cannot hold it.
+int PLAYER___TypedNameCharacter(int iCodePage, uint32_t uUnicode);
+// Sets the name, a new file name (the name's letters in plain a..z; never one that another
+// profile or file already has), moves the save games to it and honours the special names.
 // The old profile file is neither deleted nor written here.
 void PLAYER___UpdatePlayerName(strPlayer* p, const char* szName);
 // Stores the old active profile and activates slot i (outside 0..99: none active).

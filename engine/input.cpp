@@ -78,9 +78,9 @@ void rSetTypedCharacterConverter(int (*pfnConvert)(int iUnicode))
 
 void rAddTypedCharacter(int iUnicode)
 {
-    if (iUnicode <= 0)
-        return;
-    rAddToKeyboardBuffer(g_pfnConvertTyped ? g_pfnConvertTyped(iUnicode) : iUnicode);
+    const int iCode = iUnicode > 0 && g_pfnConvertTyped ? g_pfnConvertTyped(iUnicode) : iUnicode;
+    if (iCode > 0)
+        rAddToKeyboardBuffer(iCode);
 }
 
 void rClearKeyboardInputCharacters()

@@ -23,7 +23,7 @@ void rAddToKeyboardBuffer(int iCode);
 // A typed Unicode character: converted (see below), then buffered.
 void rAddTypedCharacter(int iUnicode);
 // How a typed character becomes the code the game's texts use (the active code page); the game
-// sets it at start. Null: the character is buffered as it is.
+// sets it at start. Null: the character is buffered as it is. A code of 0 drops the character.
 void rSetTypedCharacterConverter(int (*pfnConvert)(int iUnicode));
 // Empties the typed-character buffer (end of every frame, and after a dialog consumed it).
 void rClearKeyboardInputCharacters();

@@ -1,6 +1,6 @@
 // A player profile "p_*.dat" and the three configuration files in the data folder, read the way
-// the game starts (the table of profiles, the active player, full screen and volumes) and then
-// stored again at exit. The input's first byte: bit 0 set takes the profile bytes as a plain
+// the game starts (the table of profiles, the active player, full screen and volumes; a profile
+// that fails its checks is set aside) and then stored again at exit. The input's first byte: bit 0 set takes the profile bytes as a plain
 // record and stores them with a valid checksum, so the fuzzer reaches the clamping of fields
 // that passed the checks. Then 252 profile bytes, 66 bytes of "active_player.cfg", 1 of
 // "fullscreen.cfg" and 8 of "volume.cfg" follow (missing ones are absent files).
@@ -37,10 +37,14 @@ void NextFile(const uint8_t** pp, const uint8_t* pEnd, size_t n, const char* szN
     *pp += uiTake;
 }
 
+// The inputs, and what the run made of them: the profile's backup, or the profile set aside.
 void RemoveFiles()
 {
-    for (const char* sz : {PROFILE_NAME, "active_player.cfg", "fullscreen.cfg", "volume.cfg"})
-        remove((std::string(FUZZ_HARNESS___TempFolder()) + "/" + sz).c_str());
+    const std::string sProfile = PROFILE_NAME;
+    for (const std::string& s : {sProfile, sProfile + ".bak", sProfile + ".damaged", sProfile + ".bak.damaged",
+                                 std::string("active_player.cfg"), std::string("fullscreen.cfg"),
+                                 std::string("volume.cfg")})
+        remove((std::string(FUZZ_HARNESS___TempFolder()) + "/" + s).c_str());
 }
 } // namespace
 

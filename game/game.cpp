@@ -380,10 +380,12 @@ void OnMaximiseRequested()
     ChangeDisplayMode(true);
 }
 
-// Typed characters reach the texts in the language's code page.
+// Typed characters reach the name entry, the one place that reads them, as name characters of
+// the language's code page; the rest never enters the buffer (where '.' or '$' would read as
+// the Delete or Home key).
 int ConvertTypedCharacter(int iUnicode)
 {
-    return UnicodeToCodePage(iActiveWindowsCodePage, iUnicode);
+    return PLAYER___TypedNameCharacter(iActiveWindowsCodePage, static_cast<uint32_t>(iUnicode));
 }
 
 // A survival level torn down (left through the in-game menu after its save was written): a

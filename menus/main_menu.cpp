@@ -50,6 +50,7 @@ const int NAME_OK = 1;
 const int YES = 3, NO = 4;
 const int SAVE_CONTINUE = 5, SAVE_NEW_GAME = 6, SAVE_CANCEL = 2;
 const int AUTHORS_OK = 1;
+const int NOTICE_OK = 1;
 
 const int LIST_SLOTS = 5;
 const int LIST_X1 = 170, LIST_X2 = 630, LIST_Y0 = 67, LIST_STEP = 38, LIST_SLOT_H = 36;
@@ -96,6 +97,7 @@ strGameDialogBox* pAreYouSureToExit = nullptr;
 strGameDialogBox* pAreYouSureToDeletePlayer = nullptr;
 strGameDialogBox* pSaveFound = nullptr;
 strGameDialogBox* pAuthorsDialogBox = nullptr;
+strGameDialogBox* pProfileNotice = nullptr;
 bool bRename = false;
 bool bNameEntryForced = false;
 int co_zawolalo_menu_level_chosen = 0;
@@ -436,6 +438,37 @@ void CloseQuestion(strGameDialogBox** pp)
 {
     GAME_DIALOG_BOX___OFF(*pp);
     GAME_DIALOG_BOX___Destroy(pp);
+}
+
+// ---- profile notices ----
+// The next thing the start did about a damaged profile file, told on screen: the name on a line
+// of its own above what happened.
+void OpenNextProfileNotice()
+{
+    strProfileNotice n;
+    if (pProfileNotice || !PLAYER___TakeNotice(&n))
+        return;
+    const char* szWhat =
+        LOCALIZATION___GetText(n.iKind == PLAYER_NOTICE_RESTORED ? "profile_restored" : "profile_set_aside");
+    std::replace(n.szName, n.szName + strlen(n.szName), '^', ' ');
+    char szText[GAMEBUTTON_TEXT_SIZE];
+    snprintf(szText, sizeof(szText), "%s%s%s", n.szName, n.szName[0] ? "^" : "", szWhat);
+    pProfileNotice = GAME_DIALOG_BOX___Create(DIALOG_PROFIL);
+    GAME_DIALOG_BOX___SetCentralText(pProfileNotice, szText);
+    GAME_DIALOG_BOX___ON(pProfileNotice);
+}
+
+// True while a notice holds the frame; OK (or Escape) brings the next one.
+bool UpdateProfileNotice()
+{
+    if (!GAME_DIALOG_BOX___IsOn(pProfileNotice))
+        return false;
+    if (DialogAnswer(pProfileNotice, NOTICE_OK) == NOTICE_OK)
+    {
+        CloseQuestion(&pProfileNotice);
+        OpenNextProfileNotice();
+    }
+    return true;
 }
 
 // Three groups, each a heading and three credit lines (the team credited by role), a blank row
@@ -987,7 +1020,7 @@ void MAIN_MENU___DeInit()
     for (strGameText** pp : {&hWelcome, &hActiveName, &hOptionsTitle, &pGameVersion})
         GAMEFONTS___DestroyText(pp);
     for (strGameDialogBox** pp : {&pEnterNewPlayerName, &pAreYouSureToExit, &pAreYouSureToDeletePlayer, &pSaveFound,
-                                  &pAuthorsDialogBox})
+                                  &pAuthorsDialogBox, &pProfileNotice})
         GAME_DIALOG_BOX___Destroy(pp);
     bInitted = g_bMainMenuActive = g_bExiting = false;
 }
@@ -1027,6 +1060,7 @@ void MAIN_MENU___StartMainMenu()
     FadeControl___StartFadeIn(hFadeControl, FADE_IN_SPEED);
     ParticleSystem___ClearEverything();
     MIGAWKA___StartOpening();
+    OpenNextProfileNotice();
 }
 
 void MAIN_MENU___ExitMainMenu()
@@ -1054,7 +1088,7 @@ void MAIN_MENU___Update()
             g_bMainMenuActive = false;
         return;
     }
-    if (UpdateNameEntry())
+    if (UpdateProfileNotice() || UpdateNameEntry())
         return;
     UpdateScreens(dt);
     if (UpdateDialogs())
@@ -1122,6 +1156,7 @@ void MAIN_MENU___Render()
         GAME_DIALOG_BOX___Render(pAreYouSureToExit);
         GAME_DIALOG_BOX___Render(pAreYouSureToDeletePlayer);
         GAME_DIALOG_BOX___Render(pAuthorsDialogBox);
+        GAME_DIALOG_BOX___Render(pProfileNotice);
         RenderLogos();
     }
     STORY_INTRO___Render();
@@ -1149,6 +1184,8 @@ const char* MAIN_MENU___ActiveScreenName()
 {
     if (!g_bMainMenuActive)
         return "";
+    if (GAME_DIALOG_BOX___IsOn(pProfileNotice))
+        return "profile_notice";
     if (GAME_DIALOG_BOX___IsOn(pEnterNewPlayerName))
         return "name_entry";
     if (GAME_DIALOG_BOX___IsOn(pAreYouSureToExit))

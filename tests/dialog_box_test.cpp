@@ -5,10 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "data/localization.h"
+#include "data/player.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
+#include "platform/events.h"
 #include "ui/interface_common_resources.h"
 #include "widget_test_util.h"
 
@@ -145,6 +148,7 @@ TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
         {DIALOG_TAK_NIE, 300, 370, 3},  {DIALOG_TAK_NIE, 500, 370, 4},  {DIALOG_GOTOWY, 400, 370, 1},
         {DIALOG_ZAPIS, 400, 300, 5},    {DIALOG_ZAPIS, 400, 370, 6},    {DIALOG_ZAPIS, 400, 440, 2},
         {DIALOG_KOMUNIKAT, 400, 370, 1}, {DIALOG_AUTORZY, 400, 470, 1}, {DIALOG_JEZYK, 400, 370, 1},
+        {DIALOG_PROFIL, 400, 400, 1},
     };
     for (const auto& c : cases)
     {
@@ -159,7 +163,7 @@ TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
         EXPECT_EQ(ClickAndRelease(d, 10, 10, c.x, c.y), 0) << "kind " << c.iKind;
         GAME_DIALOG_BOX___Destroy(&d);
     }
-    EXPECT_EQ(GAME_DIALOG_BOX___Create(8), nullptr);
+    EXPECT_EQ(GAME_DIALOG_BOX___Create(DIALOG_ILOSC_RODZAJOW), nullptr);
 }
 
 // The authors list writes its many rows in the tiny font; every other
@@ -216,6 +220,63 @@ TEST_F(DialogBox, PanelHasASoftRoundedEdgeAndGrowsIn)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->dXScale, 1.0);
     EXPECT_EQ(s->dwColor, 0xFF9A9A9Au);
+    rClearAllSprites();
+    GAME_DIALOG_BOX___Destroy(&d);
+}
+
+// Letters of the active code page are typed as they are; in the western code page a letter it
+// lacks comes in as its plain letter. Nothing is dropped.
+TEST_F(DialogBox, TheActiveCodePagesLettersAreTyped)
+{
+    struct
+    {
+        int iCodePage;
+        std::string sStored;
+    } cases[] = {
+        {CODE_PAGE_1250, "Ren\xe9" "e \xafuk"},
+        {CODE_PAGE_1252, "Ren\xe9" "e Zuk"},
+    };
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    GAME_DIALOG_BOX___ON(d);
+    d->iMaxLength = 16;
+    for (const auto& c : cases)
+    {
+        iActiveWindowsCodePage = c.iCodePage;
+        d->szTypedName[0] = 0;
+        d->iCaret = 0;
+        std::vector<int> codes;
+        for (const char* p = "Ren\xc3\xa9" "e \xc5\xbbuk"; *p;)
+            codes.push_back(PLAYER___TypedNameCharacter(c.iCodePage, PLATFORM_INPUT___NextCodePoint(&p)));
+        Type(d, codes);
+        EXPECT_EQ(std::string(d->szTypedName), c.sStored) << c.iCodePage;
+    }
+    iActiveWindowsCodePage = CODE_PAGE_1252;
+    GAME_DIALOG_BOX___Destroy(&d);
+}
+
+// Sixteen of a wide letter do not fit the 440-pixel field: typing stops where the next one would
+// run past its right edge, and the name and the caret stay inside it.
+TEST_F(DialogBox, TypingStopsAtTheFieldsDrawnWidth)
+{
+    const int FIELD_RIGHT = 620;
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    GAME_DIALOG_BOX___ON(d);
+    d->iMaxLength = 16;
+    Type(d, std::vector<int>(16, 'W'));
+    const int n = static_cast<int>(strlen(d->szTypedName));
+    EXPECT_LT(n, 16);
+    EXPECT_GT(n, 8);
+    EXPECT_EQ(d->iCaret, n);
+    Type(d, {'W'});
+    EXPECT_EQ(static_cast<int>(strlen(d->szTypedName)), n) << "a refused letter stays refused";
+    rClearAllSprites();
+    GAME_DIALOG_BOX___Render(d);
+    const strDrawSpriteParams* pName = SpriteOf(d->pTexts[DIALOG_WIERSZ_IMIE]->pTexture);
+    const strDrawSpriteParams* pCaret = SpriteOf(d->pCaret);
+    ASSERT_NE(pName, nullptr);
+    ASSERT_NE(pCaret, nullptr);
+    EXPECT_LE(pName->iX + d->pTexts[DIALOG_WIERSZ_IMIE]->pTexture->iWidth, FIELD_RIGHT);
+    EXPECT_LE(pCaret->iX + pCaret->iWidth, FIELD_RIGHT);
     rClearAllSprites();
     GAME_DIALOG_BOX___Destroy(&d);
 }

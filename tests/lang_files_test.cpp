@@ -42,6 +42,7 @@ const char* const REQUIRED_IDS[] = {
     "comment10", "comment11", "comment12", "comment13", "comment14", "dialog_authors_01_1", "dialog_authors_01_2",
     "dialog_authors_01_3", "dialog_authors_02_1", "dialog_authors_02_2", "dialog_authors_02_3", "dialog_authors_03_1",
     "dialog_authors_03_2", "dialog_authors_03_3", "help_rules", "help_bomb", "help_horizontal_bomb", "help_stop_ball",
+    "profile_restored", "profile_set_aside",
 };
 
 // The award captions and how many "%d" and "%" each must hold.
@@ -140,6 +141,7 @@ const strTextPlace TEXT_PLACES[] = {
     {"save_found", FONT_SMALL, 590}, {"save_created", FONT_SMALL, 430}, {"save_failed", FONT_SMALL, 430},
     {"please_exit_game_and_run_again", FONT_SMALL, 500}, {"are_you_sure_you_want_to_exit", FONT_SMALL, 590},
     {"are_you_sure_you_want_to_delete", FONT_SMALL, 590},
+    {"profile_restored", FONT_SMALL, 560}, {"profile_set_aside", FONT_SMALL, 560}, // the 600-wide notice
     // the authors list: rows inside the 480-wide panel and its frame
     {"dialog_authors_01", FONT_TINY, 440}, {"dialog_authors_02", FONT_TINY, 440}, {"dialog_authors_03", FONT_TINY, 440},
     {"dialog_authors_01_1", FONT_TINY, 440}, {"dialog_authors_01_2", FONT_TINY, 440},

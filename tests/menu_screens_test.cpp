@@ -35,6 +35,8 @@ const int RENAME_X = 400, RENAME_Y = 348;
 const int DELETE_X = 400, DELETE_Y = 396;
 const int USER_CANCEL_X = 400, USER_CANCEL_Y = 513;
 const int SAVE_CONTINUE_X = 400, SAVE_CONTINUE_Y = 300, SAVE_NEW_GAME_Y = 370;
+const int PROFILE_NOTICE_OK_X = 400, PROFILE_NOTICE_OK_Y = 400;
+const int CREATE_NEW_X = 400, CREATE_NEW_Y = 300;
 
 // A game that has a player already, so the menus open on the main page.
 struct MenuScreens : GameThroughMenus
@@ -178,6 +180,73 @@ TEST_F(MenuScreens, TheLanguageMenuTicksTheRunningLanguage)
         EXPECT_LT(s.iX + s.pTexture->iWidth, LANGUAGE_BUTTON_X - 180) << "left of the button";
     }
     EXPECT_EQ(iTicks, 1);
+}
+
+namespace {
+// A Polish game whose two profiles were damaged on disk: Ada's with its backup intact, Bob's
+// without a backup and with a saved game.
+struct DamagedProfiles : MenuScreens
+{
+    std::string sAda, sBob;
+    void PrepareDataFolder() override
+    {
+        const std::string sLanguage = "unicode_polish.txt\r\n";
+        TEST_FILES___Write(sFolder + "/active_lang.cfg", std::vector<unsigned char>(sLanguage.begin(), sLanguage.end()));
+        PLAYER___InitProfiles();
+        PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Ada"));
+        Player.iAdventureLevelsUnlocked = 9;
+        PLAYER___SavePlayer(&Player);
+        PLAYER___AddPlayer("Bob");
+        sAda = PlayersTab[0]->szFileName;
+        sBob = PlayersTab[1]->szFileName;
+        PLAYER___DeInitProfiles();
+        for (const std::string& s : {sAda, sBob})
+        {
+            std::vector<unsigned char> b = TEST_FILES___Read(sFolder + "/" + s);
+            b[60] ^= 4;
+            TEST_FILES___Write(sFolder + "/" + s, b);
+        }
+        std::filesystem::remove(sFolder + "/" + sBob + ".bak");
+        TEST_FILES___Write(sFolder + "/" + sBob.substr(0, sBob.size() - 4) + ".sv1", {1, 2, 3});
+    }
+    // Types UTF-8 text as the keyboard's text events would, one character a frame.
+    void TypeText(const char* sz)
+    {
+        while (*sz)
+        {
+            rAddTypedCharacter(PLATFORM_INPUT___NextCodePoint(&sz));
+            Frame();
+        }
+    }
+};
+} // namespace
+
+// The start tells on screen what became of each damaged profile, one notice after the other,
+// before the main page: Ada's comes back from its backup with her progress, Bob's is set aside
+// with its save. Then a Polish name is typed letter for letter and gets a plain file name.
+TEST_F(DamagedProfiles, NoticesComeFirstAndAPolishNameIsTypedAsItIs)
+{
+    WaitFor("profile_notice");
+    Click(PROFILE_NOTICE_OK_X, PROFILE_NOTICE_OK_Y);
+    EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "profile_notice");
+    Click(PROFILE_NOTICE_OK_X, PROFILE_NOTICE_OK_Y);
+    WaitFor("main_menu");
+    ASSERT_EQ(PLAYER___CountPlayers(), 1);
+    EXPECT_STREQ(Player.szName, "Ada");
+    EXPECT_EQ(Player.iAdventureLevelsUnlocked, 9);
+    EXPECT_TRUE(std::filesystem::exists(sFolder + "/" + sBob + ".damaged"));
+    EXPECT_TRUE(std::filesystem::exists(sFolder + "/" + sBob.substr(0, sBob.size() - 4) + ".sv1.damaged"));
+
+    Click(CHANGE_USER_X, CHANGE_USER_Y);
+    WaitFor("change_user");
+    Click(CREATE_NEW_X, CREATE_NEW_Y);
+    ASSERT_STREQ(MAIN_MENU___ActiveScreenName(), "name_entry");
+    TypeText("Ren\xc3\xa9" "e \xc5\xbbuk");
+    Key(VK_RETURN);
+    ASSERT_EQ(PLAYER___CountPlayers(), 2);
+    EXPECT_STREQ(PlayersTab[1]->szName, "Ren\xe9" "e \xafuk");
+    EXPECT_EQ(std::string(PlayersTab[1]->szFileName).rfind("p_renee_zuk_", 0), 0u) << PlayersTab[1]->szFileName;
+    EXPECT_TRUE(std::filesystem::exists(sFolder + "/" + PlayersTab[1]->szFileName));
 }
 
 // From the main page: the demonstration plays its first look once, then loops the swing to the

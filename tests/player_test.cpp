@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "data/localization.h"
 #include "data/savegame.h"
 #include "data_folder_fixture.h"
 #include "engine/random.h"
@@ -190,30 +191,101 @@ TEST_F(Profiles, NewNamesAreBuiltFromTheClockRandomDigitsAndSafeCharacters)
     const int digits[] = {1, 2, 3, 4, 5, 16};
     struct Case
     {
+        int iCodePage;
         const char* szName;
         const char* szStored;
         const char* szFile;
     };
     const Case cases[] = {
-        {"Player One", "Player One", "p_player_one_202612130405123456.dat"},
-        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", "p_abcdefghijklmnop_202612130405123456.dat"},
-        {"a/b.c\\d\xe9-_", "a/b.c\\d\xe9-_", "p_a_b_c_d_-__202612130405123456.dat"},
+        {CODE_PAGE_1252, "Player One", "Player One", "p_player_one_202612130405123456.dat"},
+        {CODE_PAGE_1252, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", "p_abcdefghijklmnop_202612130405123456.dat"},
+        {CODE_PAGE_1252, "a/b.c\\d\xe9-_", "a/b.c\\d\xe9-_", "p_a_b_c_de-__202612130405123456.dat"},
+        // Letters are written in plain a..z by what they stand for in the name's code page.
+        {CODE_PAGE_1250, "Ren\xe9" "e \xafuk", "Ren\xe9" "e \xafuk", "p_renee_zuk_202612130405123456.dat"},
+        {CODE_PAGE_1252, "Stra\xdf" "e \xc6" "ble \x8c", "Stra\xdf" "e \xc6" "ble \x8c", "p_strasse_aeble_oe_202612130405123456.dat"},
+        {CODE_PAGE_1250, "\xa3\xf3" "d\x9f \x8a\xe7", "\xa3\xf3" "d\x9f \x8a\xe7", "p_lodz_sc_202612130405123456.dat"},
     };
     for (const Case& c : cases)
     {
         RANDOM___SetScript(digits, 6);
+        iActiveWindowsCodePage = c.iCodePage;
         strPlayer p;
         p.Init();
         PLAYER___UpdatePlayerName(&p, c.szName);
         EXPECT_STREQ(p.szName, c.szStored);
         EXPECT_STREQ(p.szFileName, c.szFile);
     }
+    iActiveWindowsCodePage = CODE_PAGE_1252;
     strPlayer p;
     p.Init();
     Player.iAdventureLevelsUnlocked = 1;
     PLAYER___UpdatePlayerName(&p, "BRISK");
     EXPECT_EQ(p.iAdventureLevelsUnlocked, 117);
     EXPECT_EQ(Player.iAdventureLevelsUnlocked, 117);
+}
+
+// Every character a name may hold, in both code pages, gives a file name of a..z, 0..9, '-'
+// and '_' only; typed characters become the code page's own letters, or plain ones where it
+// has none, and nothing else gets in.
+TEST_F(Profiles, EveryNameCharacterMakesASafeFileNameAndTypingKeepsTheLetters)
+{
+    for (int iCodePage : {CODE_PAGE_1252, CODE_PAGE_1250})
+    {
+        iActiveWindowsCodePage = iCodePage;
+        int iLetters = 0;
+        for (int c = 1; c < 256; c++)
+        {
+            if (!PLAYER___IsNameCharacter(iCodePage, c))
+                continue;
+            iLetters++;
+            const char szName[2] = {static_cast<char>(c), 0};
+            strPlayer p;
+            p.Init();
+            PLAYER___UpdatePlayerName(&p, szName);
+            const std::string sFile = p.szFileName;
+            EXPECT_EQ(sFile.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_."), std::string::npos)
+                << iCodePage << " byte " << c << ": " << sFile;
+        }
+        EXPECT_GT(iLetters, 110) << "the accented letters are name characters";
+    }
+    iActiveWindowsCodePage = CODE_PAGE_1252;
+    struct
+    {
+        int iCodePage;
+        uint32_t uTyped;
+        int iCode;
+    } cases[] = {
+        {CODE_PAGE_1250, 0x17B, 0xAF}, // Z with dot above
+        {CODE_PAGE_1252, 0x17B, 'Z'},  // not in the western code page: its plain capital
+        {CODE_PAGE_1252, 0x142, 'l'},
+        {CODE_PAGE_1252, 0xE9, 0xE9},  {CODE_PAGE_1250, 0xE9, 0xE9},
+        {CODE_PAGE_1252, 0xDF, 0xDF},  {CODE_PAGE_1250, 0x142, 0xB3},
+        {CODE_PAGE_1252, 0x152, 0x8C}, // OE ligature
+        {CODE_PAGE_1250, 0xE6, 0},     // ae: no single plain letter
+        {CODE_PAGE_1252, 0x20AC, 0},   {CODE_PAGE_1252, '.', 0}, {CODE_PAGE_1252, '$', 0},
+        {CODE_PAGE_1252, 0x4E00, 0},   {CODE_PAGE_1252, ' ', ' '}, {CODE_PAGE_1252, '-', '-'},
+        {CODE_PAGE_1252, '7', '7'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PLAYER___TypedNameCharacter(c.iCodePage, c.uTyped), c.iCode) << c.iCodePage << " U+" << std::hex << c.uTyped;
+}
+
+// Names that differ only in accents or case make the same file name within one minute: the
+// second profile gets other random digits instead of taking the first one's file.
+TEST_F(Profiles, NamesThatLookAlikeInAFileNameGetFilesOfTheirOwn)
+{
+    // A new profile draws digits for its empty name first, then for its own.
+    const int digits[] = {9, 9, 9, 9, 9, 9, 1, 2, 3, 4, 5, 6, 9, 9, 9, 9, 9, 9, 1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1};
+    RANDOM___SetScript(digits, 30);
+    PLAYER___InitProfiles();
+    ASSERT_EQ(PLAYER___AddPlayer("Ren\xe9" "e"), 0);
+    ASSERT_EQ(PLAYER___AddPlayer("RENEE"), 1);
+    EXPECT_STREQ(PlayersTab[0]->szFileName, "p_renee_202612130405123456.dat");
+    EXPECT_STREQ(PlayersTab[1]->szFileName, "p_renee_202612130405654321.dat");
+    PLAYER___DeInitProfiles();
+    PLAYER___InitProfiles();
+    ASSERT_EQ(PLAYER___CountPlayers(), 2);
+    EXPECT_STRNE(PlayersTab[0]->szName, PlayersTab[1]->szName);
 }
 
 TEST_F(Profiles, DeletingMovesTheActiveIndexAndTheActiveProfileNeverComesBack)
@@ -298,7 +370,83 @@ TEST_F(Profiles, AFailedWriteLeavesTheOldProfile)
     ASSERT_TRUE(PLAYER___LoadPlayer(&q, Player.szFileName));
     EXPECT_EQ(q.iScore, 10);
     int iFiles = PLATFORM_DATA_FILES___List(sFolder.c_str(), "", "", [](const char*, void*) {}, nullptr);
-    EXPECT_EQ(iFiles, 1); // no temporary file left behind
+    EXPECT_EQ(iFiles, 2); // the profile and its backup, no temporary file left behind
+}
+
+// One flipped byte in a profile file: the start restores it from its backup, writes it back and
+// leaves a notice naming the player.
+TEST_F(Profiles, ADamagedProfileIsRestoredFromItsBackupWithANotice)
+{
+    PLAYER___InitProfiles();
+    PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Ann"));
+    Player.iScore = 4321;
+    Player.iAdventureLevelsUnlocked = 13;
+    ASSERT_TRUE(PLAYER___SavePlayer(&Player));
+    const std::string sFile = Player.szFileName;
+    PLAYER___DeInitProfiles();
+    std::vector<unsigned char> b = TEST_FILES___Read(Path(sFile));
+    b[30] ^= 0x10;
+    TEST_FILES___Write(Path(sFile), b);
+
+    PLAYER___InitProfiles();
+    EXPECT_TRUE(LogHas("ERROR: File Broken!"));
+    ASSERT_EQ(PLAYER___CountPlayers(), 1);
+    EXPECT_EQ(iActivePlayer, 0);
+    EXPECT_EQ(Player.iScore, 4321);
+    EXPECT_EQ(Player.iAdventureLevelsUnlocked, 13);
+    strProfileNotice n;
+    ASSERT_TRUE(PLAYER___TakeNotice(&n));
+    EXPECT_EQ(n.iKind, PLAYER_NOTICE_RESTORED);
+    EXPECT_STREQ(n.szName, "Ann");
+    EXPECT_FALSE(PLAYER___TakeNotice(&n));
+    strPlayer q;
+    EXPECT_TRUE(PLAYER___LoadPlayer(&q, sFile.c_str())) << "the file itself is whole again";
+}
+
+// Without a good backup the profile cannot come back: it is set aside with its backup and save
+// games under names that say so (never over an earlier copy), and a notice tells the player.
+TEST_F(Profiles, AProfileWithoutAGoodBackupIsSetAsideWithItsSavesAndANotice)
+{
+    const int digits[] = {9, 9, 9, 9, 9, 9, 1, 2, 3, 4, 5, 6}; // the empty name's, then the name's
+    const std::string sFile = "p_anna_maria_202612130405123456.dat", sSave = "p_anna_maria_202612130405123456.sv1";
+    const std::vector<unsigned char> save = {1, 2, 3, 4};
+    std::vector<unsigned char> firstCopy;
+    for (int iRound = 1; iRound <= 2; iRound++)
+    {
+        SCOPED_TRACE(iRound);
+        RANDOM___SetScript(digits, 12); // the second round makes the same file name again
+        PLAYER___InitProfiles();
+        PLAYER___ChangeActivePlayer(PLAYER___AddPlayer("Anna Maria"));
+        ASSERT_EQ(Player.szFileName, sFile);
+        TEST_FILES___Write(Path(sSave), save);
+        PLAYER___DeInitProfiles();
+        std::vector<unsigned char> b = TEST_FILES___Read(Path(sFile));
+        b[100 + iRound] ^= 1;
+        TEST_FILES___Write(Path(sFile), b);
+        if (iRound == 1)
+            remove(Path(sFile + ".bak").c_str());
+        else
+            TEST_FILES___Write(Path(sFile + ".bak"), b); // the backup is no better
+
+        PLAYER___InitProfiles();
+        EXPECT_EQ(PLAYER___CountPlayers(), 0);
+        EXPECT_EQ(iActivePlayer, -1);
+        strProfileNotice n;
+        ASSERT_TRUE(PLAYER___TakeNotice(&n));
+        EXPECT_EQ(n.iKind, PLAYER_NOTICE_SET_ASIDE);
+        EXPECT_STREQ(n.szName, "anna maria");
+        const std::string sAside = iRound == 1 ? ".damaged" : ".2.damaged";
+        EXPECT_EQ(n.szFile, sFile + sAside);
+        EXPECT_FALSE(Exists(sFile));
+        EXPECT_FALSE(Exists(sSave));
+        EXPECT_EQ(TEST_FILES___Read(Path(sFile + sAside)), b);
+        EXPECT_EQ(TEST_FILES___Read(Path(sSave + sAside)), save);
+        EXPECT_EQ(Exists(sFile + ".bak" + sAside), iRound == 2);
+        if (iRound == 1)
+            firstCopy = b;
+        PLAYER___DeInitProfiles();
+    }
+    EXPECT_EQ(TEST_FILES___Read(Path(sFile + ".damaged")), firstCopy);
 }
 
 } // namespace

@@ -526,7 +526,7 @@ TEST_F(SaveGame, KilledWritersNeverLeaveABrokenFile)
     PLATFORM_DATA_FILES___List(sFolder.c_str(), "", "",
                                [](const char* sz, void* p) { static_cast<std::vector<std::string>*>(p)->push_back(sz); },
                                &names);
-    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(names.size(), 4u); // the save, the profile with its backup, the table
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // frame, the name entry with its caret, and the result codes.
 #include "ui/dialog_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "data/localization.h"
+#include "data/player.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"
@@ -107,6 +109,9 @@ const strKind KINDS[DIALOG_ILOSC_RODZAJOW] = {
      {{"ok", false, 260, 443, 540, 497, DIALOG_WYNIK_OK}, {}, {}, {}}},
     {510, 240, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
      {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
+    // Wide enough for a name as long as the name entry's field above three lines of text.
+    {600, 300, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 365,
+     {{"ok", false, 260, 373, 540, 427, DIALOG_WYNIK_OK}, {}, {}, {}}},
 };
 
 bool ValidKind(int iKind) { return iKind >= 0 && iKind < DIALOG_ILOSC_RODZAJOW; }
@@ -209,27 +214,44 @@ strTexture* MakePanel(int w, int h)
     return t;
 }
 
+// Letters of the active code page (the fonts draw every one), digits, the space and '-'.
 bool NameCharacter(int c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
+    return PLAYER___IsNameCharacter(iActiveWindowsCodePage, c);
 }
 
 int NameLength(const strGameDialogBox* p) { return static_cast<int>(strnlen(p->szTypedName, DIALOG_NAME_SIZE - 1)); }
 
 void KeySound() { INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS); }
 
-// Inserts at the caret; the character at the last allowed place falls off. False when the
-// caret has passed the end of the field and the rest of the typing is ignored.
+// Where the name and the caret behind its last letter end on the screen: both stay inside the
+// drawn field.
+bool FitsTheField(const char* szName)
+{
+    const int iWidth = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, szName);
+    const int iNameRight = NAME_X + iWidth;
+    const int iCaretRight = CARET_X + iWidth - (szName[0] ? CARET_BACK : 0) + CARET_WIDTH;
+    return std::max(iNameRight, iCaretRight) <= FIELD_X1 + FIELD_WIDTH;
+}
+
+// Inserts at the caret; the character at the last allowed place falls off. A character that
+// would take the name past the field's right edge is refused. False when the caret has passed
+// the end of the field and the rest of the typing is ignored.
 bool InsertCharacter(strGameDialogBox* p, char c)
 {
     const int iMax = p->iMaxLength;
     if (p->iCaret >= iMax)
         return true;
-    KeySound();
+    char szNew[DIALOG_NAME_SIZE];
+    memcpy(szNew, p->szTypedName, sizeof(szNew));
     for (int i = iMax - 1; i > p->iCaret; --i)
-        p->szTypedName[i] = p->szTypedName[i - 1];
-    p->szTypedName[p->iCaret] = c;
-    p->szTypedName[iMax] = 0;
+        szNew[i] = szNew[i - 1];
+    szNew[p->iCaret] = c;
+    szNew[iMax] = 0;
+    if (!FitsTheField(szNew))
+        return true;
+    KeySound();
+    memcpy(p->szTypedName, szNew, sizeof(szNew));
     ++p->iCaret;
     return p->iCaret <= iMax - 1;
 }

@@ -23,7 +23,8 @@ const int DIALOG_ZAPIS = 4;         // a saved game exists: 5 continue, 6 new ga
 const int DIALOG_KOMUNIKAT = 5;     // a message: 1
 const int DIALOG_AUTORZY = 6;       // the authors list: 1
 const int DIALOG_JEZYK = 7;         // language change notice: 1
-const int DIALOG_ILOSC_RODZAJOW = 8;
+const int DIALOG_PROFIL = 8;        // a damaged profile file was restored or set aside: 1
+const int DIALOG_ILOSC_RODZAJOW = 9;
 
 // Button slots of the name entry.
 const int DIALOG_OK = 0;
