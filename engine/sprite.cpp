@@ -170,7 +170,7 @@ static void TransformVertex(strRenderVertex* v, const strDrawSpriteParams* s)
     v->y = (float)(sn * dx + c * dy + s->dPivotY);
 }
 
-static void FillSpriteVertices(strRenderVertex* v, const strDrawSpriteParams* s)
+void rFillSpriteVertices(strRenderVertex* v, const strDrawSpriteParams* s)
 {
     const strTexture* t = s->pTexture;
     float uL = 0.0f, vT = 0.0f, uR = 1.0f, vB = 1.0f;
@@ -196,15 +196,123 @@ static void FillSpriteVertices(strRenderVertex* v, const strDrawSpriteParams* s)
     }
 }
 
-// Writes up to iMax sprites of the list into the batch; *ppNext is the first sprite left over.
-static int FillBufferWithSprites(strDrawSpriteParams* pFirst, int iMax, strDrawSpriteParams** ppNext)
+// ---------------------------------------------------------------- drawing
+
+// The frame's visible sprites in drawing order (render order of their textures, queue order
+// within one texture).
+static strDrawSpriteParams* g_DrawOrder[MAX_SPRITES];
+static int g_iDrawOrderCount = 0;
+
+// What the last frame drew, sprite by sprite, to find the part of this frame that is the same.
+struct strDrawnSprite
 {
-    int iCount = 0;
-    strDrawSpriteParams* s = pFirst;
-    for (; s && iCount < iMax; s = s->pNext, iCount++)
-        FillSpriteVertices(&g_SpriteVertices[iCount * VERTICES_PER_SPRITE], s);
-    *ppNext = s;
-    return iCount;
+    strDrawSpriteParams s;
+    strRenderTexture* pPicture;
+    unsigned uiVersion;
+    bool bAdditive;
+};
+static strDrawnSprite g_LastFrame[MAX_SPRITES];
+static int g_iLastFrameCount = 0;
+static int g_iLastCommonPrefix = -1;
+// Sprites of the drawing order that the still layer holds (0: it holds nothing usable).
+static int g_iLayerSprites = 0;
+static int g_iLayerDeviceLosses = 0;
+
+static void CollectDrawOrder()
+{
+    g_iDrawOrderCount = 0;
+    for (int p = 0; p < MAX_TEXTURES && g_TexturesRenderOrder[p] >= 0; p++)
+    {
+        strTexture* t = g_Textures[g_TexturesRenderOrder[p]];
+        if (!t)
+            continue;
+        for (strDrawSpriteParams* s = t->pFirstSprite; s; s = s->pNext)
+            g_DrawOrder[g_iDrawOrderCount++] = s;
+        t->pFirstSprite = nullptr;
+    }
+}
+
+static bool SameSprite(const strDrawnSprite& d, const strDrawSpriteParams* s)
+{
+    const strDrawSpriteParams& a = d.s;
+    const strTexture* t = s->pTexture;
+    if (a.pTexture != t || d.pPicture != t->pDirect3D || d.uiVersion != RENDER___TextureVersion(t->pDirect3D) ||
+        d.bAdditive != t->bAdditive)
+        return false;
+    if (a.iX != s->iX || a.iY != s->iY || a.iWidth != s->iWidth || a.iHeight != s->iHeight || a.dwColor != s->dwColor ||
+        a.iSrcX != s->iSrcX || a.iSrcY != s->iSrcY || a.iSrcWidth != s->iSrcWidth || a.iSrcHeight != s->iSrcHeight ||
+        a.bTransform != s->bTransform)
+        return false;
+    return !s->bTransform || (a.dAngle == s->dAngle && a.dPivotX == s->dPivotX && a.dPivotY == s->dPivotY &&
+                              a.dXScale == s->dXScale && a.dYScale == s->dYScale);
+}
+
+// How many sprites at the start of this frame's drawing order the last frame drew the same.
+static int CommonPrefix()
+{
+    int n = 0;
+    while (n < g_iDrawOrderCount && n < g_iLastFrameCount && SameSprite(g_LastFrame[n], g_DrawOrder[n]))
+        n++;
+    return n;
+}
+
+static void RememberFrame()
+{
+    for (int i = 0; i < g_iDrawOrderCount; i++)
+    {
+        const strDrawSpriteParams* s = g_DrawOrder[i];
+        strDrawnSprite& d = g_LastFrame[i];
+        d.s = *s;
+        d.pPicture = s->pTexture->pDirect3D;
+        d.uiVersion = RENDER___TextureVersion(s->pTexture->pDirect3D);
+        d.bAdditive = s->pTexture->bAdditive;
+    }
+    g_iLastFrameCount = g_iDrawOrderCount;
+}
+
+// Draws g_DrawOrder[iFrom .. iTo - 1], up to a batch of sprites of one texture per call.
+static void DrawRange(int iFrom, int iTo)
+{
+    int i = iFrom;
+    while (i < iTo)
+    {
+        strTexture* t = g_DrawOrder[i]->pTexture;
+        int iVertices = 0, iSprites = 0;
+        for (; i < iTo && g_DrawOrder[i]->pTexture == t && iSprites < SPRITES_PER_BATCH; i++, iSprites++)
+        {
+            rFillSpriteVertices(&g_SpriteVertices[iVertices], g_DrawOrder[i]);
+            iVertices += VERTICES_PER_SPRITE;
+        }
+        if (iVertices > 0)
+            RENDER___DrawTriangles(t->pDirect3D, g_SpriteVertices, iVertices, t->bAdditive);
+    }
+}
+
+// On the software renderer the part of the frame that stayed the same (a level's background,
+// a menu's picture) is kept in the still layer and copied in one go. It is made once that part
+// has been the same for three frames, grows when more of the frame settles, and is dropped the
+// moment anything in it changes.
+static int DrawStillLayer(int iCommon)
+{
+    const bool bLayerValid = g_iLayerSprites > 0 && iCommon >= g_iLayerSprites &&
+                             g_iLayerDeviceLosses == RENDER___DeviceLosses();
+    int iHeld = bLayerValid ? g_iLayerSprites : 0;
+    if (iCommon > iHeld && iCommon == g_iLastCommonPrefix)
+    {
+        if (RENDER___BeginLayer(iHeld == 0))
+        {
+            DrawRange(iHeld, iCommon);
+            iHeld = iCommon;
+            g_iLayerDeviceLosses = RENDER___DeviceLosses();
+        }
+        else
+            iHeld = 0;
+        RENDER___EndLayer();
+    }
+    if (iHeld > 0 && !RENDER___DrawLayer())
+        iHeld = 0;
+    g_iLayerSprites = iHeld;
+    return iHeld;
 }
 
 void rRenderAllSprites()
@@ -213,23 +321,19 @@ void rRenderAllSprites()
     if (!RENDER___IsReady())
         return;
     rRestoreLostTextures();
-    for (int p = 0; p < MAX_TEXTURES && g_TexturesRenderOrder[p] >= 0; p++)
+    CollectDrawOrder();
+    int iFrom = 0;
+    if (RENDER___IsSoftware())
     {
-        int iSlot = g_TexturesRenderOrder[p];
-        strTexture* t = g_Textures[iSlot];
-        if (!t)
-            continue;
-        strDrawSpriteParams* pFirst = t->pFirstSprite;
-        while (pFirst)
-        {
-            strDrawSpriteParams* pNext = nullptr;
-            int iCount = FillBufferWithSprites(pFirst, SPRITES_PER_BATCH, &pNext);
-            RENDER___DrawTriangles(t->pDirect3D, g_SpriteVertices, iCount * VERTICES_PER_SPRITE, t->bAdditive);
-            g_iNumSpritesDrawn += iCount;
-            pFirst = pNext;
-        }
-        t->pFirstSprite = nullptr;
+        const int iCommon = CommonPrefix();
+        iFrom = DrawStillLayer(iCommon);
+        g_iLastCommonPrefix = iCommon;
     }
+    else
+        g_iLayerSprites = 0;
+    DrawRange(iFrom, g_iDrawOrderCount);
+    g_iNumSpritesDrawn = g_iDrawOrderCount;
+    RememberFrame();
     g_iNumSprites = 0;
 }
 

@@ -49,6 +49,9 @@ void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, dou
 // The same, also turned by dAngle (radians) about its centre.
 void rDrawSpriteCentredTurned(strTexture* t, int cx, int cy, double dAngle, double dXScale, double dYScale,
                               uint32_t dwColor);
+struct strRenderVertex;
+// The two triangles of one sprite (six corners), as they go to the renderer.
+void rFillSpriteVertices(strRenderVertex* v, const strDrawSpriteParams* s);
 // Groups the queued sprites by texture.
 void rPrepareToRenderAllSprites();
 // Draws every group in render order and empties the list.

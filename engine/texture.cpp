@@ -9,6 +9,7 @@
 #include "engine/string_utils.h"
 #include "platform/render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,12 @@ static void LogTextureBlock(const char* szMessage, const strTexture* t)
 
 // ---------------------------------------------------------------- registry
 
+// What the last sort saw in every slot, so the order is only rebuilt when a texture came, went
+// or changed its index (it rarely does).
+static strTexture* g_SortedTextures[MAX_TEXTURES];
+static int g_SortedIndexes[MAX_TEXTURES];
+static int g_iSortedCount = -1;
+
 void rInitTextures()
 {
     for (int i = 0; i < MAX_TEXTURES; i++)
@@ -67,6 +74,7 @@ void rInitTextures()
         g_TexturesRenderOrder[i] = i;
     }
     g_iNumTextures = 0;
+    g_iSortedCount = -1;
     TexturesHighestVideoMemoryUsage = 0;
 }
 
@@ -549,26 +557,37 @@ void rBringTextureToTop(strTexture* t)
     t->render_order_index = iHighest + 1;
 }
 
+static bool RenderOrderChanged()
+{
+    if (g_iSortedCount != g_iNumTextures)
+        return true;
+    for (int i = 0; i < g_iNumTextures; i++)
+        if (g_SortedTextures[i] != g_Textures[i] ||
+            (g_Textures[i] && g_Textures[i]->render_order_index != g_SortedIndexes[i]))
+            return true;
+    return false;
+}
+
 void rUpdateRenderOrderOfAllTextures()
 {
-    for (int i = 0; i < g_iNumTextures; i++)
-        if (g_Textures[i])
-            g_Textures[i]->bSorted = false;
+    if (!RenderOrderChanged())
+        return;
     int p = 0;
-    for (; p < g_iNumTextures; p++)
+    for (int i = 0; i < g_iNumTextures; i++)
     {
-        int iBest = -1;
-        for (int i = 0; i < g_iNumTextures; i++)
-        {
-            strTexture* t = g_Textures[i];
-            if (t && !t->bSorted && (iBest < 0 || t->render_order_index < g_Textures[iBest]->render_order_index))
-                iBest = i;
-        }
-        if (iBest < 0)
-            break;
-        g_TexturesRenderOrder[p] = iBest;
-        g_Textures[iBest]->bSorted = true;
+        g_SortedTextures[i] = g_Textures[i];
+        if (!g_Textures[i])
+            continue;
+        g_SortedIndexes[i] = g_Textures[i]->render_order_index;
+        g_Textures[i]->bSorted = true;
+        g_TexturesRenderOrder[p++] = i;
     }
+    g_iSortedCount = g_iNumTextures;
+    // Ascending index, ties by ascending slot.
+    std::sort(g_TexturesRenderOrder, g_TexturesRenderOrder + p, [](int a, int b) {
+        const int ia = g_Textures[a]->render_order_index, ib = g_Textures[b]->render_order_index;
+        return ia != ib ? ia < ib : a < b;
+    });
     if (p < MAX_TEXTURES)
         g_TexturesRenderOrder[p] = -1; // readers stop here, whatever a larger frame left behind
 }

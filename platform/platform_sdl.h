@@ -9,3 +9,7 @@ SDL_Window* PLATFORM___Window();
 SDL_Renderer* PLATFORM___Renderer();
 // The 800 x 600 texture the game draws into; presented 1:1 windowed, letterboxed full screen.
 SDL_Texture* PLATFORM___BackBuffer();
+
+struct strRenderTexture;
+// The SDL texture behind a device texture on the current renderer (null when it has none).
+SDL_Texture* RENDER___SdlTexture(strRenderTexture* pTexture);

@@ -17,6 +17,8 @@ struct strRenderTexture
     int iHeight;
     uint32_t* pPixels;       // only when asked to keep them: the texture is then made again by itself
     bool bHasPicture;        // pTexture (or the kept copy) shows the owner's last pixels
+    bool bOpaque;            // every pixel of the last picture has alpha 255
+    unsigned uiVersion;      // changes whenever the picture does (or is made again)
     SDL_Texture* pTexture;   // null until drawn or filled with a renderer present
     SDL_Renderer* pOwner;    // renderer pTexture belongs to
     strRenderTexture* pPrev; // every live texture, so a renderer going away can let go of them
@@ -25,6 +27,10 @@ struct strRenderTexture
 
 static strRenderTexture* g_pAllRenderTextures = nullptr;
 static int g_iDeviceLosses = 0;
+static unsigned g_uiLastVersion = 0; // versions are unique over all textures, so a new texture never looks like an old one
+// The still layer: a picture of the back buffer's size holding the first part of the frame.
+static SDL_Texture* g_pLayer = nullptr;
+static SDL_Renderer* g_pLayerOwner = nullptr;
 
 static void LinkTexture(strRenderTexture* t)
 {
@@ -67,6 +73,7 @@ static bool EnsureDeviceTexture(strRenderTexture* t)
     if (!t->pTexture)
         return false;
     t->pOwner = pRenderer;
+    t->uiVersion = ++g_uiLastVersion;
     SDL_SetTextureScaleMode(t->pTexture, SDL_ScaleModeNearest);
     if (t->pPixels)
         SDL_UpdateTexture(t->pTexture, nullptr, t->pPixels, t->iWidth * 4);
@@ -105,10 +112,20 @@ strRenderTexture* RENDER___CreateTexture(int iWidth, int iHeight)
     return t;
 }
 
+static bool AllOpaque(const uint32_t* pPixels, size_t uiCount)
+{
+    for (size_t i = 0; i < uiCount; i++)
+        if ((pPixels[i] >> 24) != 0xFF)
+            return false;
+    return true;
+}
+
 bool RENDER___UpdateTexture(strRenderTexture* t, const uint32_t* pPixels, bool bKeepCopy)
 {
     if (!t || !pPixels)
         return false;
+    t->bOpaque = AllOpaque(pPixels, (size_t)t->iWidth * (size_t)t->iHeight);
+    t->uiVersion = ++g_uiLastVersion;
     bool bOk = KeepCopy(t, pPixels, bKeepCopy);
     if (EnsureDeviceTexture(t))
         bOk = SDL_UpdateTexture(t->pTexture, nullptr, pPixels, t->iWidth * 4) == 0 && bOk;
@@ -116,6 +133,16 @@ bool RENDER___UpdateTexture(strRenderTexture* t, const uint32_t* pPixels, bool b
         bOk = false; // neither shown nor kept
     t->bHasPicture = bOk;
     return bOk;
+}
+
+SDL_Texture* RENDER___SdlTexture(strRenderTexture* t)
+{
+    return t && EnsureDeviceTexture(t) ? t->pTexture : nullptr;
+}
+
+unsigned RENDER___TextureVersion(const strRenderTexture* t)
+{
+    return t ? t->uiVersion : 0;
 }
 
 bool RENDER___NeedsPixels(const strRenderTexture* t)
@@ -138,9 +165,18 @@ void RENDER___DestroyTexture(strRenderTexture* t)
     free(t);
 }
 
+static void ReleaseLayer()
+{
+    if (g_pLayer && g_pLayerOwner == PLATFORM___Renderer())
+        SDL_DestroyTexture(g_pLayer);
+    g_pLayer = nullptr;
+    g_pLayerOwner = nullptr;
+}
+
 void RENDER___ReleaseDeviceTextures()
 {
     ++g_iDeviceLosses;
+    ReleaseLayer();
     for (strRenderTexture* t = g_pAllRenderTextures; t; t = t->pNext)
         ReleaseDeviceTexture(t);
 }
@@ -176,6 +212,7 @@ struct strGeometryBatch
     SDL_Renderer* pRenderer;
     SDL_Texture* pTexture;
     double dTexels; // the texture's longer side, 0 without texture
+    float fTargetW, fTargetH; // what is drawn into
     int iCount;
     bool bOk;
 };
@@ -231,9 +268,46 @@ static bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b)
            a.tex_coord.y == b.tex_coord.y;
 }
 
+// Whether the triangle a, b, c and the target (0..fW x 0..fH) share any point (separating axes:
+// the target's two and the triangle's three edge normals).
+static bool TriangleOnTarget(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float fW, float fH)
+{
+    const float fMinX = std::min({a.position.x, b.position.x, c.position.x});
+    const float fMaxX = std::max({a.position.x, b.position.x, c.position.x});
+    const float fMinY = std::min({a.position.y, b.position.y, c.position.y});
+    const float fMaxY = std::max({a.position.y, b.position.y, c.position.y});
+    if (fMaxX < 0.0f || fMinX > fW || fMaxY < 0.0f || fMinY > fH)
+        return false;
+    const SDL_Vertex* v[3] = {&a, &b, &c};
+    const float corners[4][2] = {{0.0f, 0.0f}, {fW, 0.0f}, {0.0f, fH}, {fW, fH}};
+    for (int e = 0; e < 3; e++)
+    {
+        const SDL_FPoint& p = v[e]->position;
+        const SDL_FPoint& q = v[(e + 1) % 3]->position;
+        const SDL_FPoint& r = v[(e + 2) % 3]->position;
+        const float nx = q.y - p.y, ny = p.x - q.x; // normal of the edge p-q
+        const float fInside = nx * (r.x - p.x) + ny * (r.y - p.y);
+        bool bAllOutside = true;
+        for (const float* k : corners)
+        {
+            const float f = nx * (k[0] - p.x) + ny * (k[1] - p.y);
+            bAllOutside = bAllOutside && (fInside > 0.0f ? f < 0.0f : f > 0.0f);
+        }
+        if (bAllOutside)
+            return false;
+    }
+    return true;
+}
+
 // The corners a, b, c, d of a sprite (a parallelogram, so its centre is the middle of a-c).
 static void AddSprite(strGeometryBatch* b, const SDL_Vertex* q, int iCuts)
 {
+    // A sprite wholly off the target changes no pixel, but SDL's software rasteriser would still
+    // walk the part of its bounding box on the target (the open shutter's blades). Whole sprites
+    // only: the pairs of triangles must stay pairs.
+    if (!TriangleOnTarget(q[0], q[1], q[2], b->fTargetW, b->fTargetH) &&
+        !TriangleOnTarget(q[0], q[2], q[3], b->fTargetW, b->fTargetH))
+        return;
     if (iCuts < RASTER_MAX_CUTS && (TooLargeToRasterise(b, q[0], q[1], q[2]) || TooLargeToRasterise(b, q[0], q[2], q[3])))
     {
         const SDL_Vertex ab = Midpoint(q[0], q[1]), bc = Midpoint(q[1], q[2]), cd = Midpoint(q[2], q[3]);
@@ -247,6 +321,26 @@ static void AddSprite(strGeometryBatch* b, const SDL_Vertex* q, int iCuts)
     AddTriangle(b, q[0], q[2], q[3]);
 }
 
+static bool AllVerticesOpaque(const strRenderVertex* pVertices, int iCount)
+{
+    for (int i = 0; i < iCount; i++)
+        if ((pVertices[i].dwColor >> 24) != 0xFF)
+            return false;
+    return true;
+}
+
+static void TargetSize(SDL_Renderer* pRenderer, float* pfW, float* pfH)
+{
+    int iW = 0, iH = 0;
+    SDL_Texture* pTarget = SDL_GetRenderTarget(pRenderer);
+    if (pTarget)
+        SDL_QueryTexture(pTarget, nullptr, nullptr, &iW, &iH);
+    else
+        SDL_GetRendererOutputSize(pRenderer, &iW, &iH);
+    *pfW = (float)iW;
+    *pfH = (float)iH;
+}
+
 bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertices, int iCount, bool bAdditive)
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
@@ -257,7 +351,11 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
         return false; // a white block in place of a lost picture would be worse than nothing
     if (t)
         pTexture = t->pTexture;
+    // An opaque picture drawn at full alpha covers what lies beneath: a plain copy is the same
+    // picture as blending it, for a fraction of the work.
     SDL_BlendMode mode = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (!bAdditive && t && t->bOpaque && AllVerticesOpaque(pVertices, iCount))
+        mode = SDL_BLENDMODE_NONE;
     if (pTexture)
         SDL_SetTextureBlendMode(pTexture, mode);
     else
@@ -265,7 +363,8 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
 
     // SDL_Vertex differs from our vertex only in the colour's byte layout.
     SDL_Vertex converted[6];
-    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0, true};
+    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0.0f, 0.0f, 0, true};
+    TargetSize(pRenderer, &batch.fTargetW, &batch.fTargetH);
     for (int iStart = 0; iStart + 3 <= iCount;)
     {
         const int n = std::min(6, iCount - iStart);
@@ -292,6 +391,59 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     }
     FlushBatch(&batch);
     return batch.bOk;
+}
+
+bool RENDER___IsSoftware()
+{
+    SDL_RendererInfo info;
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    return pRenderer && SDL_GetRendererInfo(pRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool RENDER___BeginLayer(bool bClear)
+{
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    SDL_Texture* pBackBuffer = PLATFORM___BackBuffer();
+    if (!pRenderer || !pBackBuffer)
+        return false;
+    if (g_pLayer && g_pLayerOwner != pRenderer)
+        ReleaseLayer();
+    if (!g_pLayer)
+    {
+        int iWidth = 0, iHeight = 0;
+        SDL_QueryTexture(pBackBuffer, nullptr, nullptr, &iWidth, &iHeight);
+        g_pLayer = SDL_CreateTexture(pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iWidth, iHeight);
+        if (!g_pLayer)
+            return false;
+        g_pLayerOwner = pRenderer;
+        SDL_SetTextureBlendMode(g_pLayer, SDL_BLENDMODE_NONE);
+        bClear = true;
+    }
+    if (SDL_SetRenderTarget(pRenderer, g_pLayer) != 0)
+        return false;
+    if (bClear)
+    {
+        // As the back buffer starts every frame: opaque black.
+        SDL_SetRenderDrawBlendMode(pRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(pRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(pRenderer);
+    }
+    return true;
+}
+
+void RENDER___EndLayer()
+{
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    if (pRenderer)
+        SDL_SetRenderTarget(pRenderer, PLATFORM___BackBuffer());
+}
+
+bool RENDER___DrawLayer()
+{
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    if (!pRenderer || !g_pLayer || g_pLayerOwner != pRenderer)
+        return false;
+    return SDL_RenderCopy(pRenderer, g_pLayer, nullptr, nullptr) == 0;
 }
 
 bool RENDER___ReadPixels(uint32_t* pPixels, int iWidth, int iHeight)

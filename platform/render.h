@@ -35,7 +35,19 @@ void RENDER___ReleaseDeviceTextures();
 bool RENDER___IsReady();
 // Draws iCount vertices (a triangle list) with the texture (null: plain coloured triangles;
 // a texture that lost its picture draws nothing),
-// blended by alpha or added (source x alpha + destination).
+// blended by alpha or added (source x alpha + destination); an opaque picture drawn at full
+// alpha is copied.
 bool RENDER___DrawTriangles(strRenderTexture* pTexture, const strRenderVertex* pVertices, int iCount, bool bAdditive);
+// A number that changes whenever the texture's picture does (unique over all textures).
+unsigned RENDER___TextureVersion(const strRenderTexture* pTexture);
+// SDL's software renderer draws: every pixel drawn costs processor time.
+bool RENDER___IsSoftware();
+// The still layer, a picture of the back buffer's size for the part of a frame that stays the
+// same from frame to frame. Begin sends drawing to it (cleared to opaque black as a new frame
+// starts, or added to what it holds), End sends drawing back to the back buffer, and Draw
+// copies it there; false when there is none (a renderer that went away takes it along).
+bool RENDER___BeginLayer(bool bClear);
+void RENDER___EndLayer();
+bool RENDER___DrawLayer();
 // The current render target's pixels (the back buffer while a frame is drawn), 0xAARRGGBB.
 bool RENDER___ReadPixels(uint32_t* pPixels, int iWidth, int iHeight);

@@ -354,3 +354,95 @@ TEST_F(SpriteTest, PicturesAreMadeAgainAfterADeviceReset)
     EXPECT_NE(TEST_LOG___Bytes().find("rRestoreLostTextures(): the picture could not be made again"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
+
+// The software renderer keeps the part of the frame that stayed the same in a layer of its own;
+// whatever changes in that part (a picture, a position, a colour, the order) shows at once.
+TEST_F(SpriteTest, StillPartOfTheFrameFollowsEveryChange)
+{
+    strTexture* back = Solid(8, 8, 0xFF404040, 1);
+    strTexture* mark = Solid(8, 8, 0xFFFFFFFF, 2);
+    strTexture* glow = Solid(8, 8, 0x80FFFFFF, 3, true);
+    strDrawSpriteParams sBack = At(back, 0, 0, W, H);
+    strDrawSpriteParams sMark = At(mark, 100, 100, 20, 20, 0xFFFF0000);
+    strDrawSpriteParams sGlow = At(glow, 300, 300, 20, 20);
+    int iGlowX = 300;
+    auto Draw = [&](int iFrames) {
+        for (int i = 0; i < iFrames; i++)
+        {
+            PLATFORM_WINDOW___BeginFrame();
+            rDrawSprite(&sBack);
+            rDrawSprite(&sMark);
+            sGlow.iX = iGlowX++; // the moving part above
+            rDrawSprite(&sGlow);
+            Frame();
+        }
+    };
+    Draw(5);
+    EXPECT_EQ(Px(110, 110), 0xFF0000u);
+    EXPECT_EQ(Px(5, 5), 0x404040u);
+
+    std::vector<uint32_t> green(64, 0xFF00FF00);
+    ASSERT_TRUE(RENDER___UpdateTexture(back->pDirect3D, green.data(), false));
+    Draw(1);
+    EXPECT_EQ(Px(5, 5), 0x00FF00u) << "a new picture of a still texture";
+    Draw(4);
+    sMark.iX = 200;
+    Draw(1);
+    EXPECT_EQ(Px(110, 110), 0x00FF00u) << "a still sprite moved away";
+    EXPECT_EQ(Px(210, 110), 0xFF0000u);
+    Draw(4);
+    sMark.dwColor = 0xFF0000FF;
+    Draw(1);
+    EXPECT_EQ(Px(210, 110), 0x0000FFu) << "a still sprite's colour";
+    Draw(4);
+    rSetRenderOrderIndex(back, 5);
+    Draw(1);
+    EXPECT_EQ(Px(210, 110), 0x00FF00u) << "the background moved above the mark";
+    Draw(4);
+    rSetRenderOrderIndex(back, 1);
+    Draw(1);
+    EXPECT_EQ(Px(210, 110), 0x0000FFu);
+    EXPECT_EQ(Px(5, 5), 0x00FF00u);
+}
+
+// An opaque picture at full alpha is copied, one with less alpha or see-through pixels blended:
+// both give the blended picture.
+TEST_F(SpriteTest, OpaquePicturesCoverAndTranslucentOnesBlend)
+{
+    strTexture* grey = Solid(8, 8, 0xFF808080, 1);
+    strTexture* red = Solid(8, 8, 0xFFFF0000, 2);
+    strTexture* halfRed = Solid(8, 8, 0x80FF0000, 3);
+    strDrawSpriteParams s = At(grey, 0, 0, 300, 100);
+    rDrawSprite(&s);
+    s = At(red, 0, 0, 100, 100);
+    rDrawSprite(&s);
+    s = At(red, 100, 0, 100, 100, 0x80FFFFFF);
+    rDrawSprite(&s);
+    s = At(halfRed, 200, 0, 100, 100);
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(50, 50), 0xFF0000u);
+    ExpectNear(Px(150, 50), 0xC04040u, 2);
+    ExpectNear(Px(250, 50), 0xC04040u, 2);
+}
+
+// Triangles wholly off the screen are left out; what is on it is drawn as before.
+TEST_F(SpriteTest, TurnedSpritesPartlyOffScreenKeepTheirVisiblePart)
+{
+    strTexture* t = Solid(8, 8, 0xFFFFFFFF, 1);
+    strDrawSpriteParams s = At(t, -700, 250, 800, 100);
+    s.bTransform = true;
+    s.dPivotX = 50;
+    s.dPivotY = 300;
+    s.dAngle = 0.3;
+    rDrawSprite(&s);
+    s = At(t, 2000, 2000, 800, 600); // nowhere near the screen
+    s.bTransform = true;
+    s.dPivotX = 2000;
+    s.dPivotY = 2000;
+    s.dAngle = 1.0;
+    rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(Px(20, 300), 0xFFFFFFu);
+    EXPECT_EQ(Px(200, 300), 0u);
+}
