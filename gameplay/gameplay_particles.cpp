@@ -9,11 +9,16 @@
 #include "ui/generated_textures.h"
 #include "ui/particle_system.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 const int RENDER_ORDER = 30;
 const int ISKRA_ROZMIAR = 78;
 const int SUKCES_ROZMIAR = 48;
+const uint32_t ISKRA_KOLOR = 0xFF500909u;
+const uint32_t SUKCES_KOLOR = 0xFF640909u;
 const int NA_STRONE = GAMEPLAY_PARTICLES_EMITERY / 2;
 const int LOSOWANIE_ODSTEPU = 1000;
 const double ODSTEP_DZIELNIK = 2000.0;
@@ -70,9 +75,43 @@ void Szablon(strParticleParams* t, const char* szNazwa, strTexture* pTex, double
     PARTICLE_SYSTEM___RandomDirection(t, dSpeed, dSpeed);
 }
 
-strTexture* Plamka(int iRozmiar, const char* szNazwa)
+// What a spot pixel of brightness v adds to the screen, drawn additively with colour channel c
+// at full alpha: the renderer scales the colour and then by the alpha, truncating each time.
+int Dodaje(int v, int c) { return (v * c / 255) * v / 255; }
+
+// How many rows and columns at each edge of the spot add nothing in any channel of the colour,
+// even at full strength: the dim rim of a soft spot under a dark tint.
+int PustyBrzeg(const strTexture* t, uint32_t dwColor)
 {
-    strTexture* t = GenerateTexture_Circle(iRozmiar, iRozmiar);
+    const int c = static_cast<int>(std::max({(dwColor >> 16) & 0xFF, (dwColor >> 8) & 0xFF, dwColor & 0xFF}));
+    const int iSrodek = t->iWidth / 2;
+    int m = 0;
+    // The spot is round and brightest at its centre: the middle row decides each column.
+    while (m < iSrodek && Dodaje(static_cast<int>(t->data[iSrodek * t->iWidth + m] & 0xFF), c) == 0 &&
+           Dodaje(static_cast<int>(t->data[iSrodek * t->iWidth + t->iWidth - 1 - m] & 0xFF), c) == 0)
+        m++;
+    return m;
+}
+
+// A soft spot of that size, less the rim that the colour would not show: the same picture
+// where the sparks are drawn (the cut is equal on every side, so the centre stays put), for
+// half the pixels.
+strTexture* Plamka(int iRozmiar, const char* szNazwa, uint32_t dwColor)
+{
+    strTexture* pCala = GenerateTexture_Circle(iRozmiar, iRozmiar);
+    if (!pCala)
+        return nullptr;
+    const int m = PustyBrzeg(pCala, dwColor);
+    const int iBok = iRozmiar - 2 * m;
+    strTexture* t = m > 0 ? rCreateBlankTexture(iBok, iBok) : nullptr;
+    if (t)
+        for (int y = 0; y < iBok; y++)
+            for (int x = 0; x < iBok; x++)
+                t->data[y * iBok + x] = pCala->data[(y + m) * iRozmiar + x + m];
+    if (t)
+        rDestroyTexture(&pCala);
+    else
+        t = pCala;
     PARTICLE_SYSTEM___PrepareTexture(t, szNazwa, RENDER_ORDER);
     return t;
 }
@@ -83,10 +122,10 @@ void GAMEPLAY_PARTICLES___Init()
 {
     if (g_bInitted)
         return;
-    g_pIskra = Plamka(ISKRA_ROZMIAR, "texture_gameplay_particles_lightsprite");
-    g_pSukces = Plamka(SUKCES_ROZMIAR, "texture_gameplay_particles_successlightsprite");
-    Szablon(&g_Iskra, "gameplay_particle2", g_pIskra, 0.8, 0.6, 0.7, 0xFF500909u, 20.0);
-    Szablon(&g_Sukces, "gameplay_particle_success", g_pSukces, 0.15, 0.1, 0.15, 0xFF640909u, 6.0);
+    g_pIskra = Plamka(ISKRA_ROZMIAR, "texture_gameplay_particles_lightsprite", ISKRA_KOLOR);
+    g_pSukces = Plamka(SUKCES_ROZMIAR, "texture_gameplay_particles_successlightsprite", SUKCES_KOLOR);
+    Szablon(&g_Iskra, "gameplay_particle2", g_pIskra, 0.8, 0.6, 0.7, ISKRA_KOLOR, 20.0);
+    Szablon(&g_Sukces, "gameplay_particle_success", g_pSukces, 0.15, 0.1, 0.15, SUKCES_KOLOR, 6.0);
     for (double& d : g_dEmitery)
         d = 0.0;
     g_dSukces = 0.0;
