@@ -259,8 +259,13 @@ void SetUp_PlayersNamesList_Variables(int p)
 
 void RebuildWelcome()
 {
-    MENU_WIDGETS___SetText(&hWelcome, true, LOCALIZATION___GetText("welcome"), ORDER_TEXT);
-    MENU_WIDGETS___SetText(&hActiveName, true, iActivePlayer >= 0 ? Player.szName : "", ORDER_TEXT);
+    const char* szWelcome = LOCALIZATION___GetText("welcome");
+    MENU_WIDGETS___SetText(&hWelcome, true, szWelcome, ORDER_TEXT);
+    const int iNameWidth = MAIN_MENU_TITLE_LINE_WIDTH - MAIN_MENU_WELCOME_NAME_GAP -
+                           GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, szWelcome);
+    char szName[sizeof(Player.szName) + 4];
+    GAMEFONTS___FitText(hRodedizeFontSmall, iActivePlayer >= 0 ? Player.szName : "", iNameWidth, szName, sizeof(szName));
+    MENU_WIDGETS___SetText(&hActiveName, true, szName, ORDER_TEXT);
 }
 
 bool InSlot(int s)
@@ -863,11 +868,11 @@ void RenderWelcome()
 {
     if (!Pages[PAGE_MAIN].bVisible || iActivePlayer < 0 || !hWelcome || !hActiveName)
         return;
-    const int GAP = 5;
     int w1 = hWelcome->pTexture->iWidth, w2 = hActiveName->pTexture->iWidth;
-    int x = 400 - (w1 + GAP + w2) / 2;
+    int x = 400 - (w1 + MAIN_MENU_WELCOME_NAME_GAP + w2) / 2;
     GAMEFONTS___RenderTextAt(hWelcome, x, MAIN_MENU_TITLE_LINE_Y, 0xFFFFFFFF, TEXT_ALIGN_LEFT);
-    GAMEFONTS___RenderTextAt(hActiveName, x + w1 + GAP + w2, MAIN_MENU_TITLE_LINE_Y, 0xFFFFE0A0, TEXT_ALIGN_RIGHT);
+    GAMEFONTS___RenderTextAt(hActiveName, x + w1 + MAIN_MENU_WELCOME_NAME_GAP + w2, MAIN_MENU_TITLE_LINE_Y, 0xFFFFE0A0,
+                             TEXT_ALIGN_RIGHT);
 }
 
 void RenderNameEntry()

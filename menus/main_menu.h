@@ -7,6 +7,11 @@
 // Top of the menu's title line, where the welcome and the options captions stand (in the small
 // font), under the background's winged disc and above its painted band.
 const int MAIN_MENU_TITLE_LINE_Y = 35;
+// Width the title line may take, centred on the screen, clear of the friezes at its sides; a
+// long player's name is cut short with "..." to stay inside it.
+const int MAIN_MENU_TITLE_LINE_WIDTH = 370;
+// Pixels between "Welcome" and the player's name.
+const int MAIN_MENU_WELCOME_NAME_GAP = 5;
 
 // Loads everything in five loading steps, in this order: the backgrounds; the torch flames; the
 // pages, the player list and the texts; the fade, the logo and the version text; the list

@@ -137,6 +137,27 @@ TEST_F(FontTest, MeasuringFollowsTheHaloRules)
     EXPECT_EQ(TEST_LOG___Bytes(), "");
 }
 
+TEST_F(FontTest, FittingCutsATextShortWithAnEllipsisOnlyWhereItMustAndKeepsAllItCan)
+{
+    const char* szLong = "AAAAAAAA";
+    const int iWhole = GAMEFONTS___CalculateTextLength(font, szLong);
+    char out[32];
+    GAMEFONTS___FitText(font, szLong, iWhole, out, sizeof(out));
+    EXPECT_STREQ(out, szLong);
+    for (int iMax : {iWhole - 1, iWhole / 2, GAMEFONTS___CalculateTextLength(font, "...")})
+    {
+        GAMEFONTS___FitText(font, szLong, iMax, out, sizeof(out));
+        const std::string fitted = out;
+        ASSERT_GE(fitted.size(), 3u) << iMax;
+        EXPECT_EQ(fitted.substr(fitted.size() - 3), "...") << iMax;
+        EXPECT_LE(GAMEFONTS___CalculateTextLength(font, out), iMax);
+        const std::string oneMore = std::string(szLong, fitted.size() - 2) + "...";
+        EXPECT_GT(GAMEFONTS___CalculateTextLength(font, oneMore.c_str()), iMax) << "a letter more would fit";
+    }
+    GAMEFONTS___FitText(font, szLong, 1, out, sizeof(out));
+    EXPECT_STREQ(out, "");
+}
+
 TEST_F(FontTest, BlendWeighsEveryChannelBySourceAlpha)
 {
     struct Case

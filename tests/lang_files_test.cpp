@@ -207,8 +207,9 @@ const strRect TITLE_LINE_ORNAMENTS[] = {
     {590, 38, 740, 66},
     {0, 72, 799, 81},   // painted band
 };
+// A name of ten letters, and the widest the name entry takes (it stops at its field's width).
 const char* const TYPICAL_NAME = "Maximilian";
-const int NAME_GAP = 5;
+const char* const WIDEST_NAME = "WWWWWWWWWWWWWW";
 
 bool Overlaps(const strRect& a, const strRect& b)
 {
@@ -287,16 +288,26 @@ TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
             const char* szText = LOCALIZATION___GetText(p.szId);
             EXPECT_LE(WidestLine(pFont, szText), p.iMaxWidth) << p.szId << ": " << szText;
         }
-        const int iWelcome = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, LOCALIZATION___GetText("welcome")) +
-                             NAME_GAP + GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, TYPICAL_NAME);
         const int iOptions = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, LOCALIZATION___GetText("options"));
         for (const strRect& o : TITLE_LINE_ORNAMENTS)
-        {
-            EXPECT_FALSE(Overlaps(TitleLineRect(iWelcome), o)) << "welcome over the ornament at x " << o.x1 << ", y " << o.y1;
             EXPECT_FALSE(Overlaps(TitleLineRect(iOptions), o)) << "options over the ornament at x " << o.x1 << ", y " << o.y1;
-        }
-        EXPECT_EQ(GoldPixels(pMenuBackground, TitleLineRect(iWelcome)), 0) << "welcome over gold";
         EXPECT_EQ(GoldPixels(pMenuBackground, TitleLineRect(iOptions)), 0) << "options over gold";
+        for (const char* szName : {TYPICAL_NAME, WIDEST_NAME})
+        {
+            // The welcome line as the menu lays it out: the name cut short where the line is full.
+            const char* szWelcome = LOCALIZATION___GetText("welcome");
+            const int iWelcomeWidth = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, szWelcome);
+            char szFitted[32];
+            GAMEFONTS___FitText(hRodedizeFontSmall, szName,
+                                MAIN_MENU_TITLE_LINE_WIDTH - MAIN_MENU_WELCOME_NAME_GAP - iWelcomeWidth, szFitted,
+                                sizeof(szFitted));
+            const int iWelcome = iWelcomeWidth + MAIN_MENU_WELCOME_NAME_GAP +
+                                 GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, szFitted);
+            for (const strRect& o : TITLE_LINE_ORNAMENTS)
+                EXPECT_FALSE(Overlaps(TitleLineRect(iWelcome), o))
+                    << "welcome " << szFitted << " over the ornament at x " << o.x1 << ", y " << o.y1;
+            EXPECT_EQ(GoldPixels(pMenuBackground, TitleLineRect(iWelcome)), 0) << "welcome " << szFitted << " over gold";
+        }
         for (const strButtonCaption& b : BUTTON_CAPTIONS)
         {
             strGameFont* pFont = b.iFont == FONT_SMALL ? hRodedizeFontSmall : hRodedizeFontTiny;

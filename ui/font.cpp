@@ -279,6 +279,24 @@ int GAMEFONTS___CalculateTextLength(strGameFont* pFont, const char* szText)
                     [](int, int) {});
 }
 
+void GAMEFONTS___FitText(strGameFont* pFont, const char* szText, int iMaxWidth, char* szOut, int iOutSize)
+{
+    static const char ELLIPSIS[] = "...";
+    if (!szOut || iOutSize <= 0)
+        return;
+    snprintf(szOut, iOutSize, "%s", szText ? szText : "");
+    if (GAMEFONTS___CalculateTextLength(pFont, szOut) <= iMaxWidth)
+        return;
+    // Drop letters from the end until the shortened text and its ellipsis fit.
+    for (int iKept = (int)strlen(szOut) - 1; iKept >= 0; iKept--)
+    {
+        snprintf(szOut, iOutSize, "%.*s%s", iKept, szText, ELLIPSIS);
+        if (GAMEFONTS___CalculateTextLength(pFont, szOut) <= iMaxWidth)
+            return;
+    }
+    szOut[0] = 0;
+}
+
 strGameText* GAMEFONTS___CreateText(strGameFont* pFont, const char* szText)
 {
     if (!bInitted || !pFont || !szText || !szText[0])

@@ -70,6 +70,9 @@ bool GAMEFONTS___IsInitted();
 
 // Width in pixels of the texture GAMEFONTS___CreateText would make (0 for empty or null).
 int GAMEFONTS___CalculateTextLength(strGameFont* pFont, const char* szText);
+// Copies szText into szOut (of iOutSize bytes) cut short with "..." where its width would pass
+// iMaxWidth, so a long name never runs over what stands beside it; the whole text when it fits.
+void GAMEFONTS___FitText(strGameFont* pFont, const char* szText, int iMaxWidth, char* szOut, int iOutSize);
 // A text owned by the caller; null for a null font, an empty text or before GAMEFONTS___Init.
 strGameText* GAMEFONTS___CreateText(strGameFont* pFont, const char* szText);
 void GAMEFONTS___DestroyText(strGameText** pp);
