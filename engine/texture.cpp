@@ -592,26 +592,45 @@ void rUpdateRenderOrderOfAllTextures()
         g_TexturesRenderOrder[p] = -1; // readers stop here, whatever a larger frame left behind
 }
 
+namespace {
+// The one texture with the key's name and render order (of the key's size when bSameSize);
+// *pnMatches counts every match.
+strTexture* FindTextureByKey(const strFindTextureParams* pKey, bool bSameSize, int* pnMatches)
+{
+    strTexture* pFound = nullptr;
+    *pnMatches = 0;
+    for (int i = 0; i < g_iNumTextures; i++)
+    {
+        strTexture* t = g_Textures[i];
+        if (!t || rStricmp(t->szName, pKey->name) != 0 || t->render_order_index != pKey->render_order_index)
+            continue;
+        if (bSameSize && (t->iWidth != pKey->width || t->iHeight != pKey->height))
+            continue;
+        if (!pFound)
+            pFound = t;
+        (*pnMatches)++;
+    }
+    return pFound;
+}
+} // namespace
+
 strTexture* rFindTextureParams(const strFindTextureParams* pKey)
 {
     if (!pKey)
         return nullptr;
-    strTexture* pFound = nullptr;
-    for (int i = 0; i < g_iNumTextures; i++)
+    int nMatches = 0;
+    strTexture* pFound = FindTextureByKey(pKey, true, &nMatches);
+    // A key stored by an earlier version may name a picture this version makes at another size
+    // (a trimmed spot, say): the one texture of that name and order is still the one meant.
+    if (!pFound)
+        pFound = FindTextureByKey(pKey, false, &nMatches);
+    if (nMatches > 1)
     {
-        strTexture* t = g_Textures[i];
-        if (!t || rStricmp(t->szName, pKey->name) != 0 || t->iWidth != pKey->width || t->iHeight != pKey->height ||
-            t->render_order_index != pKey->render_order_index)
-            continue;
-        if (pFound)
-        {
-            Console.Print(" ");
-            Console.Print("INTERNAL ERROR in rFindTextureParams(): more than one texture found!");
-            Console.Print(pKey->name);
-            Console.Print(" ");
-            return nullptr;
-        }
-        pFound = t;
+        Console.Print(" ");
+        Console.Print("INTERNAL ERROR in rFindTextureParams(): more than one texture found!");
+        Console.Print(pKey->name);
+        Console.Print(" ");
+        return nullptr;
     }
     if (!pFound)
     {

@@ -331,6 +331,12 @@ TEST_F(TextureTest, SlotsRenderOrderAndDestroy)
     key.height = 1;
     key.render_order_index = t[3]->render_order_index;
     EXPECT_EQ(rFindTextureParams(&key), t[3]);
+    // A key of another size (stored by a version that made the picture larger) finds the one
+    // texture of its name and order; with two of them nothing is guessed.
+    key.width = key.height = 78;
+    EXPECT_EQ(rFindTextureParams(&key), t[3]);
+    rSetRenderOrderIndex(again, t[3]->render_order_index);
+    EXPECT_EQ(rFindTextureParams(&key), nullptr);
     key.render_order_index = 999;
     EXPECT_EQ(rFindTextureParams(&key), nullptr);
 }
