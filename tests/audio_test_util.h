@@ -63,7 +63,7 @@ inline std::vector<unsigned char> AUDIO_TEST___Wav(int iChannels, int iBits, con
 // Writes the bytes to a file in a private temporary folder; returns its path.
 inline std::string AUDIO_TEST___TempFile(const char* szName, const std::vector<unsigned char>& bytes)
 {
-    static std::string sFolder = TEST_FILES___MakeTempFolder("velmora_audio_");
+    static std::string sFolder = TEST_FILES___MakeProgramTempFolder("velmora_audio_");
     std::string path = sFolder + "/" + szName;
     TEST_FILES___Write(path, bytes);
     return path;

@@ -17,6 +17,25 @@ inline std::string TEST_FILES___MakeTempFolder(const char* szPrefix)
     return p ? std::string(p) : std::string();
 }
 
+// A new empty folder like TEST_FILES___MakeTempFolder's that lasts as long as the test program
+// and is removed with everything in it when the program exits, so a suite run of hundreds of
+// test processes leaves nothing behind in /tmp.
+inline std::string TEST_FILES___MakeProgramTempFolder(const char* szPrefix)
+{
+    static std::vector<std::string> folders;
+    const std::string sFolder = TEST_FILES___MakeTempFolder(szPrefix);
+    if (sFolder.empty())
+        return sFolder;
+    if (folders.empty())
+        atexit([] {
+            for (const std::string& f : folders)
+                if (system(("rm -rf '" + f + "'").c_str()) != 0)
+                    fprintf(stderr, "could not remove %s\n", f.c_str());
+        });
+    folders.push_back(sFolder);
+    return sFolder;
+}
+
 // Writes the bytes as the whole file; fails the test when the file cannot be made.
 inline void TEST_FILES___Write(const std::string& path, const std::vector<unsigned char>& bytes)
 {

@@ -1,6 +1,7 @@
 // Test helpers for checking what the game wrote to its log.
 #pragma once
 #include "engine/console.h"
+#include "test_files.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -14,9 +15,9 @@ inline void TEST_LOG___Begin()
     static std::string sFolder;
     if (sFolder.empty())
     {
-        char szTemplate[] = "/tmp/velmora_log_XXXXXX";
-        const char* p = mkdtemp(szTemplate);
-        sFolder = p ? p : ".";
+        sFolder = TEST_FILES___MakeProgramTempFolder("velmora_log_");
+        if (sFolder.empty())
+            sFolder = ".";
     }
     Console.SetDirectoryForRaportFile(sFolder.c_str());
     Console.DeleteRaportFile();
