@@ -165,6 +165,13 @@ TEST_F(LightningTest, SavedBlockIs858BytesAndReadsBack)
     for (int i = 0; i < THUNDERLINE_MAX_PODZIALOW; i++)
         EXPECT_EQ(q->Points[i].x, p->Points[i].x);
     EXPECT_DOUBLE_EQ(q->dTimeToReshape, p->dTimeToReshape);
+
+    // A damaged save's flag byte other than 0 or 1 reads as on (never a bool holding 4).
+    const int FLAG_ON_OFFSET = 12;
+    buf[FLAG_ON_OFFSET] = 4;
+    iPos = 0;
+    THUNDERLINE___SaveGame(q, 1, buf.data(), &iPos, (int)buf.size());
+    EXPECT_TRUE(q->bOn);
     THUNDERLINE___Destroy(&p);
     THUNDERLINE___Destroy(&q);
 }

@@ -361,8 +361,15 @@ void THUNDERLINE___SaveGame(strThunderLine* p, int iMode, char* pBuffer, int* pi
     Copy(&p->CreationParams.iShape, 4);
     Copy(&p->CreationParams.iThickness, 4);
     Copy(&p->CreationParams.iRenderOrderIndex, 4);
-    Copy(&p->bOn, 1);
-    Copy(&p->bPointsReady, 1);
+    // A flag goes through a byte: a damaged save may hold any value there, and a bool may only
+    // ever be read as 0 or 1.
+    auto CopyFlag = [&](bool* pb) {
+        uint8_t v = *pb ? 1 : 0;
+        Copy(&v, 1);
+        *pb = v != 0;
+    };
+    CopyFlag(&p->bOn);
+    CopyFlag(&p->bPointsReady);
     Copy(&p->iHalfThickness, 4);
     Copy(&p->iNumPodzialow, 4);
     Copy(&p->x1, 4);
@@ -381,8 +388,6 @@ void THUNDERLINE___SaveGame(strThunderLine* p, int iMode, char* pBuffer, int* pi
         THUNDERLINE___SetRozrzut(p, p->iRozrzut);
         if (p->iNumPodzialow < 1 || p->iNumPodzialow > THUNDERLINE_MAX_PODZIALOW)
             p->iNumPodzialow = THUNDERLINE_MAX_PODZIALOW;
-        p->bOn = p->bOn != 0;
-        p->bPointsReady = p->bPointsReady != 0;
     }
 }
 
