@@ -77,12 +77,25 @@ differs() { "$PROBE" diff "$WORK/$1.ppm" "$WORK/$2.ppm" "${@:3}"; }
 # Grabs the screen as "now" and compares it with an earlier grab.
 looks() { "$PROBE" look "$WORK/$1.ppm" "$WORK/now.ppm" "${@:2}" || fail "no grab of the screen"; }
 
-# The menu at rest, the pointer parked: what every later look is compared with.
+# The menu at rest, the pointer parked: what every later look is compared with. A button that
+# was just left fades out over some frames, and a loaded machine draws few of them a second: the
+# grab counts only once a later look finds every button as it was.
 rest() {
+    local rects=() v still
     geometry
+    for b in "${BUTTONS[@]}"; do rects+=("$(button_rect "$b")"); done
     point $PARK_X $PARK_Y
-    sleep 1
-    grab rest
+    for _ in $(seq 40); do
+        sleep 0.5
+        grab rest
+        sleep 0.5
+        still=1
+        for v in $(looks rest "${rects[@]}"); do
+            [ "$(awk -v v="$v" -v q=$QUIET 'BEGIN{print (v < q / 2)}')" = 1 ] || still=0
+        done
+        [ "$still" = 1 ] && return 0
+    done
+    fail "the menu did not come to rest with the pointer parked"
 }
 
 # Polls until pointing at the button lights it and no other: the game reads the pointer
@@ -200,12 +213,7 @@ run_on_screen() {
     export XDG_DATA_HOME="$WORK/data_$SIZE"
     LOG="$XDG_DATA_HOME/Velmora/raport.txt"
     x_server_start "$WORK" "$SIZE" openbox || fail "no private X server with openbox"
-    "$GAME" &
-    GAME_PID=$!
-    WIN=""
-    for _ in $(seq 300); do WIN=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n1); [ -n "$WIN" ] && break; sleep 0.1; done
-    [ -n "$WIN" ] || fail "no window titled Velmora"
-    xdotool windowfocus --sync "$WIN"
+    game_window_start "$GAME" || fail "no window titled Velmora"
     window_size "800 x 600"
 
     # Through the loading screen's "click here to play" and the name entry into the menu.
