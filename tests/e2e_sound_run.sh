@@ -47,12 +47,7 @@ heard() { # tries, then the checker's arguments after the file
 x_server_start "$WORK" || fail "no private X server answers"
 ROOT=$(xwininfo -root | awk '/Window id/{print $4}')
 
-"$GAME" &
-GAME_PID=$!
-WIN=""
-for _ in $(seq 300); do WIN=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n1); [ -n "$WIN" ] && break; sleep 0.1; done
-[ -n "$WIN" ] || fail "no window titled Velmora"
-xdotool windowfocus --sync "$WIN"
+game_window_start "$GAME" || fail "no window titled Velmora"
 xdotool mousemove --window "$WIN" 400 300
 
 # After the warm-up the loading screen waits for "click here to play" (pressed at the left end

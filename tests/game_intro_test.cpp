@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "test_files.h"
+#include "loading_screen_fixture.h"
 #include "test_log.h"
 #include "test_packs.h"
 #include "widget_test_util.h"
@@ -133,28 +134,10 @@ class LoadingScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!TEST_PACKS___Exist())
+        if (!LOADING_SCREEN_TEST___Start(DT))
             GTEST_SKIP() << "this build has no packs";
-        TEST_LOG___Begin();
-        rInitTextures();
-        rInitSprites();
-        LOCALIZATION___Init();
-        ParticleSystem___Init();
-        rFileSystem___LoadResourcesFromPackFile(TEST_PACKS___Path(0).c_str());
-        WIDGET_TEST___Reset(0, 0, DT);
-        GAME_INTRO___Init();
     }
-    void TearDown() override
-    {
-        if (!TEST_PACKS___Exist())
-            return;
-        GAME_INTRO___DeInit();
-        rFileSystem___FreeAllResourcesFromPackFile(TEST_PACKS___Path(0).c_str());
-        ParticleSystem___DeInit();
-        LOCALIZATION___DeInit();
-        rDeInitSprites();
-        rDeInitTextures();
-    }
+    void TearDown() override { LOADING_SCREEN_TEST___Stop(); }
 
     static constexpr double DT = 0.25;
 

@@ -46,3 +46,14 @@ x_server_stop() {
     wait "$X_SERVER_PID" 2>/dev/null
     X_SERVER_PID=""
 }
+
+# game_window_start GAME: starts the game on the private display and waits for its window;
+# sets GAME_PID and WIN (the window, focused). Fails when no window titled Velmora comes.
+game_window_start() {
+    "$1" &
+    GAME_PID=$!
+    WIN=""
+    for _ in $(seq 300); do WIN=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n1); [ -n "$WIN" ] && break; sleep 0.1; done
+    [ -n "$WIN" ] || return 1
+    xdotool windowfocus --sync "$WIN"
+}

@@ -72,6 +72,19 @@ protected:
         return s;
     }
 
+    // The sprite turned by dAngle (clockwise, radians) about (dPivotX, dPivotY) and scaled
+    // about it by dScale across.
+    static strDrawSpriteParams Turned(strDrawSpriteParams s, double dPivotX, double dPivotY, double dAngle,
+                                      double dScale = 1.0)
+    {
+        s.bTransform = true;
+        s.dPivotX = dPivotX;
+        s.dPivotY = dPivotY;
+        s.dAngle = dAngle;
+        s.dXScale = dScale;
+        return s;
+    }
+
     void Frame()
     {
         rUpdateRenderOrderOfAllTextures();
@@ -132,11 +145,7 @@ TEST_F(SpriteTest, TranslationMovesTheSpriteButNotItsPivot)
 {
     strTexture* t = Solid(10, 10, 0xFFFFFFFF, 1);
     rSetAllSpritesTranslation(5, 0);
-    strDrawSpriteParams s = At(t, 100, 100);
-    s.bTransform = true;
-    s.dPivotX = 100;
-    s.dPivotY = 100;
-    s.dXScale = 2.0;
+    strDrawSpriteParams s = Turned(At(t, 100, 100), 100, 100, 0.0, 2.0);
     rDrawSprite(&s);
     Frame();
     // Scaled about the unmoved pivot: x 110..130. A moved pivot would give 105..125.
@@ -152,11 +161,7 @@ TEST_F(SpriteTest, TranslationMovesTheSpriteButNotItsPivot)
 TEST_F(SpriteTest, RotationTurnsClockwiseAboutThePivot)
 {
     strTexture* t = Solid(40, 4, 0xFFFFFFFF, 1);
-    strDrawSpriteParams s = At(t, 200, 200);
-    s.bTransform = true;
-    s.dPivotX = 200;
-    s.dPivotY = 200;
-    s.dAngle = 3.14159265358979 / 2; // +x turns to +y on screen
+    strDrawSpriteParams s = Turned(At(t, 200, 200), 200, 200, 3.14159265358979 / 2); // +x turns to +y on screen
     rDrawSprite(&s);
     Frame();
     EXPECT_EQ(Px(198, 230), 0xFFFFFFu);
@@ -430,17 +435,9 @@ TEST_F(SpriteTest, OpaquePicturesCoverAndTranslucentOnesBlend)
 TEST_F(SpriteTest, TurnedSpritesPartlyOffScreenKeepTheirVisiblePart)
 {
     strTexture* t = Solid(8, 8, 0xFFFFFFFF, 1);
-    strDrawSpriteParams s = At(t, -700, 250, 800, 100);
-    s.bTransform = true;
-    s.dPivotX = 50;
-    s.dPivotY = 300;
-    s.dAngle = 0.3;
+    strDrawSpriteParams s = Turned(At(t, -700, 250, 800, 100), 50, 300, 0.3);
     rDrawSprite(&s);
-    s = At(t, 2000, 2000, 800, 600); // nowhere near the screen
-    s.bTransform = true;
-    s.dPivotX = 2000;
-    s.dPivotY = 2000;
-    s.dAngle = 1.0;
+    s = Turned(At(t, 2000, 2000, 800, 600), 2000, 2000, 1.0); // nowhere near the screen
     rDrawSprite(&s);
     Frame();
     EXPECT_EQ(Px(20, 300), 0xFFFFFFu);
