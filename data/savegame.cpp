@@ -1,26 +1,17 @@
 // Save games: the copy rule every module block uses, the file container (header, checksum,
-// scrambling), the order of the module blocks, and load / clear / move. A save is written
-// through the crash-safe file layer and checked as a whole before a loaded byte reaches a module.
+// scrambling), the registered module blocks walked in their order, and load / clear / move. A
+// save is written through the crash-safe file layer and checked as a whole before a loaded byte
+// reaches a module.
 #include "data/savegame.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "data/savegame_check.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/memory_system.h"
 #include "engine/string_utils.h"
-#include "gameplay/bomba_effects.h"
-#include "gameplay/game_hud.h"
-#include "gameplay/gameplay_save.h"
-#include "gameplay/odliczanie_wstrzymywacza.h"
-#include "gameplay/prowadnice_particles.h"
-#include "gameplay/prowadnice_zagrozenie.h"
-#include "gameplay/rodedize_gameplay.h"
-#include "gameplay/teren_particles.h"
-#include "ui/particle_system.h"
 #include "platform/data_files.h"
 
 namespace {
@@ -37,42 +28,30 @@ bool g_bOdmowa = false;
 // The profile whose block is being copied (the player block takes no record of its own).
 strPlayer* g_pGracz = nullptr;
 
-bool BlokGry(int mode, char* buf, int* pos, int cap)
+// The registered blocks in file order (none until the game hands them over) and the question
+// whether the saved level is the one set up.
+strSaveGameBlock g_tBloki[SAVEGAME_MAX_BLOKOW];
+int g_iBlokow = 0;
+tSaveGameLevelSetUp g_pfnLevelUstawiony = nullptr;
+
+// Whether there is a list to walk; logs the caller's name when not.
+bool BlokiZarejestrowane(const char* szFunkcja)
 {
-    RODEDIZE_GAMEPLAY___SaveGame(mode, buf, pos, cap);
-    return true;
+    if (g_iBlokow > 0)
+        return true;
+    Console.Printf("ERROR in %s: no save blocks registered", szFunkcja);
+    return false;
 }
 
-bool BlokGracza(int mode, char* buf, int* pos, int cap)
+bool ListaPoprawna(const strSaveGameBlock* pBloki, int iIle, tSaveGameLevelSetUp pfnLevel)
 {
-    PLAYER___SaveGame(g_pGracz, mode, buf, pos, cap);
+    if (iIle < 1 || iIle > SAVEGAME_MAX_BLOKOW || !pfnLevel)
+        return false;
+    for (int i = 0; i < iIle; i++)
+        if (!pBloki[i].pfnCopy)
+            return false;
     return true;
 }
-
-// One module's block: its copy function (mode 0 writes, mode 1 reads; false for a refused
-// block) and, where the save-game module knows the layout, a check of the bytes that touches
-// nothing. A block without such a check checks itself while it is read; if a later block is
-// then refused, it gets back what it held from a copy taken before the load.
-struct strBlokSaveGame
-{
-    bool (*pfnKopiuj)(int mode, char* buf, int* pos, int cap);
-    bool (*pfnSprawdz)(const char* buf, int* pos, int cap);
-};
-
-// The module blocks in file order. A new block joins with one line here, with a check that
-// touches nothing unless it checks itself while reading.
-const strBlokSaveGame BLOKI[] = {
-    {BlokGry, GAMEPLAY_SAVE___Check},
-    {BOMBA_EFFECTS___SaveGame, nullptr},
-    {GAME_HUD___SaveGame, nullptr},
-    {ODLICZANIE_WSTRZYMYWACZA___SaveGame, nullptr},
-    {PROWADNICE_PARTICLES___SaveGame, nullptr},
-    {PROWADNICE_ZAGROZENIE___SaveGame, nullptr},
-    {TEREN_PARTICLES___SaveGame, nullptr},
-    {BlokGracza, SAVEGAME_CHECK___Player},
-    {PARTICLE_SYSTEM___SaveGame, nullptr},
-};
-const int ILE_BLOKOW = sizeof(BLOKI) / sizeof(BLOKI[0]);
 
 int Slot(const strPlayer* p)
 {
@@ -181,19 +160,19 @@ bool ZapiszBloki(char* buf, int* pos, int cap)
 {
     g_bOdmowa = false;
     bool bOk = true;
-    for (const strBlokSaveGame& b : BLOKI)
-        bOk = b.pfnKopiuj(SAVEGAME_ZAPIS, buf, pos, cap) && bOk;
+    for (int i = 0; i < g_iBlokow; i++)
+        bOk = g_tBloki[i].pfnCopy(SAVEGAME_ZAPIS, buf, pos, cap) && bOk;
     return bOk && !g_bOdmowa;
 }
 
 // Gives the self-checking blocks that were read (bWczytany) back what they held before.
 void PrzywrocBloki(char* pKopia, const int* tPozycjeKopii, const bool* bWczytany)
 {
-    for (int i = 0; i < ILE_BLOKOW; i++)
+    for (int i = 0; i < g_iBlokow; i++)
         if (bWczytany[i])
         {
             int pos = tPozycjeKopii[i];
-            BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, pKopia, &pos, SAVEGAME_BUFOR);
+            g_tBloki[i].pfnCopy(SAVEGAME_ODCZYT, pKopia, &pos, SAVEGAME_BUFOR);
         }
 }
 
@@ -205,34 +184,34 @@ bool WczytajBloki(char* pDane, int iOd, int iKoniec)
     char* pKopia = static_cast<char*>(rMEMORY_SYSTEM___new(SAVEGAME_BUFOR, "pSaveData"));
     if (!pKopia)
         return false;
-    int tPozycjeKopii[ILE_BLOKOW], tPozycje[ILE_BLOKOW];
-    bool bWczytany[ILE_BLOKOW] = {};
+    int tPozycjeKopii[SAVEGAME_MAX_BLOKOW], tPozycje[SAVEGAME_MAX_BLOKOW];
+    bool bWczytany[SAVEGAME_MAX_BLOKOW] = {};
     int iKopia = 0;
-    for (int i = 0; i < ILE_BLOKOW; i++)
+    for (int i = 0; i < g_iBlokow; i++)
     {
         tPozycjeKopii[i] = iKopia;
-        if (!BLOKI[i].pfnSprawdz)
-            BLOKI[i].pfnKopiuj(SAVEGAME_ZAPIS, pKopia, &iKopia, SAVEGAME_BUFOR);
+        if (!g_tBloki[i].pfnCheck)
+            g_tBloki[i].pfnCopy(SAVEGAME_ZAPIS, pKopia, &iKopia, SAVEGAME_BUFOR);
     }
     const int iCap = iKoniec + 1;
     int pos = iOd;
     bool bOk = true;
     g_bOdmowa = false;
-    for (int i = 0; i < ILE_BLOKOW && bOk; i++)
+    for (int i = 0; i < g_iBlokow && bOk; i++)
     {
         tPozycje[i] = pos;
-        if (BLOKI[i].pfnSprawdz)
-            bOk = BLOKI[i].pfnSprawdz(pDane, &pos, iCap);
+        if (g_tBloki[i].pfnCheck)
+            bOk = g_tBloki[i].pfnCheck(pDane, &pos, iCap);
         else
-            bOk = (bWczytany[i] = BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, pDane, &pos, iCap)) && !g_bOdmowa;
+            bOk = (bWczytany[i] = g_tBloki[i].pfnCopy(SAVEGAME_ODCZYT, pDane, &pos, iCap)) && !g_bOdmowa;
     }
     bOk = bOk && pos == iKoniec;
     if (bOk)
-        for (int i = 0; i < ILE_BLOKOW; i++)
-            if (BLOKI[i].pfnSprawdz)
+        for (int i = 0; i < g_iBlokow; i++)
+            if (g_tBloki[i].pfnCheck)
             {
                 int p = tPozycje[i];
-                BLOKI[i].pfnKopiuj(SAVEGAME_ODCZYT, pDane, &p, iCap);
+                g_tBloki[i].pfnCopy(SAVEGAME_ODCZYT, pDane, &p, iCap);
             }
     if (!bOk)
         PrzywrocBloki(pKopia, tPozycjeKopii, bWczytany);
@@ -244,14 +223,6 @@ bool LevelZapisuPoprawny(const strPlayer* p, int iLevel)
 {
     const int iOstatni = p->iGameType == GAME_TYPE_SURVIVAL ? PLAYER_LAST_SURVIVAL_LEVEL : PLAYER_LAST_ADVENTURE_LEVEL;
     return iLevel >= 1 && iLevel <= iOstatni;
-}
-
-// The level now set up must be the saved one of the same game type.
-bool ToSamLevel(const strPlayer* p, int iLevel)
-{
-    const bool bSurvival = p->iGameType == GAME_TYPE_SURVIVAL;
-    return RODEDIZE_GAMEPLAY___IsLevelInitted() && GamePlayParams.iLevel == iLevel &&
-           (GamePlayParams.bEndless != 0) == bSurvival;
 }
 
 void WypiszZlyPlik(const char* szFunkcja)
@@ -293,6 +264,31 @@ bool PrzeniesSlot(const char* szStaryProfil, strPlayer* p, int iSlot)
 
 } // namespace
 
+bool SAVEGAME___SetBlocks(const strSaveGameBlock* pBlocks, int iCount, tSaveGameLevelSetUp pfnLevelSetUp)
+{
+    g_iBlokow = 0;
+    g_pfnLevelUstawiony = nullptr;
+    if (!pBlocks)
+        return true;
+    if (!ListaPoprawna(pBlocks, iCount, pfnLevelSetUp))
+    {
+        Console.Printf("ERROR in SAVEGAME___SetBlocks(): a list of %d blocks refused", iCount);
+        return false;
+    }
+    memcpy(g_tBloki, pBlocks, sizeof(strSaveGameBlock) * static_cast<size_t>(iCount));
+    g_iBlokow = iCount;
+    g_pfnLevelUstawiony = pfnLevelSetUp;
+    return true;
+}
+
+bool SAVEGAME___PlayerBlock(int mode, char* buf, int* pos, int cap)
+{
+    if (!g_pGracz)
+        return false;
+    PLAYER___SaveGame(g_pGracz, mode, buf, pos, cap);
+    return true;
+}
+
 void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* position, int capacity)
 {
     if (!data || !buffer || !position || size <= 0 || (mode != SAVEGAME_ZAPIS && mode != SAVEGAME_ODCZYT))
@@ -324,7 +320,7 @@ bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int 
 
 bool SAVEGAME___Save(strPlayer* pPlayer)
 {
-    if (!pPlayer || (pPlayer == &Player && iActivePlayer < 0))
+    if (!pPlayer || (pPlayer == &Player && iActivePlayer < 0) || !BlokiZarejestrowane("SAVEGAME___Save()"))
         return false;
     char szNazwa[SAVEGAME_NAZWA], szSciezka[ENGINE_PATH_SIZE];
     if (!NazwaISciezka(pPlayer->szFileName, Slot(pPlayer), szNazwa, szSciezka))
@@ -358,7 +354,7 @@ bool SAVEGAME___Save(strPlayer* pPlayer)
 
 bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel)
 {
-    if (!pPlayer)
+    if (!pPlayer || (!bHeaderOnly && !BlokiZarejestrowane("SAVEGAME___Load()")))
         return false;
     char szNazwa[SAVEGAME_NAZWA], szSciezka[ENGINE_PATH_SIZE];
     strPlikSave f;
@@ -369,7 +365,7 @@ bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel)
     if (bOk && !bHeaderOnly)
     {
         g_pGracz = pPlayer;
-        bOk = ToSamLevel(pPlayer, iLevel) && WczytajBloki(f.pDane, SAVEGAME_NAGLOWEK, f.iRozmiar);
+        bOk = g_pfnLevelUstawiony(pPlayer, iLevel) && WczytajBloki(f.pDane, SAVEGAME_NAGLOWEK, f.iRozmiar);
         g_pGracz = nullptr;
     }
     Zwolnij(&f);
@@ -415,7 +411,7 @@ bool SAVEGAME___ChangeFileName(const char* szOldFileName, strPlayer* pPlayer)
 
 int SAVEGAME___WriteBlocks(strPlayer* pPlayer, char* buf, int cap)
 {
-    if (!pPlayer || !buf)
+    if (!pPlayer || !buf || !BlokiZarejestrowane("SAVEGAME___WriteBlocks()"))
         return 0;
     int pos = 0;
     g_pGracz = pPlayer;
@@ -426,7 +422,7 @@ int SAVEGAME___WriteBlocks(strPlayer* pPlayer, char* buf, int cap)
 
 bool SAVEGAME___ReadBlocks(strPlayer* pPlayer, char* buf, int n)
 {
-    if (!pPlayer || !buf || n <= 0)
+    if (!pPlayer || !buf || n <= 0 || !BlokiZarejestrowane("SAVEGAME___ReadBlocks()"))
         return false;
     g_pGracz = pPlayer;
     const bool bOk = WczytajBloki(buf, 0, n);

@@ -1,7 +1,10 @@
 // The save game of a running level, one per player and game type (".sv1" adventure, ".sv2"
 // survival, beside the profile): a 78-byte header and the blocks of every module that holds
 // level state, copied through one routine in one fixed order, and back again in the same order
-// when the save is loaded. The whole file is checked before any module state is touched.
+// when the save is loaded. The whole file is checked before any module state is touched. This
+// module is the container (header, checksum, crash-safe write, restoring blocks on a refusal)
+// and the player's block; which blocks follow the header, and in what order, the game hands
+// over at start with SAVEGAME___SetBlocks.
 #pragma once
 
 #include "data/player.h"
@@ -12,17 +15,42 @@ const int SAVEGAME_BUFOR = 1000000;
 const int SAVEGAME_WERSJA = 12;
 const int SAVEGAME_NAZWA = 66;
 const int SAVEGAME_NAGLOWEK = 78; // version, own name, level, checksum
+const int SAVEGAME_MAX_BLOKOW = 16; // blocks a registered list may hold
+
+// One module's block: its copy function (mode 0 writes, mode 1 reads; false for a refused
+// block) and, where the module can check the bytes without touching its state, that check
+// (walking the block and advancing *pos like the copy). A block without such a check checks
+// itself while it is read; if a later block is then refused, it gets back what it held from a
+// copy taken before the load.
+struct strSaveGameBlock
+{
+    bool (*pfnCopy)(int mode, char* buf, int* pos, int cap);
+    bool (*pfnCheck)(const char* buf, int* pos, int cap);
+};
+
+// Whether the level now set up is the one a save of the player's game type names in its header;
+// a save's blocks are read only into that level.
+typedef bool (*tSaveGameLevelSetUp)(const strPlayer* p, int iLevel);
 
 // Copies size bytes between a field and the buffer at *position (mode 0: into the buffer,
 // mode 1: out of it) and advances *position; a block that does not fit is refused and logged.
 void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* position, int capacity);
+
+// Takes the blocks a save holds after its header, in file order, and the question whether the
+// saved level is set up; nothing is saved or loaded before. False (logged, and no list then)
+// for more than SAVEGAME_MAX_BLOKOW blocks, a block without a copy function or no level
+// question; a null list clears the registration.
+bool SAVEGAME___SetBlocks(const strSaveGameBlock* pBlocks, int iCount, tSaveGameLevelSetUp pfnLevelSetUp);
+// The player's block (lives, score, the level's score and time) of the profile being saved or
+// loaded; its check is SAVEGAME_CHECK___Player.
+bool SAVEGAME___PlayerBlock(int mode, char* buf, int* pos, int cap);
 
 // Writes the save for the player's current game type; false when no valid file was written
 // (the previous save, if any, is then untouched).
 bool SAVEGAME___Save(strPlayer* pPlayer);
 // Verifies the save of the player's current game type; with bSetLevel the player's level of
 // that type is taken from it; unless bHeaderOnly every module's block is restored. False for
-// a missing or broken save (nothing restored).
+// a missing or broken save (nothing restored). The header-only check needs no registered blocks.
 bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel);
 // The header-only check the menus use to offer "continue": true when a valid save exists.
 bool SAVEGAME___Exists(strPlayer* pPlayer);

@@ -21,6 +21,7 @@
 #include "game/game_loading.h"
 #include "game/game_modules.h"
 #include "game/game_quitting.h"
+#include "game/game_save_blocks.h"
 #include "game/required_files.h"
 #include "game/start_pace.h"
 #include "gameplay/levels_params.h"
@@ -458,6 +459,7 @@ void GAME_Init()
     ENGINE_RegisterGame(&GAME_INTERFACE);
     GAME_START_PACE___Reset();
     GAME___ConnectGameplay();
+    GAME_SAVE_BLOCKS___Register();
     rSetTypedCharacterConverter(ConvertTypedCharacter);
     GAME_MODULES___Start(GAME_START_BEFORE_WINDOW);
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks that no source file includes a header from a layer above its own. Layers, lowest first:
 #   platform < engine < data, audio, ui, gameplay < menus, story < game
+# and that the save-game container (data/savegame*) includes no other subsystem.
 # tools/, tests/ and fuzz/ sit outside the game: they may include any layer, and no layer may
 # include them (the game links none of their code).
 # Prints every offending include and exits 1 if there is one. Usage: check_include_direction.sh [SOURCE_DIR]
@@ -27,6 +28,14 @@ for dir in platform engine data audio ui gameplay menus story game; do
       grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file" | sed "s|^|$file:|"
       status=1
     done
+  done
+done
+# The save-game container knows no module it saves: the game hands it the blocks at start, so
+# its files include no other subsystem (gameplay/, ui/, audio/), though subsystems may include
+# one another elsewhere.
+for file in $(find data -name 'savegame*.cpp' -o -name 'savegame*.h' | sort); do
+  for target in gameplay ui audio; do
+    grep -n "#[[:space:]]*include[[:space:]]*\"$target/" "$file" | sed "s|^|$file:|" | grep . && status=1
   done
 done
 [ $status -eq 0 ] && echo "include direction: every include points down or across"

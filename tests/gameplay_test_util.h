@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "game/game.h"
+#include "game/game_save_blocks.h"
 #include "gameplay/game_hud.h"
 #include "gameplay/gameover.h"
 #include "gameplay/levels_params.h"
@@ -53,11 +54,13 @@ inline void GAMEPLAY_TEST___UnloadModule()
     GAME_HUD___DeInit();
 }
 
-// Loads the gameplay module's resources the first time in a test; later calls do nothing. They
-// are freed when the test ends.
+// Connects the gameplay and registers the save blocks as GAME_Init does, and loads the gameplay
+// module's resources the first time in a test (later calls load nothing). They are freed when
+// the test ends.
 inline void GAMEPLAY_TEST___LoadModule()
 {
     GAME___ConnectGameplay();
+    GAME_SAVE_BLOCKS___Register();
     if (RODEDIZE_GAMEPLAY___IsInitted())
         return;
     TEST_CLEANUP___AtTestEnd(GAMEPLAY_TEST___UnloadModule);

@@ -13,8 +13,10 @@
 
 #include "data/highscore.h"
 #include "data/savegame.h"
+#include "data/savegame_check.h"
 #include "gameplay/gameplay_save.h"
 #include "data_folder_fixture.h"
+#include "game/game_save_blocks.h"
 #include "engine/texture.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/game_hud.h"
@@ -481,6 +483,95 @@ TEST_F(SaveGame, FailedWritesAndRemovalsAreReportedAndLeaveTheOldFile)
     EXPECT_FALSE(TEST_LOG___Lines().empty());
     remove((Path(SaveName(1)) + "/x").c_str());
     rmdir(Path(SaveName(1)).c_str());
+}
+
+// Two one-byte blocks for the container's own rules, whatever the game saves.
+char g_cFirst, g_cSecond;
+bool FirstByte(int mode, char* buf, int* pos, int cap)
+{
+    KopiujDaneSaveGame(mode, &g_cFirst, 1, buf, pos, cap);
+    return true;
+}
+bool SecondByte(int mode, char* buf, int* pos, int cap)
+{
+    KopiujDaneSaveGame(mode, &g_cSecond, 1, buf, pos, cap);
+    return true;
+}
+bool AnyLevel(const strPlayer*, int)
+{
+    return true;
+}
+void RegisterTheGamesBlocks()
+{
+    GAME_SAVE_BLOCKS___Register();
+}
+
+// The blocks follow one another in the order they were registered, and are read back in it.
+TEST_F(SaveGame, TheRegisteredOrderIsTheFileOrder)
+{
+    TEST_CLEANUP___AtTestEnd(RegisterTheGamesBlocks);
+    const strSaveGameBlock tFirstSecond[] = {{FirstByte, nullptr}, {SecondByte, nullptr}};
+    const strSaveGameBlock tSecondFirst[] = {{SecondByte, nullptr}, {FirstByte, nullptr}};
+    for (const strSaveGameBlock* pOrder : {tFirstSecond, tSecondFirst})
+    {
+        ASSERT_TRUE(SAVEGAME___SetBlocks(pOrder, 2, AnyLevel));
+        g_cFirst = 'a';
+        g_cSecond = 'b';
+        char buf[4] = {};
+        ASSERT_EQ(SAVEGAME___WriteBlocks(&Player, buf, sizeof(buf)), 2);
+        EXPECT_STREQ(buf, pOrder == tFirstSecond ? "ab" : "ba");
+        g_cFirst = g_cSecond = 0;
+        ASSERT_TRUE(SAVEGAME___ReadBlocks(&Player, buf, 2));
+        EXPECT_EQ(g_cFirst, 'a');
+        EXPECT_EQ(g_cSecond, 'b');
+    }
+}
+
+// Before the game registers its blocks, or after a list was refused, nothing is saved or loaded:
+// each call fails and says so, and the save on disk stays as it was.
+TEST_F(SaveGame, WithoutRegisteredBlocksNothingIsSavedOrLoaded)
+{
+    TEST_CLEANUP___AtTestEnd(RegisterTheGamesBlocks);
+    Play(4, false, 50);
+    ASSERT_TRUE(SAVEGAME___Save(&Player));
+    const std::vector<unsigned char> saved = TEST_FILES___Read(Path(SaveName(1)));
+    strSaveGameBlock tTooMany[SAVEGAME_MAX_BLOKOW + 1];
+    for (strSaveGameBlock& b : tTooMany)
+        b = {FirstByte, nullptr};
+    const strSaveGameBlock tNoCopy[] = {{FirstByte, nullptr}, {nullptr, SAVEGAME_CHECK___Player}};
+    struct Case
+    {
+        const char* szWhat;
+        const strSaveGameBlock* pBlocks;
+        int iCount;
+        tSaveGameLevelSetUp pfnLevel;
+        bool bTaken;
+    } cases[] = {
+        {"no list", nullptr, 0, nullptr, true},
+        {"an empty list", tNoCopy, 0, AnyLevel, false},
+        {"too many blocks", tTooMany, SAVEGAME_MAX_BLOKOW + 1, AnyLevel, false},
+        {"a block that copies nothing", tNoCopy, 2, AnyLevel, false},
+        {"no saved-level question", tNoCopy, 1, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.szWhat);
+        Restart(4, false); // registers the game's blocks, as every test level does
+        TEST_LOG___Begin();
+        EXPECT_EQ(SAVEGAME___SetBlocks(c.pBlocks, c.iCount, c.pfnLevel), c.bTaken);
+        EXPECT_FALSE(SAVEGAME___Save(&Player));
+        EXPECT_FALSE(SAVEGAME___Load(&Player, false, false));
+        std::vector<char> buf(SAVEGAME_BUFOR);
+        EXPECT_EQ(SAVEGAME___WriteBlocks(&Player, buf.data(), SAVEGAME_BUFOR), 0);
+        EXPECT_FALSE(SAVEGAME___ReadBlocks(&Player, buf.data(), SAVEGAME_BUFOR - 1));
+        for (const char* szFunction : {"Save", "Load", "WriteBlocks", "ReadBlocks"})
+            EXPECT_TRUE(LogHas(std::string("ERROR in SAVEGAME___") + szFunction + "(): no save blocks registered"))
+                << szFunction << "\n" << TEST_LOG___Bytes();
+        EXPECT_EQ(TEST_FILES___Read(Path(SaveName(1))), saved);
+        EXPECT_TRUE(SAVEGAME___Exists(&Player)); // the header alone needs no blocks
+    }
+    Restart(4, false);
+    EXPECT_TRUE(SAVEGAME___Load(&Player, false, false));
 }
 
 // A process killed at any moment of its writes leaves every file readable and valid.
