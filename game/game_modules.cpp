@@ -33,6 +33,9 @@
 #include "menus/menu_endless_mode.h"
 #include "menus/menu_game_type.h"
 #include "menus/menu_level_chosen.h"
+#include "menus/menu_main_page.h"
+#include "menus/menu_options.h"
+#include "menus/menu_players.h"
 #include "menus/mouse_cursor_particles.h"
 #include "menus/obramowka.h"
 #include "story/awards.h"
@@ -78,9 +81,9 @@ void ReleaseData02()
 //     LEVEL_SUCCESS_EFFECT 190, ODLICZANIE_WSTRZYMYWACZA 200, GAMEPLAY_PARTICLES 210,
 //     MIGAWKA 220, OBRAMOWKA 230, MOUSE_CURSOR_PARTICLES 240, PLAYER profiles 250,
 //     RODEDIZE_GAMEPLAY level 260, RODEDIZE_GAMEPLAY 270, GAME_QUITTING 280, INGAME_MENU 290,
-//     CHOOSELEVEL 300, MAIN_MENU 310, SHAKE_SCREEN 320, GAME_INTRO 330, GAMEFONTS 340,
-//     ParticleSystem 350, main theme 360, GAME_MUSIC 370, INTERFACE_COMMON_RESOURCES 380,
-//     LOCALIZATION 390, sound system 400.
+//     CHOOSELEVEL 300, MENU_MAIN_PAGE 303, MENU_OPTIONS 305, MENU_PLAYERS 307, MAIN_MENU 310,
+//     SHAKE_SCREEN 320, GAME_INTRO 330, GAMEFONTS 340, ParticleSystem 350, main theme 360,
+//     GAME_MUSIC 370, INTERFACE_COMMON_RESOURCES 380, LOCALIZATION 390, sound system 400.
 // - Last column: the module's per-level reset (no arguments; it reads the level's parameters
 //   itself), or nullptr when a new level does not touch it.
 // ============================================================================================
@@ -100,9 +103,11 @@ const strGameModule MODULES[] = {
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit, nullptr},
     {"MAIN_MENU", 7, MAIN_MENU___Init_1, 310, MAIN_MENU___DeInit, nullptr},
     {"MAIN_MENU 2", 8, MAIN_MENU___Init_2, GAME_NO_SHUTDOWN, nullptr, nullptr},
-    {"MAIN_MENU 3", 9, MAIN_MENU___Init_3, GAME_NO_SHUTDOWN, nullptr, nullptr},
-    {"MAIN_MENU 4", 10, MAIN_MENU___Init_4, GAME_NO_SHUTDOWN, nullptr, nullptr},
-    {"MAIN_MENU 5", 11, MAIN_MENU___Init_5, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"MENU_MAIN_PAGE", 9, MENU_MAIN_PAGE___Init, 303, MENU_MAIN_PAGE___DeInit, nullptr},
+    {"MENU_OPTIONS", 9, MENU_OPTIONS___Init, 305, MENU_OPTIONS___DeInit, nullptr},
+    {"MENU_PLAYERS", 9, MENU_PLAYERS___Init, 307, MENU_PLAYERS___DeInit, nullptr},
+    {"MAIN_MENU 3", 10, MAIN_MENU___Init_3, GAME_NO_SHUTDOWN, nullptr, nullptr},
+    {"MAIN_MENU 4", 11, MAIN_MENU___Init_4, GAME_NO_SHUTDOWN, nullptr, nullptr},
     {"CHOOSELEVEL", 12, CHOOSELEVEL___Init, 300, CHOOSELEVEL___DeInit, nullptr},
     {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit, nullptr},
     {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit, nullptr},

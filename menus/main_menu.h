@@ -1,26 +1,19 @@
-// The main menu: its background, the main, options and change-user pages with the player list,
-// the name entry, the exit and save-found questions, and the routing between the screens that
-// lead to a level (game type, adventure map, survival table). It hands a game over by writing
-// the choice into `Player` and going inactive once the shutter has closed.
+// The main menu: its backdrop (the background with its flickering glow, the torch flames, the
+// maker's logo, the version and the optional pictures), the fade and the shutter, and the router
+// that takes every screen of the menu from one to the next by their finish codes: the pages
+// (main, options, players), the name entry, the game type, the adventure map, the survival
+// table, the level-chosen screen, help, language, the story scenes, and the profile notices and
+// the save-found question it asks itself. It hands a game over by writing the choice into
+// `Player` and going inactive once the shutter has closed.
 #pragma once
 
-// Top of the menu's title line, where the welcome and the options captions stand (in the small
-// font), under the background's winged disc and above its painted band.
-const int MAIN_MENU_TITLE_LINE_Y = 35;
-// Width the title line may take, centred on the screen, clear of the friezes at its sides; a
-// long player's name is cut short with "..." to stay inside it.
-const int MAIN_MENU_TITLE_LINE_WIDTH = 370;
-// Pixels between "Welcome" and the player's name.
-const int MAIN_MENU_WELCOME_NAME_GAP = 5;
-
-// Loads everything in five loading steps, in this order: the backgrounds; the torch flames; the
-// pages, the player list and the texts; the fade, the logo and the version text; the list
-// panel, the name entry and the optional pictures.
+// Loads the backdrop in four loading steps, in this order: the backgrounds; the torch flames;
+// the fade, the logo and the version text; the optional pictures. The pages load between the
+// second and the third.
 void MAIN_MENU___Init_1();
 void MAIN_MENU___Init_2();
 void MAIN_MENU___Init_3();
 void MAIN_MENU___Init_4();
-void MAIN_MENU___Init_5();
 void MAIN_MENU___DeInit();
 void MAIN_MENU___StartMainMenu();
 // The shutter closes; once it is closed the menu goes inactive and the level starts.

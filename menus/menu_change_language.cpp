@@ -122,7 +122,7 @@ int MENU_CHANGE_LANGUAGE___Update(double)
         return CHANGE_LANGUAGE_RESULT_NONE;
     if (GAME_DIALOG_BOX___IsOn(pLanguageChangedDialogBox))
     {
-        if (GAME_DIALOG_BOX___Update(pLanguageChangedDialogBox) == 0)
+        if (GAME_DIALOG_BOX___Update(pLanguageChangedDialogBox) == DIALOG_WYNIK_BRAK)
             return CHANGE_LANGUAGE_RESULT_NONE;
         MENU_CHANGE_LANGUAGE___Exit();
         return CHANGE_LANGUAGE_RESULT_CHANGED;

@@ -46,6 +46,17 @@ void MENU_MECHANICS___ResetButtons(strMenuMechanics* m)
         GAMEBUTTON___ResetState(m->pButtons[i]);
 }
 
+void MENU_MECHANICS___Show(strMenuMechanics* m)
+{
+    m->bActive = m->bVisible = true;
+}
+
+void MENU_MECHANICS___Hide(strMenuMechanics* m)
+{
+    m->bActive = m->bVisible = false;
+    MENU_MECHANICS___ResetButtons(m);
+}
+
 void MENU_MECHANICS___DestroyButtons(strMenuMechanics* m)
 {
     if (!m)

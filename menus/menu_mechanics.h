@@ -20,4 +20,7 @@ void MENU_MECHANICS___Update(strMenuMechanics* m);
 // Draws the first iButtonCount buttons.
 void RenderButtons(strMenuMechanics* m);
 void MENU_MECHANICS___ResetButtons(strMenuMechanics* m);
+// Shows the page taking input; hides it with its buttons at rest.
+void MENU_MECHANICS___Show(strMenuMechanics* m);
+void MENU_MECHANICS___Hide(strMenuMechanics* m);
 void MENU_MECHANICS___DestroyButtons(strMenuMechanics* m);

@@ -1,9 +1,11 @@
-// Shared buttons and pictures of the menu screens.
+// Shared buttons, pictures and questions of the menu screens.
 #include "menus/menu_widgets.h"
 
 #include "data/localization.h"
+#include "engine/input.h"
 #include "engine/texture.h"
 #include "gameplay/migawka.h"
+#include "ui/dialog_box.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -42,6 +44,20 @@ strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFo
     return GAMEBUTTON___Create(&p);
 }
 } // namespace
+
+void MENU_WIDGETS___InitOwnButtonParams(strGameButtonParams* p, int x1, int y1, int x2, int y2)
+{
+    p->Init();
+    p->iX1 = x1;
+    p->iY1 = y1;
+    p->iX2 = x2;
+    p->iY2 = y2;
+    p->iTextRenderOrder = ORDER_TEXT;
+    p->iBorderRenderOrder = ORDER_BORDER;
+    p->iFrameRenderOrder = ORDER_FRAME;
+    p->iBackgroundRenderOrder = ORDER_BACKGROUND;
+    p->bCommonTextures = 0;
+}
 
 strGameButton* MENU_WIDGETS___CreateButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
 {
@@ -98,4 +114,24 @@ bool MENU_WIDGETS___ShutterOpen()
 bool MENU_WIDGETS___Clicked(const strGameButton* b)
 {
     return b && b->iState == GAMEBUTTON_CLICKED;
+}
+
+strGameDialogBox* MENU_WIDGETS___OpenDialog(int iKind, const char* szText)
+{
+    strGameDialogBox* p = GAME_DIALOG_BOX___Create(iKind);
+    GAME_DIALOG_BOX___SetCentralText(p, szText);
+    GAME_DIALOG_BOX___ON(p);
+    return p;
+}
+
+int MENU_WIDGETS___DialogAnswer(strGameDialogBox* p, int iEscapeAnswer)
+{
+    int r = GAME_DIALOG_BOX___Update(p);
+    return rKeyWentDown(VK_ESCAPE) ? iEscapeAnswer : r;
+}
+
+void MENU_WIDGETS___CloseDialog(strGameDialogBox** pp)
+{
+    GAME_DIALOG_BOX___OFF(*pp);
+    GAME_DIALOG_BOX___Destroy(pp);
 }

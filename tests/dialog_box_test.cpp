@@ -48,9 +48,9 @@ void Type(strGameDialogBox* d, const std::vector<int>& codes)
 int ClickAndRelease(strGameDialogBox* d, int x1, int y1, int x2, int y2)
 {
     WIDGET_TEST___Frame(x1, y1, false);
-    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), 0);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK);
     WIDGET_TEST___Frame(x1, y1, true);
-    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), 0);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK);
     WIDGET_TEST___Frame(x2, y2, false);
     return GAME_DIALOG_BOX___Update(d);
 }
@@ -144,23 +144,31 @@ TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
     {
         int iKind, x, y, iResult;
     } cases[] = {
-        {DIALOG_IMIE, 265, 375, 1},     {DIALOG_IMIE, 535, 375, 2},     {DIALOG_PODSUMOWANIE, 400, 423, 1},
-        {DIALOG_TAK_NIE, 300, 370, 3},  {DIALOG_TAK_NIE, 500, 370, 4},  {DIALOG_GOTOWY, 400, 370, 1},
-        {DIALOG_ZAPIS, 400, 300, 5},    {DIALOG_ZAPIS, 400, 370, 6},    {DIALOG_ZAPIS, 400, 440, 2},
-        {DIALOG_KOMUNIKAT, 400, 370, 1}, {DIALOG_AUTORZY, 400, 470, 1}, {DIALOG_JEZYK, 400, 370, 1},
-        {DIALOG_PROFIL, 400, 400, 1},
+        {DIALOG_IMIE, 265, 375, DIALOG_WYNIK_OK},
+        {DIALOG_IMIE, 535, 375, DIALOG_WYNIK_CANCEL},
+        {DIALOG_PODSUMOWANIE, 400, 423, DIALOG_WYNIK_OK},
+        {DIALOG_TAK_NIE, 300, 370, DIALOG_WYNIK_TAK},
+        {DIALOG_TAK_NIE, 500, 370, DIALOG_WYNIK_NIE},
+        {DIALOG_GOTOWY, 400, 370, DIALOG_WYNIK_OK},
+        {DIALOG_ZAPIS, 400, 300, DIALOG_WYNIK_KONTYNUUJ},
+        {DIALOG_ZAPIS, 400, 370, DIALOG_WYNIK_NOWA_GRA},
+        {DIALOG_ZAPIS, 400, 440, DIALOG_WYNIK_CANCEL},
+        {DIALOG_KOMUNIKAT, 400, 370, DIALOG_WYNIK_OK},
+        {DIALOG_AUTORZY, 400, 470, DIALOG_WYNIK_OK},
+        {DIALOG_JEZYK, 400, 370, DIALOG_WYNIK_OK},
+        {DIALOG_PROFIL, 400, 400, DIALOG_WYNIK_OK},
     };
     for (const auto& c : cases)
     {
         strGameDialogBox* d = GAME_DIALOG_BOX___Create(c.iKind);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), 0); // off: nothing
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK); // off: nothing
         GAME_DIALOG_BOX___ON(d);
         if (c.iKind == DIALOG_IMIE)
             d->pButtons[c.x < 400 ? DIALOG_OK2 : DIALOG_OK]->bDisabled = 1; // the owner keeps one OK
         EXPECT_EQ(ClickAndRelease(d, c.x, c.y, c.x, c.y), c.iResult) << "kind " << c.iKind << " at " << c.x;
-        EXPECT_EQ(ClickAndRelease(d, c.x, c.y, 10, 10), 0) << "kind " << c.iKind;
-        EXPECT_EQ(ClickAndRelease(d, 10, 10, c.x, c.y), 0) << "kind " << c.iKind;
+        EXPECT_EQ(ClickAndRelease(d, c.x, c.y, 10, 10), DIALOG_WYNIK_BRAK) << "kind " << c.iKind;
+        EXPECT_EQ(ClickAndRelease(d, 10, 10, c.x, c.y), DIALOG_WYNIK_BRAK) << "kind " << c.iKind;
         GAME_DIALOG_BOX___Destroy(&d);
     }
     EXPECT_EQ(GAME_DIALOG_BOX___Create(DIALOG_ILOSC_RODZAJOW), nullptr);
@@ -192,7 +200,7 @@ TEST_F(DialogBox, EnterConfirmsTheNameOnlyWithAnOkButtonEnabled)
         d->pButtons[DIALOG_OK]->bDisabled = !bEnabled;
         WIDGET_TEST___Frame(0, 0, false);
         rKeyboard[VK_RETURN] = 1;
-        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? 1 : 0);
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? DIALOG_WYNIK_OK : DIALOG_WYNIK_BRAK);
         rKeyboard[VK_RETURN] = 0;
     }
     GAME_DIALOG_BOX___Destroy(&d);

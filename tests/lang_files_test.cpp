@@ -5,7 +5,8 @@
 #include "engine/file_system.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
-#include "menus/main_menu.h"
+#include "menus/menu_main_page.h"
+#include "menus/menu_widgets.h"
 #include "ui/font.h"
 
 #include <gtest/gtest.h>
@@ -219,8 +220,8 @@ bool Overlaps(const strRect& a, const strRect& b)
 // The inked rectangle of a line of the small font centred on x 400 of the title line.
 strRect TitleLineRect(int iWidth)
 {
-    return {400 - iWidth / 2, MAIN_MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextTop, 400 + (iWidth + 1) / 2,
-            MAIN_MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextBottom};
+    return {400 - iWidth / 2, MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextTop, 400 + (iWidth + 1) / 2,
+            MENU_TITLE_LINE_Y + hRodedizeFontSmall->iTextBottom};
 }
 
 // Gold leaf of the background (the disc, the band's rules) under a rectangle: bright, warm pixels
@@ -299,9 +300,9 @@ TEST(LangFiles, EveryTextFitsWhereItIsDrawn)
             const int iWelcomeWidth = GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, szWelcome);
             char szFitted[32];
             GAMEFONTS___FitText(hRodedizeFontSmall, szName,
-                                MAIN_MENU_TITLE_LINE_WIDTH - MAIN_MENU_WELCOME_NAME_GAP - iWelcomeWidth, szFitted,
+                                MENU_TITLE_LINE_WIDTH - MAIN_PAGE_WELCOME_NAME_GAP - iWelcomeWidth, szFitted,
                                 sizeof(szFitted));
-            const int iWelcome = iWelcomeWidth + MAIN_MENU_WELCOME_NAME_GAP +
+            const int iWelcome = iWelcomeWidth + MAIN_PAGE_WELCOME_NAME_GAP +
                                  GAMEFONTS___CalculateTextLength(hRodedizeFontSmall, szFitted);
             for (const strRect& o : TITLE_LINE_ORNAMENTS)
                 EXPECT_FALSE(Overlaps(TitleLineRect(iWelcome), o))

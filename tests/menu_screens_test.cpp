@@ -37,6 +37,8 @@ const int USER_CANCEL_X = 400, USER_CANCEL_Y = 513;
 const int SAVE_CONTINUE_X = 400, SAVE_CONTINUE_Y = 300, SAVE_NEW_GAME_Y = 370;
 const int PROFILE_NOTICE_OK_X = 400, PROFILE_NOTICE_OK_Y = 400;
 const int CREATE_NEW_X = 400, CREATE_NEW_Y = 300;
+const int OPTIONS_X = 400, OPTIONS_Y = 338, OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 337;
+const int AUTHORS_X = 400, AUTHORS_Y = 455, EXIT_X = 400, EXIT_Y = 494;
 
 // A game that has a player already, so the menus open on the main page.
 struct MenuScreens : GameThroughMenus
@@ -339,6 +341,37 @@ TEST_F(MenuScreens, AFixedLanguageHidesTheLanguageButton)
     WaitFor("main_menu");
     Click(LANGUAGE_X, AUTHORS_Y_WITHOUT_LANGUAGE);
     EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "authors");
+}
+
+// Every page and question the main page opens is left back to it; the options page's Back stores
+// the settings.
+TEST_F(MenuScreens, EveryPageAndQuestionOfTheMainPageLeadsBackToIt)
+{
+    const struct
+    {
+        int x, y;
+        const char* szScreen;
+        int iBackX, iBackY; // the way back: a click there, or Escape
+    } cases[] = {{CHANGE_USER_X, CHANGE_USER_Y, "change_user", USER_CANCEL_X, USER_CANCEL_Y},
+                 {OPTIONS_X, OPTIONS_Y, "options", OPTIONS_BACK_X, OPTIONS_BACK_Y},
+                 {AUTHORS_X, AUTHORS_Y, "authors", -1, -1},
+                 {EXIT_X, EXIT_Y, "exit_question", -1, -1}};
+    WaitFor("main_menu");
+    std::filesystem::remove(sFolder + "/volume.cfg");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.szScreen);
+        Click(c.x, c.y);
+        Frames(10);
+        EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), c.szScreen);
+        if (c.iBackX < 0)
+            Key(VK_ESCAPE);
+        else
+            Click(c.iBackX, c.iBackY);
+        WaitFor("main_menu");
+    }
+    EXPECT_TRUE(std::filesystem::exists(sFolder + "/volume.cfg")) << "the options page's Back stores the settings";
+    EXPECT_FALSE(MAIN_MENU___TakeQuitRequest());
 }
 
 // Seven profiles: the list scrolls to the sixth, renames it (new file first, old one gone) and

@@ -361,7 +361,7 @@ int UpdateNameEntry(strGameDialogBox* p, double dt)
         p->dCaretBlink = 0.0;
     for (int i = DIALOG_OK; i <= DIALOG_OK2; ++i)
         GAMEBUTTON___Update(p->pButtons[i]);
-    int iResult = 0;
+    int iResult = DIALOG_WYNIK_BRAK;
     if (Clicked(p->pButtons[DIALOG_OK]) || Clicked(p->pButtons[DIALOG_OK2]))
         iResult = DIALOG_WYNIK_OK;
     if (rKeyWentDown(VK_RETURN))
@@ -378,7 +378,7 @@ int UpdateNameEntry(strGameDialogBox* p, double dt)
 
 int UpdateButtons(strGameDialogBox* p)
 {
-    int iResult = 0;
+    int iResult = DIALOG_WYNIK_BRAK;
     for (int i = 0; i < KIND_BUTTONS; ++i)
     {
         GAMEBUTTON___Update(p->pButtons[i]);
@@ -643,7 +643,7 @@ bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p) { return p && p->bOn; }
 int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
 {
     if (!p || !p->bOn)
-        return 0;
+        return DIALOG_WYNIK_BRAK;
     const double dt = GameState.dFrameTime;
     FadeControl___Update(p->pFade, dt);
     // The caller's field limit never reaches past the name buffer.

@@ -1,7 +1,7 @@
 // Dialog boxes: a modal panel centred on the screen, cut from the rock picture with soft
 // rounded edges and a pulsing frame, with up to four buttons, up to thirty text rows, an
 // optional multi-line central text and, for the name entry, a one-line text field. Switched on
-// and off by its owner and polled every frame for a result code (0: nothing decided yet).
+// and off by its owner and polled every frame for a result code (DIALOG_WYNIK_*).
 #pragma once
 #include <cstdint>
 
@@ -15,15 +15,15 @@ const int DIALOG_MAX_WIERSZY = 30;
 const int DIALOG_NAME_SIZE = 23;
 
 // Kinds.
-const int DIALOG_IMIE = 0;          // name entry: 1 OK, 2 cancel
-const int DIALOG_PODSUMOWANIE = 1;  // level summary: 1
-const int DIALOG_TAK_NIE = 2;       // yes / no: 3 yes, 4 no
-const int DIALOG_GOTOWY = 3;        // before a level: 1
-const int DIALOG_ZAPIS = 4;         // a saved game exists: 5 continue, 6 new game, 2 cancel
-const int DIALOG_KOMUNIKAT = 5;     // a message: 1
-const int DIALOG_AUTORZY = 6;       // the authors list: 1
-const int DIALOG_JEZYK = 7;         // language change notice: 1
-const int DIALOG_PROFIL = 8;        // a damaged profile file was restored or set aside: 1
+const int DIALOG_IMIE = 0;          // name entry: OK, cancel
+const int DIALOG_PODSUMOWANIE = 1;  // level summary: OK
+const int DIALOG_TAK_NIE = 2;       // yes / no: TAK, NIE
+const int DIALOG_GOTOWY = 3;        // before a level: OK
+const int DIALOG_ZAPIS = 4;         // a saved game exists: KONTYNUUJ, NOWA_GRA, CANCEL
+const int DIALOG_KOMUNIKAT = 5;     // a message: OK
+const int DIALOG_AUTORZY = 6;       // the authors list: OK
+const int DIALOG_JEZYK = 7;         // language change notice: OK
+const int DIALOG_PROFIL = 8;        // a damaged profile file was restored or set aside: OK
 const int DIALOG_ILOSC_RODZAJOW = 9;
 
 // Button slots of the name entry.
@@ -31,13 +31,17 @@ const int DIALOG_OK = 0;
 const int DIALOG_CANCEL = 1;
 const int DIALOG_OK2 = 2;
 
-// Result codes.
-const int DIALOG_WYNIK_OK = 1;
-const int DIALOG_WYNIK_CANCEL = 2;
-const int DIALOG_WYNIK_TAK = 3;
-const int DIALOG_WYNIK_NIE = 4;
-const int DIALOG_WYNIK_KONTYNUUJ = 5;
-const int DIALOG_WYNIK_NOWA_GRA = 6;
+// Result codes of GAME_DIALOG_BOX___Update, the one list every owner compares against.
+enum
+{
+    DIALOG_WYNIK_BRAK = 0, // nothing decided yet (or the dialog is off)
+    DIALOG_WYNIK_OK = 1,
+    DIALOG_WYNIK_CANCEL = 2,
+    DIALOG_WYNIK_TAK = 3,
+    DIALOG_WYNIK_NIE = 4,
+    DIALOG_WYNIK_KONTYNUUJ = 5,
+    DIALOG_WYNIK_NOWA_GRA = 6
+};
 
 // Fixed text rows.
 const int DIALOG_WIERSZ_TYTUL = 0;
