@@ -302,8 +302,12 @@ void UpdateLoadingScreen(double dt)
         GAME_INTRO___LoadingResourcesFinished();
         ENGINE_StartFramePacing(); // from the click-to-play screen on, the game is interactive
     }
+    else if (GAME_INTRO___State() == INTRO_CLICK_TO_PLAY)
+        GAME_START_PACE___RunStepsBehindTitle(GAME_LOADING___LoadBehindTitle);
     if (GAME_INTRO___AllowProgress())
     {
+        // The menu and everything after it may use any module: a quick click waits for the rest.
+        GAME_LOADING___FinishAll();
         bLoadingResources = false;
         bIsMainMenuActiveBefore = true;
         MAIN_MENU___StartMainMenu();

@@ -72,6 +72,9 @@ void ReleaseData02()
 // - Rows stand in loading order; rows of the same step start top to bottom.
 // - Start step: GAME_START_BEFORE_WINDOW / _WITH_WINDOW / _AFTER_FIRST_PACKS (GAME_Init), or the
 //   staged-loading step 5..42 (later steps may use what earlier ones made: fonts, buttons...).
+//   Only steps 5..6 (GAME_LAST_TITLE_STEP) come before "click here to play"; 7..42 load
+//   behind the waiting title and are all done before the main menu starts, so a module the
+//   title needs from its first clickable frame belongs in step 5.
 // - Shutdown order: GAME_DeInit shuts down from the lowest number up. The numbers follow the
 //   game's full shutdown list, ten apart, so each module has its slot waiting:
 //     STORY_OUTRO 10, OKRZYKI 20, AWARDS 30, BOGINI 40, BOGINI_IN_GAME 50, TEREN_CEGIELKI 60,

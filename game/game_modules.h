@@ -12,6 +12,11 @@ const int GAME_STARTED_ELSEWHERE = 0;
 // Module steps of the staged loading (one step per frame).
 const int GAME_FIRST_LOADING_STEP = 5;
 const int GAME_LAST_LOADING_STEP = 42;
+// The last step the title waits for before it offers "click here to play": its button's font,
+// and the cursor's sparks and the screen's shake, which every frame runs from then on. The
+// steps after it load behind the waiting title, a slice of each frame, and whatever is left
+// when the player clicks runs at once, before the main menu starts.
+const int GAME_LAST_TITLE_STEP = 6;
 
 // No shutdown for this row.
 const int GAME_NO_SHUTDOWN = 0;

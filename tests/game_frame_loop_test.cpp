@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/game_intro.h"
 #include "game/game_loading.h"
+#include "game/game_modules.h"
 #include "engine/graphics_device.h"
 #include "engine/input.h"
 #include "engine/memory_system.h"
@@ -184,8 +185,8 @@ const int ENDING_X = 400, ENDING_Y = 372;
 const int FIRST_SIGN_X = 108, FIRST_SIGN_Y = 155;
 } // namespace
 
-// The loading screen waits for its click however long it takes; the click starts the main menu
-// at once, beneath the screen's 2-second hand-over, after which the screen is gone.
+// The loading screen waits for its click however long it takes, loading the modules it does not
+// need meanwhile; the click starts the main menu at once, beneath the screen's 2-second hand-over, after which the screen is gone.
 TEST_F(GameThroughMenus, TheTitleWaitsForTheClickThenTheMenuRunsBeneathTheHandOver)
 {
     bClickTitle = false;
@@ -193,7 +194,9 @@ TEST_F(GameThroughMenus, TheTitleWaitsForTheClickThenTheMenuRunsBeneathTheHandOv
         Frame();
     ASSERT_EQ(GAME_INTRO___State(), INTRO_CLICK_TO_PLAY);
     EXPECT_EQ(dLoadingCoef, 1.0);
+    EXPECT_LE(LoadingIteration, GAME_LAST_TITLE_STEP + 2) << "the title waits only for its own steps";
     Frames(600);
+    EXPECT_GT(LoadingIteration, GAME_LAST_LOADING_STEP) << "the rest has loaded behind the title";
     EXPECT_TRUE(bLoadingResources);
     EXPECT_FALSE(MAIN_MENU___IsMainMenuActive());
     int x = 0, y = 0;

@@ -8,6 +8,7 @@
 #include "engine/texture.h"
 #include "game/game_intro.h"
 #include "game/game_loading.h"
+#include "game/game_modules.h"
 #include "ui/particle_system.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,6 @@
 #include "widget_test_util.h"
 
 namespace {
-const double MODULE_STEP = 1.0 / 225.0;
-
 std::vector<int> g_Steps;
 void RecordStep(int iStep)
 {
@@ -108,24 +107,51 @@ TEST_F(StagedLoading, TwoIdleCallsThenThePacksInSlicesThenOneModuleStepPerCall)
     const int iPackBytes = rFileSystem___Oblicz_Wielkosc_Pliku("data02.dat");
     EXPECT_GE(uiData02, (size_t)(iPackBytes / 2 / 65536)) << "no more than one slice a call";
     EXPECT_GT(uiData03, 1u);
-    // The module steps 5..42 in order, one per call, the first in the call that finishes data03;
-    // each adds 1/225, and one more empty call adds its share before the bar shows 1.
+    // The title's module steps fill the rest of the bar in order, one per call, the first in the
+    // call that finishes data03; one more empty call adds its share before the bar shows 1.
+    const size_t uiTitleSteps = GAME_LAST_TITLE_STEP - GAME_FIRST_LOADING_STEP + 1;
     std::vector<int> expected;
-    for (int s = 5; s <= 42; s++)
+    for (int s = GAME_FIRST_LOADING_STEP; s <= GAME_LAST_TITLE_STEP; s++)
         expected.push_back(s);
     EXPECT_EQ(g_Steps, expected);
     const double dBeforeSteps = calls[i - 1].dCoef;
     EXPECT_NEAR(dBeforeSteps, 0.8, 1e-9);
-    ASSERT_EQ(calls.size(), i + 38 + 2);
-    for (size_t k = 0; k <= 38; k++)
+    const double dStep = 0.2 / (uiTitleSteps + 1);
+    ASSERT_EQ(calls.size(), i + uiTitleSteps + 2);
+    for (size_t k = 0; k <= uiTitleSteps; k++)
     {
-        EXPECT_EQ(calls[i + k].uiSteps, std::min<size_t>(k + 1, 38));
-        EXPECT_EQ(calls[i + k].iIteration, 5 + (int)k);
-        EXPECT_NEAR(calls[i + k].dCoef, dBeforeSteps + (k + 1) * MODULE_STEP, 1e-9);
+        EXPECT_EQ(calls[i + k].uiSteps, std::min(k + 1, uiTitleSteps));
+        EXPECT_EQ(calls[i + k].iIteration, GAME_FIRST_LOADING_STEP + (int)k);
+        EXPECT_NEAR(calls[i + k].dCoef, dBeforeSteps + (k + 1) * dStep, 1e-9);
         EXPECT_TRUE(calls[i + k].bMore);
     }
     EXPECT_EQ(calls.back().dCoef, 1.0);
     EXPECT_FALSE(GAME_Load_And_Init()) << "stays done";
+
+    // Behind the clickable title the other steps follow in order, one per call, the bar full.
+    for (int s = GAME_LAST_TITLE_STEP + 1; s <= GAME_LAST_LOADING_STEP; s++)
+        expected.push_back(s);
+    size_t uiCalls = 1;
+    for (; uiCalls < 100 && GAME_LOADING___LoadBehindTitle(); uiCalls++)
+        EXPECT_EQ(g_Steps.size(), uiTitleSteps + uiCalls);
+    EXPECT_EQ(g_Steps, expected);
+    EXPECT_EQ(dLoadingCoef, 1.0);
+    GAME_LOADING___FinishAll();
+    EXPECT_EQ(g_Steps, expected) << "nothing runs twice";
+}
+
+// A click may come at any point: finishing runs whatever is left, packs and steps, once each.
+TEST_F(StagedLoading, FinishingAtOnceRunsEveryStepLeftOnce)
+{
+    for (int i = 0; i < 10; i++)
+        ASSERT_TRUE(GAME_Load_And_Init());
+    GAME_LOADING___FinishAll();
+    std::vector<int> expected;
+    for (int s = GAME_FIRST_LOADING_STEP; s <= GAME_LAST_LOADING_STEP; s++)
+        expected.push_back(s);
+    EXPECT_EQ(g_Steps, expected);
+    EXPECT_EQ(dLoadingCoef, 1.0);
+    EXPECT_FALSE(GAME_LOADING___LoadBehindTitle());
 }
 
 // The screen with its pictures from data00, no device: sprites are only queued.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/game_modules.h"
 #include "test_files.h"
 
 #include "engine/file_system.h"
@@ -176,7 +177,8 @@ protected:
         long lSlices = 0;
         for (const char* szPack : {"data02.dat", "data03.dat"})
             lSlices += rFileSystem___Oblicz_Wielkosc_Pliku((sBuild + "/" + szPack).c_str()) / 65536 + 1;
-        return (int)(550 + lSlices + 40 + 40 + 150);
+        // The title's module steps come before its click; the rest load behind it.
+        return (int)(550 + lSlices + (GAME_LAST_TITLE_STEP - GAME_FIRST_LOADING_STEP + 3) + 40 + 150);
     }
 
     void SetUp() override

@@ -1,7 +1,9 @@
 // Benchmark of the start: the game's set-up before the window's first frames (GAME_Init, with
-// the first two packs) and the staged loading run at once, every step back to back (the third
-// and fourth packs and every module). Compare with the real start's "exec -> loading finished"
-// (README, frame pacing). Run build/tests/velmora_start_bench by hand from the build folder.
+// the first two packs), the staged loading up to "click here to play" run at once (the third
+// and fourth packs and the title's module steps), and the module steps that load behind the
+// waiting title, with the longest of them: the most one frame of the title may lose to them.
+// The real start from exec is tests/exec_to_title_bench.cpp. Run build/tests/velmora_start_bench
+// by hand from the build folder.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
@@ -14,6 +16,7 @@
 #include "game/game.h"
 #include "game/game_loading.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -46,10 +49,10 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The whole time covers both parts; the counters split it.
+// The whole time covers the three parts; the counters split it.
 void BM_StartAtOnce(benchmark::State& state)
 {
-    double dInitMs = 0.0, dLoadingMs = 0.0;
+    double dInitMs = 0.0, dLoadingMs = 0.0, dBehindTitleMs = 0.0, dLongestStepMs = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -63,12 +66,22 @@ void BM_StartAtOnce(benchmark::State& state)
         {
         }
         dLoadingMs += MillisecondsSince(start);
+        for (bool bMore = true; bMore;)
+        {
+            start = std::chrono::steady_clock::now();
+            bMore = GAME_LOADING___LoadBehindTitle();
+            const double dStepMs = MillisecondsSince(start);
+            dBehindTitleMs += dStepMs;
+            dLongestStepMs = std::max(dLongestStepMs, dStepMs);
+        }
         state.PauseTiming();
         StopEverything();
         state.ResumeTiming();
     }
     state.counters["init_ms"] = benchmark::Counter(dInitMs, benchmark::Counter::kAvgIterations);
     state.counters["loading_ms"] = benchmark::Counter(dLoadingMs, benchmark::Counter::kAvgIterations);
+    state.counters["behind_title_ms"] = benchmark::Counter(dBehindTitleMs, benchmark::Counter::kAvgIterations);
+    state.counters["longest_step_behind_title_ms"] = dLongestStepMs;
 }
 BENCHMARK(BM_StartAtOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
 
