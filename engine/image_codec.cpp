@@ -187,21 +187,38 @@ static uint32_t AlphaFromMaskRed(unsigned char a)
     return a;
 }
 
+// Calls fn(y, pStoredRow) for each row, y counted from the top of the picture.
+template <typename Fn> static bool ForEachStoredRow(const unsigned char* pFile, const strBmpInfo* pInfo, Fn fn)
+{
+    for (int r = 0; r < pInfo->iHeight; r++)
+        if (!fn(pInfo->iHeight - 1 - r, pFile + pInfo->iPixelOffset + (int64_t)r * pInfo->iRowSize))
+            return false;
+    return true;
+}
+
 bool IMAGE_CODEC___ApplyAlphaMask(const unsigned char* pFile, const strBmpInfo* pInfo, uint32_t* pPixels)
 {
     if (!pFile || !pInfo || !pPixels || pInfo->iBytesPerPixel != 1)
         return false;
+    const int iWidth = pInfo->iWidth;
     // Check every index first so a bad mask leaves the picture untouched.
-    bool bIndexesValid = ForEachStoredPixel(pFile, pInfo, [&](int, int, const unsigned char* p) {
-        return *p < pInfo->iPaletteCount;
+    bool bIndexesValid = ForEachStoredRow(pFile, pInfo, [&](int, const unsigned char* pRow) {
+        unsigned char ucHighest = 0;
+        for (int x = 0; x < iWidth; x++)
+            ucHighest = pRow[x] > ucHighest ? pRow[x] : ucHighest;
+        return ucHighest < pInfo->iPaletteCount;
     });
     if (!bIndexesValid)
         return false;
+    // Each index's alpha (its palette entry's red) already in place in a pixel.
     const unsigned char* pPalette = pFile + pInfo->iPaletteOffset;
-    int iWidth = pInfo->iWidth;
-    return ForEachStoredPixel(pFile, pInfo, [&](int x, int y, const unsigned char* p) {
-        uint32_t& px = pPixels[(int64_t)y * iWidth + x];
-        px = (px & 0x00FFFFFFu) | (AlphaFromMaskRed(pPalette[4 * (*p) + 2]) << 24);
+    uint32_t alphaOf[BMP_PALETTE_ENTRIES];
+    for (int i = 0; i < pInfo->iPaletteCount; i++)
+        alphaOf[i] = AlphaFromMaskRed(pPalette[4 * i + 2]) << 24;
+    return ForEachStoredRow(pFile, pInfo, [&](int y, const unsigned char* pRow) {
+        uint32_t* pDst = pPixels + (int64_t)y * iWidth;
+        for (int x = 0; x < iWidth; x++)
+            pDst[x] = (pDst[x] & 0x00FFFFFFu) | alphaOf[pRow[x]];
         return true;
     });
 }
@@ -379,11 +396,8 @@ bool IMAGE_CODEC___DecodeJPEGPixels(const unsigned char* pFile, int iFileSize, i
     strJpegErrorManager err;
     cinfo.err = &err.pub;
     SetUpJpegErrors(&err);
-    unsigned char* volatile pLine = nullptr;
     if (setjmp(err.jump))
     {
-        unsigned char* p = pLine;
-        rMEMORY_SYSTEM___delete(&p);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -396,29 +410,19 @@ bool IMAGE_CODEC___DecodeJPEGPixels(const unsigned char* pFile, int iFileSize, i
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_RGB; // greyscale pictures come out as RGB too
+    // libjpeg writes the game's pixels itself: blue, green, red and an opaque alpha byte are a
+    // little-endian 0xAARRGGBB. Greyscale pictures come out the same way.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are decoded as little-endian words");
+    cinfo.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&cinfo);
-    bool bOk = cinfo.output_components == 3 && (int)cinfo.output_width == iWidth && (int)cinfo.output_height == iHeight;
-    if (bOk)
-        pLine = static_cast<unsigned char*>(rMEMORY_SYSTEM___new(iWidth * 3, "jpeg_scanline"));
-    bOk = bOk && pLine;
+    bool bOk = cinfo.output_components == 4 && (int)cinfo.output_width == iWidth && (int)cinfo.output_height == iHeight;
     while (bOk && cinfo.output_scanline < cinfo.output_height)
     {
-        int y = (int)cinfo.output_scanline;
-        JSAMPROW row = pLine;
-        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)
-        {
-            bOk = false;
-            break;
-        }
-        uint32_t* pDst = pOut + (int64_t)y * iWidth;
-        for (int x = 0; x < iWidth; x++)
-            pDst[x] = 0xFF000000u | ((uint32_t)pLine[3 * x] << 16) | ((uint32_t)pLine[3 * x + 1] << 8) | pLine[3 * x + 2];
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pOut + (int64_t)cinfo.output_scanline * iWidth);
+        bOk = jpeg_read_scanlines(&cinfo, &row, 1) == 1;
     }
     if (bOk)
         jpeg_finish_decompress(&cinfo);
-    unsigned char* p = pLine;
-    rMEMORY_SYSTEM___delete(&p);
     jpeg_destroy_decompress(&cinfo);
     return bOk;
 }

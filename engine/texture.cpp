@@ -223,12 +223,28 @@ static void CopyName(strTexture* t, const char* szName)
 }
 
 // FNV-1a over whole pixels: enough to tell a picture painted over after loading from its file.
+// It is taken over pairs of pixels in four lanes, so the multiplications run side by side
+// instead of waiting on one another, and the lanes are folded into one value at the end.
 static uint64_t PixelsHash(const strTexture* t)
 {
-    uint64_t h = 14695981039346656037ull;
+    const uint64_t FNV_OFFSET = 14695981039346656037ull, FNV_PRIME = 1099511628211ull;
+    const int LANES = 4, PIXELS_PER_ROUND = 2 * LANES;
+    uint64_t lanes[LANES] = {FNV_OFFSET, FNV_OFFSET, FNV_OFFSET, FNV_OFFSET};
+    const uint32_t* p = t->data;
     const int64_t n = (int64_t)t->iWidth * t->iHeight;
-    for (int64_t i = 0; i < n; i++)
-        h = (h ^ t->data[i]) * 1099511628211ull;
+    int64_t i = 0;
+    for (; i + PIXELS_PER_ROUND <= n; i += PIXELS_PER_ROUND)
+    {
+        uint64_t pairs[LANES];
+        memcpy(pairs, p + i, sizeof(pairs));
+        for (int k = 0; k < LANES; k++)
+            lanes[k] = (lanes[k] ^ pairs[k]) * FNV_PRIME;
+    }
+    for (; i < n; i++)
+        lanes[0] = (lanes[0] ^ p[i]) * FNV_PRIME;
+    uint64_t h = FNV_OFFSET;
+    for (uint64_t lane : lanes)
+        h = (h ^ lane) * FNV_PRIME;
     return h;
 }
 
