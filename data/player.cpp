@@ -11,6 +11,7 @@
 
 #include "data/code_pages.h"
 #include "data/localization.h"
+#include "data/progress.h"
 #include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -83,9 +84,9 @@ int Clamp(int v, int lo, int hi)
 // A record that passed its checksum may still hold values the game would index with.
 void ClampLoadedFields(strPlayer* p)
 {
-    p->iAdventureLevel = Clamp(p->iAdventureLevel, 1, PLAYER_LAST_ADVENTURE_LEVEL);
-    p->iSurvivalLevel = Clamp(p->iSurvivalLevel, 1, PLAYER_LAST_SURVIVAL_LEVEL);
-    p->iAdventureLevelsUnlocked = Clamp(p->iAdventureLevelsUnlocked, 1, PLAYER_LAST_ADVENTURE_LEVEL);
+    p->iAdventureLevel = Clamp(p->iAdventureLevel, 1, PROGRESS_ADVENTURE_LEVELS);
+    p->iSurvivalLevel = Clamp(p->iSurvivalLevel, 1, PROGRESS_SURVIVAL_LEVELS);
+    p->iAdventureLevelsUnlocked = Clamp(p->iAdventureLevelsUnlocked, 1, PROGRESS_ADVENTURE_LEVELS);
     if (p->iGameType != GAME_TYPE_SURVIVAL)
         p->iGameType = GAME_TYPE_ADVENTURE;
     for (int32_t& a : p->tAwards)
@@ -205,8 +206,8 @@ void GiveName(strPlayer* p, const char* szName)
     BuildFileName(p->szName, p->szFileName, sizeof(p->szFileName));
     if (IsSpecialName(p->szName))
     {
-        p->iAdventureLevelsUnlocked = PLAYER_LAST_ADVENTURE_LEVEL;
-        Player.iAdventureLevelsUnlocked = PLAYER_LAST_ADVENTURE_LEVEL;
+        p->iAdventureLevelsUnlocked = PROGRESS_ADVENTURE_LEVELS;
+        Player.iAdventureLevelsUnlocked = PROGRESS_ADVENTURE_LEVELS;
     }
 }
 

@@ -12,8 +12,6 @@ const int PLAYER_FILE_NAME_SIZE = 66;
 
 const int PLAYER_MAX_PROFILES = 100;
 const int PLAYER_NAME_CHARS = 16;
-const int PLAYER_LAST_ADVENTURE_LEVEL = 117;
-const int PLAYER_LAST_SURVIVAL_LEVEL = 12;
 const int PLAYER_MAX_VOLUME = 100;
 const int PLAYER_AWARD_NEW = 2; // highest award state: won in the level just finished
 

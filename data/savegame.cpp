@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/progress.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
@@ -221,7 +222,7 @@ bool WczytajBloki(char* pDane, int iOd, int iKoniec)
 
 bool LevelZapisuPoprawny(const strPlayer* p, int iLevel)
 {
-    const int iOstatni = p->iGameType == GAME_TYPE_SURVIVAL ? PLAYER_LAST_SURVIVAL_LEVEL : PLAYER_LAST_ADVENTURE_LEVEL;
+    const int iOstatni = p->iGameType == GAME_TYPE_SURVIVAL ? PROGRESS_SURVIVAL_LEVELS : PROGRESS_ADVENTURE_LEVELS;
     return iLevel >= 1 && iLevel <= iOstatni;
 }
 

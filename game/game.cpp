@@ -7,6 +7,7 @@
 #include "audio/sound_system.h"
 #include "data/localization.h"
 #include "data/player.h"
+#include "data/progress.h"
 #include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -24,6 +25,7 @@
 #include "game/game_save_blocks.h"
 #include "game/required_files.h"
 #include "game/start_pace.h"
+#include "gameplay/level_state.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "gameplay/game_hud.h"
@@ -48,7 +50,6 @@ bool g_bGameQuitting = false;
 namespace {
 const int SCREEN_BITS = 32;
 const int FIRST_PACK_SLICE = 1000000;
-const int LEVELS_PER_UNLOCK = 4;
 const int TEXTURES_RAPORT_BLANK_LINES = 5;
 // The theme comes in at full level at once and leaves with a short fade.
 const int MENU_THEME_FADE_IN_MS = 0;
@@ -117,32 +118,17 @@ void BeginGame()
     ResumeSavedGame();
 }
 
-// A won adventure level and every survival level pass through the award test and change the
-// profile's progress; a lost adventure level only costs a life.
-bool EndCountsForProgress(bool bWon)
-{
-    return (bWon && IsAdventure()) || !IsAdventure();
-}
-
-// The progress a record holds once its level's end has played out: the signs it won
-// uncovered, the next level chosen and unlocked.
-void SettleLevel(strPlayer* p, bool bWon)
-{
-    AWARDS___UncoverWonSigns(p);
-    GAME___DecideAfterLevel(p, bWon);
-}
-
-// The moment a level is won (or a survival run ends) its progress is stored and its save, now
-// stale, goes: the summary, the panel and the goddess come seconds later, and the window may
-// close or the game be killed before the level switch gets there. The working record keeps the
-// level as it ended: the summary, the panel and the switch work on it as before.
+// The moment a level is won (or a survival run ends) the progress its end decided is stored and
+// its save, now stale, goes: the summary, the panel and the goddess come seconds later, and the
+// window may close or the game be killed before the level switch gets there. The working record
+// keeps the level as it ended: the summary, the panel and the switch work on it, and the switch
+// applies the same decision to it.
 void OnGameplayLevelEnded()
 {
-    bool bWon = RODEDIZE_GAMEPLAY___Code();
-    if (!EndCountsForProgress(bWon) || iActivePlayer < 0)
+    if (!LevelEndResult.bStoredAtOnce || iActivePlayer < 0)
         return;
     strPlayer settled = Player;
-    SettleLevel(&settled, bWon);
+    PROGRESS___ApplyLevelEnd(&settled, &LevelEndResult);
     PLAYER___SavePlayer(&settled);
     SAVEGAME___Clear(&Player);
 }
@@ -160,11 +146,8 @@ void SettleBeforeShutdown()
             AWARDS___UncoverWonSigns(&Player);
         return;
     }
-    bool bWon = RODEDIZE_GAMEPLAY___Code();
-    if (!EndCountsForProgress(bWon))
-        return;
-    SettleLevel(&Player, bWon);
-    SAVEGAME___Clear(&Player);
+    if (LevelEndResult.bStoredAtOnce)
+        PROGRESS___ApplyLevelEnd(&Player, &LevelEndResult);
 }
 
 // The level has just ended: the award or goddess screen follows a won adventure level and
@@ -172,9 +155,9 @@ void SettleBeforeShutdown()
 void OnLevelEnded()
 {
     LevelSwitchState = LEVEL_SWITCH_DECIDING;
-    if (!EndCountsForProgress(RODEDIZE_GAMEPLAY___Code()))
+    if (!LevelEndResult.bStoredAtOnce)
         return;
-    if (AWARDS___CzyZdobylem(true))
+    if (AWARDS___WinSign(LevelEndResult.iSign, true))
     {
         AWARDS___Start(false);
         AWARDS___StartRender();
@@ -187,18 +170,22 @@ void OnLevelEnded()
     }
 }
 
-void DecideWhatFollows()
+// The working record takes what the level's end decided, and the next level or the menu
+// follows. A lost adventure level's life is stored now; the rest was stored at the end.
+void ApplyWhatFollows()
 {
-    bool bWon = RODEDIZE_GAMEPLAY___Code();
+    const strLevelEndResult result = LevelEndResult;
     RODEDIZE_GAMEPLAY___DeInitLevel();
-    if (GAME___DecideAfterLevel(&Player, bWon))
+    PROGRESS___ApplyLevelEnd(&Player, &result);
+    if (result.bNextLevelFollows)
     {
         StartLevel(Player.iAdventureLevel, false);
         LevelSwitchState = LEVEL_SWITCH_NEXT_LEVEL_SET;
     }
     else
         MAIN_MENU___StartMainMenu();
-    // The level is over either way: its save is stale, the progress is stored.
+    if (result.bStoredAtOnce)
+        return;
     SAVEGAME___Clear(&Player);
     PLAYER___SavePlayer(&Player);
 }
@@ -222,7 +209,7 @@ void UpdateLevelSwitch(int iCode, double dt)
         AWARDS___StopRender();
     }
     if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_DECIDING)
-        DecideWhatFollows();
+        ApplyWhatFollows();
     if (LevelSwitchState == LEVEL_SWITCH_NEXT_LEVEL_SET)
         LevelSwitchState = LEVEL_SWITCH_IDLE;
 }
@@ -319,10 +306,8 @@ void UpdateLoadingScreen(double dt)
 // lives) hands its music over to the theme as soon as its own music starts to leave.
 bool LevelMusicHandsOverToTheme()
 {
-    if (!RODEDIZE_GAMEPLAY___IsLevelInitted() || !RODEDIZE_GAMEPLAY___HasEnded() || !GAMEPLAY_MUSIC___IsLeaving())
-        return false;
-    strPlayer next = Player;
-    return !GAME___DecideAfterLevel(&next, RODEDIZE_GAMEPLAY___Code());
+    return RODEDIZE_GAMEPLAY___IsLevelInitted() && RODEDIZE_GAMEPLAY___HasEnded() && GAMEPLAY_MUSIC___IsLeaving() &&
+           !LevelEndResult.bNextLevelFollows;
 }
 
 void CrossFadeToMenuTheme()
@@ -418,33 +403,6 @@ void GAME___ConnectGameplay()
 void GAME___UpdateLevelSwitch(int iCode, double dt)
 {
     UpdateLevelSwitch(iCode, dt);
-}
-
-bool GAME___DecideAfterLevel(strPlayer* p, bool bWon)
-{
-    if (!p)
-        return false;
-    if (!bWon)
-        p->iLives -= 1;
-    bool bAdventure = p->iGameType == GAME_TYPE_ADVENTURE;
-    if (p->iLives < 0)
-    {
-        if (bAdventure && p->iAdventureLevel > p->iAdventureLevelsUnlocked)
-            p->iAdventureLevel = p->iAdventureLevelsUnlocked;
-        return false;
-    }
-    if (!bAdventure)
-        return false; // each survival level is played once per start
-    if (bWon && p->iAdventureLevel >= LAST_ADVENTURE_LEVEL)
-        return false;
-    if (bWon)
-        p->iAdventureLevel += 1;
-    if (p->iAdventureLevel > LAST_ADVENTURE_LEVEL)
-        p->iAdventureLevel = LAST_ADVENTURE_LEVEL;
-    // Unlocking moves in groups of four: 1, 5, 9, ..., 117.
-    if (p->iAdventureLevelsUnlocked < p->iAdventureLevel && (p->iAdventureLevel - 1) % LEVELS_PER_UNLOCK == 0)
-        p->iAdventureLevelsUnlocked = p->iAdventureLevel;
-    return true;
 }
 
 void GAME___CreateMenuTheme()

@@ -2,7 +2,6 @@
 // the choice of what runs (warm-up, loading screen, main menu, a level with its in-game menu,
 // the screens between levels, the quitting fade) and the switch from one level to the next.
 #pragma once
-#include "data/player.h"
 
 struct strGameMusic;
 
@@ -21,7 +20,6 @@ extern bool g_bGameQuitting;
 
 // Frames of black screen before the loading screen starts.
 const unsigned GAME_WARM_UP_FRAMES = 550;
-const int LAST_ADVENTURE_LEVEL = 117;
 
 // Registers the game with the engine, opens the window, starts the modules of GAME_Init's
 // steps (sound, loading screen...) and loads the first two packs.
@@ -48,7 +46,3 @@ void GAME___ConnectGameplay();
 
 // The level switch of one frame, given the gameplay update's result (also drives headless runs).
 void GAME___UpdateLevelSwitch(int iCode, double dt);
-
-// The decision after a finished level: adjusts lives, the level number and the unlocked levels
-// in the record; true when the next level starts at once, false when the main menu follows.
-bool GAME___DecideAfterLevel(strPlayer* p, bool bWon);

@@ -9,7 +9,7 @@
 #include "data/highscore.h"
 #include "data/localization.h"
 #include "data/player.h"
-#include "data/savegame.h"
+#include "data/progress.h"
 #include "engine/engine.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/gameplay_particles.h"
@@ -26,7 +26,6 @@
 #include "gameplay/bogini_in_game.h"
 #include "ui/dialog_box.h"
 #include "ui/fade_control.h"
-#include "ui/particle_system.h"
 
 strPodsumowanieLevelu PodsumowanieLevelu;
 
@@ -65,9 +64,6 @@ void ZapiszCzasLevelu()
 void Wygrana()
 {
     ZdejmijKulkeZWahadla();
-    PARTICLE_SYSTEM___FreezeAll();
-    SAVEGAME___Save(&Player);
-    PARTICLE_SYSTEM___UnFreezeAll();
     GameOver = SUKCES_CEGIELKI;
     dGameOverStateCoef = 0.0;
     ZapiszCzasLevelu();
@@ -111,8 +107,10 @@ void SprawdzKoniec()
         Wygrana();
     if (bPrzegrana)
         Przegrana();
-    if (GameOver != GRA_TRWA)
-        RODEDIZE_GAMEPLAY___ReportLevelEnded();
+    if (GameOver == GRA_TRWA)
+        return;
+    LevelEndResult = PROGRESS___DecideLevelEnd(&Player, !bPrzegrana);
+    RODEDIZE_GAMEPLAY___ReportLevelEnded();
 }
 
 void PokazPodsumowanie()
@@ -211,25 +209,18 @@ void UstawCzas(int i, int iSetne, uint32_t dwKolor)
     UstawWiersz(i, sz, dwKolor);
 }
 
-// The ninth line: the end of the adventure, or the next group of four levels opened.
+// The ninth line, as the level's end decided: the end of the adventure, or the next group of
+// levels opened.
 void WierszOdblokowania()
 {
-    PodsumowanieLevelu.iWierszy = PODSUMOWANIE_WIERSZY - 1;
-    if (LEVEL_STATE___IsSurvival())
-        return;
-    int iLevel = Player.iAdventureLevel;
-    if (iLevel == OSTATNI_LEVEL)
-    {
-        UstawWiersz(PODSUMOWANIE_WIERSZY - 1, LOCALIZATION___GetText("last_level_finished"), KOLOR_ETYKIETY);
-        PodsumowanieLevelu.iWierszy = PODSUMOWANIE_WIERSZY;
-        return;
-    }
-    if (iLevel % LEVELE_W_GRUPIE == 0 && iLevel >= Player.iAdventureLevelsUnlocked)
-    {
-        UstawWiersz(PODSUMOWANIE_WIERSZY - 1, LOCALIZATION___GetText("levels_unlocked_4"), KOLOR_ETYKIETY);
-        PodsumowanieLevelu.iWierszy = PODSUMOWANIE_WIERSZY;
-        Player.iAdventureLevelsUnlocked = iLevel + 1;
-    }
+    const char* szKlucz = nullptr;
+    if (LevelEndResult.bLastLevelFinished)
+        szKlucz = "last_level_finished";
+    else if (LevelEndResult.bGroupUnlocked)
+        szKlucz = "levels_unlocked_4";
+    PodsumowanieLevelu.iWierszy = szKlucz ? PODSUMOWANIE_WIERSZY : PODSUMOWANIE_WIERSZY - 1;
+    if (szKlucz)
+        UstawWiersz(PODSUMOWANIE_WIERSZY - 1, LOCALIZATION___GetText(szKlucz), KOLOR_ETYKIETY);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The end of a level: the tests for losing (a resting ball reaches the top line) and winning
-// (no playable ball left), the end phases with their timings, the empty-column bonus, and the
-// summary dialog with the level's records and the unlocking of the next group of levels.
+// (no playable ball left), the decision of what follows taken once the moment the level ends
+// (LevelEndResult), the end phases with their timings, the empty-column bonus, and the summary
+// dialog with the level's records and what the decision opened.
 #pragma once
 
 #include "gameplay/level_state.h"
@@ -11,8 +12,6 @@ const double CEGIELKI_TEMPO = 0.25;           // phase 4: 4 s of flying bricks
 const double OKNO_TEMPO = 1.0;                // phase 5: the summary's pulsing tint
 const int PUSTA_KOLUMNA_NAGRODA = 100;
 const int PUSTA_KOLUMNA_Y = 566;              // where the empty-column text rises from
-const int OSTATNI_LEVEL = 117;
-const int LEVELE_W_GRUPIE = 4;                // levels unlock in groups of four
 const int PODSUMOWANIE_WIERSZY = 9;           // rows under the summary's title
 const int PODSUMOWANIE_DLUGOSC = 160;
 
@@ -33,8 +32,9 @@ extern strPodsumowanieLevelu PodsumowanieLevelu;
 void Update_GameOver();
 // After a group vanished: 100 points for each column emptied on screen while balls remain below.
 void Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
-// Loads the level's records, enters this result (saving them when it entered), fills
-// PodsumowanieLevelu and opens the next group of levels after a pendulum level.
+// Loads the level's records, enters this result (saving them when it entered) and fills
+// PodsumowanieLevelu, with the ninth line when LevelEndResult finished the adventure or opened
+// the next group of levels (the player record is only read).
 void LEVEL_END___PrzygotujPodsumowanie();
 // The same, then hands the rows to the summary dialog (nothing without the dialog).
 void Set_Level_Summary_DialogBox_Texts();

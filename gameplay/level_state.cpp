@@ -15,6 +15,7 @@ strGamePlayParameters GamePlayParams;
 strWahadlo w;
 int GameOver = GRA_TRWA;
 double dGameOverStateCoef = 0.0;
+strLevelEndResult LevelEndResult;
 int iUpdateIteration = 0;
 double dGamePlayTime = 0.0;
 bool bExiting = false;
@@ -85,6 +86,7 @@ void LEVEL_STATE___ResetForLevel()
     dOdliczanieDoNowejKulkiWiszacej = 0.0;
     IlePodnioslemPoziomow = 0;
     dGameOverStateCoef = 0.0;
+    LevelEndResult.Init();
     iUpdateIteration = 0;
     dGamePlayTime = 0.0;
     bExiting = false;
@@ -107,3 +109,8 @@ void Init_Kulka_Oczekiwanie(int index)
 bool LEVEL_STATE___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
 bool LEVEL_STATE___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
 bool LEVEL_STATE___IsSurvival() { return GamePlayParams.bEndless != 0; }
+
+bool LEVEL_STATE___IsLastAdventureLevel()
+{
+    return !LEVEL_STATE___IsSurvival() && GamePlayParams.iLevel == PROGRESS_ADVENTURE_LEVELS;
+}

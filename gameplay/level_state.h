@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/progress.h"
 #include "gameplay/rodedize_physics.h"
 
 struct strGameDialogBox;
@@ -126,6 +127,7 @@ extern strGamePlayParameters GamePlayParams;
 extern strWahadlo w;                          // the pendulum of play
 extern int GameOver;                          // the level phase, GRA_TRWA .. SUKCES_KONIEC
 extern double dGameOverStateCoef;             // progress 0..1 within the current end phase
+extern strLevelEndResult LevelEndResult;      // what follows the level, decided once when it ends
 extern int iUpdateIteration;                  // updates since the level began
 extern double dGamePlayTime;                  // seconds of play
 extern bool bExiting;                         // the level is over; the caller may leave
@@ -154,3 +156,5 @@ bool LEVEL_STATE___KolorPoprawny(int iKolor);
 bool LEVEL_STATE___StanPoprawny(int iStan);
 // The running level is a survival level.
 bool LEVEL_STATE___IsSurvival();
+// The running level is the adventure's last one (no bombs, single balls in the middle columns).
+bool LEVEL_STATE___IsLastAdventureLevel();

@@ -33,7 +33,7 @@ const char* const KonwersjaNazwPlikowZGrafikaNaNumery[NUM_PLIKOW_Z_GRAFIKA] = {
 
 // Level, width index, top line y, start y, pendulum, pendulum length, colours, randomness,
 // balls, seconds per pixel with an empty well, with a full well, background, well picture.
-const strParametryLevelu ParametryLeveli[TOTAL_NUMBER_OF_LEVELS] = {
+const strParametryLevelu ParametryLeveli[PROGRESS_ADVENTURE_LEVELS] = {
     {1, 5, 104, 499, false, 0, 4, 0, 83, 0.039911, 0.255122, "level_tlo3_01.bmp", STUDNIA},
     {2, 8, 104, 498, false, 0, 4, 0, 86, 0.044823, 0.252244, "level_tlo3_05.bmp", STUDNIA},
     {3, 4, 104, 497, false, 0, 4, 1, 89, 0.036734, 0.236365, "level_tlo3_06.bmp", STUDNIA},
@@ -154,7 +154,7 @@ const strParametryLevelu ParametryLeveli[TOTAL_NUMBER_OF_LEVELS] = {
 };
 
 // Survival keeps 250 balls in every row; the level places 6 per column regardless.
-const strParametryLevelu ParametryEndlessLeveli[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
+const strParametryLevelu ParametryEndlessLeveli[PROGRESS_SURVIVAL_LEVELS] = {
     {1, 3, 104, 500, false, 0, 6, 30, 250, 0.0375, 0.175, "level_tlo3_09.bmp", STUDNIA},
     {2, 4, 104, 500, false, 0, 6, 30, 250, 0.0382, 0.182, "level_tlo3_06.bmp", STUDNIA},
     {3, 5, 104, 500, false, 0, 6, 30, 250, 0.039, 0.19, "level_tlo3_01.bmp", STUDNIA},
@@ -190,9 +190,9 @@ void strParametryLevelu::Init()
 
 static const strParametryLevelu* LEVELS_PARAMS_Wiersz(int level, bool endless)
 {
-    if (endless && level >= 1 && level <= TOTAL_NUMBER_OF_ENDLESS_LEVELS)
+    if (endless && level >= 1 && level <= PROGRESS_SURVIVAL_LEVELS)
         return &ParametryEndlessLeveli[level - 1];
-    if (!endless && level >= 1 && level <= TOTAL_NUMBER_OF_LEVELS)
+    if (!endless && level >= 1 && level <= PROGRESS_ADVENTURE_LEVELS)
         return &ParametryLeveli[level - 1];
     return nullptr;
 }

@@ -3,10 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "data/progress.h"
 #include "gameplay/level_state.h"
 
-const int TOTAL_NUMBER_OF_LEVELS = 117;
-const int TOTAL_NUMBER_OF_ENDLESS_LEVELS = 12;
 const int ILOSC_SZEROKOSCI_STUDNI = 9;
 const int NUM_PLIKOW_Z_GRAFIKA = 15;
 const int LEVEL_NAZWA_PLIKU = 256;
@@ -30,8 +29,8 @@ struct strParametryLevelu
 };
 
 extern const int SzerokosciStudni[ILOSC_SZEROKOSCI_STUDNI];
-extern const strParametryLevelu ParametryLeveli[TOTAL_NUMBER_OF_LEVELS];
-extern const strParametryLevelu ParametryEndlessLeveli[TOTAL_NUMBER_OF_ENDLESS_LEVELS];
+extern const strParametryLevelu ParametryLeveli[PROGRESS_ADVENTURE_LEVELS];
+extern const strParametryLevelu ParametryEndlessLeveli[PROGRESS_SURVIVAL_LEVELS];
 extern const char* const KonwersjaNazwPlikowZGrafikaNaNumery[NUM_PLIKOW_Z_GRAFIKA];
 
 // Fills the parameters of one level from its row; an unknown level is logged and keeps the

@@ -27,7 +27,6 @@ static const int STUDNIA_SRODEK_X = 400;
 static const int ZASIEG_LADOWANIA = 45;        // a falling ball stops closer than this
 static const int NAJDALSZA_ODLEGLOSC = 800;
 static const double SZYBKOSC_WSUWANIA = 12.0;  // the glide into the centre line takes ~1/12 s
-static const int LEVEL_POJEDYNCZYCH_KULEK = 117;
 static const int POJEDYNCZE_OD = 3, POJEDYNCZE_DO = 8;
 static const int ZNACZNIK_RENDER_ORDER = 20;
 
@@ -103,8 +102,7 @@ static void PROWADNICE_PolozKulke(strKulka& k, int c, int y)
 
 static bool PROWADNICE_PojedynczaKulka(int c)
 {
-    return !GamePlayParams.bEndless && GamePlayParams.iLevel == LEVEL_POJEDYNCZYCH_KULEK && c >= POJEDYNCZE_OD &&
-           c <= POJEDYNCZE_DO;
+    return LEVEL_STATE___IsLastAdventureLevel() && c >= POJEDYNCZE_OD && c <= POJEDYNCZE_DO;
 }
 
 // Places up to iKulek balls downward from y 600 starting at slot *pSlot; returns the last one.

@@ -82,7 +82,7 @@ static const int KULEK_NA_PROWADNICE_SZYBKA_GRA = 3;
 static const double GLOSNOSC_KOLIZJI_WOLNEJ = 0.86;
 static const double GLOSNOSC_KOLIZJI_SZYBKIEJ = 0.92;
 
-static const char* const RZYMSKIE_NUMERY[TOTAL_NUMBER_OF_ENDLESS_LEVELS] = {
+static const char* const RZYMSKIE_NUMERY[PROGRESS_SURVIVAL_LEVELS] = {
     "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 // ---------------------------------------------------------------- small helpers
@@ -192,7 +192,7 @@ void RODEDIZE_GAMEPLAY___DeInit()
 static void GAMEPLAY_UstawTytul(const strGamePlayParameters* p)
 {
     char szTytul[16];
-    if (p->bEndless && p->iLevel >= 1 && p->iLevel <= TOTAL_NUMBER_OF_ENDLESS_LEVELS)
+    if (p->bEndless && p->iLevel >= 1 && p->iLevel <= PROGRESS_SURVIVAL_LEVELS)
         snprintf(szTytul, sizeof(szTytul), "%s", RZYMSKIE_NUMERY[p->iLevel - 1]);
     else
         snprintf(szTytul, sizeof(szTytul), "%d", p->iLevel);

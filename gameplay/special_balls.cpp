@@ -196,7 +196,7 @@ void Update_Kulki_Bomba()
 {
     if (GameOver != GRA_TRWA)
         return;
-    if (!LEVEL_STATE___IsSurvival() && GamePlayParams.iLevel == OSTATNI_LEVEL_BEZ_BOMB)
+    if (LEVEL_STATE___IsLastAdventureLevel())
         return;
     double dt = GameState.dFrameTime;
     int top = NajwyzszaKulkaY(false);

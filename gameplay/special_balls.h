@@ -13,7 +13,6 @@ const int SPECJALNA_NAGRODA = 25;         // points for setting off either mark
 const int BOMBA_OBSZAROWA = 0;
 const int BOMBA_POZIOMA = 1;
 const int KANDYDAT_MAX_Y = 556;           // a mark is never placed this low on the screen
-const int OSTATNI_LEVEL_BEZ_BOMB = 117;
 
 extern double dTimeLeftToNextBomba;
 extern int ile_razy_byla_bomba_na_planszy;

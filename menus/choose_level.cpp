@@ -3,6 +3,7 @@
 
 #include "data/localization.h"
 #include "data/player.h"
+#include "data/progress.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
@@ -37,7 +38,7 @@ const int PATH_HALF_WIDTH = 2;
 const int PATH_COLUMN_LENGTH = 304;
 const uint32_t PATH_COLOURS[PATH_HALF_WIDTH + 1] = {0xFFFAEE05, 0xBFFAEE05, 0x5FFAEE05};
 // The open levels light up one after another, about 45.7 a second.
-const double GLOW_SPEED = 100.0 * CHOOSELEVEL_ELEMENTS;
+const double GLOW_SPEED = 100.0 * PROGRESS_ADVENTURE_LEVELS;
 const int GLOW_MAX_ALPHA = 190;
 const uint32_t GLOW_RGB = 0x0080FF;
 const uint32_t MOUSE_OVER_SYMBOL = 0x8FFF0000, MOUSE_OVER_HIGHLIGHT = 0x9FFF3F3F;
@@ -76,8 +77,8 @@ double dActChosenElementAngle[3] = {};
 double dTimeSpendInChooseLevel = 0.0, dTimeOverLevelSymbol = 0.0;
 strLevelPreview Preview;
 bool bShowWahadloNaLevelScreen = false;
-strWahadlo Wahadla[CHOOSELEVEL_ELEMENTS];
-bool bWahadlo[CHOOSELEVEL_ELEMENTS] = {};
+strWahadlo Wahadla[PROGRESS_ADVENTURE_LEVELS];
+bool bWahadlo[PROGRESS_ADVENTURE_LEVELS] = {};
 strWahadlo WahadloNaLevelScreen;
 double dParticlesAroundAngle = 0.0, dParticlesAroundTimer = 0.0;
 strParticleParams ParticlesAround;
@@ -95,7 +96,7 @@ strGameButton* pButtonPlay = nullptr;
 
 int ElementType(int i)
 {
-    if (i == CHOOSELEVEL_ELEMENTS - 1)
+    if (i == PROGRESS_ADVENTURE_LEVELS - 1)
         return LAST_LEVEL_TYPE;
     return (i % PENDULUM_EVERY == PENDULUM_EVERY - 1) ? PENDULUM_LEVEL_TYPE : PLAIN_LEVEL_TYPE;
 }
@@ -124,7 +125,7 @@ void CHOOSELEVEL___UpdateLevelScreen(double dt)
     if (!LEVEL_PREVIEW___Update(&Preview, iActChosenElement, dt))
         return;
     LEVEL_PREVIEW___LoadPicture(&Preview, LEVEL_PREVIEW___AdventurePictureNumber(iActChosenElement));
-    bShowWahadloNaLevelScreen = iActChosenElement >= 0 && iActChosenElement < CHOOSELEVEL_ELEMENTS &&
+    bShowWahadloNaLevelScreen = iActChosenElement >= 0 && iActChosenElement < PROGRESS_ADVENTURE_LEVELS &&
                                 bWahadlo[iActChosenElement];
     char sz[96];
     LevelCaption(iActChosenElement, sz, sizeof(sz));
@@ -150,7 +151,7 @@ void CHOOSELEVEL___UpdateParticlesAround(double dt)
 
 void UpdatePendulums(double dt)
 {
-    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; i++)
         if (bWahadlo[i])
             UpdateSimpleWahadloPhysics(&Wahadla[i], dt);
     UpdateSimpleWahadloPhysics(&WahadloNaLevelScreen, dt);
@@ -159,7 +160,7 @@ void UpdatePendulums(double dt)
 void InitPendulums()
 {
     strRVector2D pivot;
-    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; i++)
     {
         bWahadlo[i] = ElementType(i) == PENDULUM_LEVEL_TYPE;
         if (!bWahadlo[i])
@@ -193,7 +194,7 @@ void UpdateMouse()
     iMouseStatusElement = -1;
     if (!bFocus)
         return;
-    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; i++)
     {
         int x, y;
         CHOOSELEVEL___ElementCentre(i, &x, &y);
@@ -261,7 +262,7 @@ void RenderPath()
         for (int d = -PATH_HALF_WIDTH; d <= PATH_HALF_WIDTH; d++)
             INTERFACE_COMMON_RESOURCES___DrawRect(hPath, x + d, ROW_Y0, 1, PATH_COLUMN_LENGTH, PATH_COLOURS[std::abs(d)]);
         const int iLast = LEVELS_PER_COLUMN * c + LEVELS_PER_COLUMN - 1;
-        if (iLast >= CHOOSELEVEL_ELEMENTS - 1)
+        if (iLast >= PROGRESS_ADVENTURE_LEVELS - 1)
             continue;
         CHOOSELEVEL___ElementCentre(iLast, &x, &y);
         for (int d = -PATH_HALF_WIDTH; d <= PATH_HALF_WIDTH; d++)
@@ -283,7 +284,7 @@ int GlowAlpha(int i)
 void RenderElements()
 {
     const double dAngle = dActChosenElementAngle[1];
-    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; i++)
     {
         int x, y;
         CHOOSELEVEL___ElementCentre(i, &x, &y);
@@ -328,7 +329,7 @@ void RenderPendulums()
             a = std::clamp((int)((Preview.dLevelScreenCoef - PENDULUM_APPEARS_AT) * 2560.0), 0, 255);
         RenderSimpleWahadlo(&WahadloNaLevelScreen, hWahadloTexture, ((uint32_t)a << 24) | 0xFFFFFF);
     }
-    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; i++)
         if (bWahadlo[i])
             RenderSimpleWahadlo(&Wahadla[i], hWahadloTexture, 0xFFFFFFFF);
 }
@@ -434,7 +435,7 @@ void CHOOSELEVEL___Start()
     GAMEBUTTON___ResetState(pButtonPlay);
     LEVEL_PREVIEW___Restart(&Preview);
     bShowWahadloNaLevelScreen = false;
-    iNumOfUnlockedElements = std::min(Player.iAdventureLevelsUnlocked, CHOOSELEVEL_ELEMENTS);
+    iNumOfUnlockedElements = Player.iAdventureLevelsUnlocked; // in 1..117 since the profile was read
     iActChosenElement = std::min(Player.iAdventureLevel, iNumOfUnlockedElements) - 1;
     dActChosenElementAngle[0] = dActChosenElementAngle[1] = dActChosenElementAngle[2] = 0.0;
     dParticlesAroundAngle = dParticlesAroundTimer = 0.0;

@@ -6,7 +6,6 @@
 
 const int CHOOSELEVEL_COLUMNS = 13;
 const int CHOOSELEVEL_ROWS = 9;
-const int CHOOSELEVEL_ELEMENTS = 117;
 
 // Results of CHOOSELEVEL___Update.
 const int CHOOSELEVEL_NONE = 0;

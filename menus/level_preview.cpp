@@ -86,7 +86,7 @@ int LEVEL_PREVIEW___Alpha(const strLevelPreview* p)
 
 int LEVEL_PREVIEW___AdventurePictureNumber(int iIndex)
 {
-    if (iIndex < 0 || iIndex >= TOTAL_NUMBER_OF_LEVELS)
+    if (iIndex < 0 || iIndex >= PROGRESS_ADVENTURE_LEVELS)
         return 1;
     return PodajNumerPrzypisanyNazwiePlikuZGrafika(ParametryLeveli[iIndex].szPlikTla);
 }

@@ -239,7 +239,7 @@ void HandOverDirectly()
         Player.iAdventureLevelsUnlocked = 1;
     if (Player.iAdventureLevel < 1 || Player.iAdventureLevel > Player.iAdventureLevelsUnlocked)
         Player.iAdventureLevel = Player.iAdventureLevelsUnlocked;
-    if (Player.iSurvivalLevel < 1 || Player.iSurvivalLevel > TOTAL_NUMBER_OF_ENDLESS_LEVELS)
+    if (Player.iSurvivalLevel < 1 || Player.iSurvivalLevel > PROGRESS_SURVIVAL_LEVELS)
         Player.iSurvivalLevel = 1;
     if (Player.iGameType != GAME_TYPE_SURVIVAL)
         Player.iGameType = GAME_TYPE_ADVENTURE;

@@ -3,6 +3,7 @@
 
 #include "data/localization.h"
 #include "data/player.h"
+#include "data/progress.h"
 #include "engine/input.h"
 #include "engine/texture.h"
 #include "gameplay/rodedize_physics.h"
@@ -31,7 +32,7 @@ const int ORDER_TITLE = 114;
 // Levels VII..XII are pendulum levels: a small pendulum hangs over each.
 const int FIRST_PENDULUM_LEVEL = 6;
 const double PENDULUM_ABOVE = 50.0, PENDULUM_LENGTH = 60.0, PENDULUM_AMPLITUDE = 40.0;
-const char* const ROMAN[ENDLESS_LEVELS] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+const char* const ROMAN[PROGRESS_SURVIVAL_LEVELS] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 bool bInitted = false, bRender = false, bFocus = false;
 int iActiveElement = 0, iMouseOverElement = -1;
@@ -39,16 +40,16 @@ double dActiveElementTime = 0.0;
 strTexture* hTlo = nullptr;
 strTexture* hPanel = nullptr;
 strTexture* hPulse = nullptr;
-strTexture* hThumbs[ENDLESS_LEVELS] = {};
+strTexture* hThumbs[PROGRESS_SURVIVAL_LEVELS] = {};
 strTexture* hWahadloTexture = nullptr;
-strWahadlo Wahadla[ENDLESS_LEVELS];
-strGameText* hTitles[ENDLESS_LEVELS] = {};
+strWahadlo Wahadla[PROGRESS_SURVIVAL_LEVELS];
+strGameText* hTitles[PROGRESS_SURVIVAL_LEVELS] = {};
 strGameButton* pButtonBack = nullptr;
 strGameButton* pButtonPlay = nullptr;
 
 void InitPendulums()
 {
-    for (int i = FIRST_PENDULUM_LEVEL; i < ENDLESS_LEVELS; i++)
+    for (int i = FIRST_PENDULUM_LEVEL; i < PROGRESS_SURVIVAL_LEVELS; i++)
     {
         int x, y;
         MENU_ENDLESS_MODE___LevelCentre(i, &x, &y);
@@ -65,7 +66,7 @@ void UpdateTable()
     iMouseOverElement = -1;
     if (!bFocus)
         return;
-    for (int i = 0; i < ENDLESS_LEVELS; i++)
+    for (int i = 0; i < PROGRESS_SURVIVAL_LEVELS; i++)
     {
         int x, y;
         MENU_ENDLESS_MODE___LevelCentre(i, &x, &y);
@@ -93,7 +94,7 @@ void MENU_ENDLESS_MODE___LevelCentre(int i, int* pX, int* pY)
 
 const char* MENU_ENDLESS_MODE___RomanNumber(int i)
 {
-    return (i >= 0 && i < ENDLESS_LEVELS) ? ROMAN[i] : "";
+    return (i >= 0 && i < PROGRESS_SURVIVAL_LEVELS) ? ROMAN[i] : "";
 }
 
 void MENU_ENDLESS_MODE___Init()
@@ -102,7 +103,7 @@ void MENU_ENDLESS_MODE___Init()
         return;
     pButtonBack = MENU_WIDGETS___CreateButton(20, 485, 300, 575, "back", GAMEBUTTON_FONT_SMALL);
     pButtonPlay = MENU_WIDGETS___CreateButton(500, 485, 780, 575, "play_level", GAMEBUTTON_FONT_SMALL);
-    for (int i = 0; i < ENDLESS_LEVELS; i++)
+    for (int i = 0; i < PROGRESS_SURVIVAL_LEVELS; i++)
     {
         char sz[96];
         snprintf(sz, sizeof(sz), "small_level_screen_134x100_%05d.bmp", i + 1);
@@ -123,7 +124,7 @@ void MENU_ENDLESS_MODE___DeInit()
     rDestroyTexture(&hPanel);
     rDestroyTexture(&hPulse);
     rDestroyTexture(&hWahadloTexture);
-    for (int i = 0; i < ENDLESS_LEVELS; i++)
+    for (int i = 0; i < PROGRESS_SURVIVAL_LEVELS; i++)
     {
         rDestroyTexture(&hThumbs[i]);
         GAMEFONTS___DestroyText(&hTitles[i]);
@@ -141,7 +142,7 @@ void MENU_ENDLESS_MODE___Start()
     MENU_ENDLESS_MODE___SetFocus(true);
     GAMEBUTTON___ResetState(pButtonBack);
     GAMEBUTTON___ResetState(pButtonPlay);
-    if (Player.iSurvivalLevel < 1 || Player.iSurvivalLevel > ENDLESS_LEVELS)
+    if (Player.iSurvivalLevel < 1 || Player.iSurvivalLevel > PROGRESS_SURVIVAL_LEVELS)
         Player.iSurvivalLevel = 1;
     iActiveElement = Player.iSurvivalLevel - 1;
     iMouseOverElement = -1;
@@ -182,7 +183,7 @@ int MENU_ENDLESS_MODE___Update(double dt)
             return ENDLESS_MODE_PLAY;
     }
     UpdateTable();
-    for (int i = FIRST_PENDULUM_LEVEL; i < ENDLESS_LEVELS; i++)
+    for (int i = FIRST_PENDULUM_LEVEL; i < PROGRESS_SURVIVAL_LEVELS; i++)
         UpdateSimpleWahadloPhysics(&Wahadla[i], dt);
     dActiveElementTime = std::fmod(dActiveElementTime + PULSE_RATE * dt, 1.0);
     return ENDLESS_MODE_NONE;
@@ -195,7 +196,7 @@ void MENU_ENDLESS_MODE___Render()
     MENU_WIDGETS___Draw(hTlo, 0, 0, 0xFFFFFFFF);
     GAMEBUTTON___Render(pButtonBack);
     GAMEBUTTON___Render(pButtonPlay);
-    for (int i = 0; i < ENDLESS_LEVELS; i++)
+    for (int i = 0; i < PROGRESS_SURVIVAL_LEVELS; i++)
     {
         int x, y;
         MENU_ENDLESS_MODE___LevelCentre(i, &x, &y);
@@ -213,7 +214,7 @@ void MENU_ENDLESS_MODE___Render()
                                                   ((uint32_t)a << 24) | 0xFF0000);
         }
     }
-    for (int i = FIRST_PENDULUM_LEVEL; i < ENDLESS_LEVELS; i++)
+    for (int i = FIRST_PENDULUM_LEVEL; i < PROGRESS_SURVIVAL_LEVELS; i++)
         RenderSimpleWahadlo(&Wahadla[i], hWahadloTexture, 0xFFFFFFFF);
 }
 

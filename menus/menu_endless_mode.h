@@ -1,8 +1,6 @@
 // The survival table: twelve endless levels as thumbnails in a 4 x 3 table.
 #pragma once
 
-const int ENDLESS_LEVELS = 12;
-
 // Results of MENU_ENDLESS_MODE___Update.
 const int ENDLESS_MODE_NONE = 0;
 const int ENDLESS_MODE_BACK = 1;

@@ -4,6 +4,7 @@
 #include "data/highscore.h"
 #include "data/localization.h"
 #include "data/player.h"
+#include "data/progress.h"
 #include "engine/texture.h"
 #include "gameplay/level_end.h"
 #include "gameplay/levels_params.h"
@@ -111,7 +112,7 @@ int BallsInARow()
         return iChosenIndex < SURVIVAL_FIRST_PENDULUM
                    ? SURVIVAL_BALLS_FIRST + iChosenIndex
                    : SURVIVAL_PENDULUM_BALLS_FIRST + iChosenIndex - SURVIVAL_FIRST_PENDULUM;
-    if (iChosenIndex < 0 || iChosenIndex >= TOTAL_NUMBER_OF_LEVELS)
+    if (iChosenIndex < 0 || iChosenIndex >= PROGRESS_ADVENTURE_LEVELS)
         return 0;
     return ParametryLeveli[iChosenIndex].iSzerokosc + WIDTH_TO_BALLS;
 }
@@ -207,9 +208,9 @@ void MENU_LEVEL_CHOSEN___Start(bool bSurvival)
     LEVEL_PREVIEW___Restart(&Preview);
     bEndlessLevel = bSurvival;
     if (bSurvival)
-        iChosenIndex = std::clamp(Player.iSurvivalLevel - 1, 0, TOTAL_NUMBER_OF_ENDLESS_LEVELS - 1);
+        iChosenIndex = std::clamp(Player.iSurvivalLevel - 1, 0, PROGRESS_SURVIVAL_LEVELS - 1);
     else
-        iChosenIndex = std::clamp(Player.iAdventureLevel - 1, 0, TOTAL_NUMBER_OF_LEVELS - 1);
+        iChosenIndex = std::clamp(Player.iAdventureLevel - 1, 0, PROGRESS_ADVENTURE_LEVELS - 1);
     GAMEBUTTON___ChangeText(pButtonBack,
                             LOCALIZATION___GetText(bSurvival ? "back_to_survival_levels" : "back_to_adventure_levels"));
     bRodedizeLevel = bSurvival ? iChosenIndex >= SURVIVAL_FIRST_PENDULUM

@@ -10,6 +10,7 @@
 #include "audio/wave_file.h"
 #include "data/localization.h"
 #include "data/player.h"
+#include "data/progress.h"
 #include "engine/console.h"
 #include "engine/input.h"
 #include "engine/interpolation.h"
@@ -25,9 +26,6 @@
 
 namespace
 {
-const int LAST_ADVENTURE_SIGN = 17;
-const int SIGN_LEVEL_STEP = 8;        // signs 2..15 stand for every eighth adventure level
-const int SECOND_TO_LAST_LEVEL = 116;
 const int SURVIVAL_MINUTES = 5;
 
 const int PANEL_COLUMNS = 10;
@@ -292,69 +290,16 @@ void DrawSigns(double dAlpha)
 }
 } // namespace
 
-int AWARDS___GoalLevel(int iAward)
-{
-    if (iAward < 0 || iAward >= AWARDS_COUNT)
-        return 0;
-    if (iAward == 0)
-        return 1;
-    if (iAward == 1)
-        return 4;
-    if (iAward < LAST_ADVENTURE_SIGN - 1)
-        return SIGN_LEVEL_STEP * (iAward - 1);
-    if (iAward == LAST_ADVENTURE_SIGN - 1)
-        return SECOND_TO_LAST_LEVEL;
-    if (iAward == LAST_ADVENTURE_SIGN)
-        return PLAYER_LAST_ADVENTURE_LEVEL;
-    return iAward - LAST_ADVENTURE_SIGN;
-}
-
-bool AWARDS___IsSurvivalSign(int iAward)
-{
-    return iAward >= AWARDS_FIRST_SURVIVAL_SIGN && iAward < AWARDS_COUNT;
-}
-
-// The sign a finished level may win: -1 when it carries none; an index out of range wins
-// nothing (logged when bReport: once per level end is enough).
-static int SignForLevel(const strPlayer* p, bool bReport)
-{
-    int iFound = -1;
-    if (p->iGameType == GAME_TYPE_ADVENTURE)
-    {
-        for (int i = 0; i <= LAST_ADVENTURE_SIGN; i++)
-            if (AWARDS___GoalLevel(i) == p->iAdventureLevel)
-                iFound = i;
-        return iFound;
-    }
-    if (p->iGameType != GAME_TYPE_SURVIVAL || p->iLevelTime < AWARDS_SURVIVAL_TIME)
-        return -1;
-    int iIdx = p->iSurvivalLevel + LAST_ADVENTURE_SIGN;
-    if (iIdx < AWARDS_FIRST_SURVIVAL_SIGN || iIdx >= AWARDS_COUNT)
-    {
-        if (!bReport)
-            return -1;
-        Console.Print(" ");
-        Console.Print("INTERNAL ERROR in AWARDS___CzyZdobylem(): award_idx is out of range!");
-        Console.Printf("survival level %d", p->iSurvivalLevel);
-        Console.Print(" ");
-        return -1;
-    }
-    return iIdx;
-}
-
-static void UncoverJustWon(strPlayer* p)
-{
-    for (int i = 0; i < AWARDS_COUNT; i++)
-        if (p->tAwards[i] == AWARD_JUST_WON)
-            p->tAwards[i] = AWARD_UNCOVERED;
-}
-
 bool AWARDS___CzyZdobylem(bool bSound)
 {
-    int i = SignForLevel(&Player, true);
-    if (i < 0 || Player.tAwards[i] != AWARD_HIDDEN)
+    return AWARDS___WinSign(PROGRESS___SignForLevel(&Player, true), bSound);
+}
+
+bool AWARDS___WinSign(int iSign, bool bSound)
+{
+    if (iSign < 0 || iSign >= AWARDS_COUNT || Player.tAwards[iSign] != AWARD_HIDDEN)
         return false;
-    Player.tAwards[i] = AWARD_JUST_WON;
+    Player.tAwards[iSign] = AWARD_JUST_WON;
     if (bSound)
         SOUND_EFFECT___Play(&AwardSound);
     return true;
@@ -362,17 +307,17 @@ bool AWARDS___CzyZdobylem(bool bSound)
 
 void AWARDS___UncoverJustWon()
 {
-    UncoverJustWon(&Player);
+    PROGRESS___UncoverJustWon(&Player);
 }
 
 void AWARDS___UncoverWonSigns(strPlayer* p)
 {
     if (!p)
         return;
-    int i = SignForLevel(p, false);
+    int i = PROGRESS___SignForLevel(p, false);
     if (i >= 0 && p->tAwards[i] == AWARD_HIDDEN)
         p->tAwards[i] = AWARD_UNCOVERED;
-    UncoverJustWon(p);
+    PROGRESS___UncoverJustWon(p);
 }
 
 void AWARDS___SignPosition(int iAward, int* pX, int* pY)
@@ -393,7 +338,7 @@ bool AWARDS___GoalCaption(int iAward, char* szOut, int iOutSize)
 {
     if (iAward < 0 || iAward >= AWARDS_COUNT || !szOut || iOutSize <= 0)
         return false;
-    bool bSurvival = AWARDS___IsSurvivalSign(iAward);
+    bool bSurvival = PROGRESS___IsSurvivalSign(iAward);
     const char* szFormat = LOCALIZATION___GetText(
         bSurvival ? "play_%d_minutes_in_level_%d_from_Survival_to_uncover_the_sign"
                   : "finish_level_%d_from_adventure_to_uncover_the_sign");
@@ -401,9 +346,9 @@ bool AWARDS___GoalCaption(int iAward, char* szOut, int iOutSize)
     if (IleStringowWStringu(szFormat, "%d") != iWanted || IleStringowWStringu(szFormat, "%") != iWanted)
         return false;
     if (bSurvival)
-        snprintf(szOut, iOutSize, szFormat, SURVIVAL_MINUTES, AWARDS___GoalLevel(iAward));
+        snprintf(szOut, iOutSize, szFormat, SURVIVAL_MINUTES, PROGRESS___SignGoalLevel(iAward));
     else
-        snprintf(szOut, iOutSize, szFormat, AWARDS___GoalLevel(iAward));
+        snprintf(szOut, iOutSize, szFormat, PROGRESS___SignGoalLevel(iAward));
     return true;
 }
 

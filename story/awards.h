@@ -2,16 +2,7 @@
 // them after a level, inside the game type menu and in the story intro.
 #pragma once
 
-struct strPlayer;
-
-const int AWARDS_COUNT = 30;
-const int AWARDS_FIRST_SURVIVAL_SIGN = 18;
-const int AWARDS_SURVIVAL_TIME = 30000; // hundredths of a second a survival level must last
-
-// Sign states in the profile.
-const int AWARD_HIDDEN = 0;
-const int AWARD_UNCOVERED = 1;
-const int AWARD_JUST_WON = 2;
+#include "data/progress.h"
 
 // Panel states.
 const int AWARDS_IDLE = 0;
@@ -23,13 +14,12 @@ const int AWARDS_DROPPING = 5;
 
 void AWARDS___Init();
 void AWARDS___DeInit();
-// The level a sign's goal names: an adventure level for signs 0..17, a survival level for
-// 18..29; 0 for an index out of range.
-int AWARDS___GoalLevel(int iAward);
-bool AWARDS___IsSurvivalSign(int iAward);
 // Tests the goals against the player record, marks newly met signs as just won and returns
 // true when any was; plays the award sound then if bSound.
 bool AWARDS___CzyZdobylem(bool bSound);
+// A finished level's decided sign (PROGRESS_NO_SIGN: none) turns just won when it is hidden,
+// with the award sound if bSound; true when it did.
+bool AWARDS___WinSign(int iSign, bool bSound);
 // Turns every just-won sign into an uncovered one (a survival level torn down without the panel).
 void AWARDS___UncoverJustWon();
 // The signs of a record as they stand once its finished level has been played out: the sign

@@ -55,11 +55,11 @@ TEST_F(AwardsTest, EverySignHasItsGoal)
                                         112, 116, 117, 1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12};
     for (int i = 0; i < AWARDS_COUNT; i++)
     {
-        EXPECT_EQ(AWARDS___GoalLevel(i), expected[i]) << "sign " << i;
-        EXPECT_EQ(AWARDS___IsSurvivalSign(i), i >= 18) << "sign " << i;
+        EXPECT_EQ(PROGRESS___SignGoalLevel(i), expected[i]) << "sign " << i;
+        EXPECT_EQ(PROGRESS___IsSurvivalSign(i), i >= 18) << "sign " << i;
     }
-    EXPECT_EQ(AWARDS___GoalLevel(-1), 0);
-    EXPECT_EQ(AWARDS___GoalLevel(AWARDS_COUNT), 0);
+    EXPECT_EQ(PROGRESS___SignGoalLevel(-1), 0);
+    EXPECT_EQ(PROGRESS___SignGoalLevel(AWARDS_COUNT), 0);
     // Panel rows at 155, 220 and 285, ten signs a row.
     int x, y;
     AWARDS___SignPosition(0, &x, &y);
@@ -111,7 +111,7 @@ TEST_F(AwardsTest, SurvivalLevelOutOfRangeAwardsNothingAndLogs)
         EXPECT_FALSE(AWARDS___CzyZdobylem(false)) << iLevel;
         for (int i = 0; i < AWARDS_COUNT; i++)
             EXPECT_EQ(Player.tAwards[i], AWARD_HIDDEN) << iLevel;
-        EXPECT_NE(TEST_LOG___Bytes().find("INTERNAL ERROR in AWARDS___CzyZdobylem(): award_idx is out of range!"),
+        EXPECT_NE(TEST_LOG___Bytes().find("INTERNAL ERROR in PROGRESS___SignForLevel(): award_idx is out of range!"),
                   std::string::npos)
             << iLevel;
     }

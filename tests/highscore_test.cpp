@@ -5,6 +5,7 @@
 
 #include "data/highscore.h"
 #include "data/player.h"
+#include "data/progress.h"
 #include "data_folder_fixture.h"
 
 namespace {
@@ -76,9 +77,9 @@ TEST_F(HighScores, InstalledTablesAreValidAndOrderedForEveryLevel)
     ASSERT_NE(szBuild, nullptr);
     ASSERT_EQ(chdir(szBuild), 0);
     std::vector<int> keys;
-    for (int n = 1; n <= PLAYER_LAST_ADVENTURE_LEVEL; ++n)
+    for (int n = 1; n <= PROGRESS_ADVENTURE_LEVELS; ++n)
         keys.push_back(n);
-    for (int k = 1; k <= PLAYER_LAST_SURVIVAL_LEVEL; ++k)
+    for (int k = 1; k <= PROGRESS_SURVIVAL_LEVELS; ++k)
         keys.push_back(HIGHSCORE_KLUCZ_ENDLESS + k);
     TEST_LOG___Begin();
     for (int key : keys)

@@ -288,9 +288,13 @@ TEST_F(LevelEnd, PendulumLevelOpensTheNextGroupOnce)
         SetUp();
         Player.iAdventureLevel = p.iLevel;
         Player.iAdventureLevelsUnlocked = p.iOdblokowane;
+        Straznicy(600);
+        Update_GameOver();  // the level is won: its end decides what follows
+        ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
         LEVEL_END___PrzygotujPodsumowanie();
         EXPECT_EQ(PodsumowanieLevelu.iWierszy, p.bWiersz ? 9 : 8) << p.iLevel << " " << p.iOdblokowane;
-        EXPECT_EQ(Player.iAdventureLevelsUnlocked, p.iPotem) << p.iLevel;
+        EXPECT_EQ(LevelEndResult.iAdventureLevelsUnlocked, p.iPotem) << p.iLevel;
+        EXPECT_EQ(Player.iAdventureLevelsUnlocked, p.iOdblokowane) << "the summary only reads the record";
     }
 }
 

@@ -70,7 +70,7 @@ TEST(LevelsParams, RowsAsPrinted)
 
 TEST(LevelsParams, RulesThatHoldForEveryAdventureRow)
 {
-    for (int i = 0; i < TOTAL_NUMBER_OF_LEVELS; ++i)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; ++i)
     {
         const strParametryLevelu& r = ParametryLeveli[i];
         const int iLevel = i + 1;
@@ -108,7 +108,7 @@ TEST(LevelsParams, RulesThatHoldForEveryAdventureRow)
 
 TEST(LevelsParams, SurvivalKeeps250BallsAndPlacesSixPerColumn)
 {
-    for (int iLevel = 1; iLevel <= TOTAL_NUMBER_OF_ENDLESS_LEVELS; ++iLevel)
+    for (int iLevel = 1; iLevel <= PROGRESS_SURVIVAL_LEVELS; ++iLevel)
     {
         SCOPED_TRACE(iLevel);
         EXPECT_EQ(ParametryEndlessLeveli[iLevel - 1].iNumer, iLevel);

@@ -1,3 +1,4 @@
+#include "data/progress.h"
 #include "menus/choose_level.h"
 #include "menus/level_preview.h"
 #include "menus/menu_endless_mode.h"
@@ -12,7 +13,7 @@ TEST(MenuLayout, AdventureMapRunsAsOneSnake)
     };
     for (const auto& k : CASES)
         EXPECT_EQ(CHOOSELEVEL___ConvertToLinear(k.c, k.r), k.idx) << k.c << "," << k.r;
-    for (int i = 0; i < CHOOSELEVEL_ELEMENTS; i++)
+    for (int i = 0; i < PROGRESS_ADVENTURE_LEVELS; i++)
     {
         int x, y;
         CHOOSELEVEL___ElementCentre(i, &x, &y);

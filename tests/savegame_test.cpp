@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "data/highscore.h"
+#include "data/progress.h"
 #include "data/savegame.h"
 #include "data/savegame_check.h"
 #include "gameplay/gameplay_save.h"
@@ -282,9 +283,9 @@ TEST_F(SaveGame, EveryLevelResumesFromItsSave)
         bool bSurvival;
     };
     std::vector<Level> levels;
-    for (int i = 1; i <= PLAYER_LAST_ADVENTURE_LEVEL; ++i)
+    for (int i = 1; i <= PROGRESS_ADVENTURE_LEVELS; ++i)
         levels.push_back({i, false});
-    for (int i = 1; i <= PLAYER_LAST_SURVIVAL_LEVEL; ++i)
+    for (int i = 1; i <= PROGRESS_SURVIVAL_LEVELS; ++i)
         levels.push_back({i, true});
     for (const Level& l : levels)
         for (double dSeconds : {1.0, 20.0})

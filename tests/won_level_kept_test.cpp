@@ -5,6 +5,7 @@
 #include "data/highscore.h"
 #include "data/player.h"
 #include "data/savegame.h"
+#include "gameplay/level_end.h"
 #include "gameplay/level_state.h"
 #include "gameplay/rodedize_gameplay.h"
 #include "story/awards.h"
@@ -13,6 +14,7 @@
 #include "game_fixture.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,34 @@ TEST_P(WonAdventureLevel, IsKeptWhereverTheGameEnds)
 
 INSTANTIATE_TEST_SUITE_P(Moments, WonAdventureLevel, ::testing::ValuesIn(WON_CASES),
                          [](const ::testing::TestParamInfo<strWonCase>& i) { return std::string(i.param.szName); });
+
+// A won level is decided once, the moment it ends: the profile is stored then, the summary
+// shows the group the decision opened, and the level switch applies that decision to the
+// working record without deciding or storing again, so the group opens once and level 5 follows.
+TEST_F(LevelOutcomeKept, AWonLevelIsDecidedAndStoredOnce)
+{
+    StartAdventure(4);
+    Win();
+    ExpectProgress(Stored(), {5, 5, 1}, "at the end");
+    EXPECT_EQ(Player.iAdventureLevel, 4) << "the working record keeps the level as it ended";
+    EXPECT_EQ(Player.iAdventureLevelsUnlocked, 4);
+    const std::string sFile = sFolder + "/" + sProfile;
+    ASSERT_TRUE(std::filesystem::remove(sFile));
+    std::filesystem::remove(sFile + ".bak");
+
+    FramesUntil(SummaryShown, 10 * FRAMES_PER_SECOND);
+    EXPECT_EQ(PodsumowanieLevelu.iWierszy, 9) << "the summary tells the next group opened";
+    EXPECT_EQ(Player.iAdventureLevelsUnlocked, 4) << "the summary only reads the record";
+    ConfirmSummary();
+    FramesUntil(PanelShown, 10 * FRAMES_PER_SECOND);
+    FramesUntil([] { return RODEDIZE_GAMEPLAY___IsLevelInitted() && !RODEDIZE_GAMEPLAY___HasEnded(); },
+                20 * FRAMES_PER_SECOND);
+    EXPECT_EQ(GamePlayParams.iLevel, 5);
+    ExpectProgress(Player, {5, 5, 1}, "after the switch");
+    EXPECT_EQ(Player.iLives, 2);
+    EXPECT_FALSE(std::filesystem::exists(sFile)) << "the switch stored the profile a second time";
+    EXPECT_FALSE(HasSave(Player));
+}
 
 namespace {
 // How a survival run on level 3 ends.

@@ -9,6 +9,7 @@
 
 #include "data/highscore.h"
 #include "data/player.h"
+#include "data/progress.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ strHighScoreElement SurvivalTable(int k)
 {
     strHighScoreElement t;
     t.Init();
-    FillNames(&t, k + PLAYER_LAST_ADVENTURE_LEVEL);
+    FillNames(&t, k + PROGRESS_ADVENTURE_LEVELS);
     for (int i = 0; i < HIGHSCORE_WPISOW; i++)
     {
         t.tScores[i] = SURVIVAL_SCORE_BASE + SURVIVAL_SCORE_PER_LEVEL * k - SURVIVAL_SCORE_STEP * i;
@@ -81,10 +82,10 @@ int main(int argc, char** argv)
     const std::string sAdventure = std::string(argv[1]) + "/hs1", sSurvival = std::string(argv[1]) + "/hs2";
     mkdir(sAdventure.c_str(), 0755);
     mkdir(sSurvival.c_str(), 0755);
-    for (int n = 1; n <= PLAYER_LAST_ADVENTURE_LEVEL; n++)
+    for (int n = 1; n <= PROGRESS_ADVENTURE_LEVELS; n++)
         if (!Write(sAdventure, n, AdventureTable(n)))
             return 1;
-    for (int k = 1; k <= PLAYER_LAST_SURVIVAL_LEVEL; k++)
+    for (int k = 1; k <= PROGRESS_SURVIVAL_LEVELS; k++)
         if (!Write(sSurvival, HIGHSCORE_KLUCZ_ENDLESS + k, SurvivalTable(k)))
             return 1;
     return 0;

@@ -104,7 +104,7 @@ bool ParseOptions(int argc, char** argv, strReplayOptions* o)
         fprintf(stderr, "velmora-replay: --dt must be above 0 and at most %g\n", MAX_FRAME_TIME);
         return false;
     }
-    const int iLast = o->bSurvival ? TOTAL_NUMBER_OF_ENDLESS_LEVELS : LAST_ADVENTURE_LEVEL;
+    const int iLast = o->bSurvival ? PROGRESS_SURVIVAL_LEVELS : PROGRESS_ADVENTURE_LEVELS;
     if (o->iLevel < 1 || o->iLevel > iLast)
     {
         fprintf(stderr, "velmora-replay: --level must be 1..%d\n", iLast);
