@@ -1,4 +1,4 @@
-// The award signs: which goal uncovers which sign, the test after a level, and the panel of
+// The award signs: winning them after a level (the goals are progress rules) and the panel of
 // thirty signs with its flights, flashes, captions and success particles.
 #include "story/awards.h"
 

@@ -1,5 +1,6 @@
-// The thirty award signs: their goals, winning them after a level, and the panel that shows
-// them after a level, inside the game type menu and in the story intro.
+// The thirty award signs: winning them after a level (which level carries which sign is a
+// progress rule, data/progress), and the panel that shows them after a level, inside the game
+// type menu and in the story intro.
 #pragma once
 
 #include "data/progress.h"
