@@ -27,6 +27,7 @@ const int MAX_BURSTS_PER_FRAME = 4;
 bool bInitted = false;
 strTexture* hFlameTexture = nullptr;
 strTexture* hGlowTexture = nullptr;
+strTurnSteps GlowSteps;
 strParticleParams Flame;
 strParticleParams Glow;
 double dTimer = 0.0;
@@ -73,10 +74,12 @@ void Plomienie_Particles___Init()
     PARTICLE_SYSTEM___PrepareTexture(hFlameTexture, "mainmenu_plomienie_texture", ORDER);
     hGlowTexture = GenerateTexture_LightCircle(GLOW_SIZE, GLOW_SIZE);
     PARTICLE_SYSTEM___PrepareTexture(hGlowTexture, "mainmenu_plomienie_glow", ORDER);
+    PARTICLE_SYSTEM___MakeLightCircleSteps(&GlowSteps, GLOW_SIZE, "mainmenu_plomienie_glow", ORDER);
     MakeTemplate(&Flame, "mainmenu_plomienie_particle", hFlameTexture);
     MakeTemplate(&Glow, "mainmenu_plomienie_particle", hGlowTexture);
     Glow.dwColor = GLOW_COLOUR;
     PARTICLE_SYSTEM___Rotation(&Glow, GLOW_MIN_SPIN, GLOW_MAX_SPIN);
+    Glow.pTurnSteps = &GlowSteps;
     dTimer = 0.0;
     bInitted = true;
 }
@@ -99,5 +102,6 @@ void Plomienie_Particles___DeInit()
 {
     rDestroyTexture(&hFlameTexture);
     rDestroyTexture(&hGlowTexture);
+    PARTICLE_SYSTEM___DestroyTurnSteps(&GlowSteps);
     bInitted = false;
 }

@@ -35,6 +35,7 @@
 #include "platform/platform_sdl.h"
 #include "platform/render.h"
 #include "platform/window.h"
+#include "headless_game.h"
 
 // Under callgrind (valgrind --tool=callgrind --collect-atstart=no) only the drawn frames are
 // counted, and each benchmark's count is written out on its own, named after it: instruction
@@ -127,14 +128,13 @@ void GameFrame(const tSpriteList& list)
     ENGINE_Render();
 }
 
-// The bare loop: sprites in render order of their textures (ties by slot), queue order within
-// one texture; the quads the engine would make, handed to SDL batch by batch.
-void BareSdlFrame(const tSpriteList& list)
+// The visible sprites of a list in render order of their textures (ties by slot), queue order
+// within one texture; bDrawable leaves out those whose texture has no device picture.
+std::vector<const strDrawSpriteParams*> InRenderOrder(const tSpriteList& list, bool bDrawable)
 {
-    SDL_Renderer* pRenderer = PLATFORM___Renderer();
     std::vector<const strDrawSpriteParams*> order;
     for (const strDrawSpriteParams& s : list)
-        if (s.bVisible && s.pTexture && s.pTexture->pDirect3D)
+        if (s.bVisible && s.pTexture && (!bDrawable || s.pTexture->pDirect3D))
             order.push_back(&s);
     std::stable_sort(order.begin(), order.end(), [](const strDrawSpriteParams* a, const strDrawSpriteParams* b) {
         const strTexture* ta = a->pTexture;
@@ -142,6 +142,15 @@ void BareSdlFrame(const tSpriteList& list)
         return ta->render_order_index != tb->render_order_index ? ta->render_order_index < tb->render_order_index
                                                                 : ta->idx < tb->idx;
     });
+    return order;
+}
+
+// The bare loop: sprites in render order of their textures (ties by slot), queue order within
+// one texture; the quads the engine would make, handed to SDL batch by batch.
+void BareSdlFrame(const tSpriteList& list)
+{
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    std::vector<const strDrawSpriteParams*> order = InRenderOrder(list, true);
     SDL_SetRenderTarget(pRenderer, PLATFORM___BackBuffer());
     SDL_SetRenderDrawBlendMode(pRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(pRenderer, 0, 0, 0, 255);
@@ -249,16 +258,7 @@ void ListDrawnTextures(const char* szScene)
 {
     if (!getenv("VELMORA_FRAME_BENCH_LIST"))
         return;
-    std::vector<const strDrawSpriteParams*> order;
-    for (const strDrawSpriteParams& s : g_Captured.back())
-        if (s.bVisible && s.pTexture)
-            order.push_back(&s);
-    std::stable_sort(order.begin(), order.end(), [](const strDrawSpriteParams* a, const strDrawSpriteParams* b) {
-        const strTexture* ta = a->pTexture;
-        const strTexture* tb = b->pTexture;
-        return ta->render_order_index != tb->render_order_index ? ta->render_order_index < tb->render_order_index
-                                                                : ta->idx < tb->idx;
-    });
+    std::vector<const strDrawSpriteParams*> order = InRenderOrder(g_Captured.back(), false);
     for (size_t i = 0; i < order.size();)
     {
         const strTexture* t = order[i]->pTexture;
@@ -346,17 +346,6 @@ bool StartGame(const std::string& sData)
     return true;
 }
 
-void StopGame()
-{
-    GAME_DeInit();
-    PLATFORM_INPUT___SetOverride(nullptr);
-    rDeInitSprites();
-    rDeInitTextures();
-    rDeInitGraphics();
-    TIMER___DeInit();
-    rFileSystem___DeInit();
-}
-
 void RunAllScenes()
 {
     // The loading screen waits for its click (the click is held back meanwhile).
@@ -406,7 +395,7 @@ int main(int argc, char** argv)
         RunAllScenes();
         iResult = 0;
     }
-    StopGame();
+    HEADLESS_GAME___Stop();
     benchmark::Shutdown();
     std::string sRemove = "rm -rf '" + sData + "'";
     return system(sRemove.c_str()) == 0 ? iResult : 1;

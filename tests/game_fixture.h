@@ -19,6 +19,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/main_menu.h"
 #include "platform/events.h"
+#include "headless_game.h"
 #include "test_files.h"
 #include "test_log.h"
 #include "test_packs.h"
@@ -81,13 +82,7 @@ struct GameFixture : ::testing::Test
         if (previousFolder.empty())
             return;
         std::filesystem::current_path(previousFolder);
-        GAME_DeInit();
-        PLATFORM_INPUT___SetOverride(nullptr);
-        rDeInitSprites();
-        rDeInitTextures();
-        rDeInitGraphics();
-        TIMER___DeInit();
-        rFileSystem___DeInit(); // the packs the game left resident
+        HEADLESS_GAME___Stop();
     }
 
     // A data folder of the test's own (sFolder) for the game, removed at tear-down.

@@ -6,7 +6,6 @@
 #include <cmath>
 
 static const double HALF_PI = M_PI / 2.0;
-static const int LIGHT_RAYS = 6;
 
 static int ClampByte(double v)
 {
@@ -59,6 +58,11 @@ strTexture* GenerateTexture_Circle(int iWidth, int iHeight)
 
 strTexture* GenerateTexture_LightCircle(int iWidth, int iHeight)
 {
+    return GenerateTexture_LightCircleTurned(iWidth, iHeight, 0.0);
+}
+
+strTexture* GenerateTexture_LightCircleTurned(int iWidth, int iHeight, double dTurn)
+{
     strTexture* t = rCreateBlankTexture(iWidth, iHeight);
     if (!t)
         return nullptr;
@@ -66,9 +70,10 @@ strTexture* GenerateTexture_LightCircle(int iWidth, int iHeight)
     for (int y = 0; y < t->iHeight; y++)
         for (int x = 0; x < t->iWidth; x++)
         {
-            double a = (x == g.cx) ? 0.0 : atan2((double)(y - g.cy), (double)(x - g.cx));
+            // A sprite turned by dTurn shows at screen angle a what the picture holds at a - dTurn.
+            double a = (x == g.cx && y == g.cy) ? 0.0 : atan2((double)(y - g.cy), (double)(x - g.cx)) - dTurn;
             double dFall = g.R > 0 ? (g.R - g.Distance(x, y)) / g.R : 0.0;
-            double dRays = 0.9 + 0.1 * (1.0 + sin(LIGHT_RAYS * a)) / 2.0;
+            double dRays = 0.9 + 0.1 * (1.0 + sin(LIGHT_CIRCLE_RAYS * a)) / 2.0;
             int v = ClampByte(dFall * dRays * 255.0);
             t->data[y * t->iWidth + x] = rMakeColor(v, v, v, v);
         }

@@ -9,7 +9,10 @@ struct strTexture;
 // Soft white spot: opaque centre fading to transparent at the smaller half-size.
 strTexture* GenerateTexture_Circle(int iWidth, int iHeight);
 // A glow with six faint rays, for additive drawing.
+const int LIGHT_CIRCLE_RAYS = 6;
 strTexture* GenerateTexture_LightCircle(int iWidth, int iHeight);
+// The same glow with its rays turned by dTurn radians, clockwise on screen as a sprite turns.
+strTexture* GenerateTexture_LightCircleTurned(int iWidth, int iHeight, double dTurn);
 // The soft spot with a sharper, smaller opaque core (boundary 0..255).
 strTexture* GenerateTexture_CircleWithBoundary(int iWidth, int iHeight, int iBoundary);
 // A ring of iSegments soft spots on a square texture.

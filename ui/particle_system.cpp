@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "ui/generated_textures.h"
 
 strParticle Particles[MAX_PARTICLES];
 static bool bInitted = false;
@@ -297,6 +298,14 @@ void strParticleParams::Init()
     dMinRotSpeed = dMaxRotSpeed = 0.0;
     pTexture = nullptr;
     dUserTimer = 0.0;
+    pTurnSteps = nullptr;
+}
+
+void strTurnSteps::Init()
+{
+    for (strTexture*& t : pSteps)
+        t = nullptr;
+    dPeriod = 0.0;
 }
 
 void strParticle::Init()
@@ -440,13 +449,27 @@ void ParticleSystem___Update()
             PARTICLE_SYSTEM___UpdateParticle(&p, dt);
 }
 
+// The turned step of a turning particle's picture nearest its angle; null: the picture turns.
+static strTexture* TurnStep(const strParticle& p)
+{
+    const strTurnSteps* pSteps = p.params.pTurnSteps;
+    if (!p.params.bRotate || !pSteps || !(pSteps->dPeriod > 0.0) || !std::isfinite(p.dAngle))
+        return nullptr;
+    double a = std::fmod(p.dAngle, pSteps->dPeriod);
+    if (a < 0.0)
+        a += pSteps->dPeriod;
+    const int k = static_cast<int>(std::lround(a / pSteps->dPeriod * PARTICLE_TURN_STEPS)) % PARTICLE_TURN_STEPS;
+    return pSteps->pSteps[k];
+}
+
 void ParticleSystem___Render()
 {
     if (!bInitted)
         return;
     for (const strParticle& p : Particles)
     {
-        strTexture* t = p.params.pTexture;
+        strTexture* pStep = TurnStep(p);
+        strTexture* t = pStep ? pStep : p.params.pTexture;
         if (!p.bActive || !t || !(std::fabs(p.dPosX) < MAX_ODLEGLOSC && std::fabs(p.dPosY) < MAX_ODLEGLOSC))
             continue;
         strDrawSpriteParams s;
@@ -455,12 +478,13 @@ void ParticleSystem___Render()
         s.iX = static_cast<int>(p.dPosX) - t->iWidth / 2;
         s.iY = static_cast<int>(p.dPosY) - t->iHeight / 2;
         s.dwColor = (p.dwColor & RGB_MASK) | static_cast<uint32_t>(PARTICLE_SYSTEM___Alpha(&p)) << 24;
-        if (p.params.bRotate || p.params.bScaleWithPhase)
+        const bool bTurn = p.params.bRotate && !pStep;
+        if (bTurn || p.params.bScaleWithPhase)
         {
             s.bTransform = true;
             s.dPivotX = p.dPosX;
             s.dPivotY = p.dPosY;
-            if (p.params.bRotate)
+            if (bTurn)
                 s.dAngle = p.dAngle;
             if (p.params.bScaleWithPhase)
                 s.dXScale = s.dYScale = p.dScale;
@@ -545,4 +569,23 @@ void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRe
     t->bAdditive = true;
     rSetRenderOrderIndex(t, iRenderOrder);
     rUpdateTexture(t);
+}
+
+void PARTICLE_SYSTEM___MakeLightCircleSteps(strTurnSteps* p, int iSize, const char* szName, int iRenderOrder)
+{
+    p->Init();
+    p->dPeriod = 2.0 * M_PI / LIGHT_CIRCLE_RAYS;
+    for (int k = 0; k < PARTICLE_TURN_STEPS; k++)
+    {
+        char szStep[TEXTURE_NAME_SIZE];
+        snprintf(szStep, sizeof(szStep), "%s turned %d", szName, k);
+        p->pSteps[k] = GenerateTexture_LightCircleTurned(iSize, iSize, k * p->dPeriod / PARTICLE_TURN_STEPS);
+        PARTICLE_SYSTEM___PrepareTexture(p->pSteps[k], szStep, iRenderOrder);
+    }
+}
+
+void PARTICLE_SYSTEM___DestroyTurnSteps(strTurnSteps* p)
+{
+    for (strTexture*& t : p->pSteps)
+        rDestroyTexture(&t);
 }

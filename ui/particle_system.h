@@ -19,6 +19,18 @@ const int PARTICLE_SAVE_RECORD_BYTES = 288;
 const int PARTICLE_SAVE_TEMPLATE_BYTES = 176;
 const int PARTICLE_SAVE_TEXTURE_KEY_BYTES = 268;
 
+// A particle picture in turned steps over the turn that brings it back to itself (a light
+// circle's rays: a sixth of a turn). A turning particle shows the step nearest its angle, square
+// to the screen: the software renderer copies a square picture for a quarter of the work of
+// turning one.
+const int PARTICLE_TURN_STEPS = 8;
+struct strTurnSteps
+{
+    strTexture* pSteps[PARTICLE_TURN_STEPS]; // step k: turned by k / PARTICLE_TURN_STEPS of dPeriod
+    double dPeriod;                          // radians
+    void Init();
+};
+
 // A template. Fields in save-game order.
 struct strParticleParams
 {
@@ -38,6 +50,7 @@ struct strParticleParams
     double dMinRotSpeed, dMaxRotSpeed;  // rad/s
     strTexture* pTexture;   // none: the particle is neither visible nor drawn
     double dUserTimer;      // the emitting module's own countdown; the pool ignores it
+    const strTurnSteps* pTurnSteps; // not saved; none: a turning particle turns pTexture
     void Init();
 };
 
@@ -104,3 +117,6 @@ uint32_t PARTICLE_SYSTEM___BlueSparkColor();
 // Names a freshly generated particle picture (null keeps a loaded picture's name), makes it additive at this render order and
 // uploads it (the names let a loaded save game find the textures again).
 void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRenderOrder);
+// The light circle of that size in turned steps, each prepared as above ("<szName> turned k").
+void PARTICLE_SYSTEM___MakeLightCircleSteps(strTurnSteps* p, int iSize, const char* szName, int iRenderOrder);
+void PARTICLE_SYSTEM___DestroyTurnSteps(strTurnSteps* p);

@@ -53,6 +53,8 @@ const strOpisSzablonu SMUGA = {TEX_KOLO32_SMUGA, 0.05, 0.1, 0.2, 1.2, 30.0, 40.0
 const strOpisSzablonu KOLOROWA = {TEX_KOLO32_KOLORY, 0.05, 0.1, 0.2, 1.2, 30.0, 40.0, false, 0.0, 0.0};
 
 int g_iWypelnione = 0;
+strTurnSteps g_KrokiSwiatla; // the light circle's turned steps, made with it
+
 
 strTexture* Tekstura(int i)
 {
@@ -62,6 +64,8 @@ strTexture* Tekstura(int i)
         strTexture* t = o.bSwiatlo ? GenerateTexture_LightCircle(o.iRozmiar, o.iRozmiar)
                                    : GenerateTexture_Circle(o.iRozmiar, o.iRozmiar);
         PARTICLE_SYSTEM___PrepareTexture(t, o.szNazwa, PARTICLE_RENDER_ORDER);
+        if (o.bSwiatlo)
+            PARTICLE_SYSTEM___MakeLightCircleSteps(&g_KrokiSwiatla, o.iRozmiar, o.szNazwa, PARTICLE_RENDER_ORDER);
         ParticleSystem_Textures[i] = t;
     }
     return ParticleSystem_Textures[i];
@@ -93,6 +97,8 @@ void Dodaj(const char* szNazwa, const strOpisSzablonu& o, uint32_t dwColor)
     t->dwColor = dwColor;
     if (o.dMinRot != 0.0 || o.dMaxRot != 0.0)
         PARTICLE_SYSTEM___Rotation(t, o.dMinRot, o.dMaxRot);
+    if (OPISY_TEKSTUR[o.iTekstura].bSwiatlo)
+        t->pTurnSteps = &g_KrokiSwiatla;
 }
 
 } // namespace
@@ -139,6 +145,7 @@ void ParticleSystemParams___DestroyResources()
 {
     for (strTexture*& t : ParticleSystem_Textures)
         rDestroyTexture(&t);
+    PARTICLE_SYSTEM___DestroyTurnSteps(&g_KrokiSwiatla);
     for (strParticleParams& t : ParticleSystem_ParticlesParams)
         t.Init();
     g_iWypelnione = 0;
