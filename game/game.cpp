@@ -388,8 +388,7 @@ void UncoverAwardsWon()
     PLAYER___SavePlayer(&Player);
 }
 
-const strGameplayHooks GAMEPLAY_HOOKS = {GAME_MODULES___ResetForLevel, INGAME_MENU___IsMenuActive, UncoverAwardsWon,
-                                         OnGameplayLevelEnded};
+const strGameplayHooks GAMEPLAY_HOOKS = {INGAME_MENU___IsMenuActive, UncoverAwardsWon, OnGameplayLevelEnded};
 
 const strGameInterface GAME_INTERFACE = {GAME_Update, GAME_Render, GAME_UpdateOutOfFocus, GAME_DeInit,
                                          OnMaximiseRequested};

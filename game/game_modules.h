@@ -1,6 +1,7 @@
 // The one table of the game's modules: when each starts (a step of GAME_Init or of the staged
-// loading), where it stands in the shutdown order, and what is reset when a level begins. The
-// staged loading, GAME_DeInit and the level start all walk this table; nothing else lists modules.
+// loading) and where it stands in the shutdown order. GAME_Init, the staged loading and
+// GAME_DeInit walk this table. The parts a module starts and stops itself are listed by their
+// owner (the gameplay core's part lists; see docs/architecture.md).
 #pragma once
 
 // Starting points before the staged loading, in the order GAME_Init reaches them.
@@ -28,13 +29,11 @@ struct strGameModule
     void (*pfnInit)();             // null for GAME_STARTED_ELSEWHERE
     int iShutdownOrder;            // lower shuts down first; GAME_NO_SHUTDOWN: nothing to shut down
     void (*pfnDeInit)();
-    void (*pfnResetForLevel)();    // null: the module keeps its state across levels
 };
 
 // Starts every module of that step, in table order.
 void GAME_MODULES___Start(int iStep);
 // Shuts every module down in the shutdown order.
 void GAME_MODULES___ShutDownAll();
-// Resets every module that is reset per level (table order); the gameplay core calls it while
-// setting a level up.
-void GAME_MODULES___ResetForLevel();
+// The table's rows, for the checks of its slots and steps.
+const strGameModule* GAME_MODULES___Rows(int* pCount);

@@ -136,6 +136,142 @@ static double GAMEPLAY_Ogranicz(double v, double lo, double hi)
     return v;
 }
 
+// ---------------------------------------------------------------- the core's parts
+
+// The one list of what the core starts and stops besides its own state: the parts that live
+// while the gameplay module is loaded, and what every level starts and ends. The module table
+// (game/game_modules.cpp) runs the core's loading stages and its shutdown; the core walks
+// these lists from them and from the level's set-up and tear-down.
+
+namespace {
+// The loading stages, one per step of the staged loading: Init_1, Init_2, Init_3 once per ball
+// colour, Init_4, Init_5.
+enum eGameplayStage
+{
+    STAGE_1 = 1,
+    STAGE_2,
+    STAGE_KOLOR_0, // Init_3(c) is stage STAGE_KOLOR_0 + c
+    STAGE_4 = STAGE_KOLOR_0 + ILOSC_KOLOROW_KULEK,
+    STAGE_5,
+};
+
+struct strLoadedPart
+{
+    const char* szName;
+    int iStage;          // the loading stage that starts it
+    void (*pfnInit)();
+    void (*pfnDeInit)(); // null: a later stage of a part above, freed with it
+};
+
+// Started by their stage in list order; RODEDIZE_GAMEPLAY___DeInit frees them in list order.
+const strLoadedPart LOADED_PARTS[] = {
+    {"GAMEPLAY_RENDER", STAGE_1, GAMEPLAY_RENDER___Init_1, GAMEPLAY_RENDER___DeInit},
+    {"GAMEPLAY_RENDER 2", STAGE_2, GAMEPLAY_RENDER___Init_2, nullptr},
+    {"GAMEPLAY_RENDER colour 0", STAGE_KOLOR_0 + 0, [] { GAMEPLAY_RENDER___Init_3(0); }, nullptr},
+    {"GAMEPLAY_RENDER colour 1", STAGE_KOLOR_0 + 1, [] { GAMEPLAY_RENDER___Init_3(1); }, nullptr},
+    {"GAMEPLAY_RENDER colour 2", STAGE_KOLOR_0 + 2, [] { GAMEPLAY_RENDER___Init_3(2); }, nullptr},
+    {"GAMEPLAY_RENDER colour 3", STAGE_KOLOR_0 + 3, [] { GAMEPLAY_RENDER___Init_3(3); }, nullptr},
+    {"GAMEPLAY_RENDER colour 4", STAGE_KOLOR_0 + 4, [] { GAMEPLAY_RENDER___Init_3(4); }, nullptr},
+    {"GAMEPLAY_RENDER colour 5", STAGE_KOLOR_0 + 5, [] { GAMEPLAY_RENDER___Init_3(5); }, nullptr},
+    {"TEREN_PARTICLES", STAGE_4, TerenParticles___Init, TerenParticles___DeInit},
+    {"PROMIENIE_SWIETLNE", STAGE_4, InitSwietlnePromienie, DeInitSwietlnePromienie},
+    {"WAHADLO_SOUND", STAGE_5, WAHADLO_SOUND___Init, WAHADLO_SOUND___DeInit},
+    {"KULKI_SOUND", STAGE_5, KULKI_SOUND___Init, KULKI_SOUND___DeInit},
+    {"GAMEPLAY_MUSIC", STAGE_5, GAMEPLAY_MUSIC___Load, GAMEPLAY_MUSIC___Free},
+};
+
+// When a level part starts: its piece of the well, before the balls are placed; or its state
+// for play, once the well is filled, the first ball hangs and the level's state is reset.
+enum eLevelPhase
+{
+    LEVEL_WELL,
+    LEVEL_PLAY,
+};
+
+struct strLevelPart
+{
+    const char* szName;
+    int iPhase;
+    void (*pfnStart)(); // reads the level's parameters from GamePlayParams
+    void (*pfnEnd)();   // null: the next level's start wipes it
+};
+
+// Started in list order within their phase; RODEDIZE_GAMEPLAY___DeInitLevel ends them in list
+// order. The random draws of the play phase (the goddess's head, the first shout) keep their
+// order, so a replay deals the same level.
+const strLevelPart LEVEL_PARTS[] = {
+    {"GAMEPLAY_TLO", LEVEL_WELL, [] { GAMEPLAY_TLO___Init(GamePlayParams.szPlikTla); }, GAMEPLAY_TLO___DeInit},
+    {"SYMBOL_TEREN", LEVEL_WELL, [] { SYMBOL_TEREN___Init(&GamePlayParams); }, SYMBOL_TEREN___DeInit},
+    {"PROWADNICE", LEVEL_WELL, PROWADNICE___Init, PROWADNICE___DeInit},
+    {"ZACZYNACZE", LEVEL_PLAY, ZACZYNACZE___Init, nullptr},
+    {"GAMEPLAY_PARTICLES", LEVEL_PLAY,
+     [] { GAMEPLAY_PARTICLES___Level_Init(GamePlayParams.szPlikTla, GamePlayParams.iSzerokoscStudni, GamePlayParams.iLiniaY); },
+     nullptr},
+    {"PLAYER", LEVEL_PLAY, PLAYER___InitLevel, nullptr},
+    {"ODLICZANIE_WSTRZYMYWACZA", LEVEL_PLAY, ODLICZANIE_WSTRZYMYWACZA___Reset, nullptr},
+    {"GAMEOVER", LEVEL_PLAY,
+     [] {
+         GAMEOVER___Reset();
+         GAMEOVER___SetParams(GamePlayParams.iLiniaY, GamePlayParams.iSzerokoscStudni);
+     },
+     nullptr},
+    {"PROWADNICE_ZAGROZENIE", LEVEL_PLAY,
+     [] {
+         PROWADNICE_ZAGROZENIE___Reset();
+         PROWADNICE_ZAGROZENIE___SetParams(GamePlayParams.iLiniaY);
+     },
+     nullptr},
+    {"PROWADNICE_PARTICLES", LEVEL_PLAY,
+     [] {
+         PROWADNICE_PARTICLES___Reset();
+         PROWADNICE_PARTICLES___SetParams(GRAPHICS_SCREEN_HEIGHT, GamePlayParams.iLiniaY);
+     },
+     nullptr},
+    {"GAMEPLAY_TEXTS", LEVEL_PLAY, GAMEPLAY_TEXTS___Reset, nullptr},
+    {"BOMBA_EFFECTS", LEVEL_PLAY,
+     [] { BOMBA_EFFECTS___Reset(GamePlayParams.iLewaKrawedz, GamePlayParams.iPrawaKrawedz, GamePlayParams.iLiniaY); },
+     nullptr},
+    {"TEREN_PARTICLES", LEVEL_PLAY, TerenParticles___StartLightning, nullptr},
+    {"BOGINI_IN_GAME", LEVEL_PLAY, [] { BOGINI_IN_GAME___StartLevel(GamePlayParams.szPlikTla); }, nullptr},
+    {"WAHADLO_SOUND", LEVEL_PLAY, WAHADLO_SOUND___StartLevel, nullptr},
+    {"GAMEPLAY_MUSIC", LEVEL_PLAY, GAMEPLAY_MUSIC___Init, GAMEPLAY_MUSIC___StopPlaying},
+    {"OKRZYKI", LEVEL_PLAY,
+     [] {
+         OKRZYKI___SetActive(true);
+         OKRZYKI___StartLevel();
+     },
+     [] { OKRZYKI___SetActive(false); }},
+};
+} // namespace
+
+static void GAMEPLAY_StartLoadedParts(int iStage)
+{
+    for (const strLoadedPart& part : LOADED_PARTS)
+        if (part.iStage == iStage)
+            part.pfnInit();
+}
+
+static void GAMEPLAY_DeInitLoadedParts()
+{
+    for (const strLoadedPart& part : LOADED_PARTS)
+        if (part.pfnDeInit)
+            part.pfnDeInit();
+}
+
+static void GAMEPLAY_StartLevelParts(int iPhase)
+{
+    for (const strLevelPart& part : LEVEL_PARTS)
+        if (part.iPhase == iPhase)
+            part.pfnStart();
+}
+
+static void GAMEPLAY_EndLevelParts()
+{
+    for (const strLevelPart& part : LEVEL_PARTS)
+        if (part.pfnEnd)
+            part.pfnEnd();
+}
+
 // ---------------------------------------------------------------- module life cycle
 
 void RODEDIZE_GAMEPLAY___Init_1()
@@ -145,28 +281,29 @@ void RODEDIZE_GAMEPLAY___Init_1()
     g_bResourcesStarted = true;
     GamePlayParams.Init();
     GAMEPLAY_ZwolnijWszystkieKulki();
-    GAMEPLAY_RENDER___Init_1();
+    GAMEPLAY_StartLoadedParts(STAGE_1);
 }
 
-void RODEDIZE_GAMEPLAY___Init_2() { GAMEPLAY_RENDER___Init_2(); }
+void RODEDIZE_GAMEPLAY___Init_2() { GAMEPLAY_StartLoadedParts(STAGE_2); }
 
-void RODEDIZE_GAMEPLAY___Init_3(int i) { GAMEPLAY_RENDER___Init_3(i); }
+void RODEDIZE_GAMEPLAY___Init_3(int i)
+{
+    if (LEVEL_STATE___KolorPoprawny(i))
+        GAMEPLAY_StartLoadedParts(STAGE_KOLOR_0 + i);
+}
 
 void RODEDIZE_GAMEPLAY___Init_4()
 {
     pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_PODSUMOWANIE);
     pDialogBox_AreYouReady = GAME_DIALOG_BOX___Create(DIALOG_GOTOWY);
-    TerenParticles___Init();
-    InitSwietlnePromienie();
+    GAMEPLAY_StartLoadedParts(STAGE_4);
     pGamePlayFade = FadeControl___Create();
     FadeControl___SetRenderOrderIndex(pGamePlayFade, 42);
 }
 
 void RODEDIZE_GAMEPLAY___Init_5()
 {
-    WAHADLO_SOUND___Init();
-    KULKI_SOUND___Init();
-    GAMEPLAY_MUSIC___Load();
+    GAMEPLAY_StartLoadedParts(STAGE_5);
     g_bInitted = true;
 }
 
@@ -177,12 +314,7 @@ void RODEDIZE_GAMEPLAY___DeInit()
     GAME_DIALOG_BOX___Destroy(&pDialogBox_LevelSuccess);
     GAME_DIALOG_BOX___Destroy(&pDialogBox_AreYouReady);
     FadeControl___Destroy(&pGamePlayFade);
-    DeInitSwietlnePromienie();
-    GAMEPLAY_RENDER___DeInit();
-    TerenParticles___DeInit();
-    WAHADLO_SOUND___DeInit();
-    KULKI_SOUND___DeInit();
-    GAMEPLAY_MUSIC___Free();
+    GAMEPLAY_DeInitLoadedParts();
     g_bInitted = false;
     g_bResourcesStarted = false;
 }
@@ -224,11 +356,8 @@ static int GAMEPLAY_IloscProwadnic()
 
 static void GAMEPLAY_WypelnijStudnie()
 {
-    SYMBOL_TEREN___Init(&GamePlayParams);
-    PROWADNICE___Init();
     const int iProwadnic = GAMEPLAY_IloscProwadnic();
     PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, PROWADNICA_ODSTEP, GAMEPLAY_KulekNaProwadnice(iProwadnic));
-    ZACZYNACZE___Init();
 }
 
 int RODEDIZE_GAMEPLAY___StartGuardRowY()
@@ -251,27 +380,6 @@ static void GAMEPLAY_ZawiesPierwszaKulke()
     k.bWyladowala = false;
 }
 
-static void GAMEPLAY_UstawModulyEfektow()
-{
-    const strGamePlayParameters& p = GamePlayParams;
-    Init_Kulki_Bomba_i_Wstrzymywacz();
-    PLAYER___InitLevel();
-    if (g_pHooks && g_pHooks->pfnResetModulesForLevel)
-        g_pHooks->pfnResetModulesForLevel();
-    GAMEOVER___SetParams(p.iLiniaY, p.iSzerokoscStudni);
-    PROWADNICE_ZAGROZENIE___SetParams(p.iLiniaY);
-    PROWADNICE_PARTICLES___SetParams(GRAPHICS_SCREEN_HEIGHT, p.iLiniaY);
-    BOMBA_EFFECTS___Reset(p.iLewaKrawedz, p.iPrawaKrawedz, p.iLiniaY);
-    GAME_HUD___SetIleDoKonca(0.0, false);
-    GAME_HUD___SetGamePlayTime(0.0);
-    TerenParticles___StartLightning();
-    BOGINI_IN_GAME___StartLevel(p.szPlikTla);
-    WAHADLO_SOUND___StartLevel();
-    GAMEPLAY_MUSIC___Init();
-    OKRZYKI___SetActive(true);
-    OKRZYKI___StartLevel();
-    FadeControl___SetVisibilityCoef(pGamePlayFade, 0.0);
-}
 
 // The level the player record names for its game type.
 static int GAMEPLAY_LevelGracza()
@@ -328,18 +436,19 @@ void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p)
     pivot.y = GamePlayParams.iPivotY;
     InitSimpleWahadloPhysics(&w, &pivot, GamePlayParams.iDlugoscWahadla,
                              GamePlayParams.iSzerokoscStudni / 2 - KULKA_PROMIEN, true);
-    GAMEPLAY_TLO___Init(GamePlayParams.szPlikTla);
+    GAMEPLAY_StartLevelParts(LEVEL_WELL);
 
     GAMEPLAY_ZwolnijWszystkieKulki();
     GAMEPLAY_WypelnijStudnie();
     GAMEPLAY_ZawiesPierwszaKulke();
 
     MIGAWKA___SetSign(&GamePlayParams);
-    TerenParticles___StopLightning();
-    GAMEPLAY_PARTICLES___Level_Init(GamePlayParams.szPlikTla, GamePlayParams.iSzerokoscStudni, GamePlayParams.iLiniaY);
-
     LEVEL_STATE___ResetForLevel();
-    GAMEPLAY_UstawModulyEfektow();
+    Init_Kulki_Bomba_i_Wstrzymywacz();
+    GAMEPLAY_StartLevelParts(LEVEL_PLAY);
+    GAME_HUD___SetIleDoKonca(0.0, false);
+    GAME_HUD___SetGamePlayTime(0.0);
+    FadeControl___SetVisibilityCoef(pGamePlayFade, 0.0);
     g_bLevelInitted = true;
 }
 
@@ -355,7 +464,7 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
     // would start frozen behind them.
     GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
     GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
-    GAMEPLAY_MUSIC___StopPlaying();
+    GAMEPLAY_EndLevelParts();
     // A lost adventure level that still has lives is replayed with the same music.
     const bool bPowtorka = Player.iGameType == GAME_TYPE_ADVENTURE && GameOver == PORAZKA_KONIEC && Player.iLives > 0;
     if (!bPowtorka)
@@ -364,10 +473,6 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
         if (Player.ktora_muzysia >= GAMEPLAY_MUSIC_SETS || Player.ktora_muzysia < 0)
             Player.ktora_muzysia = 0;
     }
-    PROWADNICE___DeInit();
-    SYMBOL_TEREN___DeInit();
-    GAMEPLAY_TLO___DeInit();
-    OKRZYKI___SetActive(false);
     GamePlayParams.Init();
     g_bLevelInitted = false;
 }

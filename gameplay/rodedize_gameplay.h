@@ -1,5 +1,6 @@
 // The gameplay core: one level of play. Owns the life cycle of a level, the order of work
-// inside one update over the level's state (gameplay/level_state.h), and the score hook. The
+// inside one update over the level's state (gameplay/level_state.h), the score hook, and the
+// lists of the parts it starts and stops (while the module is loaded, and for each level). The
 // rules themselves (matching, colours, rising floor, special balls, level end) live in their
 // own modules, which include the state; the ones that score include this header for
 // RODEDIZE_GAMEPLAY___AddScore alone.
@@ -24,10 +25,9 @@ bool RODEDIZE_GAMEPLAY___IsInitted();
 // a missing record or member answers "nothing to do" / false.
 struct strGameplayHooks
 {
-    void (*pfnResetModulesForLevel)(); // the module table's per-level reset, run while a level is set up
-    bool (*pfnIsMenuOpen)();           // the in-game menu covers the level: the level waits
-    void (*pfnUncoverAwardsWon)();     // a survival level ends: uncover the award signs it won
-    void (*pfnLevelEnded)();           // the level has just been won or lost (the phase has left play)
+    bool (*pfnIsMenuOpen)();       // the in-game menu covers the level: the level waits
+    void (*pfnUncoverAwardsWon)(); // a survival level ends: uncover the award signs it won
+    void (*pfnLevelEnded)();       // the level has just been won or lost (the phase has left play)
 };
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks);
 // Adds points to the game and the level; every 4000 adventure points give a life.
