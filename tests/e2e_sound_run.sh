@@ -23,11 +23,7 @@ printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$MIX" > "$ALSOFT_CONF"
 GAME_PID=""
 . "$(dirname "$0")/private_x_server.sh"
 
-finish() {
-    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-    x_server_stop
-    rm -rf "$WORK"
-}
+finish() { game_and_x_server_stop; }
 fail() {
     echo "E2E SOUND FAILED: $*"
     [ -f "$LOG" ] && { echo "--- log:"; tr -d '\r' < "$LOG" | tail -30; }

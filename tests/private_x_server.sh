@@ -57,3 +57,11 @@ game_window_start() {
     [ -n "$WIN" ] || return 1
     xdotool windowfocus --sync "$WIN"
 }
+
+# game_and_x_server_stop: kills a game left running (GAME_PID), stops the server and removes the
+# script's WORK folder; the usual exit trap of a script that starts both.
+game_and_x_server_stop() {
+    [ -n "${GAME_PID:-}" ] && kill -KILL "$GAME_PID" 2>/dev/null
+    x_server_stop
+    rm -rf "$WORK"
+}

@@ -32,11 +32,7 @@ WORK=$(mktemp -d /tmp/velmora_cpu_XXXXXX)
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 GAME_PID=""
 . "$(dirname "$0")/private_x_server.sh"
-finish() {
-    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-    x_server_stop
-    rm -rf "$WORK"
-}
+finish() { game_and_x_server_stop; }
 trap finish EXIT
 # A window manager gives the window its focus, as on a desktop: without focus the game stands still.
 x_server_start "$WORK" 1024x768 openbox || { echo "no X server with its window manager"; exit 1; }
