@@ -46,7 +46,7 @@ strOggStreamData* File(strMusicStream* pStream, int iIndex)
 
 void Rewind(strOggStreamData* pData)
 {
-    if (pData && ov_pcm_seek(&pData->vf, 0) != 0)
+    if (pData && !rRewindOggStream(pData))
         pData->bUnusable = true;
 }
 
@@ -217,12 +217,9 @@ int VorbisSeek(void* pFile, ogg_int64_t iOffset, int iWhence)
     return 0;
 }
 
-int VorbisClose(void* pFile)
+// The bytes stay: a rewind opens the decoder afresh over them, and rDestroyOggStream frees them.
+int VorbisClose(void*)
 {
-    strOggFileInMemory* f = (strOggFileInMemory*)pFile;
-    if (f)
-        if (f->dataPtr)
-            rMEMORY_SYSTEM___delete(&f->dataPtr);
     return 0;
 }
 
@@ -230,6 +227,30 @@ long VorbisTell(void* pFile)
 {
     strOggFileInMemory* f = (strOggFileInMemory*)pFile;
     return f ? f->iPos : -1;
+}
+
+namespace {
+// A decoder over the file's bytes from their first one; false when they hold no playable stream.
+bool OpenDecoder(strOggStreamData* pData)
+{
+    pData->oggFileInMemory.iPos = 0;
+    ov_callbacks callbacks = {VorbisRead, VorbisSeek, VorbisClose, VorbisTell};
+    pData->bOpened = ov_open_callbacks(&pData->oggFileInMemory, &pData->vf, nullptr, 0, callbacks) == 0;
+    pData->pVorbisInfo = pData->bOpened ? ov_info(&pData->vf, -1) : nullptr;
+    pData->pVorbisComment = pData->bOpened ? ov_comment(&pData->vf, -1) : nullptr;
+    return pData->pVorbisInfo != nullptr;
+}
+} // namespace
+
+// A fresh decoder rather than a seek back: after a damaged file has been read to its end, the
+// Ogg library's state can be left such that seeking to the start and reading on corrupts memory.
+bool rRewindOggStream(strOggStreamData* pData)
+{
+    if (!pData)
+        return false;
+    if (pData->bOpened)
+        ov_clear(&pData->vf);
+    return OpenDecoder(pData);
 }
 
 strOggStreamData* rLoadOggStream(const char* szFileName)
@@ -253,17 +274,7 @@ strOggStreamData* rLoadOggStream(const char* szFileName)
         rDestroyOggStream(&pData);
         return nullptr;
     }
-    ov_callbacks callbacks = {VorbisRead, VorbisSeek, VorbisClose, VorbisTell};
-    if (ov_open_callbacks(&f, &pData->vf, nullptr, 0, callbacks) != 0)
-    {
-        LogOggError("ERROR in rAddOggStreamToMusicStream(): Problems with Ogg file!", szFileName);
-        rDestroyOggStream(&pData);
-        return nullptr;
-    }
-    pData->bOpened = true;
-    pData->pVorbisInfo = ov_info(&pData->vf, -1);
-    pData->pVorbisComment = ov_comment(&pData->vf, -1);
-    if (!pData->pVorbisInfo)
+    if (!OpenDecoder(pData))
     {
         LogOggError("ERROR in rAddOggStreamToMusicStream(): Problems with Ogg file!", szFileName);
         rDestroyOggStream(&pData);
@@ -276,7 +287,7 @@ void rDestroyOggStream(strOggStreamData** ppData)
     if (!ppData || !*ppData)
         return;
     if ((*ppData)->bOpened)
-        ov_clear(&(*ppData)->vf); // closes through VorbisClose, which frees the image
+        ov_clear(&(*ppData)->vf);
     if ((*ppData)->oggFileInMemory.dataPtr)
         rMEMORY_SYSTEM___delete(&(*ppData)->oggFileInMemory.dataPtr);
     rMEMORY_SYSTEM___delete(ppData);

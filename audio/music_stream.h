@@ -53,6 +53,8 @@ struct strMusicStream
 // Touches no shared state, so it runs outside the lock.
 strOggStreamData* rLoadOggStream(const char* szFileName);
 void rDestroyOggStream(strOggStreamData** ppData);
+// Back to the first sample; false (the file then cannot play) when it no longer opens.
+bool rRewindOggStream(strOggStreamData* pData);
 
 // A stream with the file as section 0 (a file that fails leaves section 0 unusable), its two
 // buffers and its source.

@@ -225,6 +225,11 @@ void FUZZ_HARNESS___LoadPack(int iPack)
     rFileSystem___LoadResourcesFromPackFile(FUZZ_HARNESS___PackPath(iPack).c_str());
 }
 
+tFuzzBytes FUZZ_HARNESS___Finding(const char* szName)
+{
+    return FUZZ_HARNESS___ReadFile(std::string(VELMORA_FUZZ_SOURCE_FOLDER) + "/tests/fuzz_findings/" + szName);
+}
+
 tFuzzBytes FUZZ_HARNESS___FileFromPack(int iPack, const char* szName)
 {
     std::string sPack = FUZZ_HARNESS___PackPath(iPack);

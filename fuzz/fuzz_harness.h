@@ -28,6 +28,9 @@ std::string FUZZ_HARNESS___WriteTempFile(const char* szName, const uint8_t* pDat
 void FUZZ_HARNESS___AddSeed(const char* szName, const tFuzzBytes& bytes);
 // A whole disk file; empty when missing.
 tFuzzBytes FUZZ_HARNESS___ReadFile(const std::string& sPath);
+// An input a target once found a fault with, kept in the source tree under tests/fuzz_findings/
+// (the ordinary suite replays it too); empty when missing.
+tFuzzBytes FUZZ_HARNESS___Finding(const char* szName);
 // "dataNN.dat" as the build made it.
 std::string FUZZ_HARNESS___PackPath(int iPack);
 // Loads the game's pack into the resident table (for targets that need the game's pictures).

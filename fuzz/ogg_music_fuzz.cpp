@@ -1,8 +1,22 @@
-// An Ogg Vorbis music file read by the music streams (opened over memory and decoded whole).
+// An Ogg Vorbis music file read by the music streams (opened over memory, decoded whole, rewound
+// as a looping music is at its end, and decoded again).
 #include "fuzz/fuzz_harness.h"
 
 #include "audio/music_files.h"
 #include "audio/music_stream.h"
+
+namespace {
+// Reads on until the decoder says the end (or a bounded number of blocks for a stream that never
+// ends), as the music thread does.
+void DecodeToTheEnd(strOggStreamData* pStream)
+{
+    static char buffer[4096];
+    int iSection = 0;
+    for (int i = 0; i < 100000 && ov_read(&pStream->vf, buffer, sizeof(buffer), 0, 2, 1, &iSection) != 0; i++)
+    {
+    }
+}
+} // namespace
 
 void FUZZ_TARGET___Setup() {}
 
@@ -14,6 +28,7 @@ void FUZZ_TARGET___WriteSeeds()
     tFuzzBytes drums = FUZZ_HARNESS___FileFromPack(2, MUSIC_FILES_GAMEPLAY_SET0[0]);
     if (!drums.empty())
         FUZZ_HARNESS___AddSeed("drums", drums);
+    FUZZ_HARNESS___AddSeed("rewind_after_end", FUZZ_HARNESS___Finding("ogg_music_rewind_after_end.ogg"));
 }
 
 void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
@@ -22,12 +37,9 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
     strOggStreamData* pStream = rLoadOggStream(sPath.c_str());
     if (pStream)
     {
-        // Decode to the end, as the music thread would, seeking back once on the way.
-        static char buffer[4096];
-        int iSection = 0;
-        for (int i = 0; ov_read(&pStream->vf, buffer, sizeof(buffer), 0, 2, 1, &iSection) != 0 && i < 100000; i++)
-            if (i == 3)
-                ov_pcm_seek(&pStream->vf, 0);
+        DecodeToTheEnd(pStream);
+        if (rRewindOggStream(pStream))
+            DecodeToTheEnd(pStream);
     }
     rDestroyOggStream(&pStream);
 }
