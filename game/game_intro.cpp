@@ -9,9 +9,9 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "game/wahadla_na_screenach.h"
-#include "menus/menu_widgets.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/interpolation.h"
 #include "engine/texture.h"
 #include "gameplay/rodedize_physics.h"
-#include "menus/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 #include <cstdint>
 

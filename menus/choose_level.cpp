@@ -9,11 +9,12 @@
 #include "engine/texture.h"
 #include "gameplay/rodedize_physics.h"
 #include "menus/level_preview.h"
-#include "menus/menu_widgets.h"
+#include "menus/menu_mechanics.h"
 #include "ui/font.h"
 #include "ui/generated_textures.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>
@@ -475,7 +476,7 @@ int CHOOSELEVEL___Update(double dt)
     GAMEBUTTON___Update(pButtonBack);
     GAMEBUTTON___Update(pButtonPlay);
     int iResult = CHOOSELEVEL_NONE;
-    if (bFocus && MENU_WIDGETS___ShutterOpen())
+    if (MENU_MECHANICS___TakesInput(bFocus))
     {
         if (pButtonBack && pButtonBack->iState == GAMEBUTTON_CLICKED)
             iResult = CHOOSELEVEL_BACK;

@@ -3,7 +3,7 @@
 
 #include "engine/texture.h"
 #include "gameplay/levels_params.h"
-#include "menus/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -21,7 +21,6 @@
 #include "menus/menu_main_page.h"
 #include "menus/menu_options.h"
 #include "menus/menu_players.h"
-#include "menus/menu_widgets.h"
 #include "menus/picture_files.h"
 #include "menus/plomienie_particles.h"
 #include "story/story_intro.h"
@@ -30,6 +29,7 @@
 #include "ui/fade_control.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>

@@ -4,11 +4,12 @@
 #include "data/localization.h"
 #include "engine/console.h"
 #include "engine/texture.h"
-#include "menus/menu_widgets.h"
+#include "menus/menu_mechanics.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 namespace {
@@ -127,7 +128,7 @@ int MENU_CHANGE_LANGUAGE___Update(double)
         MENU_CHANGE_LANGUAGE___Exit();
         return CHANGE_LANGUAGE_RESULT_CHANGED;
     }
-    if (!bFocus || !MENU_WIDGETS___ShutterOpen())
+    if (!MENU_MECHANICS___TakesInput(bFocus))
         return CHANGE_LANGUAGE_RESULT_NONE;
     for (int i = 0; i < LANGUAGE_COUNT; i++)
     {

@@ -7,10 +7,11 @@
 #include "engine/input.h"
 #include "engine/texture.h"
 #include "gameplay/rodedize_physics.h"
-#include "menus/menu_widgets.h"
+#include "menus/menu_mechanics.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>
@@ -175,7 +176,7 @@ int MENU_ENDLESS_MODE___Update(double dt)
         return ENDLESS_MODE_NONE;
     GAMEBUTTON___Update(pButtonBack);
     GAMEBUTTON___Update(pButtonPlay);
-    if (bFocus && MENU_WIDGETS___ShutterOpen())
+    if (MENU_MECHANICS___TakesInput(bFocus))
     {
         if (pButtonBack && pButtonBack->iState == GAMEBUTTON_CLICKED)
             return ENDLESS_MODE_BACK;

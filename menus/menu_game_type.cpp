@@ -2,10 +2,10 @@
 #include "menus/menu_game_type.h"
 
 #include "data/player.h"
-#include "menus/menu_widgets.h"
 #include "story/awards.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 namespace {

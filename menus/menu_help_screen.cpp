@@ -10,11 +10,12 @@
 #include "gameplay/gameplay_render.h"
 #include "gameplay/level_state.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
-#include "menus/menu_widgets.h"
+#include "menus/menu_mechanics.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
 #include "ui/lightning.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>
@@ -431,7 +432,7 @@ int MENU_HELP_SCREEN___Update(double dt)
     if (bShowPlayButton)
         GAMEBUTTON___Update(pButton_PlayLevel);
     int iResult = HELP_SCREEN_RESULT_NONE;
-    if (bFocus && MENU_WIDGETS___ShutterOpen())
+    if (MENU_MECHANICS___TakesInput(bFocus))
     {
         if (MENU_WIDGETS___Clicked(pButton_BackToMainMenu))
         {

@@ -11,10 +11,11 @@
 #include "gameplay/rodedize_physics.h"
 #include "menus/level_preview.h"
 #include "menus/menu_endless_mode.h"
-#include "menus/menu_widgets.h"
+#include "menus/menu_mechanics.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
+#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
 
 #include <algorithm>
@@ -245,7 +246,7 @@ int MENU_LEVEL_CHOSEN___Update(double dt)
     dTime += dt;
     GAMEBUTTON___Update(pButtonBack);
     GAMEBUTTON___Update(pButtonPlay);
-    if (bFocus && MENU_WIDGETS___ShutterOpen())
+    if (MENU_MECHANICS___TakesInput(bFocus))
     {
         if (pButtonBack && pButtonBack->iState == GAMEBUTTON_CLICKED)
         {

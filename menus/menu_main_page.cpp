@@ -5,10 +5,10 @@
 #include "data/player.h"
 #include "engine/texture.h"
 #include "menus/menu_mechanics.h"
-#include "menus/menu_widgets.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
+#include "ui/menu_widgets.h"
 
 #include <cstdio>
 

@@ -1,6 +1,7 @@
 // Menu pages.
 #include "menus/menu_mechanics.h"
 
+#include "gameplay/migawka.h"
 #include "ui/game_button.h"
 
 void strMenuMechanics::Init()
@@ -64,4 +65,9 @@ void MENU_MECHANICS___DestroyButtons(strMenuMechanics* m)
     for (strGameButton*& b : m->pButtons)
         GAMEBUTTON___Destroy(&b);
     m->iButtonCount = 0;
+}
+
+bool MENU_MECHANICS___TakesInput(bool bFocus)
+{
+    return bFocus && MIGAWKA___IsOpeningFinished();
 }

@@ -1,4 +1,5 @@
-// A page of menu buttons: whether it takes input and is drawn, and its buttons.
+// A page of menu buttons: whether it takes input and is drawn, and its buttons; and when a menu
+// screen may act on input at all.
 #pragma once
 #include <cstdint>
 
@@ -24,3 +25,6 @@ void MENU_MECHANICS___ResetButtons(strMenuMechanics* m);
 void MENU_MECHANICS___Show(strMenuMechanics* m);
 void MENU_MECHANICS___Hide(strMenuMechanics* m);
 void MENU_MECHANICS___DestroyButtons(strMenuMechanics* m);
+// True when a screen with the focus may act on its buttons: not before the shutter between the
+// menus and a level has opened.
+bool MENU_MECHANICS___TakesInput(bool bFocus);

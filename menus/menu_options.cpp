@@ -7,9 +7,9 @@
 #include "data/player.h"
 #include "engine/console.h"
 #include "menus/menu_mechanics.h"
-#include "menus/menu_widgets.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
+#include "ui/menu_widgets.h"
 
 #include <algorithm>
 

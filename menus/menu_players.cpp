@@ -7,11 +7,11 @@
 #include "engine/input.h"
 #include "engine/texture.h"
 #include "menus/menu_mechanics.h"
-#include "menus/menu_widgets.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
+#include "ui/menu_widgets.h"
 
 #include <algorithm>
 #include <cstdio>

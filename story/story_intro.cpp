@@ -11,7 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "audio/sound_effect.h"
-#include "menus/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "story/awards.h"
 #include "story/story_scene.h"
 #include "ui/font.h"

@@ -6,8 +6,8 @@
 #include "engine/string_utils.h"
 #include "engine/texture.h"
 #include "menus/menu_main_page.h"
-#include "menus/menu_widgets.h"
 #include "ui/font.h"
+#include "ui/menu_widgets.h"
 
 #include <gtest/gtest.h>
 

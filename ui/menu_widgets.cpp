@@ -1,10 +1,9 @@
-// Shared buttons, pictures and questions of the menu screens.
-#include "menus/menu_widgets.h"
+// Shared buttons, pictures and questions of the screens at the menu layer.
+#include "ui/menu_widgets.h"
 
 #include "data/localization.h"
 #include "engine/input.h"
 #include "engine/texture.h"
-#include "gameplay/migawka.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
@@ -104,11 +103,6 @@ void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor)
 {
     if (t)
         INTERFACE_COMMON_RESOURCES___DrawRect(t, x, y, t->iWidth, t->iHeight, dwColor);
-}
-
-bool MENU_WIDGETS___ShutterOpen()
-{
-    return MIGAWKA___IsOpeningFinished();
 }
 
 bool MENU_WIDGETS___Clicked(const strGameButton* b)

@@ -1,5 +1,6 @@
-// Small building blocks the menu screens share: their buttons (shared images, the menu layer's
-// render orders, a caption from the language file), their pictures and the questions they ask.
+// Small building blocks of the screens drawn at the menu layer (the menus, the story scenes, the
+// loading screen): their buttons (shared images, the menu layer's render orders, a caption from
+// the language file), their pictures and texts and the questions they ask.
 #pragma once
 struct strGameButton;
 struct strTexture;
@@ -33,8 +34,6 @@ void MENU_WIDGETS___SetText(strGameText** pp, bool bSmallFont, const char* szTex
 void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor);
 // True when the button was clicked in this frame (false for none).
 bool MENU_WIDGETS___Clicked(const strGameButton* b);
-// True when a button of a focused screen may act: the shutter has opened.
-bool MENU_WIDGETS___ShutterOpen();
 // A new dialog of a kind with a central text ('^' breaks lines), switched on.
 strGameDialogBox* MENU_WIDGETS___OpenDialog(int iKind, const char* szText);
 // A dialog's answer this frame (DIALOG_WYNIK_*); Escape gives the answer that changes nothing.
