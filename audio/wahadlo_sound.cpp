@@ -77,12 +77,10 @@ void WAHADLO_SOUND___StartLevel()
     dTimeLeftToStartSound = NOT_ARMED;
 }
 
-void WAHADLO_SOUND___Update(strWahadlo* p, double dt)
+void WAHADLO_SOUND___Update(double dBobSpeed, double dRopeLength, double dt)
 {
-    if (!p)
-        return;
-    int iDir = Sign(p->dPredkosc);
-    double x = std::clamp((p->dDlugosc - SHORTEST_ROPE) / ROPE_RANGE, 0.0, 1.0);
+    int iDir = Sign(dBobSpeed);
+    double x = std::clamp((dRopeLength - SHORTEST_ROPE) / ROPE_RANGE, 0.0, 1.0);
     // A turn at either end arms the swish towards the other side.
     if (iDir >= 0 && iBeforeSign < 0)
     {
@@ -96,7 +94,7 @@ void WAHADLO_SOUND___Update(strWahadlo* p, double dt)
     }
     // Pitch and loudness are set before a start too, so the swish never begins at last frame's.
     if (iSoundPlaying != NO_SWISH)
-        FollowSpeed(hSound[iSoundPlaying], std::fabs(p->dPredkosc), x);
+        FollowSpeed(hSound[iSoundPlaying], std::fabs(dBobSpeed), x);
     dTimeLeftToStartSound -= dt;
     if (dTimeLeftToStartSound <= 0.0 && iSoundPlaying != NO_SWISH)
     {

@@ -617,7 +617,7 @@ int RODEDIZE_GAMEPLAY___Update()
         Update_Kulki_ZatrzymajRuch();
     }
     if (GameOver == GRA_TRWA)
-        WAHADLO_SOUND___Update(&w, dt);
+        WAHADLO_SOUND___Update(w.dPredkosc, w.dDlugosc, dt);
     KULKI_SOUND___Update(dt);
     PROWADNICE_ZAGROZENIE___Update(dt);
     TerenParticles___Update(dt, &GamePlayParams);

@@ -117,27 +117,18 @@ TEST_F(GameplaySounds, SwishFollowsTheTurnAfterARopeLengthDelayWithSpeedPitchAnd
         SCOPED_TRACE(testing::Message() << "rope " << c.dLength);
         WAHADLO_SOUND___StartLevel();
         g_Starts.clear();
-        strWahadlo w;
-        w.Init();
-        w.dDlugosc = c.dLength;
-        w.dPredkosc = -c.dSpeed; // swinging right to left...
-        WAHADLO_SOUND___Update(&w, 0.0);
-        w.dPredkosc = c.dSpeed; // ...turned at the left end
-        WAHADLO_SOUND___Update(&w, 0.0);
-        WAHADLO_SOUND___Update(&w, c.dDelay - 0.005);
+        WAHADLO_SOUND___Update(-c.dSpeed, c.dLength, 0.0); // swinging right to left...
+        WAHADLO_SOUND___Update(c.dSpeed, c.dLength, 0.0);  // ...turned at the left end
+        WAHADLO_SOUND___Update(c.dSpeed, c.dLength, c.dDelay - 0.005);
         EXPECT_TRUE(g_Starts.empty()) << "too early";
-        WAHADLO_SOUND___Update(&w, 0.01);
+        WAHADLO_SOUND___Update(c.dSpeed, c.dLength, 0.01);
         ASSERT_EQ(g_Starts.size(), 1u);
         EXPECT_EQ(g_Starts[0].pSound, WAHADLO_SOUND___GetSound(0));
         EXPECT_NEAR(g_Starts[0].dPitch, c.dPitch, 1e-9);
         EXPECT_NEAR(g_Starts[0].dGain, c.dVolume, 1e-6);
     }
     // At the right end the other swish is armed; a bob at rest is silent.
-    strWahadlo w;
-    w.Init();
-    w.dDlugosc = 132;
-    w.dPredkosc = 0.0;
-    WAHADLO_SOUND___Update(&w, 1.0);
+    WAHADLO_SOUND___Update(0.0, 132, 1.0);
     ASSERT_EQ(g_Starts.size(), 2u);
     EXPECT_EQ(g_Starts[1].pSound, WAHADLO_SOUND___GetSound(1));
     EXPECT_LT(g_Starts[1].dGain, 1e-5);
