@@ -542,6 +542,26 @@ static void BeginNextEntry(strFragmentLoadingState* s)
     }
 }
 
+int rFileSystem___LoadPackSums(const char* szPackName)
+{
+    if (!szPackName)
+        return -1;
+    char szTable[FILE_SYSTEM_NAME_SIZE + FILE_SYSTEM_PACK_NAME_SIZE];
+    PACK_SUMS___TablePath(szPackName, szTable, sizeof(szTable));
+    const int iSize = rFileSystem___Oblicz_Wielkosc_Pliku(szTable);
+    char* pText = nullptr;
+    if (iSize >= 1 && iSize <= PACK_SUMS_MAX_BYTES)
+    {
+        pText = static_cast<char*>(rMEMORY_SYSTEM___new(iSize, "PACK_SUMS___Load.text"));
+        if (pText && !rFileSystem___Laduj_Plik(szTable, pText, iSize))
+            rMEMORY_SYSTEM___delete(&pText);
+    }
+    const int iHandle = PACK_SUMS___Load(szPackName, pText, iSize);
+    if (pText)
+        rMEMORY_SYSTEM___delete(&pText);
+    return iHandle;
+}
+
 static void StartPackLoad(const char* szPackName, strFragmentLoadingState* s, bool bOnDemand)
 {
     if (!s)
@@ -558,7 +578,7 @@ static void StartPackLoad(const char* szPackName, strFragmentLoadingState* s, bo
     }
     s->bActive = true;
     snprintf(s->szPackName, sizeof(s->szPackName), "%s", szPackName);
-    s->iSums = PACK_SUMS___Load(szPackName);
+    s->iSums = rFileSystem___LoadPackSums(szPackName);
     g_bChecksumTableDamaged = s->iSums < 0;
     if (bOnDemand)
     {

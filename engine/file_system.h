@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/pack_limits.h"
+
 const int FILE_SYSTEM_MAX_ELEMENTS = 320;
-const int FILE_SYSTEM_NAME_SIZE = 256;
-const int FILE_SYSTEM_PACK_NAME_SIZE = 64;
 
 struct strFileSystemElement
 {
@@ -75,6 +75,9 @@ int rFileSystem___FindResource(const char* szName);
 // table, so it counts as missing. True when the last pack load found no usable checksum table
 // (then none of that pack's files was kept).
 bool rFileSystem___ChecksumTableDamaged();
+// Reads the checksum table beside the pack and keeps that pack's lines (engine/pack_sums); the
+// handle to look them up with, or -1 when the table is missing or damaged (logged).
+int rFileSystem___LoadPackSums(const char* szPackName);
 
 // Incremental pack loading, so the loading screen keeps moving while a pack is read.
 void rFileSystem___StartFragmentLoadingFromPackFile(const char* szPackName, strFragmentLoadingState* s);

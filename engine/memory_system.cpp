@@ -18,7 +18,7 @@ void strMemorySystem_Element::Init()
     label[0] = 0;
 }
 
-static void LogError(const char* szMessage)
+static void LogMemoryError(const char* szMessage)
 {
     Console.Print(" ");
     Console.Print(szMessage);
@@ -69,18 +69,18 @@ void* rMEMORY_SYSTEM___new(int num_bytes, const char* label)
             iFree = i;
     if (iFree < 0)
     {
-        LogError("INTERNAL ERROR in MEMORY_SYSTEM___new(): there are no more free slots!");
+        LogMemoryError("INTERNAL ERROR in MEMORY_SYSTEM___new(): there are no more free slots!");
         return nullptr;
     }
     if (num_bytes <= 0)
     {
-        LogError("INTERNAL ERROR in MEMORY_SYSTEM___new(): num_bytes<=0");
+        LogMemoryError("INTERNAL ERROR in MEMORY_SYSTEM___new(): num_bytes<=0");
         return nullptr;
     }
     void* p = malloc(static_cast<size_t>(num_bytes));
     if (!p)
     {
-        LogError("INTERNAL ERROR in MEMORY_SYSTEM___new(): not enough RAM?");
+        LogMemoryError("INTERNAL ERROR in MEMORY_SYSTEM___new(): not enough RAM?");
         return nullptr;
     }
     strMemorySystem_Element& e = MemorySystemTab[iFree];
@@ -95,12 +95,12 @@ void rMEMORY_SYSTEM___delete(void** pp)
 {
     if (!pp)
     {
-        LogError("INTERNAL ERROR in MEMORY_SYSTEM___delete(): argument is empty pointer!");
+        LogMemoryError("INTERNAL ERROR in MEMORY_SYSTEM___delete(): argument is empty pointer!");
         return;
     }
     if (!*pp)
     {
-        LogError("INTERNAL ERROR in MEMORY_SYSTEM___delete(): argument is pointing to empty pointer!");
+        LogMemoryError("INTERNAL ERROR in MEMORY_SYSTEM___delete(): argument is pointing to empty pointer!");
         return;
     }
     for (int i = 0; i < MEMORY_SYSTEM_MAX_BLOCKS; i++)
@@ -112,7 +112,7 @@ void rMEMORY_SYSTEM___delete(void** pp)
             return;
         }
     }
-    LogError("INTERNAL ERROR in MEMORY_SYSTEM___delete(): cannot find pointer!");
+    LogMemoryError("INTERNAL ERROR in MEMORY_SYSTEM___delete(): cannot find pointer!");
 }
 
 void rMEMORY_SYSTEM_PrintRaport()

@@ -2,8 +2,7 @@
 #include "engine/pack_sums.h"
 
 #include "engine/console.h"
-#include "engine/file_system.h"
-#include "engine/memory_system.h"
+#include "engine/pack_limits.h"
 
 #include <climits>
 #include <cstdio>
@@ -226,30 +225,26 @@ void PACK_SUMS___TablePath(const char* szPackPath, char* szOut, size_t uiSize)
     snprintf(szOut, uiSize, "%.*s%s", (int)(szName - szPackPath), szPackPath, PACK_SUMS_FILE_NAME);
 }
 
-int PACK_SUMS___Load(const char* szPackPath)
+int PACK_SUMS___Load(const char* szPackPath, const char* pText, int iSize)
 {
     if (!szPackPath)
         return -1;
     char szTable[FILE_SYSTEM_NAME_SIZE + FILE_SYSTEM_PACK_NAME_SIZE];
     PACK_SUMS___TablePath(szPackPath, szTable, sizeof(szTable));
-    const int iSize = rFileSystem___Oblicz_Wielkosc_Pliku(szTable);
     if (iSize < 1 || iSize > PACK_SUMS_MAX_BYTES)
     {
         LogTableFault(szTable, iSize < 1 ? "it is missing or empty" : "it is too large", 0);
         return -1;
     }
-    char* pText = static_cast<char*>(rMEMORY_SYSTEM___new(iSize, "PACK_SUMS___Load.text"));
-    bool bRead = pText && rFileSystem___Laduj_Plik(szTable, pText, iSize);
-    if (!bRead)
+    if (!pText)
         LogTableFault(szTable, "it cannot be read", 0);
     const int iHandle = g_iNextHandle;
     g_iNextHandle = g_iNextHandle == INT_MAX ? 1 : g_iNextHandle + 1;
     strHeldSums& held = g_Held[iHandle % HELD_PACKS];
     held.iHandle = -1;
     held.iCount = 0;
-    if (bRead && ParseTable(pText, iSize, szTable, PACK_SUMS___PackName(szPackPath), &held))
+    if (pText && ParseTable(pText, iSize, szTable, PACK_SUMS___PackName(szPackPath), &held))
         held.iHandle = iHandle;
-    rMEMORY_SYSTEM___delete(&pText);
     return held.iHandle;
 }
 

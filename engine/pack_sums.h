@@ -28,9 +28,11 @@ const char* PACK_SUMS___PackName(const char* szPackPath);
 // The table's path beside a pack ("data_sums.txt" for a pack in the working folder).
 void PACK_SUMS___TablePath(const char* szPackPath, char* szOut, size_t uiSize);
 
-// Reads the table beside the pack and keeps that pack's lines; the handle to look them up with,
-// or -1 when the table is missing or damaged (logged with the reason). A few packs can be loading
-// at once; the oldest handle is reused after that, and lookups through it then find nothing.
-int PACK_SUMS___Load(const char* szPackPath);
+// Keeps the lines of the pack at szPackPath from the table read beside it: iSize is the table
+// file's size (below 1 when it is missing), pText its bytes (null when they could not be read).
+// The handle to look them up with, or -1 when the table is missing or damaged (logged with the
+// reason). A few packs can be loading at once; the oldest handle is reused after that, and
+// lookups through it then find nothing.
+int PACK_SUMS___Load(const char* szPackPath, const char* pText, int iSize);
 // The hash listed for a file of that name and size in the handle's pack; false when none is.
 bool PACK_SUMS___Find(int iHandle, const char* szName, int iSize, uint64_t* puiHash);

@@ -67,7 +67,7 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
     if (FUZZ_HARNESS___WriteTempFile(PACK_SUMS_FILE_NAME, pData, uiSize).empty())
         FUZZ_HARNESS___Fail("cannot write the table");
     rFileSystem___LoadResourcesFromPackFile(g_sPack.c_str());
-    const int iHandle = PACK_SUMS___Load(g_sPack.c_str());
+    const int iHandle = rFileSystem___LoadPackSums(g_sPack.c_str());
     for (const strFileSystemElement& e : FileSystem_Elements)
     {
         if (!e.szName[0])

@@ -33,7 +33,7 @@ const double PICTURE_BLUR = 0.7, ALPHA_BLUR = 1.0;
 // The widened alpha is this much stronger than the blurred one, so the rim stays solid.
 const int ALPHA_GAIN = 3;
 
-uint32_t Channel(uint32_t c, int shift)
+uint32_t ColourByte(uint32_t c, int shift)
 {
     return (c >> shift) & 0xFF;
 }
@@ -51,7 +51,7 @@ void AlphaFromBrightness(strTexture* t)
     for (int i = 0; i < t->iWidth * t->iHeight; i++)
     {
         uint32_t c = t->data[i];
-        uint32_t a = (Channel(c, 16) + Channel(c, 8) + Channel(c, 0)) / 3;
+        uint32_t a = (ColourByte(c, 16) + ColourByte(c, 8) + ColourByte(c, 0)) / 3;
         t->data[i] = (a << 24) | (c & 0x00FFFFFF);
     }
 }
@@ -64,11 +64,11 @@ void SoftenEdges(strTexture* t)
     uint8_t* saved = (uint8_t*)rMEMORY_SYSTEM___new(n, "edges_data");
     if (!saved) return;
     for (int i = 0; i < n; i++)
-        saved[i] = (uint8_t)Channel(t->data[i], 24);
+        saved[i] = (uint8_t)ColourByte(t->data[i], 24);
     rGaussianBlurOnlyAlphaMask(t, BLUR_RADIUS, ALPHA_BLUR);
     for (int i = 0; i < n; i++)
     {
-        uint32_t a = Channel(t->data[i], 24) * ALPHA_GAIN + saved[i];
+        uint32_t a = ColourByte(t->data[i], 24) * ALPHA_GAIN + saved[i];
         if (a > 255) a = 255;
         t->data[i] = (a << 24) | (t->data[i] & 0x00FFFFFF);
     }
