@@ -61,6 +61,18 @@ const int MENU_THEME_CROSS_FADE_MS = 1000;
 // over the loading screen from its first moments.
 const int MENU_THEME_LOADING_ITERATION = 2;
 
+// Set at the close when the level or the player's progress could not be stored: the program
+// then ends with a failure status, so a script or a session manager sees it too.
+bool g_bLostAtClose = false;
+
+// What cannot be stored at the close is said on stderr too: the window is gone, and the log
+// may be on the very disk that refused the file.
+void LostAtClose(const char* szWhat)
+{
+    g_bLostAtClose = true;
+    PLATFORM_DISPLAY___PrintError(szWhat);
+}
+
 void LoadWholePack(const char* szPack)
 {
     rFileSystem___StartFragmentLoadingFromPackFile(szPack, &FragmentLoadingS);
@@ -533,20 +545,23 @@ void GAME_MAIN___StartQuitting()
     GAME_QUITTING___Start();
 }
 
+bool GAME_LostDataAtClose()
+{
+    return g_bLostAtClose;
+}
+
 void GAME_DeInit()
 {
-    // What cannot be stored at the close is said on stderr too: the window is gone, and the log
-    // may be on the very disk that refused the file.
+    g_bLostAtClose = false;
     if (EngineMainVariables.bExternalShutdown)
     {
         Console.Print("External Shutdown!");
         if (!RODEDIZE_GAMEPLAY___ExternalShutDown())
-            PLATFORM_DISPLAY___PrintError("the running level could not be saved at the close (is the disk full?); "
-                                          "it cannot be continued");
+            LostAtClose("the running level could not be saved at the close (is the disk full?); it cannot be continued");
     }
     SettleBeforeShutdown();
     if (iActivePlayer >= 0 && !PLAYER___SavePlayer(&Player))
-        PLATFORM_DISPLAY___PrintError("the player's progress could not be stored at the close (is the disk full?)");
+        LostAtClose("the player's progress could not be stored at the close (is the disk full?)");
     rCheckAndPrintUsageOfVideoMemory();
     rCheckAndPrintHighestMemoryPeak();
     GAME_MODULES___ShutDownAll();

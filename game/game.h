@@ -34,6 +34,8 @@ void GAME_UpdateOutOfFocus();
 void GAME_MAIN___StartQuitting();
 // Saves the player and shuts every game module down.
 void GAME_DeInit();
+// Whether the last GAME_DeInit could not store the running level or the player's progress.
+bool GAME_LostDataAtClose();
 
 // The menu theme's life (rows of the module table): made once the first packs are read, freed
 // before the music thread stops.

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -21,5 +22,5 @@ int main(int argc, char** argv)
     {
     }
     ENGINE_Shutdown();
-    return 0;
+    return GAME_LostDataAtClose() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -89,6 +89,7 @@ TEST_F(FullDisk, TheSaveFailsVisiblyInTheGameAndOnStderrAtTheClose)
                                "the running level could not be saved at the close",
                                "the player's progress could not be stored at the close"})
         EXPECT_NE(sErr.find(szSaid), std::string::npos) << szSaid << "\n" << sErr;
+    EXPECT_TRUE(GAME_LostDataAtClose()) << "the program would end with success";
     EmptyTheDisk();
     GAME_Init(); // the fixture shuts the game down once more
 }

@@ -143,6 +143,7 @@ TEST_F(GameWithProfile, ClosingTheWindowDuringALevelSavesItAndTheProfile)
     EngineMainVariables.bExternalShutdown = true;
     GAME_DeInit();
     EngineMainVariables.bExternalShutdown = false;
+    EXPECT_FALSE(GAME_LostDataAtClose());
     const std::vector<std::string> lines = TEST_LOG___Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "RODEDIZE_GAMEPLAY___ExternalShutDown(): Save game done!"),
               lines.end());
