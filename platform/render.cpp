@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 static const int RENDER_MAX_SIDE = 16384;
 
@@ -18,6 +19,7 @@ struct strRenderTexture
     uint32_t* pPixels;       // only when asked to keep them: the texture is then made again by itself
     bool bHasPicture;        // pTexture (or the kept copy) shows the owner's last pixels
     bool bOpaque;            // every pixel of the last picture has alpha 255
+    bool bGrey;              // the kept pixels have four equal channels each (a soft spot)
     unsigned uiVersion;      // changes whenever the picture does (or is made again)
     SDL_Texture* pTexture;   // null until drawn or filled with a renderer present
     SDL_Renderer* pOwner;    // renderer pTexture belongs to
@@ -31,6 +33,10 @@ static unsigned g_uiLastVersion = 0; // versions are unique over all textures, s
 // The still layer: a picture of the back buffer's size holding the first part of the frame.
 static SDL_Texture* g_pLayer = nullptr;
 static SDL_Renderer* g_pLayerOwner = nullptr;
+// Where summed additive copies are handed back to the renderer (see AddSummedCopies).
+static SDL_Texture* g_pSums = nullptr;
+static SDL_Renderer* g_pSumsOwner = nullptr;
+static int g_iSumsWidth = 0, g_iSumsHeight = 0;
 
 static void LinkTexture(strRenderTexture* t)
 {
@@ -120,11 +126,21 @@ static bool AllOpaque(const uint32_t* pPixels, size_t uiCount)
     return true;
 }
 
+static bool AllGrey(const uint32_t* pPixels, size_t uiCount)
+{
+    const uint32_t GREY_STEP = 0x01010101u; // one of each channel
+    for (size_t i = 0; i < uiCount; i++)
+        if (pPixels[i] != (pPixels[i] & 0xFF) * GREY_STEP)
+            return false;
+    return true;
+}
+
 bool RENDER___UpdateTexture(strRenderTexture* t, const uint32_t* pPixels, bool bKeepCopy)
 {
     if (!t || !pPixels)
         return false;
     t->bOpaque = AllOpaque(pPixels, (size_t)t->iWidth * (size_t)t->iHeight);
+    t->bGrey = bKeepCopy && AllGrey(pPixels, (size_t)t->iWidth * (size_t)t->iHeight);
     t->uiVersion = ++g_uiLastVersion;
     bool bOk = KeepCopy(t, pPixels, bKeepCopy);
     if (EnsureDeviceTexture(t))
@@ -173,10 +189,20 @@ static void ReleaseLayer()
     g_pLayerOwner = nullptr;
 }
 
+static void ReleaseSums()
+{
+    if (g_pSums && g_pSumsOwner == PLATFORM___Renderer())
+        SDL_DestroyTexture(g_pSums);
+    g_pSums = nullptr;
+    g_pSumsOwner = nullptr;
+    g_iSumsWidth = g_iSumsHeight = 0;
+}
+
 void RENDER___ReleaseDeviceTextures()
 {
     ++g_iDeviceLosses;
     ReleaseLayer();
+    ReleaseSums();
     for (strRenderTexture* t = g_pAllRenderTextures; t; t = t->pNext)
         ReleaseDeviceTexture(t);
 }
@@ -299,6 +325,63 @@ static bool TriangleOnTarget(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
     return true;
 }
 
+// A thin sprite lying across the screen (a light ray) fills a small part of its triangles'
+// bounding boxes, and SDL's software rasteriser walks those boxes whole: such a sprite is cut
+// across its length into pieces about as long as it is wide. The pieces share their edges to the
+// bit; along its long sides a pixel may fall in or out where SDL would round the whole sprite's
+// edge the other way.
+static const float THIN_WASTE = 4.0f;  // bounding box this many times the sprite's area
+static const int THIN_MAX_PIECES = 32;
+
+// The point t of the way from a to b (a and b themselves at the ends, to the bit).
+static SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t)
+{
+    if (t <= 0.0f)
+        return a;
+    if (t >= 1.0f)
+        return b;
+    SDL_Vertex m;
+    m.position.x = a.position.x + (b.position.x - a.position.x) * t;
+    m.position.y = a.position.y + (b.position.y - a.position.y) * t;
+    m.tex_coord.x = a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t;
+    m.tex_coord.y = a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t;
+    m.color.r = (Uint8)std::lround(a.color.r + (b.color.r - a.color.r) * t);
+    m.color.g = (Uint8)std::lround(a.color.g + (b.color.g - a.color.g) * t);
+    m.color.b = (Uint8)std::lround(a.color.b + (b.color.b - a.color.b) * t);
+    m.color.a = (Uint8)std::lround(a.color.a + (b.color.a - a.color.a) * t);
+    return m;
+}
+
+static float Length(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
+}
+
+// Into how many pieces along a-b the sprite a, b, c, d is cut (1: it is left whole).
+static int ThinPieces(const SDL_Vertex* q)
+{
+    const float fMinX = std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+    const float fMaxX = std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+    const float fMinY = std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+    const float fMaxY = std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+    const float fLong = Length(q[0], q[1]), fShort = Length(q[0], q[3]);
+    if (!(fShort > 0.0f) || fLong <= fShort || (fMaxX - fMinX) * (fMaxY - fMinY) <= THIN_WASTE * fLong * fShort)
+        return 1;
+    return (int)std::min(std::ceil(fLong / fShort), (float)THIN_MAX_PIECES);
+}
+
+// Cuts the sprite a, b, c, d across a-b into iPieces sprites of the same layout.
+static void AddSpritePieces(strGeometryBatch* b, const SDL_Vertex* q, int iPieces)
+{
+    for (int k = 0; k < iPieces; k++)
+    {
+        const float t0 = (float)k / iPieces, t1 = (float)(k + 1) / iPieces;
+        const SDL_Vertex piece[4] = {Lerp(q[0], q[1], t0), Lerp(q[0], q[1], t1), Lerp(q[3], q[2], t1), Lerp(q[3], q[2], t0)};
+        AddTriangle(b, piece[0], piece[1], piece[2]);
+        AddTriangle(b, piece[0], piece[2], piece[3]);
+    }
+}
+
 // The corners a, b, c, d of a sprite (a parallelogram, so its centre is the middle of a-c).
 static void AddSprite(strGeometryBatch* b, const SDL_Vertex* q, int iCuts)
 {
@@ -315,6 +398,14 @@ static void AddSprite(strGeometryBatch* b, const SDL_Vertex* q, int iCuts)
         const SDL_Vertex parts[4][4] = {{q[0], ab, m, da}, {ab, q[1], bc, m}, {m, bc, q[2], cd}, {da, m, cd, q[3]}};
         for (const SDL_Vertex* part : parts)
             AddSprite(b, part, iCuts + 1);
+        return;
+    }
+    const SDL_Vertex turnedAbout[4] = {q[1], q[2], q[3], q[0]}; // the same sprite, long side first
+    const SDL_Vertex* pLongFirst = Length(q[0], q[3]) > Length(q[0], q[1]) ? turnedAbout : q;
+    const int iPieces = ThinPieces(pLongFirst);
+    if (iPieces > 1)
+    {
+        AddSpritePieces(b, pLongFirst, iPieces);
         return;
     }
     AddTriangle(b, q[0], q[1], q[2]);
@@ -341,6 +432,204 @@ static void TargetSize(SDL_Renderer* pRenderer, float* pfW, float* pfH)
     *pfH = (float)iH;
 }
 
+// ---------------------------------------------------------------- summed additive copies
+
+// Many additive copies of one picture that overlap (a column of glow sparks) would each have
+// every pixel under them read, blended and written again by SDL's general-purpose blitter. On
+// the software renderer they are summed here instead: the pixels under each group of overlapping
+// copies are read once, every copy's share is added as SDL adds it, and the group's box goes
+// back in one plain copy. Clamping each addition at 255 ends where clamping the sum does, so the
+// picture is the same to the bit.
+
+// One copy of the whole picture, unscaled, at whole-pixel screen position (x, y).
+struct strAddedCopy
+{
+    int x, y;
+    uint32_t dwColor;
+};
+
+// A channel of a colour in the sum: three 21-bit lanes hold more copies than a batch has, each
+// adding at most 255.
+static const int SUM_LANE_BITS = 21;
+static const uint64_t SUM_LANE_MASK = (1u << SUM_LANE_BITS) - 1;
+static const uint32_t CHANNEL_MAX = 255;
+
+static bool SameCorner(const strRenderVertex& a, const strRenderVertex& b)
+{
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.dwColor == b.dwColor;
+}
+
+// The six corners of a sprite (a, b, c and a, c, d: top left, top right, bottom right, bottom
+// left) showing the whole picture at its own size, square to the screen, at whole pixels.
+static bool IsWholePictureCopy(const strRenderVertex* v, int iWidth, int iHeight, strAddedCopy* pCopy)
+{
+    const float fMaxPosition = 1.0e6f;
+    const strRenderVertex &a = v[0], &b = v[1], &c = v[2], &d = v[5];
+    if (!SameCorner(v[3], a) || !SameCorner(v[4], c) || b.dwColor != a.dwColor || c.dwColor != a.dwColor ||
+        d.dwColor != a.dwColor)
+        return false;
+    if (!(std::fabs(a.x) < fMaxPosition && std::fabs(a.y) < fMaxPosition) || a.x != std::floor(a.x) ||
+        a.y != std::floor(a.y))
+        return false;
+    const float fRight = a.x + (float)iWidth, fBottom = a.y + (float)iHeight;
+    if (b.x != fRight || b.y != a.y || c.x != fRight || c.y != fBottom || d.x != a.x || d.y != fBottom)
+        return false;
+    if (a.u != 0.0f || a.v != 0.0f || b.u != 1.0f || b.v != 0.0f || c.u != 1.0f || c.v != 1.0f || d.u != 0.0f ||
+        d.v != 1.0f)
+        return false;
+    pCopy->x = (int)a.x;
+    pCopy->y = (int)a.y;
+    pCopy->dwColor = a.dwColor;
+    return true;
+}
+
+static SDL_Rect CopyRect(const strAddedCopy& c, const strRenderTexture* t)
+{
+    return SDL_Rect{c.x, c.y, t->iWidth, t->iHeight};
+}
+
+// Boxes on the target, none overlapping another, each holding whole copies that overlap.
+static void GroupIntoBoxes(const std::vector<strAddedCopy>& copies, const strRenderTexture* t, const SDL_Rect& target,
+                           std::vector<SDL_Rect>* pBoxes)
+{
+    pBoxes->clear();
+    for (const strAddedCopy& c : copies)
+    {
+        const SDL_Rect r = CopyRect(c, t);
+        SDL_Rect onTarget;
+        if (SDL_IntersectRect(&r, &target, &onTarget))
+            pBoxes->push_back(onTarget);
+    }
+    std::vector<SDL_Rect>& boxes = *pBoxes;
+    for (size_t i = 0; i < boxes.size(); i++)
+        for (size_t j = i + 1; j < boxes.size(); j++)
+            if (SDL_HasIntersection(&boxes[i], &boxes[j]))
+            {
+                SDL_UnionRect(&boxes[i], &boxes[j], &boxes[i]);
+                boxes[j] = boxes.back();
+                boxes.pop_back();
+                j = i; // box i grew: look at every other box again
+            }
+}
+
+// x * y / 255 as SDL's blitter takes it, truncated.
+static uint32_t Scale255(uint32_t x, uint32_t y)
+{
+    return x * y / CHANNEL_MAX;
+}
+
+static uint64_t ToSum(uint32_t r, uint32_t g, uint32_t b)
+{
+    return ((uint64_t)r << (2 * SUM_LANE_BITS)) | ((uint64_t)g << SUM_LANE_BITS) | b;
+}
+
+static uint64_t ToSum(uint32_t dwPixel)
+{
+    return ToSum((dwPixel >> 16) & 0xFF, (dwPixel >> 8) & 0xFF, dwPixel & 0xFF);
+}
+
+// What one picture pixel adds under the copy's multiplier: SDL scales the picture's colour and
+// alpha by the multiplier, then the colour by that alpha, each through integer division by 255.
+static uint64_t CopyShare(uint32_t p, uint32_t dwColor)
+{
+    const uint32_t a = Scale255(p >> 24, dwColor >> 24);
+    return ToSum(Scale255(Scale255((p >> 16) & 0xFF, (dwColor >> 16) & 0xFF), a),
+                 Scale255(Scale255((p >> 8) & 0xFF, (dwColor >> 8) & 0xFF), a), Scale255(Scale255(p & 0xFF, dwColor & 0xFF), a));
+}
+
+// Adds one copy's share to the box's sums; a grey picture through the share of each of its 256
+// values.
+static void AddCopy(uint64_t* pSums, const SDL_Rect& box, const strAddedCopy& c, const strRenderTexture* t)
+{
+    const uint32_t GREY_STEP = 0x01010101u;
+    SDL_Rect r = CopyRect(c, t), part;
+    if (!SDL_IntersectRect(&r, &box, &part))
+        return;
+    uint64_t greyShares[CHANNEL_MAX + 1];
+    if (t->bGrey)
+        for (uint32_t v = 0; v <= CHANNEL_MAX; v++)
+            greyShares[v] = CopyShare(v * GREY_STEP, c.dwColor);
+    for (int y = part.y; y < part.y + part.h; y++)
+    {
+        const uint32_t* pSrc = t->pPixels + (size_t)(y - c.y) * t->iWidth + (part.x - c.x);
+        uint64_t* pDst = pSums + (size_t)(y - box.y) * box.w + (part.x - box.x);
+        if (t->bGrey)
+            for (int x = 0; x < part.w; x++)
+                pDst[x] += greyShares[pSrc[x] & 0xFF];
+        else
+            for (int x = 0; x < part.w; x++)
+                pDst[x] += CopyShare(pSrc[x], c.dwColor);
+    }
+}
+
+// The sum back as a pixel, each channel clamped, the alpha as it was (adding leaves it).
+static uint32_t FromSum(uint64_t uiSum, uint32_t dwWas)
+{
+    const uint32_t r = std::min<uint32_t>((uint32_t)(uiSum >> (2 * SUM_LANE_BITS)) & SUM_LANE_MASK, CHANNEL_MAX);
+    const uint32_t g = std::min<uint32_t>((uint32_t)(uiSum >> SUM_LANE_BITS) & SUM_LANE_MASK, CHANNEL_MAX);
+    const uint32_t b = std::min<uint32_t>((uint32_t)uiSum & SUM_LANE_MASK, CHANNEL_MAX);
+    return (dwWas & 0xFF000000u) | r << 16 | g << 8 | b;
+}
+
+static bool EnsureSumsTexture(SDL_Renderer* pRenderer, int iWidth, int iHeight)
+{
+    if (g_pSums && g_pSumsOwner == pRenderer && g_iSumsWidth >= iWidth && g_iSumsHeight >= iHeight)
+        return true;
+    ReleaseSums();
+    g_pSums = SDL_CreateTexture(pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, iWidth, iHeight);
+    if (!g_pSums)
+        return false;
+    g_pSumsOwner = pRenderer;
+    g_iSumsWidth = iWidth;
+    g_iSumsHeight = iHeight;
+    SDL_SetTextureBlendMode(g_pSums, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+// Reads the box, adds its copies and puts it back.
+static bool AddCopiesInBox(SDL_Renderer* pRenderer, const SDL_Rect& box, const std::vector<strAddedCopy>& copies,
+                           const strRenderTexture* t)
+{
+    static std::vector<uint32_t> pixels;
+    static std::vector<uint64_t> sums;
+    const size_t uiCount = (size_t)box.w * box.h;
+    pixels.resize(uiCount);
+    sums.resize(uiCount);
+    if (SDL_RenderReadPixels(pRenderer, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) != 0)
+        return false;
+    for (size_t i = 0; i < uiCount; i++)
+        sums[i] = ToSum(pixels[i]);
+    for (const strAddedCopy& c : copies)
+        AddCopy(sums.data(), box, c, t);
+    for (size_t i = 0; i < uiCount; i++)
+        pixels[i] = FromSum(sums[i], pixels[i]);
+    return SDL_UpdateTexture(g_pSums, &box, pixels.data(), box.w * 4) == 0 &&
+           SDL_RenderCopy(pRenderer, g_pSums, &box, &box) == 0;
+}
+
+// Draws the batch as summed copies when every sprite in it is a whole-picture copy of a picture
+// whose pixels are kept (*pbDrawn: every box went back); false, with nothing drawn, otherwise.
+static bool AddSummedCopies(SDL_Renderer* pRenderer, const strRenderTexture* t, const strRenderVertex* pVertices,
+                            int iCount, float fTargetW, float fTargetH, bool* pbDrawn)
+{
+    if (!t->pPixels || iCount % 6 != 0)
+        return false;
+    static std::vector<strAddedCopy> copies;
+    static std::vector<SDL_Rect> boxes;
+    copies.resize(iCount / 6);
+    for (int i = 0; i < iCount / 6; i++)
+        if (!IsWholePictureCopy(pVertices + 6 * i, t->iWidth, t->iHeight, &copies[i]))
+            return false;
+    const SDL_Rect target = {0, 0, (int)fTargetW, (int)fTargetH};
+    if (!EnsureSumsTexture(pRenderer, target.w, target.h))
+        return false;
+    GroupIntoBoxes(copies, t, target, &boxes);
+    *pbDrawn = true;
+    for (const SDL_Rect& box : boxes)
+        *pbDrawn = AddCopiesInBox(pRenderer, box, copies, t) && *pbDrawn;
+    return true;
+}
+
 bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertices, int iCount, bool bAdditive)
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
@@ -356,6 +645,12 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     SDL_BlendMode mode = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (!bAdditive && t && t->bOpaque && AllVerticesOpaque(pVertices, iCount))
         mode = SDL_BLENDMODE_NONE;
+    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0.0f, 0.0f, 0, true};
+    TargetSize(pRenderer, &batch.fTargetW, &batch.fTargetH);
+    bool bSummed = false;
+    if (bAdditive && t && RENDER___IsSoftware() &&
+        AddSummedCopies(pRenderer, t, pVertices, iCount, batch.fTargetW, batch.fTargetH, &bSummed))
+        return bSummed;
     if (pTexture)
         SDL_SetTextureBlendMode(pTexture, mode);
     else
@@ -363,8 +658,6 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
 
     // SDL_Vertex differs from our vertex only in the colour's byte layout.
     SDL_Vertex converted[6];
-    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0.0f, 0.0f, 0, true};
-    TargetSize(pRenderer, &batch.fTargetW, &batch.fTargetH);
     for (int iStart = 0; iStart + 3 <= iCount;)
     {
         const int n = std::min(6, iCount - iStart);

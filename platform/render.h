@@ -36,7 +36,8 @@ bool RENDER___IsReady();
 // Draws iCount vertices (a triangle list) with the texture (null: plain coloured triangles;
 // a texture that lost its picture draws nothing),
 // blended by alpha or added (source x alpha + destination); an opaque picture drawn at full
-// alpha is copied.
+// alpha is copied, and on the software renderer additive copies of a kept picture at its own size
+// are summed in one go (the same pixels).
 bool RENDER___DrawTriangles(strRenderTexture* pTexture, const strRenderVertex* pVertices, int iCount, bool bAdditive);
 // A number that changes whenever the texture's picture does (unique over all textures).
 unsigned RENDER___TextureVersion(const strRenderTexture* pTexture);

@@ -2,8 +2,11 @@
 #include "engine/memory_system.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "platform/platform_sdl.h"
 #include "platform/render.h"
 #include "platform/window.h"
+#include "ui/generated_textures.h"
+#include "ui/particle_system.h"
 #include "engine/file_system.h"
 #include "tools/pack_builder/pack_builder.h"
 #include "test_files.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -442,4 +446,101 @@ TEST_F(SpriteTest, TurnedSpritesPartlyOffScreenKeepTheirVisiblePart)
     Frame();
     EXPECT_EQ(Px(20, 300), 0xFFFFFFu);
     EXPECT_EQ(Px(200, 300), 0u);
+}
+
+namespace
+{
+// The sprites as a bare SDL loop draws them, one SDL_RenderGeometry each: what SDL's own
+// blending makes of the same quads.
+std::vector<uint32_t> DrawnByBareSdl(const std::vector<strDrawSpriteParams>& sprites)
+{
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    PLATFORM_WINDOW___BeginFrame();
+    for (const strDrawSpriteParams& s : sprites)
+    {
+        strRenderVertex quad[VERTICES_PER_SPRITE];
+        rFillSpriteVertices(quad, &s);
+        SDL_Vertex v[VERTICES_PER_SPRITE];
+        for (int k = 0; k < VERTICES_PER_SPRITE; k++)
+            v[k] = {{quad[k].x, quad[k].y},
+                    {(Uint8)(quad[k].dwColor >> 16), (Uint8)(quad[k].dwColor >> 8), (Uint8)quad[k].dwColor,
+                     (Uint8)(quad[k].dwColor >> 24)},
+                    {quad[k].u, quad[k].v}};
+        SDL_Texture* pTexture = RENDER___SdlTexture(s.pTexture->pDirect3D);
+        SDL_SetTextureBlendMode(pTexture, s.pTexture->bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(pRenderer, pTexture, v, VERTICES_PER_SPRITE, nullptr, 0);
+    }
+    std::vector<uint32_t> pixels(W * H);
+    EXPECT_TRUE(RENDER___ReadPixels(pixels.data(), W, H));
+    return pixels;
+}
+
+int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    int iLargest = 0;
+    for (size_t i = 0; i < a.size(); i++)
+        for (int shift = 0; shift <= 16; shift += 8)
+            iLargest = std::max(iLargest, std::abs((int)((a[i] >> shift) & 0xFF) - (int)((b[i] >> shift) & 0xFF)));
+    return iLargest;
+}
+} // namespace
+
+// Additive copies of a picture at its own size are summed by the game on the software renderer:
+// on a bright background (so the sums clamp), overlapping, past the screen's edges, grey spots
+// and a coloured translucent picture, the pixels are SDL's own to the bit.
+TEST_F(SpriteTest, OverlappingAdditiveCopiesAddUpAsSdlAddsThem)
+{
+    strTexture* back = rCreateBlankTexture(W, 200);
+    for (int i = 0; i < W * 200; i++)
+        back->data[i] = 0xFF000000u | (uint32_t)(i % W % 256) * 0x010101u;
+    rSetRenderOrderIndex(back, 1);
+    rUpdateTexture(back);
+    strTexture* spot = GenerateTexture_Circle(40, 40);
+    PARTICLE_SYSTEM___PrepareTexture(spot, "spot", 2);
+    strTexture* tinted = rCreateBlankTexture(16, 16);
+    for (int i = 0; i < 16 * 16; i++)
+        tinted->data[i] = (uint32_t)(i * 7 % 256) << 24 | (uint32_t)(i * 13 % 256) << 16 | (uint32_t)(i % 256) << 8 | 0x40;
+    PARTICLE_SYSTEM___PrepareTexture(tinted, "tinted", 3);
+
+    std::vector<strDrawSpriteParams> sprites = {At(back, 0, 0)};
+    const uint32_t colours[] = {0xFF500909u, 0x80FFFFFFu, 0x10FF00FFu, 0xFF204060u, 0xC0FFFF00u};
+    for (int k = 0; k < 24; k++)
+        sprites.push_back(At(spot, -15 + 33 * (k % 12), -10 + 17 * (k / 12) + (k % 3) * 5, -1, -1, colours[k % 5]));
+    sprites.push_back(At(spot, W - 25, H - 20, -1, -1, 0xFFFFFFFFu));
+    sprites.push_back(At(spot, 3000, 3000)); // nowhere near the screen
+    for (int k = 0; k < 8; k++)
+        sprites.push_back(At(tinted, 250 + 5 * k, 150 + 3 * k, -1, -1, colours[k % 5]));
+    for (const strDrawSpriteParams& s : sprites)
+        rDrawSprite(&s);
+    Frame();
+    EXPECT_EQ(LargestDifference(screen, DrawnByBareSdl(sprites)), 0);
+}
+
+// A thin picture lying across the screen (a light ray) is drawn in pieces: where SDL draws it
+// whole, within a step of its colour, and at most a pixel's fringe along its long edges apart.
+TEST_F(SpriteTest, ThinTurnedSpritesCoverTheSamePixels)
+{
+    strTexture* ray = rCreateBlankTexture(200, 40);
+    for (int i = 0; i < 200 * 40; i++)
+        ray->data[i] = 0xFF000000u | (uint32_t)(i % 200) * 0x010101u;
+    rSetRenderOrderIndex(ray, 1);
+    rUpdateTexture(ray);
+    const std::vector<strDrawSpriteParams> sprites = {Turned(At(ray, 100, 300, 600, 12), 100, 306, 0.7),
+                                                      Turned(At(ray, 400, 100, 500, 30), 400, 115, -2.1)};
+    for (const strDrawSpriteParams& s : sprites)
+        rDrawSprite(&s);
+    Frame();
+    const std::vector<uint32_t> whole = DrawnByBareSdl(sprites);
+    const uint32_t BLACK = 0xFF000000u;
+    int iDrawnWhole = 0, iFringe = 0;
+    std::vector<uint32_t> here = screen, there = whole;
+    for (int i = 0; i < W * H; i++)
+    {
+        iDrawnWhole += whole[i] != BLACK;
+        if ((screen[i] == BLACK) != (whole[i] == BLACK))
+            here[i] = there[i] = BLACK, iFringe++;
+    }
+    EXPECT_GT(iDrawnWhole, 8000);
+    EXPECT_LT(iFringe, iDrawnWhole / 20);
+    EXPECT_LE(LargestDifference(here, there), 2);
 }
