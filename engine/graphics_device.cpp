@@ -1,11 +1,12 @@
-// The graphics device over the platform window: parameters, mode switches, per-frame
-// usability, presenting and screenshots.
+// The graphics device over the platform window: parameters, the window's remembered place, mode
+// switches, per-frame usability, presenting and screenshots.
 #include "engine/graphics_device.h"
 
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/texture.h"
+#include "engine/window_place.h"
 #include "platform/events.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -53,9 +54,12 @@ bool rInitGraphics(const strInitGraphicsParams* pParams)
     if (!pParams)
         return false;
     g_InitGraphicsParams = *pParams;
+    strWindowPlace place;
+    place.Init();
+    WINDOW_PLACE___Load(&place);
     bool bOk = pParams->iRenderer == GRAPHICS_RENDERER_DEFAULT &&
                PLATFORM_WINDOW___Create(pParams->iWidth, pParams->iHeight, pParams->bFullScreen,
-                                        EngineMainVariables.szWindowTitle);
+                                        EngineMainVariables.szWindowTitle, &place);
     if (!bOk)
     {
         Console.Print(" ");
@@ -86,6 +90,9 @@ void rDeInitGraphics()
 {
     if (!g_bGraphicsInitted || g_InitGraphicsParams.iRenderer != GRAPHICS_RENDERER_DEFAULT)
         return;
+    strWindowPlace place;
+    if (PLATFORM_WINDOW___Place(&place))
+        WINDOW_PLACE___Store(place);
     PLATFORM_WINDOW___Destroy();
     g_bGraphicsInitted = false;
 }

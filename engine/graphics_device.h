@@ -20,11 +20,12 @@ struct strInitGraphicsParams
 extern strInitGraphicsParams g_InitGraphicsParams;
 
 // Opens the window and renderer for these parameters (usable headless under SDL's offscreen
-// driver); false, with "ERROR in rInitGraphics(): graphics init failed..." logged, on failure.
+// driver), where the window stood when it last closed; false, with "ERROR in rInitGraphics():
+// graphics init failed..." logged, on failure.
 bool rInitGraphics(const strInitGraphicsParams* pParams);
 // Switches between the window and full screen while running; the old mode stays on failure.
 bool rGraphicsChangeMode(bool bFullScreen);
-// Closes the window (after every texture is gone).
+// Closes the window (after every texture is gone), remembering where it stood.
 void rDeInitGraphics();
 // 0 when a frame can be drawn, 2 when not (no window, minimised in full screen, renderer lost).
 int Update_Direct3D_Focus();

@@ -118,7 +118,7 @@ TEST(GraphicsDevice, OtherRenderersOpenNothing)
     g_InitGraphicsParams.Init();
 }
 
-TEST(GraphicsDevice, FullScreenLetterboxAndCursorMapping)
+TEST(GraphicsDevice, LetterboxFitsThePictureWithItsAspect)
 {
     struct
     {
@@ -127,27 +127,120 @@ TEST(GraphicsDevice, FullScreenLetterboxAndCursorMapping)
     } rects[] = {{800, 600, 0, 0, 800, 600},
                  {1920, 1080, 240, 0, 1440, 1080},
                  {1280, 1024, 0, 32, 1280, 960},
-                 {1024, 768, 0, 0, 1024, 768}};
+                 {1024, 768, 0, 0, 1024, 768},
+                 {640, 480, 0, 0, 640, 480},
+                 {3840, 2160, 480, 0, 2880, 2160}};
     for (const auto& c : rects)
     {
         int x, y, w, h;
         PLATFORM_WINDOW___FitRect(c.iOutW, c.iOutH, 800, 600, &x, &y, &w, &h);
         EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({c.x, c.y, c.w, c.h})) << c.iOutW << "x" << c.iOutH;
     }
+}
+
+namespace {
+strWindowView View(int iWindowW, int iWindowH, int iPixelsW, int iPixelsH)
+{
+    strWindowView v;
+    v.Init();
+    v.iWindowW = iWindowW;
+    v.iWindowH = iWindowH;
+    v.iPixelsW = iPixelsW;
+    v.iPixelsH = iPixelsH;
+    v.iBufferW = 800;
+    v.iBufferH = 600;
+    return v;
+}
+
+int MapX(const strWindowView& v, int iX)
+{
+    int x = 0;
+    PLATFORM_WINDOW___MapToBackBuffer(v, iX, 0, &x, nullptr);
+    return x;
+}
+
+int MapY(const strWindowView& v, int iY)
+{
+    int y = 0;
+    PLATFORM_WINDOW___MapToBackBuffer(v, 0, iY, nullptr, &y);
+    return y;
+}
+
+// One axis of a view: the picture's start and length in pixels, and pixels per window unit.
+struct strAxis
+{
+    int iWindow, iPixels, iStart, iDrawn, iBuffer;
+    int (*pfnMap)(const strWindowView&, int);
+};
+
+// Walks every window point of the axis: the back-buffer pixel under the pointer never goes
+// back, the picture's first and last window points reach its first and last pixel, points in
+// the bars map outside it, and (where a pixel is at least a window point wide) the window point
+// at the middle of every drawn pixel maps back to that pixel.
+void CheckAxis(const strWindowView& v, const strAxis& a, const char* szWhat)
+{
+    const double dScale = static_cast<double>(a.iPixels) / a.iWindow; // pixels per window point
+    int iPrevious = a.pfnMap(v, -1);
+    for (int i = 0; i < a.iWindow; i++)
+    {
+        const int b = a.pfnMap(v, i);
+        ASSERT_GE(b, iPrevious) << szWhat << " at " << i;
+        iPrevious = b;
+        const double dMiddle = (i + 0.5) * dScale;
+        const bool bInside = dMiddle >= a.iStart && dMiddle < a.iStart + a.iDrawn;
+        ASSERT_EQ(bInside, b >= 0 && b < a.iBuffer) << szWhat << " at " << i << " -> " << b;
+    }
+    if (a.iDrawn / dScale < a.iBuffer)
+        return; // smaller than the back buffer: not every pixel can be pointed at
+    for (int p = 0; p < a.iBuffer; p++)
+    {
+        const double dDrawnMiddle = a.iStart + (p + 0.5) * a.iDrawn / a.iBuffer;
+        ASSERT_EQ(a.pfnMap(v, static_cast<int>(dDrawnMiddle / dScale)), p) << szWhat << " pixel " << p;
+    }
+}
+} // namespace
+
+// The pointer picks the back-buffer pixel drawn under it at every window size, on ordinary and
+// on high-density outputs (more pixels than window points), letterboxed either way.
+TEST(GraphicsDevice, PointerMapsToThePixelDrawnUnderItAtEverySize)
+{
     struct
     {
-        int iOutW, iOutH, iX, iY, iBx, iBy;
-    } points[] = {{800, 600, -5, 700, -5, 700},    // windowed: 1:1, not clamped
-                  {1920, 1080, 240, 0, 0, 0},      // the picture's corner
-                  {1920, 1080, 1679, 1079, 799, 599},
-                  {1920, 1080, 0, 540, -134, 300}, // in the left bar
-                  {1280, 1024, 640, 32, 400, 0}};
+        int iWindowW, iWindowH, iPixelsW, iPixelsH;
+    } sizes[] = {{800, 600, 800, 600},     {640, 480, 640, 480},     {400, 300, 400, 300},
+                 {1280, 720, 1280, 720},   {2560, 1440, 2560, 1440}, {3840, 2160, 3840, 2160},
+                 {1600, 1200, 1600, 1200}, {1023, 767, 1023, 767},   {800, 1000, 800, 1000},
+                 {1280, 720, 2560, 1440},  {1920, 1080, 3840, 2160}, {1000, 700, 1500, 1050}};
+    for (const auto& c : sizes)
+    {
+        const strWindowView v = View(c.iWindowW, c.iWindowH, c.iPixelsW, c.iPixelsH);
+        int x, y, w, h;
+        PLATFORM_WINDOW___FitRect(c.iPixelsW, c.iPixelsH, 800, 600, &x, &y, &w, &h);
+        const std::string sSize = std::to_string(c.iWindowW) + "x" + std::to_string(c.iWindowH) + " in " +
+                                  std::to_string(c.iPixelsW) + "x" + std::to_string(c.iPixelsH);
+        CheckAxis(v, {c.iWindowW, c.iPixelsW, x, w, 800, MapX}, (sSize + " across").c_str());
+        CheckAxis(v, {c.iWindowH, c.iPixelsH, y, h, 600, MapY}, (sSize + " down").c_str());
+    }
+    // A few by hand: the corner of a letterboxed picture, its last pixel, a point in the left
+    // bar, a high-density window whose points are two pixels each, a window smaller than the
+    // picture.
+    struct
+    {
+        int iWindowW, iWindowH, iPixelsW, iPixelsH, iX, iY, iBx, iBy;
+    } points[] = {{800, 600, 800, 600, -5, 700, -5, 700},
+                  {1920, 1080, 1920, 1080, 240, 0, 0, 0},
+                  {1920, 1080, 1920, 1080, 1679, 1079, 799, 599},
+                  {1920, 1080, 1920, 1080, 0, 540, -134, 300},
+                  {1280, 1024, 1280, 1024, 640, 32, 400, 0},
+                  {1920, 1080, 3840, 2160, 240, 540, 0, 300},
+                  {1920, 1080, 3840, 2160, 1679, 1079, 799, 599},
+                  {640, 480, 640, 480, 3, 3, 4, 4}};
     for (const auto& c : points)
     {
         int x, y;
-        PLATFORM_WINDOW___MapToBackBuffer(c.iOutW, c.iOutH, 800, 600, c.iX, c.iY, &x, &y);
-        EXPECT_EQ(x, c.iBx) << c.iOutW << " " << c.iX;
-        EXPECT_EQ(y, c.iBy) << c.iOutH << " " << c.iY;
+        PLATFORM_WINDOW___MapToBackBuffer(View(c.iWindowW, c.iWindowH, c.iPixelsW, c.iPixelsH), c.iX, c.iY, &x, &y);
+        EXPECT_EQ(std::vector<int>({x, y}), std::vector<int>({c.iBx, c.iBy}))
+            << c.iWindowW << "x" << c.iWindowH << " in " << c.iPixelsW << " at " << c.iX << "," << c.iY;
     }
 }
 
@@ -166,7 +259,8 @@ TEST(GraphicsDevice, FullScreenCursorLandsWhereThePictureIsDrawn)
     const int POINTS[][2] = {{400, 377}, {0, 0}, {799, 599}};
     for (const auto& p : POINTS)
     {
-        int iDrawnX = x + p[0] * w / 800 + 1, iDrawnY = y + p[1] * h / 600 + 1;
+        // The middle of where the pixel is drawn.
+        int iDrawnX = x + (2 * p[0] + 1) * w / 1600, iDrawnY = y + (2 * p[1] + 1) * h / 1200;
         int iBx, iBy;
         PLATFORM_WINDOW___WindowToBackBuffer(iDrawnX, iDrawnY, &iBx, &iBy);
         EXPECT_EQ(iBx, p[0]) << iWinW << "x" << iWinH;

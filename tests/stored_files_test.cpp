@@ -15,6 +15,7 @@
 #include "data/highscore.h"
 #include "data/localization.h"
 #include "data/savegame.h"
+#include "engine/window_place.h"
 #include "data_folder_fixture.h"
 
 namespace {
@@ -142,6 +143,12 @@ TEST_F(StoredFiles, EveryReaderRefusesWhatIsNotARegularFileWithOneLine)
              EXPECT_FALSE(SAVEGAME___Load(&p, true, true));
          }},
         {"a profile", PROFILE, false, false, [&p] { EXPECT_FALSE(PLAYER___LoadPlayer(&p, PROFILE)); }},
+        {"the window's place", "window.cfg", false, true,
+         [] {
+             strWindowPlace place;
+             place.Init();
+             EXPECT_FALSE(WINDOW_PLACE___Load(&place));
+         }},
     };
     for (const strReaderCase& c : CASES)
         for (eKind kind : {KIND_FIFO, KIND_FOLDER, KIND_DEVICE, KIND_EMPTY})
