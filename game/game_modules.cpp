@@ -28,6 +28,7 @@
 #include "menus/ingame_menu.h"
 #include "menus/choose_level.h"
 #include "menus/main_menu.h"
+#include "menus/menu_backdrop.h"
 #include "menus/menu_change_language.h"
 #include "menus/menu_help_screen.h"
 #include "menus/menu_endless_mode.h"
@@ -93,13 +94,14 @@ const strGameModule MODULES[] = {
     {"OBRAMOWKA", 6, OBRAMOWKA___Init, 230, OBRAMOWKA___DeInit},
     {"MOUSE_CURSOR_PARTICLES", 6, MOUSE_CURSOR_PARTICLES___Init, 240, MOUSE_CURSOR_PARTICLES___DeInit},
     {"SHAKE_SCREEN", 6, SHAKE_SCREEN___Init, 320, SHAKE_SCREEN___DeInit},
-    {"MAIN_MENU", 7, MAIN_MENU___Init_1, 310, MAIN_MENU___DeInit},
-    {"MAIN_MENU 2", 8, MAIN_MENU___Init_2, GAME_NO_SHUTDOWN, nullptr},
+    {"MAIN_MENU", 7, MAIN_MENU___Init, 310, MAIN_MENU___DeInit},
+    {"MENU_BACKDROP", 7, MENU_BACKDROP___Init_1, 312, MENU_BACKDROP___DeInit},
+    {"MENU_BACKDROP 2", 8, MENU_BACKDROP___Init_2, GAME_NO_SHUTDOWN, nullptr},
     {"MENU_MAIN_PAGE", 9, MENU_MAIN_PAGE___Init, 303, MENU_MAIN_PAGE___DeInit},
     {"MENU_OPTIONS", 9, MENU_OPTIONS___Init, 305, MENU_OPTIONS___DeInit},
     {"MENU_PLAYERS", 9, MENU_PLAYERS___Init, 307, MENU_PLAYERS___DeInit},
-    {"MAIN_MENU 3", 10, MAIN_MENU___Init_3, GAME_NO_SHUTDOWN, nullptr},
-    {"MAIN_MENU 4", 11, MAIN_MENU___Init_4, GAME_NO_SHUTDOWN, nullptr},
+    {"MENU_BACKDROP 3", 10, MENU_BACKDROP___Init_3, GAME_NO_SHUTDOWN, nullptr},
+    {"MENU_BACKDROP 4", 11, MENU_BACKDROP___Init_4, GAME_NO_SHUTDOWN, nullptr},
     {"CHOOSELEVEL", 12, CHOOSELEVEL___Init, 300, CHOOSELEVEL___DeInit},
     {"GAMEPLAY_PARTICLES", 13, GAMEPLAY_PARTICLES___Init, 210, GAMEPLAY_PARTICLES___DeInit},
     {"GAME_HUD", 14, GAME_HUD___Init, 150, GAME_HUD___DeInit},

@@ -1,18 +1,14 @@
-// The main menu's backdrop and the routing between its screens.
+// The main menu: the router between its screens and a stay in the menu.
 #include "menus/main_menu.h"
 
-#include "data/localization.h"
 #include "data/player.h"
-#include "data/savegame.h"
 #include "engine/console.h"
 #include "engine/engine.h"
-#include "engine/file_system.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
-#include "engine/version.h"
-#include "gameplay/levels_params.h"
 #include "gameplay/migawka.h"
 #include "menus/choose_level.h"
+#include "menus/chosen_game.h"
+#include "menus/main_menu_questions.h"
+#include "menus/menu_backdrop.h"
 #include "menus/menu_change_language.h"
 #include "menus/menu_endless_mode.h"
 #include "menus/menu_game_type.h"
@@ -21,21 +17,11 @@
 #include "menus/menu_main_page.h"
 #include "menus/menu_options.h"
 #include "menus/menu_players.h"
-#include "menus/picture_files.h"
-#include "menus/plomienie_particles.h"
+#include "menus/menu_screens.h"
 #include "story/story_intro.h"
 #include "story/story_outro.h"
 #include "ui/dialog_box.h"
-#include "ui/fade_control.h"
-#include "ui/font.h"
-#include "ui/game_button.h"
-#include "ui/menu_widgets.h"
 #include "ui/particle_system.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 // The screens the router takes from one to the next, each with its own finish codes.
@@ -55,45 +41,10 @@ enum eMenuScreen
     SCREEN_OPTIONS,        // OPTIONS_RESULT_*
     SCREEN_PLAYERS         // PLAYERS_RESULT_*
 };
-const int STORY_RESULT_NONE = 0, STORY_RESULT_FINISHED = 1;
-
-const int ORDER_BACKGROUND = 100, ORDER_ADDITIVE = 101, ORDER_TEXT = 109, ORDER_FADE = 120;
-// The menu fades in quickly when it starts and slowly out behind the closing shutter.
-const double FADE_IN_SPEED = 6.0, FADE_OUT_SPEED = 0.2;
-// Bottom of the pages: the maker's logo, the version in the corner, two optional pictures.
-const int MAKER_LOGO_TOP = 545;
-const int VERSION_RIGHT = 785, VERSION_TOP = 570;
-const double VERSION_SCALE = 0.5;
-const int MMLOGO1_CX = 193, MMLOGO1_CY = 552, MMLOGO2_CX = 607, MMLOGO2_CY = 551;
-const int NEW_ADVENTURE_LIVES = 2;
-const double FLICKER_RATE = 4.32;
-const double TWO_PI = 6.283185307179586;
 // Who opened the level-chosen screen and the help screen: where their way back leads.
 const int LEVEL_CHOSEN_BY_NOBODY = 0, LEVEL_CHOSEN_BY_MAP = 1, LEVEL_CHOSEN_BY_SURVIVAL_TABLE = 2;
 const int HELP_BEFORE_LEVEL = 0, HELP_FROM_MAIN_PAGE = 1;
 
-// What the backdrop made at loading and keeps until the shutdown.
-struct strMenuBackdrop
-{
-    bool bInitted;
-    strTexture* pBackground;
-    strTexture* pGlow;        // drawn additively over the background, flickering
-    double dGlowPhase;        // runs on across the menu's visits
-    strTexture* pMakerLogo;
-    strTexture* pPicture1;    // the installation's own pictures, when it has them
-    strTexture* pPicture2;
-    strGameText* pVersion;
-    strFadeControl* pFade;
-    void Init()
-    {
-        bInitted = false;
-        pBackground = pGlow = nullptr;
-        dGlowPhase = 0.0;
-        pMakerLogo = pPicture1 = pPicture2 = nullptr;
-        pVersion = nullptr;
-        pFade = nullptr;
-    }
-};
 // One stay in the menu, from its start to the level (or the end of the game).
 struct strMenuStay
 {
@@ -101,14 +52,11 @@ struct strMenuStay
     bool bExiting;            // the shutter is closing behind the choice
     int iLevelChosenFrom;     // LEVEL_CHOSEN_BY_*
     int iHelpFrom;            // HELP_*
-    strGameDialogBox* pSaveFound;
-    strGameDialogBox* pProfileNotice;
     void Init()
     {
         bActive = bExiting = false;
         iLevelChosenFrom = LEVEL_CHOSEN_BY_NOBODY;
         iHelpFrom = HELP_FROM_MAIN_PAGE;
-        pSaveFound = pProfileNotice = nullptr;
     }
 };
 // What the game and the tools asked of the menu, kept until taken.
@@ -118,134 +66,20 @@ struct strMenuRequests
     bool bQuit;
     void Init() { bDirectStart = bQuit = false; }
 };
-strMenuBackdrop Backdrop;
 strMenuStay Stay;
 strMenuRequests Requests;
-
-// "ver 1.06": the corner text and the log line at start.
-const char* VersionText()
-{
-    static char szText[32];
-    snprintf(szText, sizeof(szText), "ver %s", GAME_VERSION);
-    return szText;
-}
-
-// An installation may put two pictures of its own beside the maker's logo: "<stem>.bmp" or
-// "<stem>.jpg" (the bitmap when both are there); nothing is drawn without them.
-strTexture* LoadOptionalPicture(const char* szStem)
-{
-    char szFile[32];
-    for (const char* szExt : {".bmp", ".jpg"})
-    {
-        snprintf(szFile, sizeof(szFile), "%s%s", szStem, szExt);
-        if (Oblicz_Wielkosc_Pliku(szFile) > 0)
-            return MENU_WIDGETS___LoadPicture(szFile, ORDER_TEXT, false, false);
-    }
-    return nullptr;
-}
-
-bool AnyPageVisible()
-{
-    return MENU_MAIN_PAGE___IsVisible() || MENU_OPTIONS___IsActive() || MENU_PLAYERS___IsActive();
-}
-
-void HidePages()
-{
-    MENU_MAIN_PAGE___Exit();
-    MENU_OPTIONS___Exit();
-    MENU_PLAYERS___Exit();
-}
-
-// ---- the backdrop ----
-void RenderBackground()
-{
-    MENU_WIDGETS___Draw(Backdrop.pBackground, 0, 0, 0xFFFFFFFF);
-    double a = Backdrop.dGlowPhase;
-    double k = std::clamp((std::sin(3.0 * a) * 0.1 - std::cos(2.1 * a) * 0.06 + 0.11) * 0.83, 0.0, 1.0);
-    uint32_t c = ((uint32_t)(k * 255.0) << 24) | 0xFFFFFF;
-    MENU_WIDGETS___Draw(Backdrop.pGlow, -37, 53, c);
-    MENU_WIDGETS___Draw(Backdrop.pGlow, 516, 64, c);
-}
-
-void DrawCentred(strTexture* t, int cx, int cy)
-{
-    if (t)
-        MENU_WIDGETS___Draw(t, cx - t->iWidth / 2, cy - t->iHeight / 2, 0xFFFFFFFF);
-}
-
-// The maker's logo, the small version text in the bottom right corner and the optional pictures.
-void RenderLogos()
-{
-    if (Backdrop.pMakerLogo)
-        MENU_WIDGETS___Draw(Backdrop.pMakerLogo, 400 - Backdrop.pMakerLogo->iWidth / 2, MAKER_LOGO_TOP, 0xFFFFFFFF);
-    strGameText* pVersion = Backdrop.pVersion;
-    if (pVersion && pVersion->pTexture)
-    {
-        strDrawSpriteParams v;
-        v.Init();
-        v.pTexture = pVersion->pTexture;
-        v.iX = VERSION_RIGHT - pVersion->pTexture->iWidth / 2;
-        v.iY = VERSION_TOP;
-        v.bTransform = true;
-        v.dPivotX = v.iX;
-        v.dPivotY = v.iY;
-        v.dXScale = v.dYScale = VERSION_SCALE;
-        rDrawSprite(&v);
-    }
-    DrawCentred(Backdrop.pPicture1, MMLOGO1_CX, MMLOGO1_CY);
-    DrawCentred(Backdrop.pPicture2, MMLOGO2_CX, MMLOGO2_CY);
-}
-
-// ---- profile notices ----
-// The next thing the start did about a damaged profile file, told on screen: the name on a line
-// of its own above what happened.
-void OpenNextProfileNotice()
-{
-    strProfileNotice n;
-    if (Stay.pProfileNotice || !PLAYER___TakeNotice(&n))
-        return;
-    const char* szWhat =
-        LOCALIZATION___GetText(n.iKind == PLAYER_NOTICE_RESTORED ? "profile_restored" : "profile_set_aside");
-    std::replace(n.szName, n.szName + strlen(n.szName), '^', ' ');
-    char szText[GAMEBUTTON_TEXT_SIZE];
-    snprintf(szText, sizeof(szText), "%s%s%s", n.szName, n.szName[0] ? "^" : "", szWhat);
-    Stay.pProfileNotice = MENU_WIDGETS___OpenDialog(DIALOG_PROFIL, szText);
-}
-
-// True while a notice holds the frame; OK (or Escape) brings the next one.
-bool UpdateProfileNotice()
-{
-    if (!GAME_DIALOG_BOX___IsOn(Stay.pProfileNotice))
-        return false;
-    if (MENU_WIDGETS___DialogAnswer(Stay.pProfileNotice, DIALOG_WYNIK_OK) == DIALOG_WYNIK_OK)
-    {
-        MENU_WIDGETS___CloseDialog(&Stay.pProfileNotice);
-        OpenNextProfileNotice();
-    }
-    return true;
-}
 
 // ---- the roads to a level ----
 void HandOver()
 {
-    HidePages();
+    MENU_SCREENS___HidePages();
     MAIN_MENU___ExitMainMenu();
 }
 
-// The record's own game, its numbers made safe (an adventure never beyond the unlocked levels).
+// The record's own game, handed over without a stay in the menu.
 void HandOverDirectly()
 {
-    if (Player.iAdventureLevelsUnlocked < 1)
-        Player.iAdventureLevelsUnlocked = 1;
-    if (Player.iAdventureLevel < 1 || Player.iAdventureLevel > Player.iAdventureLevelsUnlocked)
-        Player.iAdventureLevel = Player.iAdventureLevelsUnlocked;
-    if (Player.iSurvivalLevel < 1 || Player.iSurvivalLevel > PROGRESS_SURVIVAL_LEVELS)
-        Player.iSurvivalLevel = 1;
-    if (Player.iGameType != GAME_TYPE_SURVIVAL)
-        Player.iGameType = GAME_TYPE_ADVENTURE;
-    Player.iScore = 0;
-    Player.iLives = Player.iGameType == GAME_TYPE_ADVENTURE ? NEW_ADVENTURE_LIVES : 0;
-    Player.bContinueFromSave = false;
+    CHOSEN_GAME___RecordsOwn();
     Stay.bActive = false;
     Stay.bExiting = false;
 }
@@ -264,14 +98,7 @@ int CheckedLevel(int iLevel, const char* szTable)
 void ShowChosenLevel(int iGameType, int iLevel)
 {
     const bool bSurvival = iGameType == GAME_TYPE_SURVIVAL;
-    Player.iGameType = iGameType;
-    Player.iScore = 0;
-    Player.iLives = bSurvival ? 0 : NEW_ADVENTURE_LIVES;
-    if (bSurvival)
-        Player.iSurvivalLevel = iLevel;
-    else
-        Player.iAdventureLevel = iLevel;
-    Player.bContinueFromSave = false;
+    CHOSEN_GAME___New(iGameType, iLevel);
     Stay.iLevelChosenFrom = bSurvival ? LEVEL_CHOSEN_BY_SURVIVAL_TABLE : LEVEL_CHOSEN_BY_MAP;
     MENU_LEVEL_CHOSEN___Start(bSurvival);
 }
@@ -280,7 +107,7 @@ void ShowChosenLevel(int iGameType, int iLevel)
 // the level itself is decided.
 void PlayChosenLevel()
 {
-    Player.bContinueFromSave = false;
+    CHOSEN_GAME___FromSave(false);
     if (Player.bDontShowHelpScreen)
     {
         HandOver();
@@ -294,7 +121,7 @@ void PlayChosenLevel()
 void BackFromLevelChosen()
 {
     MENU_LEVEL_CHOSEN___Exit();
-    HidePages();
+    MENU_SCREENS___HidePages();
     if (Stay.iLevelChosenFrom == LEVEL_CHOSEN_BY_MAP)
     {
         CHOOSELEVEL___Start();
@@ -325,11 +152,10 @@ void BackToGameType()
 
 void ChooseGameType(int iGameType)
 {
-    Player.iGameType = iGameType;
-    if (SAVEGAME___Exists(&Player))
+    if (CHOSEN_GAME___SetType(iGameType))
     {
         MENU_GAME_TYPE___SetFocus(false);
-        Stay.pSaveFound = MENU_WIDGETS___OpenDialog(DIALOG_ZAPIS, LOCALIZATION___GetText("save_found"));
+        MAIN_MENU_QUESTIONS___AskSaveFound();
         return;
     }
     MENU_GAME_TYPE___Exit();
@@ -434,10 +260,9 @@ void FromSaveFound(int r)
 {
     if (r == DIALOG_WYNIK_BRAK)
         return;
-    MENU_WIDGETS___CloseDialog(&Stay.pSaveFound);
     if (r == DIALOG_WYNIK_KONTYNUUJ)
     {
-        Player.bContinueFromSave = true;
+        CHOSEN_GAME___FromSave(true);
         MENU_GAME_TYPE___Exit();
         HandOver();
     }
@@ -517,24 +342,6 @@ void Route(int iScreen, int r)
 }
 
 // ---- one frame ----
-int UpdateStory(double dt, bool (*pfnIsActive)(), void (*pfnUpdate)(double), bool (*pfnIsFinished)())
-{
-    if (!pfnIsActive())
-        return STORY_RESULT_NONE;
-    pfnUpdate(dt);
-    return pfnIsFinished() ? STORY_RESULT_FINISHED : STORY_RESULT_NONE;
-}
-
-int UpdateStoryIntro(double dt)
-{
-    return UpdateStory(dt, STORY_INTRO___IsActive, STORY_INTRO___Update, STORY_INTRO___IsFinished);
-}
-
-int UpdateStoryEnding(double dt)
-{
-    return UpdateStory(dt, STORY_OUTRO___IsActive, STORY_OUTRO___Update, STORY_OUTRO___IsFinished);
-}
-
 // The screens between the main page and a level, in the order they take their step in a frame
 // (each does nothing while it is not up). A screen started by one earlier in the list takes its
 // first step in the same frame.
@@ -547,7 +354,7 @@ const strScreenStep SCREEN_STEPS[] = {
     {SCREEN_LANGUAGE, MENU_CHANGE_LANGUAGE___Update},  {SCREEN_HELP, MENU_HELP_SCREEN___Update},
     {SCREEN_LEVEL_CHOSEN, MENU_LEVEL_CHOSEN___Update}, {SCREEN_SURVIVAL_TABLE, MENU_ENDLESS_MODE___Update},
     {SCREEN_MAP, CHOOSELEVEL___Update},                {SCREEN_GAME_TYPE, MENU_GAME_TYPE___Update},
-    {SCREEN_STORY_INTRO, UpdateStoryIntro},            {SCREEN_STORY_ENDING, UpdateStoryEnding},
+    {SCREEN_STORY_INTRO, MENU_SCREENS___UpdateStoryIntro}, {SCREEN_STORY_ENDING, MENU_SCREENS___UpdateStoryEnding},
 };
 
 // Every page takes its step before any finish code is acted on: a page that another opens takes
@@ -563,57 +370,18 @@ void UpdatePages()
 }
 } // namespace
 
-void MAIN_MENU___Init_1()
+void MAIN_MENU___Init()
 {
-    if (Backdrop.bInitted)
-        return;
     Console.Print(" ");
     Console.Print("Velmora, a puzzle of falling balls");
-    Console.Print(VersionText());
+    Console.Print(MENU_BACKDROP___VersionText());
     Console.Print(" ");
-    Backdrop.Init();
     Stay.Init();
-    Backdrop.pBackground = MENU_WIDGETS___LoadPicture("menu_tlo_1.bmp", ORDER_BACKGROUND, false, false);
-    Backdrop.pGlow = MENU_WIDGETS___LoadPicture("menu_main_additive2.bmp", ORDER_ADDITIVE, true, true);
-}
-
-void MAIN_MENU___Init_2()
-{
-    if (Backdrop.bInitted)
-        return;
-    Plomienie_Particles___Init();
-}
-
-void MAIN_MENU___Init_3()
-{
-    if (Backdrop.bInitted)
-        return;
-    Backdrop.pFade = FadeControl___Create();
-    FadeControl___SetVisibilityCoef(Backdrop.pFade, 0.0);
-    FadeControl___SetRenderOrderIndex(Backdrop.pFade, ORDER_FADE);
-    Backdrop.pMakerLogo = MENU_WIDGETS___LoadPicture(MAKER_LOGO_FILE, ORDER_TEXT, false, true);
-    MENU_WIDGETS___SetText(&Backdrop.pVersion, false, VersionText(), ORDER_TEXT);
-}
-
-void MAIN_MENU___Init_4()
-{
-    if (Backdrop.bInitted)
-        return;
-    Backdrop.pPicture1 = LoadOptionalPicture("mmlogo1");
-    Backdrop.pPicture2 = LoadOptionalPicture("mmlogo2");
-    Backdrop.bInitted = true;
 }
 
 void MAIN_MENU___DeInit()
 {
-    for (strTexture** pp : {&Backdrop.pBackground, &Backdrop.pGlow, &Backdrop.pMakerLogo, &Backdrop.pPicture1, &Backdrop.pPicture2})
-        rDestroyTexture(pp);
-    FadeControl___Destroy(&Backdrop.pFade);
-    Plomienie_Particles___DeInit();
-    GAMEFONTS___DestroyText(&Backdrop.pVersion);
-    GAME_DIALOG_BOX___Destroy(&Stay.pSaveFound);
-    GAME_DIALOG_BOX___Destroy(&Stay.pProfileNotice);
-    Backdrop.Init();
+    MAIN_MENU_QUESTIONS___DeInit();
     Stay.Init();
 }
 
@@ -630,53 +398,41 @@ void MAIN_MENU___StartMainMenu()
         HandOverDirectly();
         return;
     }
-    if (!Backdrop.bInitted)
+    if (!MENU_BACKDROP___IsLoaded())
         return;
     Stay.bActive = true;
     Stay.bExiting = false;
     Stay.iLevelChosenFrom = LEVEL_CHOSEN_BY_NOBODY;
-    HidePages();
-    MENU_GAME_TYPE___Exit();
-    CHOOSELEVEL___Exit();
-    MENU_ENDLESS_MODE___Exit();
-    MENU_LEVEL_CHOSEN___Exit();
-    STORY_INTRO___Exit();
-    STORY_OUTRO___Exit();
-    MENU_HELP_SCREEN___Exit();
-    MENU_CHANGE_LANGUAGE___Exit();
+    MENU_SCREENS___ExitAll();
     MENU_MAIN_PAGE___Start();
     MENU_OPTIONS___NameFullScreenSwitch();
     MENU_MAIN_PAGE___RefreshWelcome();
-    FadeControl___SetVisibilityCoef(Backdrop.pFade, 0.0);
-    FadeControl___StartFadeIn(Backdrop.pFade, FADE_IN_SPEED);
+    MENU_BACKDROP___FadeIn();
     ParticleSystem___ClearEverything();
     MIGAWKA___StartOpening();
-    OpenNextProfileNotice();
+    MAIN_MENU_QUESTIONS___ShowNextProfileNotice();
 }
 
 void MAIN_MENU___ExitMainMenu()
 {
     Stay.bExiting = true;
-    FadeControl___StartFadeOut(Backdrop.pFade, FADE_OUT_SPEED);
+    MENU_BACKDROP___FadeOut();
     MIGAWKA___StartClosing();
 }
 
 void MAIN_MENU___Update()
 {
-    if (!Backdrop.bInitted || !Stay.bActive)
+    if (!MENU_BACKDROP___IsLoaded() || !Stay.bActive)
         return;
     double dt = GameState.dFrameTime;
-    Backdrop.dGlowPhase = std::fmod(Backdrop.dGlowPhase + FLICKER_RATE * dt, TWO_PI);
-    if (AnyPageVisible())
-        Plomienie_Particles___Update(dt);
-    FadeControl___Update(Backdrop.pFade, dt);
+    MENU_BACKDROP___Update(dt, MENU_SCREENS___AnyPageVisible());
     if (Stay.bExiting)
     {
         if (MIGAWKA___IsClosingFinished())
             Stay.bActive = false;
         return;
     }
-    if (UpdateProfileNotice())
+    if (MAIN_MENU_QUESTIONS___UpdateProfileNotice())
         return;
     if (MENU_PLAYERS___IsNameEntryOn())
     {
@@ -685,9 +441,9 @@ void MAIN_MENU___Update()
     }
     for (const strScreenStep& s : SCREEN_STEPS)
         Route(s.iScreen, s.pfnUpdate(dt));
-    if (GAME_DIALOG_BOX___IsOn(Stay.pSaveFound))
+    if (MAIN_MENU_QUESTIONS___IsSaveFoundOn())
     {
-        Route(SCREEN_SAVE_FOUND, MENU_WIDGETS___DialogAnswer(Stay.pSaveFound, DIALOG_WYNIK_CANCEL));
+        Route(SCREEN_SAVE_FOUND, MAIN_MENU_QUESTIONS___SaveFoundAnswer());
         return;
     }
     UpdatePages();
@@ -698,41 +454,10 @@ void MAIN_MENU___Update()
 
 void MAIN_MENU___Render()
 {
-    if (!Backdrop.bInitted || !Stay.bActive)
+    if (!MENU_BACKDROP___IsLoaded() || !Stay.bActive)
         return;
-    FadeControl___Render(Backdrop.pFade);
-    if (MENU_PLAYERS___IsNameEntryForced())
-    {
-        RenderBackground();
-        MENU_PLAYERS___RenderNameEntry();
-        return;
-    }
-    if (MENU_GAME_TYPE___IsActive())
-    {
-        MENU_GAME_TYPE___Render();
-        GAME_DIALOG_BOX___Render(Stay.pSaveFound);
-    }
-    else if (MENU_CHANGE_LANGUAGE___IsActive())
-        MENU_CHANGE_LANGUAGE___Render();
-    else if (MENU_HELP_SCREEN___IsActive())
-        MENU_HELP_SCREEN___Render();
-    else if (MENU_ENDLESS_MODE___IsActive())
-        MENU_ENDLESS_MODE___Render();
-    else if (MENU_LEVEL_CHOSEN___IsActive())
-        MENU_LEVEL_CHOSEN___Render();
-    else if (CHOOSELEVEL___IsActive())
-        CHOOSELEVEL___Render();
-    else
-    {
-        RenderBackground();
-        MENU_MAIN_PAGE___Render();
-        MENU_OPTIONS___Render();
-        MENU_PLAYERS___Render();
-        GAME_DIALOG_BOX___Render(Stay.pProfileNotice);
-        RenderLogos();
-    }
-    STORY_INTRO___Render();
-    STORY_OUTRO___Render();
+    MENU_BACKDROP___RenderFade();
+    MENU_SCREENS___Render();
 }
 
 bool MAIN_MENU___IsMainMenuActive()
@@ -754,37 +479,5 @@ bool MAIN_MENU___TakeQuitRequest()
 
 const char* MAIN_MENU___ActiveScreenName()
 {
-    if (!Stay.bActive)
-        return "";
-    if (GAME_DIALOG_BOX___IsOn(Stay.pProfileNotice))
-        return "profile_notice";
-    if (const char* szDialog = MENU_PLAYERS___DialogName())
-        return szDialog;
-    if (const char* szDialog = MENU_MAIN_PAGE___DialogName())
-        return szDialog;
-    if (GAME_DIALOG_BOX___IsOn(Stay.pSaveFound))
-        return "save_found";
-    if (STORY_INTRO___IsActive())
-        return "story_intro";
-    if (STORY_OUTRO___IsActive())
-        return "story_ending";
-    if (MENU_CHANGE_LANGUAGE___IsNoticeOn())
-        return "language_notice";
-    if (MENU_GAME_TYPE___IsActive())
-        return "game_type";
-    if (MENU_CHANGE_LANGUAGE___IsActive())
-        return "language_menu";
-    if (MENU_HELP_SCREEN___IsActive())
-        return "help_screen";
-    if (MENU_LEVEL_CHOSEN___IsActive())
-        return "level_chosen";
-    if (CHOOSELEVEL___IsActive())
-        return "adventure_map";
-    if (MENU_ENDLESS_MODE___IsActive())
-        return "survival_table";
-    if (MENU_OPTIONS___IsActive())
-        return "options";
-    if (MENU_PLAYERS___IsActive())
-        return "change_user";
-    return "main_menu";
+    return Stay.bActive ? MENU_SCREENS___ActiveName() : "";
 }

@@ -1,19 +1,14 @@
-// The main menu: its backdrop (the background with its flickering glow, the torch flames, the
-// maker's logo, the version and the optional pictures), the fade and the shutter, and the router
-// that takes every screen of the menu from one to the next by their finish codes: the pages
-// (main, options, players), the name entry, the game type, the adventure map, the survival
-// table, the level-chosen screen, help, language, the story scenes, and the profile notices and
-// the save-found question it asks itself. It hands a game over by writing the choice into
-// `Player` and going inactive once the shutter has closed.
+// The main menu: the router that takes every screen of the menu from one to the next by their
+// finish codes (the pages: main, options, players with the name entry; the game type, the
+// adventure map, the survival table, the level-chosen screen, help, language, the story scenes
+// and its own save-found question), over its backdrop, with the fade and the shutter around a
+// stay. It hands a game over by writing the choice into `Player` and going inactive once the
+// shutter has closed.
 #pragma once
 
-// Loads the backdrop in four loading steps, in this order: the backgrounds; the torch flames;
-// the fade, the logo and the version text; the optional pictures. The pages load between the
-// second and the third.
-void MAIN_MENU___Init_1();
-void MAIN_MENU___Init_2();
-void MAIN_MENU___Init_3();
-void MAIN_MENU___Init_4();
+// Writes the game's name and version to the log; the backdrop loads after it (menu_backdrop).
+void MAIN_MENU___Init();
+// Closes the menu's own questions.
 void MAIN_MENU___DeInit();
 void MAIN_MENU___StartMainMenu();
 // The shutter closes; once it is closed the menu goes inactive and the level starts.
