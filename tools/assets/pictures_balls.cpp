@@ -1,7 +1,8 @@
-// The ball family: the six rotating ball sheets, the ball shadow, the ball glow, the pendulum
-// rope and the light-ray pattern. Balls are ray-cast spheres: fixed lighting (warm key light
+// The ball family: the six rotating ball sheets with their engraved symbols (drawn over the balls
+// in colour-blind mode), the ball shadow, the ball glow, the pendulum rope and the light-ray pattern. Balls are ray-cast spheres: fixed lighting (warm key light
 // from the upper left, cool rim from the lower right) over a glassy swirl pattern that turns
 // with the frame number, so the rotation reads while the highlight stays still.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assets/draw_kit.h"
@@ -179,6 +180,196 @@ static void GenerateBallSheets(std::vector<strGeneratedPicture>& out)
     }
 }
 
+// ------------------------------------------------------------------------------ symbols
+
+// One symbol per ball colour, in sheet order 001..006. The symbol turns with the ball, so its
+// outline must stay unlike every other at any angle: no square next to a diamond, no X next to
+// a plus.
+enum
+{
+    SYMBOL_TRIANGLE,
+    SYMBOL_SQUARE,
+    SYMBOL_DISC,
+    SYMBOL_CROSS,
+    SYMBOL_STAR,
+    SYMBOL_CRESCENT
+};
+static const int BALL_SYMBOLS[6] = {SYMBOL_TRIANGLE, SYMBOL_SQUARE, SYMBOL_DISC, SYMBOL_CROSS, SYMBOL_STAR,
+                                    SYMBOL_CRESCENT};
+// A symbol sheet holds one 32 x 32 frame per ball frame, in the ball sheet's order.
+static const int SYMBOL_FRAME = 32;
+static const int SYMBOL_SHEET_SIZE = SYMBOL_FRAME * BALL_SHEET_COLUMNS;
+static const int SYMBOL_SUPERSAMPLE = 4;
+static const int SYMBOL_WORK = SYMBOL_FRAME * SYMBOL_SUPERSAMPLE;
+static const double SYMBOL_RADIUS = 11.0; // half the ball's width: readable, clear of its dark edge
+// The direction away from the key light on screen: walls facing it lie in the cut's shadow.
+static const double AWAY_X = 0.64, AWAY_Y = 0.77;
+
+// Fills the symbol in units of SYMBOL_RADIUS about the origin with the current source.
+static void FillSymbol(cairo_t* cr, int iSymbol)
+{
+    switch (iSymbol)
+    {
+    case SYMBOL_TRIANGLE:
+        for (int i = 0; i < 3; i++)
+        {
+            double a = -M_PI / 2 + i * 2.0 * M_PI / 3;
+            cairo_line_to(cr, 1.05 * std::cos(a), 1.05 * std::sin(a) + 0.1);
+        }
+        break;
+    case SYMBOL_SQUARE:
+        cairo_rectangle(cr, -0.72, -0.72, 1.44, 1.44);
+        break;
+    case SYMBOL_DISC:
+        cairo_arc(cr, 0, 0, 0.78, 0, 2 * M_PI);
+        break;
+    case SYMBOL_CROSS:
+        cairo_rectangle(cr, -0.95, -0.3, 1.9, 0.6);
+        cairo_rectangle(cr, -0.3, -0.95, 0.6, 1.9);
+        break;
+    case SYMBOL_STAR:
+        for (int i = 0; i < 10; i++)
+        {
+            double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 0.46 : 1.08;
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a) + 0.05);
+        }
+        break;
+    case SYMBOL_CRESCENT:
+        // A disc with a disc bitten out of its upper right.
+        cairo_arc(cr, 0, 0, 0.9, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_arc(cr, 0.42, -0.3, 0.72, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// The symbol's coverage (0..1) at the working size, turned by dAngle (clockwise on screen).
+static std::vector<double> SymbolCoverage(int iSymbol, double dAngle)
+{
+    std::vector<double> m((size_t)SYMBOL_WORK * SYMBOL_WORK, 0.0);
+    strDrawCanvas mask;
+    if (!DRAW_KIT___CreateCanvas(mask, SYMBOL_WORK, SYMBOL_WORK, true))
+        return m;
+    cairo_t* cr = mask.pCairo;
+    cairo_translate(cr, SYMBOL_WORK / 2.0, SYMBOL_WORK / 2.0);
+    cairo_rotate(cr, dAngle);
+    cairo_scale(cr, SYMBOL_RADIUS * SYMBOL_SUPERSAMPLE, SYMBOL_RADIUS * SYMBOL_SUPERSAMPLE);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    FillSymbol(cr, iSymbol);
+    cairo_surface_flush(mask.pSurface);
+    const unsigned char* pData = cairo_image_surface_get_data(mask.pSurface);
+    const int iStride = cairo_image_surface_get_stride(mask.pSurface);
+    for (int y = 0; y < SYMBOL_WORK; y++)
+        for (int x = 0; x < SYMBOL_WORK; x++)
+            m[(size_t)y * SYMBOL_WORK + x] = pData[y * iStride + x] / 255.0;
+    DRAW_KIT___DestroyCanvas(mask);
+    return m;
+}
+
+// Two passes of a box blur of the given radius (working pixels) over a square field.
+static std::vector<double> BlurField(const std::vector<double>& in, int iRadius)
+{
+    std::vector<double> a = in, b(in.size());
+    const int N = SYMBOL_WORK;
+    for (int pass = 0; pass < 2; pass++)
+    {
+        for (int y = 0; y < N; y++)
+            for (int x = 0; x < N; x++)
+            {
+                double s = 0;
+                for (int k = -iRadius; k <= iRadius; k++)
+                    s += a[(size_t)y * N + std::clamp(x + k, 0, N - 1)];
+                b[(size_t)y * N + x] = s / (2 * iRadius + 1);
+            }
+        for (int y = 0; y < N; y++)
+            for (int x = 0; x < N; x++)
+            {
+                double s = 0;
+                for (int k = -iRadius; k <= iRadius; k++)
+                    s += b[(size_t)std::clamp(y + k, 0, N - 1) * N + x];
+                a[(size_t)y * N + x] = s / (2 * iRadius + 1);
+            }
+    }
+    return a;
+}
+
+// "Over" of a straight-alpha colour onto another.
+static strDrawColour Over(const strDrawColour& dst, const strDrawColour& src)
+{
+    double a = src.a + dst.a * (1.0 - src.a);
+    if (a <= 0.0)
+        return {0, 0, 0, 0};
+    auto ch = [&](double s, double d) { return (s * src.a + d * dst.a * (1.0 - src.a)) / a; };
+    return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), a};
+}
+
+// One frame of a symbol cut into the glass: a thin dark edge around it, a frosted floor lit like
+// the ball beneath it, the shadow of the upper-left wall and a bright lower-right lip.
+static void RenderSymbolFrame(std::vector<uint32_t>& sheet, int x0, int y0, const strDrawColour& base,
+                              int iSymbol, double dAngle)
+{
+    const int N = SYMBOL_WORK, S = SYMBOL_SUPERSAMPLE;
+    std::vector<double> m = SymbolCoverage(iSymbol, dAngle);
+    std::vector<double> wall = BlurField(m, S / 2);
+    std::vector<double> halo = BlurField(m, S);
+    const strDrawColour frost = DRAW_KIT___Mix(base, DRAW_KIT___Colour(0xFFFFFF), 0.58);
+    const strDrawColour dark = DRAW_KIT___Shade(base, 0.22);
+    const strDrawColour white = DRAW_KIT___Colour(0xFFFFFF);
+    std::vector<uint32_t> work((size_t)N * N, 0);
+    for (int y = 1; y < N - 1; y++)
+        for (int x = 1; x < N - 1; x++)
+        {
+            const size_t i = (size_t)y * N + x;
+            // How the cut's wall faces the light, in coverage per screen pixel.
+            double gx = (wall[i + 1] - wall[i - 1]) * 0.5 * S, gy = (wall[i + N] - wall[i - N]) * 0.5 * S;
+            double dFacing = gx * AWAY_X + gy * AWAY_Y;
+            double dShadow = DRAW_KIT___Clamp01(2.2 * dFacing), dLip = DRAW_KIT___Clamp01(-2.2 * dFacing);
+            // The floor follows the ball's own light: brighter towards the upper left.
+            double px = (x + 0.5 - N / 2.0) / (S * BALL_RADIUS), py = (y + 0.5 - N / 2.0) / (S * BALL_RADIUS);
+            strVec3 n = {px, py, std::sqrt(std::max(0.0, 1.0 - px * px - py * py))};
+            strDrawColour floor = DRAW_KIT___Shade(frost, 0.78 + 0.38 * std::max(0.0, Dot(n, KEY_LIGHT)));
+            floor = DRAW_KIT___Mix(floor, dark, 0.85 * dShadow);
+            strDrawColour c = {dark.r, dark.g, dark.b, 0.75 * DRAW_KIT___SmoothStep(0.02, 0.3, halo[i])};
+            c = Over(c, {floor.r, floor.g, floor.b, 0.93 * m[i]});
+            c = Over(c, {white.r, white.g, white.b, 0.85 * dLip});
+            auto byte = [](double v) { return (uint32_t)std::lround(DRAW_KIT___Clamp01(v) * 255.0); };
+            work[i] = (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+        }
+    std::vector<uint32_t> frame = DRAW_KIT___Downscale(work, N, N, SYMBOL_FRAME, SYMBOL_FRAME);
+    for (int y = 0; y < SYMBOL_FRAME && !frame.empty(); y++)
+        for (int x = 0; x < SYMBOL_FRAME; x++)
+            sheet[(size_t)(y0 + y) * SYMBOL_SHEET_SIZE + x0 + x] = frame[(size_t)y * SYMBOL_FRAME + x];
+}
+
+static void GenerateBallSymbols(std::vector<strGeneratedPicture>& out)
+{
+    for (int i = 0; i < 6; i++)
+    {
+        strGeneratedPicture pic;
+        char szName[64];
+        snprintf(szName, sizeof(szName), "big_texture_znak_kulki_%03d.bmp", i + 1);
+        pic.sName = szName;
+        // In the pack read whole at the start: the loading screen's slices stay as many as before.
+        pic.iPack = 1;
+        pic.iWidth = pic.iHeight = SYMBOL_SHEET_SIZE;
+        pic.bMask = true;
+        pic.bJpeg = true;
+        pic.pixels.assign((size_t)SYMBOL_SHEET_SIZE * SYMBOL_SHEET_SIZE, 0);
+        strDrawColour base = DRAW_KIT___Colour(BALL_COLOURS[i]);
+        for (int f = 0; f < BALL_FRAMES; f++)
+            RenderSymbolFrame(pic.pixels, (f % BALL_SHEET_COLUMNS) * SYMBOL_FRAME, (f / BALL_SHEET_COLUMNS) * SYMBOL_FRAME,
+                              base, BALL_SYMBOLS[i], 2.0 * M_PI * f / BALL_FRAMES);
+        FillBackground(pic.pixels, base);
+        out.push_back(std::move(pic));
+    }
+}
+
 // Soft dark disc under each ball, a little wider than the ball and strongest under its middle.
 // The eight frames differ only in their grain, so the frame change with the rotation never flickers.
 static void GenerateBallShadow(std::vector<strGeneratedPicture>& out)
@@ -285,6 +476,7 @@ static void GenerateRayPattern(std::vector<strGeneratedPicture>& out)
 void ASSET_PICTURES___GenerateBalls(std::vector<strGeneratedPicture>& out)
 {
     GenerateBallSheets(out);
+    GenerateBallSymbols(out);
     GenerateBallShadow(out);
     GenerateBallGlow(out);
     GenerateRope(out);
