@@ -93,6 +93,7 @@ void ClampLoadedFields(strPlayer* p)
         a = Clamp(a, 0, PLAYER_AWARD_NEW);
     unsigned char* pFlags[] = {reinterpret_cast<unsigned char*>(&p->bDontShowHelpScreen),
                                reinterpret_cast<unsigned char*>(&p->bIntroSeen),
+                               reinterpret_cast<unsigned char*>(&p->bColourBlindMode),
                                reinterpret_cast<unsigned char*>(&p->bContinueFromSave)};
     for (unsigned char* f : pFlags)
         *f = *f != 0 ? 1 : 0;

@@ -25,7 +25,7 @@ struct strPlayer
     char szName[PLAYER_NAME_SIZE];
     bool bDontShowHelpScreen;
     bool bIntroSeen;
-    uint8_t ucPadding1;
+    bool bColourBlindMode; // a symbol on every ball; profiles from before it was offered hold 0 here
     int32_t iLives;
     int32_t iScore;
     int32_t tAwards[PLAYER_AWARDS];

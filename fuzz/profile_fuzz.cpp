@@ -71,6 +71,10 @@ void FUZZ_TARGET___WriteSeeds()
     tFuzzBytes plain(pPlain, pPlain + sizeof(p));
     plain.insert(plain.begin(), 1);
     FUZZ_HARNESS___AddSeed("plain_profile", plain);
+    p.bColourBlindMode = true;
+    tFuzzBytes colourBlind = Protected(p);
+    colourBlind.insert(colourBlind.begin(), 0);
+    FUZZ_HARNESS___AddSeed("stored_profile_colour_blind", colourBlind);
 }
 
 void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/player.h"
 #include "engine/file_system.h"
 #include "engine/graphics_device.h"
 #include "engine/interpolation.h"
@@ -15,6 +16,7 @@
 static const int RENDER_ORDER_CIEN = 20;
 static const int RENDER_ORDER_LINA = 27;
 static const int RENDER_ORDER_KULKA = 28;
+static const int RENDER_ORDER_ZNAKU = 29; // over every ball, so a neighbour never covers a symbol
 static const uint32_t KOLOR_SPECJALNEJ = 0xFF9B9B9Bu;   // bomb and stop marks are greyed in play
 static const uint32_t KOLOR_CIENIA_LINY = 0x78000000u;  // the rope's copy darkens what lies under it
 static const int MIGANIE_AMPLITUDA = 110;
@@ -23,6 +25,7 @@ static const char* const PLIK_LINY = "wahadlo_render.bmp";
 static const char* const PLIK_CIENIA = "big_texture_cien_kulki.bmp";
 
 static strTexture* g_pKulki[ILOSC_KOLOROW_KULEK];
+static strTexture* g_pZnaki[ILOSC_KOLOROW_KULEK];
 static strTexture* g_pCienKulki = nullptr;
 static strTexture* g_pLina = nullptr;
 static strTexture* g_pCienLiny = nullptr;
@@ -92,11 +95,16 @@ void GAMEPLAY_RENDER___Init_3(int iKolor)
     snprintf(szName, sizeof(szName), "big_texture_kulka_%03d.bmp", iKolor + 1);
     rDestroyTexture(&g_pKulki[iKolor]);
     g_pKulki[iKolor] = LoadLayer(szName, RENDER_ORDER_KULKA, true);
+    snprintf(szName, sizeof(szName), "big_texture_znak_kulki_%03d.bmp", iKolor + 1);
+    rDestroyTexture(&g_pZnaki[iKolor]);
+    g_pZnaki[iKolor] = LoadLayer(szName, RENDER_ORDER_ZNAKU, true);
 }
 
 void GAMEPLAY_RENDER___DeInit()
 {
     for (strTexture*& t : g_pKulki)
+        rDestroyTexture(&t);
+    for (strTexture*& t : g_pZnaki)
         rDestroyTexture(&t);
     rDestroyTexture(&g_pCienKulki);
     rDestroyTexture(&g_pLina);
@@ -204,6 +212,30 @@ strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor)
     return LEVEL_STATE___KolorPoprawny(iKolor) ? g_pKulki[iKolor] : nullptr;
 }
 
+void GAMEPLAY_RENDER___RenderZnak(int iKolor, int iKlatka, int x, int y, uint32_t dwColor, double dObrot)
+{
+    if (!Player.bColourBlindMode || !LEVEL_STATE___KolorPoprawny(iKolor) || !g_pZnaki[iKolor])
+        return;
+    const int f = PositiveMod(iKlatka, KULKA_KLATEK);
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = g_pZnaki[iKolor];
+    s.iX = x - ZNAK_ROZMIAR / 2;
+    s.iY = y - ZNAK_ROZMIAR / 2;
+    s.iWidth = s.iHeight = s.iSrcWidth = s.iSrcHeight = ZNAK_ROZMIAR;
+    s.iSrcX = (f % KULKA_KLATEK_W_RZEDZIE) * ZNAK_ROZMIAR;
+    s.iSrcY = (f / KULKA_KLATEK_W_RZEDZIE) * ZNAK_ROZMIAR;
+    s.dwColor = dwColor;
+    if (dObrot != 0.0)
+    {
+        s.bTransform = true;
+        s.dAngle = dObrot;
+        s.dPivotX = x;
+        s.dPivotY = y;
+    }
+    rDrawSprite(&s);
+}
+
 static void RenderKulka(strKulka* k)
 {
     strTexture* t = LEVEL_STATE___KolorPoprawny(k->iKolor) ? g_pKulki[k->iKolor] : nullptr;
@@ -230,6 +262,8 @@ static void RenderKulka(strKulka* k)
     }
     if (t)
         rDrawSprite(&s);
+    GAMEPLAY_RENDER___RenderZnak(k->iKolor, k->iKlatka, GAMEPLAY_RENDER___Piksel(k->iX), GAMEPLAY_RENDER___Piksel(k->iY),
+                                 s.dwColor, s.bTransform ? s.dAngle : 0.0);
     RenderCienKulki(k);
 }
 

@@ -1,6 +1,7 @@
-// The picture of the well: every ball with its rotation frame, tint, fade and shadow, and the
-// pendulum's rope with its shadow. Owns the ball sheets, the ball shadow and the two rope
-// textures; the gameplay core loads them in its loading stages and calls the drawing in order.
+// The picture of the well: every ball with its rotation frame, tint, fade and shadow (and its
+// colour's symbol in colour-blind mode), and the pendulum's rope with its shadow. Owns the ball
+// sheets, their symbol sheets, the ball shadow and the two rope textures; the gameplay core
+// loads them in its loading stages and calls the drawing in order.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,7 @@ const int SWIATLO_X = 400; // the light point the shadows are pushed away from
 const int SWIATLO_Y = 300;
 const int KULKA_KLATEK_W_RZEDZIE = 16; // a ball sheet holds 16 x 16 frames of 64 x 64
 const int KULKA_KLATEK = 256;
+const int ZNAK_ROZMIAR = 32;           // a symbol sheet holds one 32 x 32 frame per ball frame
 const int CIEN_KLATEK = 8;             // the shadow strip holds eight frames in a row
 // Nothing of the well is ever this far from the screen; a position beyond it (a damaged save)
 // is drawn at this distance, off screen, instead of overflowing the arithmetic of the drawing.
@@ -24,11 +26,16 @@ int GAMEPLAY_RENDER___Piksel(double v);
 void GAMEPLAY_RENDER___Init_1();
 // Loading stage 2: the rope itself (render order 27) and the named particle templates.
 void GAMEPLAY_RENDER___Init_2();
-// Loading stage 3, once per colour 0..5: the ball sheet with its alpha mask (render order 28).
+// Loading stage 3, once per colour 0..5: the ball sheet with its alpha mask (render order 28) and
+// the colour's symbol sheet (render order 29).
 void GAMEPLAY_RENDER___Init_3(int iKolor);
 // The ball sheet of a colour (null before loading or for a bad colour); the help screen draws
 // its demonstration balls from it.
 strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor);
+// In colour-blind mode, the colour's symbol over a ball centred on (x, y) in the ball's frame,
+// tinted like the ball and turned by dObrot about its centre (as a vanishing ball turns);
+// otherwise nothing.
+void GAMEPLAY_RENDER___RenderZnak(int iKolor, int iKlatka, int x, int y, uint32_t dwColor, double dObrot);
 // Frees every texture of the well's picture.
 void GAMEPLAY_RENDER___DeInit();
 

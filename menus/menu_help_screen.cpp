@@ -144,10 +144,12 @@ void RenderKulkaBomba(const strKulkaBomba* k)
                                  BOMBA_EFFECTS___GlowColour(k->iKolor, k->dGlowPhase));
 }
 
-// The first frame of the colour's ball sheet centred on (x, y), faded by dAlpha (0..1).
+// The first frame of the colour's ball sheet (with its symbol in colour-blind mode) centred on (x, y),
+// faded by dAlpha (0..1).
 void MENU_HELP_SCREEN___RenderKulka(int x, int y, int iKolor, double dAlpha)
 {
-    strTexture* t = GAMEPLAY_RENDER___KulkaSheet(((iKolor % ILOSC_KOLOROW_KULEK) + ILOSC_KOLOROW_KULEK) % ILOSC_KOLOROW_KULEK);
+    const int iKolorKulki = ((iKolor % ILOSC_KOLOROW_KULEK) + ILOSC_KOLOROW_KULEK) % ILOSC_KOLOROW_KULEK;
+    strTexture* t = GAMEPLAY_RENDER___KulkaSheet(iKolorKulki);
     if (!t)
         return;
     const int a = std::clamp((int)(255.0 * dAlpha), 0, 255);
@@ -161,6 +163,7 @@ void MENU_HELP_SCREEN___RenderKulka(int x, int y, int iKolor, double dAlpha)
     s.iSrcWidth = s.iSrcHeight = KULKA_ROZMIAR;
     s.dwColor = ((uint32_t)a << 24) | 0x00FFFFFF;
     rDrawSprite(&s);
+    GAMEPLAY_RENDER___RenderZnak(iKolorKulki, 0, x, y, s.dwColor, 0.0);
 }
 
 void AdvanceDemonstration(double dt)
@@ -328,23 +331,7 @@ void MENU_HELP_SCREEN___Init()
         return;
     pButton_BackToMainMenu = MENU_WIDGETS___CreateButton(20, 485, 300, 575, "back", GAMEBUTTON_FONT_SMALL);
     pButton_PlayLevel = MENU_WIDGETS___CreateButton(500, 485, 780, 575, "play", GAMEBUTTON_FONT_SMALL);
-    strGameButtonParams p;
-    p.Init();
-    p.iX1 = 80;
-    p.iY1 = 440;
-    p.iX2 = 580;
-    p.iY2 = 470;
-    snprintf(p.szText, sizeof(p.szText), "%s", LOCALIZATION___GetText("dont_show_this_screen_again"));
-    p.iTextRenderOrder = ORDER_TEXT;
-    p.iBorderRenderOrder = 107;
-    p.iFrameRenderOrder = 106;
-    p.iBackgroundRenderOrder = 105;
-    p.iFont = GAMEBUTTON_FONT_TINY;
-    p.iTextAlign = GAMEBUTTON_ALIGN_LEFT;
-    p.bCheckButton = 1;
-    p.bCommonTextures = 1;
-    p.bNoBackground = 1;
-    pButton_DontShowAgain = GAMEBUTTON___Create(&p);
+    pButton_DontShowAgain = MENU_WIDGETS___CreateCheckBox(80, 440, 580, 470, "dont_show_this_screen_again", GAMEBUTTON_FONT_TINY);
     for (int i = 0; i < TXT_COUNT; i++)
         MENU_WIDGETS___SetText(&hNapisy[i], i == TXT_HOW_TO_PLAY, LOCALIZATION___GetText(TEXT_KEYS[i]), ORDER_TEXT);
     CreateRules();

@@ -14,11 +14,17 @@
 #include <algorithm>
 
 namespace {
-enum { OPT_MUSIC_LABEL, OPT_SOUNDS_LABEL, OPT_FULLSCREEN, OPT_BACK, OPT_COUNT };
+enum { OPT_MUSIC_LABEL, OPT_SOUNDS_LABEL, OPT_COLOUR_BLIND, OPT_FULLSCREEN, OPT_BACK, OPT_COUNT };
 const int ORDER_TEXT = 109;
 const int VOLUME_MAX = 100;
 const int SLIDER_CX = 520, SLIDER_HALF_WIDTH = 75, SLIDER_HALF_HEIGHT = 15;
 const int MUSIC_SLIDER_CY = 145, SOUNDS_SLIDER_CY = 209;
+// The page's rows, one every 64 px under the two sliders.
+const int ROW_PITCH = 64;
+const int COLOUR_BLIND_CY = SOUNDS_SLIDER_CY + ROW_PITCH, FULLSCREEN_CY = COLOUR_BLIND_CY + ROW_PITCH;
+const int BACK_CY = FULLSCREEN_CY + ROW_PITCH;
+const int CHECK_BOX_HALF_HEIGHT = 15;
+const int CHECK_BOX_PICTURE_WIDTH = 30; // the box before its caption
 
 // What the page made at loading and keeps until the shutdown.
 struct strOptionsPage
@@ -62,8 +68,14 @@ void CreateButtons()
         if (o.pButtons[i])
             o.pButtons[i]->iTextAlign = GAMEBUTTON_ALIGN_RIGHT;
     int iFullFont = (iActiveLanguage == LANGUAGE_FRENCH || iActiveLanguage == LANGUAGE_GERMAN) ? GAMEBUTTON_FONT_TINY : GAMEBUTTON_FONT_SMALL;
-    o.pButtons[OPT_FULLSCREEN] = MENU_WIDGETS___CreateCentredButton(400, 64 * 2 + 145, 260, 27, FullScreenKey(), iFullFont);
-    o.pButtons[OPT_BACK] = MENU_WIDGETS___CreateCentredButton(400, 64 * 3 + 145, 260, 27, "options_back_to_main_menu", GAMEBUTTON_FONT_SMALL);
+    o.pButtons[OPT_FULLSCREEN] = MENU_WIDGETS___CreateCentredButton(400, FULLSCREEN_CY, 260, 27, FullScreenKey(), iFullFont);
+    o.pButtons[OPT_BACK] = MENU_WIDGETS___CreateCentredButton(400, BACK_CY, 260, 27, "options_back_to_main_menu", GAMEBUTTON_FONT_SMALL);
+    // The box and its caption stand centred under the sliders.
+    const char* szColourBlind = LOCALIZATION___GetText("colour_blind_mode");
+    const int iHalf = (CHECK_BOX_PICTURE_WIDTH + GAMEFONTS___CalculateTextLength(hRodedizeFontTiny, szColourBlind)) / 2;
+    o.pButtons[OPT_COLOUR_BLIND] =
+        MENU_WIDGETS___CreateCheckBox(400 - iHalf, COLOUR_BLIND_CY - CHECK_BOX_HALF_HEIGHT, 400 + iHalf,
+                                      COLOUR_BLIND_CY + CHECK_BOX_HALF_HEIGHT, "colour_blind_mode", GAMEBUTTON_FONT_TINY);
     Options.pMusicVolume = CreateSlider(MUSIC_SLIDER_CY);
     Options.pSoundsVolume = CreateSlider(SOUNDS_SLIDER_CY);
 }
@@ -79,6 +91,14 @@ void ApplyVolumes()
         GAME_MUSIC_SetAllMusicVolume(AllPlayersConfig.iMusicVolume / 100.0);
     if (pSounds->iState >= GAMEBUTTON_DOWN)
         rSetAllSoundsVolume(AllPlayersConfig.iSoundsVolume / 100.0);
+}
+
+// The mode belongs to the player's profile, stored at once like the help screen's choice.
+void StoreColourBlindMode()
+{
+    Player.bColourBlindMode = GAMEBUTTON___GetCheckButtonState(Options.Page.pButtons[OPT_COLOUR_BLIND]) != 0;
+    if (iActivePlayer >= 0 && !PLAYER___SavePlayer(&Player))
+        Console.Print("ERROR in menu_options: the profile could not be stored");
 }
 } // namespace
 
@@ -109,6 +129,7 @@ void MENU_OPTIONS___Start()
         Options.pMusicVolume->dSliderValue = std::clamp(AllPlayersConfig.iMusicVolume / 100.0, 0.0, 1.0);
         Options.pSoundsVolume->dSliderValue = std::clamp(AllPlayersConfig.iSoundsVolume / 100.0, 0.0, 1.0);
     }
+    GAMEBUTTON___SetCheckButtonState(Options.Page.pButtons[OPT_COLOUR_BLIND], Player.bColourBlindMode ? 1 : 0);
 }
 
 void MENU_OPTIONS___Exit()
@@ -141,6 +162,8 @@ int MENU_OPTIONS___Update()
         AllPlayersConfig.bFullscreen = !AllPlayersConfig.bFullscreen;
         MENU_OPTIONS___NameFullScreenSwitch();
     }
+    else if (MENU_WIDGETS___Clicked(b[OPT_COLOUR_BLIND]))
+        StoreColourBlindMode();
     else if (MENU_WIDGETS___Clicked(b[OPT_BACK]))
     {
         if (!PLAYER___SaveAllPlayersConfig())

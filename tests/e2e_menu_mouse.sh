@@ -39,7 +39,7 @@ declare -A HALF_H=([change_user]=9 [play]=10 [options]=8 [help]=8 [language]=8 [
 # How each screen a button opens is left again: a back button's centre, or Escape.
 # Steps separated by commas; "play" first shows a new player the story (Escape skips it), then the
 # game type screen, left by its back button.
-declare -A LEAVE=([change_user]="400 513" [options]="400 337" [help]="160 530" [language]="160 530"
+declare -A LEAVE=([change_user]="400 513" [options]="400 401" [help]="160 530" [language]="160 530"
                   [authors]=Escape [quit]=Escape [play]="Escape,125 52")
 PARK_X=30; PARK_Y=300      # on the frame, away from every button
 PANEL="200 60 400 500"     # the part of the picture where the menus change
@@ -186,10 +186,10 @@ window_size() {
 # back button is drawn now.
 toggle_full_screen() {
     press_only options
-    click 400 273
+    click 400 337
     window_size "$1"
     sleep 0.5
-    click 400 337
+    click 400 401
 }
 press_only() { hover "$1"; click "${CX[$1]}" "${CY[$1]}"; sleep 0.5; }
 

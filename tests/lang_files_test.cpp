@@ -43,7 +43,7 @@ const char* const REQUIRED_IDS[] = {
     "comment10", "comment11", "comment12", "comment13", "comment14", "dialog_authors_01_1", "dialog_authors_01_2",
     "dialog_authors_01_3", "dialog_authors_02_1", "dialog_authors_02_2", "dialog_authors_02_3", "dialog_authors_03_1",
     "dialog_authors_03_2", "dialog_authors_03_3", "help_rules", "help_bomb", "help_horizontal_bomb", "help_stop_ball",
-    "profile_restored", "profile_set_aside",
+    "profile_restored", "profile_set_aside", "colour_blind_mode",
 };
 
 // The award captions and how many "%d" and "%" each must hold.
@@ -131,6 +131,7 @@ const strTextPlace TEXT_PLACES[] = {
     {"continue_from_save", FONT_TINY, 376}, {"new_game", FONT_TINY, 376}, {"cancel", FONT_SMALL, 276},
     {"ok", FONT_SMALL, 276}, {"yes", FONT_SMALL, 166}, {"no", FONT_SMALL, 166}, {"continue", FONT_SMALL, 306},
     {"dont_show_this_screen_again", FONT_TINY, 496},
+    {"colour_blind_mode", FONT_TINY, 440}, // after its 30-px box, within the options buttons' width
     // the help screen's right panel (x 400..750): the rules from x 410, what each special ball
     // does under its name from x 480
     {"help_rules", FONT_TINY, 334}, {"help_bomb", FONT_TINY, 262}, {"help_horizontal_bomb", FONT_TINY, 262},

@@ -37,7 +37,7 @@ const int USER_CANCEL_X = 400, USER_CANCEL_Y = 513;
 const int SAVE_CONTINUE_X = 400, SAVE_CONTINUE_Y = 300, SAVE_NEW_GAME_Y = 370;
 const int PROFILE_NOTICE_OK_X = 400, PROFILE_NOTICE_OK_Y = 400;
 const int CREATE_NEW_X = 400, CREATE_NEW_Y = 300;
-const int OPTIONS_X = 400, OPTIONS_Y = 338, OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 337;
+const int OPTIONS_X = 400, OPTIONS_Y = 338, OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 401;
 const int AUTHORS_X = 400, AUTHORS_Y = 455, EXIT_X = 400, EXIT_Y = 494;
 
 // A game that has a player already, so the menus open on the main page.

@@ -98,6 +98,41 @@ TEST_F(Profiles, RenamedTamperedOrShortFilesAreRefused)
     EXPECT_FALSE(PLAYER___LoadPlayer(&q, "p_ann_1.dat"));
 }
 
+// The colour-blind mode lives in byte 23, which profiles from before the mode always held as 0:
+// those load with the mode off, and what is stored comes back.
+TEST_F(Profiles, ColourBlindModeRoundTripsAndOlderProfilesLoadWithItOff)
+{
+    const size_t MODE_BYTE = 23;
+    const struct
+    {
+        const char* szWhat;
+        unsigned char ucStored;
+        bool bLoaded;
+    } cases[] = {{"profile from before the mode", 0, false}, {"mode on", 1, true}, {"any other byte", 0x80, true}};
+    iActivePlayer = 0;
+    for (const auto& c : cases)
+    {
+        std::vector<unsigned char> b(sizeof(strPlayer));
+        strPlayer p = Record("p_ann_1.dat");
+        memcpy(b.data(), &p, sizeof(p));
+        b[MODE_BYTE] = c.ucStored;
+        TEST_FILES___Write(Path("p_ann_1.dat"), DATA_FOLDER___Protect(b, offsetof(strPlayer, uiCRC)));
+        strPlayer q;
+        ASSERT_TRUE(PLAYER___LoadPlayer(&q, "p_ann_1.dat")) << c.szWhat;
+        EXPECT_EQ(q.bColourBlindMode, c.bLoaded) << c.szWhat;
+        EXPECT_EQ(q.bDontShowHelpScreen, false) << c.szWhat; // its neighbours keep their own bytes
+        EXPECT_EQ(q.iLives, p.iLives) << c.szWhat;
+
+        // Stored again, the mode is one plain byte and loads the same.
+        ASSERT_TRUE(PLAYER___SavePlayer(&q)) << c.szWhat;
+        EXPECT_EQ(DATA_FOLDER___Unprotect(TEST_FILES___Read(Path("p_ann_1.dat")))[MODE_BYTE], c.bLoaded ? 1 : 0)
+            << c.szWhat;
+        strPlayer r;
+        ASSERT_TRUE(PLAYER___LoadPlayer(&r, "p_ann_1.dat")) << c.szWhat;
+        EXPECT_EQ(r.bColourBlindMode, c.bLoaded) << c.szWhat;
+    }
+}
+
 TEST_F(Profiles, LoadedFieldsAreClampedToWhatTheGameCanUse)
 {
     struct Case

@@ -19,7 +19,7 @@ const int ORDER_BACKGROUND = 105;
 } // namespace
 
 namespace {
-enum ButtonLook { LOOK_BUTTON, LOOK_LABEL, LOOK_CAPTION_ONLY };
+enum ButtonLook { LOOK_BUTTON, LOOK_LABEL, LOOK_CAPTION_ONLY, LOOK_CHECK_BOX };
 
 strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFont, ButtonLook eLook)
 {
@@ -36,10 +36,11 @@ strGameButton* Create(int x1, int y1, int x2, int y2, const char* szKey, int iFo
     p.iFrameRenderOrder = ORDER_FRAME;
     p.iBackgroundRenderOrder = ORDER_BACKGROUND;
     p.iFont = iFont;
-    p.iTextAlign = GAMEBUTTON_ALIGN_CENTER;
+    p.iTextAlign = eLook == LOOK_CHECK_BOX ? GAMEBUTTON_ALIGN_LEFT : GAMEBUTTON_ALIGN_CENTER;
     p.bCommonTextures = 1;
     p.bLabel = eLook == LOOK_LABEL;
-    p.bNoBackground = eLook == LOOK_CAPTION_ONLY;
+    p.bCheckButton = eLook == LOOK_CHECK_BOX;
+    p.bNoBackground = eLook == LOOK_CAPTION_ONLY || eLook == LOOK_CHECK_BOX;
     return GAMEBUTTON___Create(&p);
 }
 } // namespace
@@ -71,6 +72,11 @@ strGameButton* MENU_WIDGETS___CreateCaptionButton(int x1, int y1, int x2, int y2
 strGameButton* MENU_WIDGETS___CreateLabel(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
 {
     return Create(x1, y1, x2, y2, szKey, iFont, LOOK_LABEL);
+}
+
+strGameButton* MENU_WIDGETS___CreateCheckBox(int x1, int y1, int x2, int y2, const char* szKey, int iFont)
+{
+    return Create(x1, y1, x2, y2, szKey, iFont, LOOK_CHECK_BOX);
 }
 
 strGameButton* MENU_WIDGETS___CreateCentredButton(int cx, int cy, int hw, int hh, const char* szKey, int iFont)

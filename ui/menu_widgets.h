@@ -21,6 +21,8 @@ strGameButton* MENU_WIDGETS___CreateButton(int x1, int y1, int x2, int y2, const
 strGameButton* MENU_WIDGETS___CreateCaptionButton(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
 // A caption that takes no clicks.
 strGameButton* MENU_WIDGETS___CreateLabel(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
+// A check box at the left of (x1, y1)-(x2, y2) with the text of szKey after it; a click turns it.
+strGameButton* MENU_WIDGETS___CreateCheckBox(int x1, int y1, int x2, int y2, const char* szKey, int iFont);
 // The same as CreateButton from a centre and half sizes.
 strGameButton* MENU_WIDGETS___CreateCentredButton(int cx, int cy, int hw, int hh, const char* szKey, int iFont);
 // Parameters of a button over (x1, y1)-(x2, y2) at the menu layer's render orders with pictures of
