@@ -10,7 +10,6 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay/effects_save.h"
-#include "gameplay/rodedize_gameplay.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
@@ -275,9 +274,9 @@ void GAME_HUD___DeInit()
     bInitted = false;
 }
 
-void GAME_HUD___Update(double dt)
+void GAME_HUD___Update(double dt, bool bMenuAllowed)
 {
-    if (RODEDIZE_GAMEPLAY___AllowToCallInGameMenu())
+    if (bMenuAllowed)
     {
         GAMEBUTTON___Update(pGoToMenu);
         if (pGoToMenu && pGoToMenu->iState == GAMEBUTTON_CLICKED)

@@ -16,7 +16,8 @@ const int HUD_MENU_Y2 = 582;
 
 void GAME_HUD___Init();
 void GAME_HUD___DeInit();
-void GAME_HUD___Update(double dt);
+// bMenuAllowed: the level lets the in-game menu open now (the MENU button works only then).
+void GAME_HUD___Update(double dt, bool bMenuAllowed);
 void GAME_HUD___Render();
 // A level starts: survival shows time instead of lives; the MENU button slides in.
 void GAME_HUD___SetParams(bool bEndless);

@@ -13,11 +13,11 @@
 #include "engine/engine.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/gameplay_particles.h"
+#include "gameplay/level_score.h"
 #include "gameplay/level_success_effect.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
 #include "gameplay/prowadnice_zagrozenie.h"
-#include "gameplay/rodedize_gameplay.h"
 #include "gameplay/symbol_teren.h"
 #include "gameplay/teren_cegielki.h"
 #include "gameplay/teren_particles.h"
@@ -110,7 +110,6 @@ void SprawdzKoniec()
     if (GameOver == GRA_TRWA)
         return;
     LevelEndResult = PROGRESS___DecideLevelEnd(&Player, !bPrzegrana);
-    RODEDIZE_GAMEPLAY___ReportLevelEnded();
 }
 
 void PokazPodsumowanie()

@@ -1,16 +1,14 @@
-// Matching: starters, the breadth-first search over the grid, vanishing and what groups set off.
+// Matching: the breadth-first search over the grid, vanishing and what groups set off.
 #include "gameplay/match_detection.h"
 
 #include "engine/console.h"
 #include "gameplay/level_end.h"
 #include "gameplay/prowadnice.h"
-#include "gameplay/rodedize_gameplay.h"
+#include "gameplay/level_score.h"
 #include "gameplay/special_balls.h"
 #include "gameplay/gameplay_texts.h"
 
 int TablicaKulek[SIATKA_WIERSZY][SIATKA_KOLUMN];
-int Zaczynacze[MAX_ZACZYNACZY];
-int iNumZaczynaczy = 0;
 int Kolejka[MAX_KOLEJKI];
 int PoczatekKolejki = -1;
 int KoniecKolejki = -2;
@@ -163,21 +161,6 @@ void ZanikajGrupe(int n)
 }
 
 } // namespace
-
-void ZACZYNACZE___Init()
-{
-    iNumZaczynaczy = 0;
-}
-
-void ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(int slot)
-{
-    if (iNumZaczynaczy >= MAX_ZACZYNACZY - 1)
-    {
-        LogujBlad("INTERNAL ERROR: iNumZaczynaczy>=(MAX_ZACZYNACZY-1)");
-        return;
-    }
-    Zaczynacze[iNumZaczynaczy++] = slot;
-}
 
 void Init_Kolejka()
 {

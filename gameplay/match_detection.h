@@ -1,29 +1,22 @@
-// Matching: the starter list (balls that landed for the first time after a drop), the
-// breadth-first search over the well's grid from each starter, and what a group sets off:
+// Matching: the breadth-first search over the well's grid from each ball on the starter list
+// (gameplay/zaczynacze: balls that landed for the first time after a drop), and what a group sets off:
 // vanishing, points, bombs and stop marks, the empty-column bonus. Balls that fall into new
 // places after a group vanished start nothing, so there are no chain reactions.
 #pragma once
 
 #include "gameplay/level_state.h"
+#include "gameplay/zaczynacze.h"
 
 const int SIATKA_KOLUMN = 25;         // grid columns (one per well column)
 const int SIATKA_WIERSZY = 20;        // grid rows of 44 px; centres at 880 or below are outside
-const int MAX_ZACZYNACZY = 500;       // starter list capacity, one slot kept spare
 const int MAX_KOLEJKI = 500;          // search queue capacity
 const int GRUPA_MINIMUM = 3;          // balls of one colour that vanish together
 const int GRUPA_Z_BONUSEM = 4;        // from this size a group earns 5n - 15 extra points
 
 extern int TablicaKulek[SIATKA_WIERSZY][SIATKA_KOLUMN]; // slot per cell, -1 empty
-extern int Zaczynacze[MAX_ZACZYNACZY];
-extern int iNumZaczynaczy;
 extern int Kolejka[MAX_KOLEJKI];
 extern int PoczatekKolejki;
 extern int KoniecKolejki;
-
-// Empties the starter list (level start and after every search).
-void ZACZYNACZE___Init();
-// Registers a ball whose first landing after a drop must start a search.
-void ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(int slot);
 
 // The search queue keeps what it handed out: after a search entries 0..head-1 are the group.
 void Init_Kolejka();

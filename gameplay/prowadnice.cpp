@@ -14,9 +14,9 @@
 #include "engine/sprite.h"
 #include "engine/string_utils.h"
 #include "engine/texture.h"
-#include "gameplay/match_detection.h"
 #include "gameplay/next_ball_colour.h"
 #include "gameplay/symbol_teren.h"
+#include "gameplay/zaczynacze.h"
 
 int Prowadnice[MAX_PROWADNIC];
 int iNumProwadnic = 0;

@@ -26,6 +26,7 @@
 #include "gameplay/gameplay_tlo.h"
 #include "gameplay/level_end.h"
 #include "gameplay/level_success_effect.h"
+#include "gameplay/level_score.h"
 #include "gameplay/levels_params.h"
 #include "gameplay/match_detection.h"
 #include "gameplay/next_ball_colour.h"
@@ -74,8 +75,6 @@ static const double MIGANIE_WYLACZA_EFEKTY = 0.6;   // failure progress that end
 static const int KULKA_MARGINES_KRAWEDZI = 20;      // a cursor-led ball keeps off the well's edges
 static const int ZAGROZENIE_ODLEGLOSC = 88;         // resting balls this close to the line warn
 static const int ZYCIA_TEKST_X = 35, ZYCIA_TEKST_Y = 45;
-static const int PUNKTY_NA_ZYCIE = 4000;            // adventure points per extra life
-static const int DODATKOWE_ZYCIE_X = 19, DODATKOWE_ZYCIE_Y = 45;
 static const int MAX_KULEK_NA_PROWADNICE = 255;
 static const int KULEK_NA_PROWADNICE_SURVIVAL = 6;
 static const int KULEK_NA_PROWADNICE_SZYBKA_GRA = 3;
@@ -91,21 +90,14 @@ bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks) { g_pHooks = pHooks; }
 
-void RODEDIZE_GAMEPLAY___AddScore(int n)
-{
-    const int iStary = Player.iScore;
-    PLAYER___AddPlayerScore(n);
-    if (Player.iGameType != GAME_TYPE_ADVENTURE)
-        return;
-    const int iZycia = Player.iScore / PUNKTY_NA_ZYCIE - iStary / PUNKTY_NA_ZYCIE;
-    if (iZycia > 0)
-    {
-        Player.iLives += iZycia;
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
-    }
-}
-
 static bool GAMEPLAY_MenuOtwarte() { return g_pHooks && g_pHooks->pfnIsMenuOpen && g_pHooks->pfnIsMenuOpen(); }
+
+// The level's end tests have just decided it is won or lost: the game flow hears it at once.
+static void GAMEPLAY_ZglosKoniecLevelu()
+{
+    if (g_pHooks && g_pHooks->pfnLevelEnded)
+        g_pHooks->pfnLevelEnded();
+}
 
 // Lowest slot in the given state, -1 when there is none.
 static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
@@ -548,7 +540,10 @@ static void GAMEPLAY_UpdateModuly(double dt)
     if (GameOver == GRA_TRWA)
         Update_Podnies_Poziom();
     GAMEPLAY_MUSIC___Update();
+    const bool bGraTrwala = GameOver == GRA_TRWA;
     Update_GameOver();
+    if (bGraTrwala && GameOver != GRA_TRWA)
+        GAMEPLAY_ZglosKoniecLevelu();
     GAMEOVER___Update(dt);
     if (GameOver == GRA_TRWA)
         OKRZYKI___Update(dt);
@@ -621,7 +616,7 @@ int RODEDIZE_GAMEPLAY___Update()
     KULKI_SOUND___Update(dt);
     PROWADNICE_ZAGROZENIE___Update(dt);
     TerenParticles___Update(dt, &GamePlayParams);
-    GAME_HUD___Update(dt);
+    GAME_HUD___Update(dt, RODEDIZE_GAMEPLAY___AllowToCallInGameMenu());
     if (GameOver == GRA_TRWA)
     {
         GAME_HUD___SetGamePlayTime(dGamePlayTime);
@@ -889,12 +884,6 @@ void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu()
 bool RODEDIZE_GAMEPLAY___HasEnded()
 {
     return g_bLevelInitted && GameOver != GRA_TRWA;
-}
-
-void RODEDIZE_GAMEPLAY___ReportLevelEnded()
-{
-    if (g_pHooks && g_pHooks->pfnLevelEnded)
-        g_pHooks->pfnLevelEnded();
 }
 
 bool RODEDIZE_GAMEPLAY___ExternalShutDown()

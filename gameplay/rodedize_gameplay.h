@@ -1,9 +1,10 @@
 // The gameplay core: one level of play. Owns the life cycle of a level, the order of work
-// inside one update over the level's state (gameplay/level_state.h), the score hook, and the
-// lists of the parts it starts and stops (while the module is loaded, and for each level). The
-// rules themselves (matching, colours, rising floor, special balls, level end) live in their
-// own modules, which include the state; the ones that score include this header for
-// RODEDIZE_GAMEPLAY___AddScore alone.
+// inside one update over the level's state (gameplay/level_state.h), and the lists of the parts
+// it starts and stops (while the module is loaded, and for each level). The rules themselves
+// (matching, colours, rising floor, special balls, level end) live in their own modules below
+// it, which include the state and never this header; the ones that score add their points
+// through gameplay/level_score.h, and the core tells the game flow when the end tests have
+// decided the level.
 #pragma once
 
 #include "gameplay/level_state.h"
@@ -30,8 +31,6 @@ struct strGameplayHooks
     void (*pfnLevelEnded)();       // the level has just been won or lost (the phase has left play)
 };
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks);
-// Adds points to the game and the level; every 4000 adventure points give a life.
-void RODEDIZE_GAMEPLAY___AddScore(int n);
 // Starts a level from its parameters (null: nothing).
 void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p);
 // Ends the running level and releases what it holds.
@@ -46,8 +45,6 @@ void RODEDIZE_GAMEPLAY___Render();
 bool RODEDIZE_GAMEPLAY___Code();
 // A level is set up and has been won or lost (its end phases may still be running).
 bool RODEDIZE_GAMEPLAY___HasEnded();
-// Called by the end tests the moment the level is won or lost: tells the game flow.
-void RODEDIZE_GAMEPLAY___ReportLevelEnded();
 // The in-game menu may open only in calm play.
 bool RODEDIZE_GAMEPLAY___AllowToCallInGameMenu();
 // The in-game menu opens: the level dims to half and the shutter waits.

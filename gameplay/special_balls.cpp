@@ -6,8 +6,8 @@
 #include "gameplay/bomba_effects.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
+#include "gameplay/level_score.h"
 #include "gameplay/prowadnice_particles.h"
-#include "gameplay/rodedize_gameplay.h"
 #include "gameplay/rising_floor.h"
 #include "gameplay/gameplay_texts.h"
 

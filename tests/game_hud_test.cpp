@@ -163,13 +163,13 @@ TEST_F(HudTest, ProgressBarFlashesForAboutOneAndTwoThirdSeconds)
                 return g_Sprites[i].dwColor;
         return 0u;
     };
-    GAME_HUD___Update(0.125 / 1.2);
+    GAME_HUD___Update(0.125 / 1.2, false);
     EXPECT_GE(BarColor() & 0xFFFF, 0xF0F0u); // white at the first peak
     for (int i = 0; i < 15; i++)
-        GAME_HUD___Update(0.1);
+        GAME_HUD___Update(0.1, false);
     EXPECT_NE(BarColor(), 0xC0FF0000u); // 1.6 s: still flashing
     GAME_HUD___SetIleDoKonca(1.0, true); // asking again does not restart it
-    GAME_HUD___Update(0.1);
+    GAME_HUD___Update(0.1, false);
     EXPECT_EQ(BarColor(), 0xC0FF0000u);
 }
 
@@ -186,14 +186,14 @@ TEST_F(HudTest, MenuButtonSlidesInAndStaysOutAfterLeaving)
     EXPECT_EQ(b->iX1, 785);
     for (Step s : {Step{1.0, 735, 578}, Step{1.0, 685, 538}, Step{5.0, 685, 538}})
     {
-        GAME_HUD___Update(s.dt);
+        GAME_HUD___Update(s.dt, false);
         EXPECT_EQ(b->iX1, s.x);
         EXPECT_EQ(b->iY1, s.y);
     }
     GAME_HUD___GoAway();
     for (Step s : {Step{0.25, 730, 574}, Step{1.0, 785, 618}, Step{5.0, 785, 618}})
     {
-        GAME_HUD___Update(s.dt);
+        GAME_HUD___Update(s.dt, false);
         EXPECT_EQ(b->iX1, s.x);
         EXPECT_EQ(b->iY1, s.y);
     }
@@ -221,7 +221,7 @@ TEST_F(HudTest, SaveBlockRoundTrips)
     GAME_HUD___SetParams(false);
     GAME_HUD___SetIleDoKonca(0.75, true);
     GAME_HUD___SetGamePlayTime(42.5);
-    GAME_HUD___Update(0.5);
+    GAME_HUD___Update(0.5, false);
     std::vector<char> saved(64, 0), again(64, 0);
     int pos = 0;
     ASSERT_TRUE(GAME_HUD___SaveGame(SAVEGAME_ZAPIS, saved.data(), &pos, (int)saved.size()));

@@ -10,6 +10,7 @@
 #include "gameplay/prowadnice_zagrozenie.h"
 #include "gameplay/game_hud.h"
 #include "gameplay/gameplay_texts.h"
+#include "gameplay/level_score.h"
 #include "gameplay/migawka.h"
 #include "ui/dialog_box.h"
 #include "gameplay_test_util.h"
