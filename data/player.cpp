@@ -12,7 +12,7 @@
 #include "data/code_pages.h"
 #include "data/localization.h"
 #include "data/progress.h"
-#include "data/savegame.h"
+#include "data/savegame_file.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/file_system.h"
@@ -567,7 +567,7 @@ void PLAYER___UpdatePlayerName(strPlayer* p, const char* szName)
     if (szName)
         memcpy(szCopy, szName, strnlen(szName, PLAYER_NAME_CHARS)); // szName may be p->szName
     GiveName(p, szCopy);
-    if (szOld[0] && !SAVEGAME___ChangeFileName(szOld, p))
+    if (szOld[0] && !SAVEGAME___ChangeFileName(szOld, p->szFileName))
         Console.Print("ERROR: SAVEGAME___ChangeFileName() failed...");
 }
 
@@ -668,7 +668,7 @@ bool PLAYER___RenamePlayer(int i, const char* szName)
         Player.iAdventureLevelsUnlocked = iUnlockedBefore; // a special name must not stick
         return false;
     }
-    if (!SAVEGAME___ChangeFileName(old.szFileName, &renamed))
+    if (!SAVEGAME___ChangeFileName(old.szFileName, renamed.szFileName))
         Console.Print("ERROR: SAVEGAME___ChangeFileName() failed...");
     strPlayer oldCopy = old;
     PLAYER___DeletePlayerFile(&oldCopy);

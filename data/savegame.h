@@ -2,19 +2,15 @@
 // survival, beside the profile): a 78-byte header and the blocks of every module that holds
 // level state, copied through one routine in one fixed order, and back again in the same order
 // when the save is loaded. The whole file is checked before any module state is touched. This
-// module is the container (header, checksum, crash-safe write, restoring blocks on a refusal)
-// and the player's block; which blocks follow the header, and in what order, the game hands
-// over at start with SAVEGAME___SetBlocks.
+// module is the container for a player (the crash-safe write, restoring blocks on a refusal) and
+// the player's block; the file itself (names, header, checksum, the copy routine, moving the
+// saves of a renamed profile) is data/savegame_file. Which blocks follow the header, and in what
+// order, the game hands over at start with SAVEGAME___SetBlocks.
 #pragma once
 
 #include "data/player.h"
+#include "data/savegame_file.h"
 
-const int SAVEGAME_ZAPIS = 0;     // copy the fields into the buffer
-const int SAVEGAME_ODCZYT = 1;    // copy them back out
-const int SAVEGAME_BUFOR = 1000000;
-const int SAVEGAME_WERSJA = 12;
-const int SAVEGAME_NAZWA = 66;
-const int SAVEGAME_NAGLOWEK = 78; // version, own name, level, checksum
 const int SAVEGAME_MAX_BLOKOW = 16; // blocks a registered list may hold
 
 // One module's block: its copy function (mode 0 writes, mode 1 reads; false for a refused
@@ -31,10 +27,6 @@ struct strSaveGameBlock
 // Whether the level now set up is the one a save of the player's game type names in its header;
 // a save's blocks are read only into that level.
 typedef bool (*tSaveGameLevelSetUp)(const strPlayer* p, int iLevel);
-
-// Copies size bytes between a field and the buffer at *position (mode 0: into the buffer,
-// mode 1: out of it) and advances *position; a block that does not fit is refused and logged.
-void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* position, int capacity);
 
 // Takes the blocks a save holds after its header, in file order, and the question whether the
 // saved level is set up; nothing is saved or loaded before. False (logged, and no list then)
@@ -56,15 +48,9 @@ bool SAVEGAME___Load(strPlayer* pPlayer, bool bHeaderOnly, bool bSetLevel);
 bool SAVEGAME___Exists(strPlayer* pPlayer);
 // Deletes the save of the player's current game type; false when it stays on disk.
 bool SAVEGAME___Clear(strPlayer* pPlayer);
-// Moves both saves from the names of szOldFileName (a profile file name) to those of the
-// player's szFileName; an old save is removed only after the new one was written.
-bool SAVEGAME___ChangeFileName(const char* szOldFileName, strPlayer* pPlayer);
 // The module blocks of a save without the file around them: written for the player into buf
 // (their length; 0 when one refused), and read back from the n bytes into the level now set up
 // (false, with the level as it was, when one is refused). The save fuzz targets keep a started
 // level's state with them.
 int SAVEGAME___WriteBlocks(strPlayer* pPlayer, char* buf, int cap);
 bool SAVEGAME___ReadBlocks(strPlayer* pPlayer, char* buf, int n);
-// Save file name of a profile file name for slot 1 (adventure) or 2 (survival); false when the
-// profile name is not "<something>.dat".
-bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int iSize);

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "data/savegame.h"
+#include "data/savegame_file.h"
 #include "engine/console.h"
 
 void strBlokEfektu::Init()

@@ -416,7 +416,7 @@ TEST_F(SaveGame, SavesTooShortOrTooLongAreBrokenAndNothingElse)
         TEST_FILES___Write(Path(SaveName(1)), std::vector<unsigned char>(uiSize, 7));
         TEST_LOG___Begin();
         EXPECT_FALSE(SAVEGAME___Load(&Player, false, false)) << uiSize;
-        EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, &renamed)) << uiSize;
+        EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, renamed.szFileName)) << uiSize;
         EXPECT_TRUE(LogHas(BROKEN)) << uiSize;
         EXPECT_TRUE(LogHas("ERROR in SAVEGAME___ChangeFileName(): Save File Broken!")) << uiSize;
         EXPECT_EQ(TEST_LOG___Bytes().find("INTERNAL ERROR"), std::string::npos) << uiSize << "\n" << TEST_LOG___Bytes();
@@ -443,7 +443,7 @@ TEST_F(SaveGame, SavesMoveWithTheProfileNameAndBrokenOnesStay)
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     strPlayer renamed = Player;
     snprintf(renamed.szFileName, sizeof(renamed.szFileName), "p_anna_2.dat");
-    ASSERT_TRUE(SAVEGAME___ChangeFileName(PROFIL, &renamed));
+    ASSERT_TRUE(SAVEGAME___ChangeFileName(PROFIL, renamed.szFileName));
     EXPECT_FALSE(Exists(SaveName(2)));
     EXPECT_FALSE(Exists("p_anna_2.sv1")); // only the survival slot existed
     EXPECT_TRUE(SAVEGAME___Exists(&renamed));
@@ -455,7 +455,7 @@ TEST_F(SaveGame, SavesMoveWithTheProfileNameAndBrokenOnesStay)
     f[100] ^= 1;
     TEST_FILES___Write(Path(SaveName(1)), f);
     TEST_LOG___Begin();
-    EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, &renamed));
+    EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, renamed.szFileName));
     EXPECT_TRUE(LogHas("ERROR in SAVEGAME___ChangeFileName(): Save File Broken!"));
     EXPECT_TRUE(Exists(SaveName(1)));
     EXPECT_FALSE(Exists("p_anna_2.sv1"));

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/savegame.h"
+#include "data/savegame_file.h"
 #include "engine/console.h"
 #include "engine/memory_system.h"
 #include "engine/random.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/savegame.h"
+#include "data/savegame_file.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/random.h"
