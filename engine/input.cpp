@@ -2,6 +2,7 @@
 #include "engine/input.h"
 
 #include "platform/events.h"
+#include "platform/gamepad.h"
 
 #include <cstring>
 
@@ -15,6 +16,77 @@ int rKeyboardInputCharacters[KEYBOARD_BUFFER_SIZE];
 
 namespace {
 int (*g_pfnConvertTyped)(int) = nullptr;
+bool g_bDrivenByKeys = false;
+
+const int KEY_MOUSE_LEFT = 1, KEY_MOUSE_RIGHT = 2;
+const int MAX_ACTION_KEYS = 5;
+// A held move repeats after this pause, this often.
+const double REPEAT_DELAY = 0.35;
+const double REPEAT_EVERY = 0.12;
+
+struct strActionKeys
+{
+    int iKeys[MAX_ACTION_KEYS]; // 0 ends the list
+};
+
+// Indexed by eInputAction.
+const strActionKeys ACTION_KEYS[INPUT_ACTIONS] = {
+    {{VK_UP, VK_PAD_DPAD_UP, VK_PAD_STICK_UP}},
+    {{VK_DOWN, VK_PAD_DPAD_DOWN, VK_PAD_STICK_DOWN}},
+    {{VK_LEFT, VK_PAD_DPAD_LEFT, VK_PAD_STICK_LEFT}},
+    {{VK_RIGHT, VK_PAD_DPAD_RIGHT, VK_PAD_STICK_RIGHT}},
+    {{VK_TAB}},
+    {{VK_TAB}},
+    {{VK_RETURN, VK_PAD_A}},
+    {{VK_ESCAPE, VK_PAD_B}},
+    {{VK_ESCAPE, VK_PAD_START}},
+    {{VK_SPACE, VK_DOWN, VK_RETURN, VK_PAD_A, VK_PAD_RIGHT_TRIGGER}},
+};
+
+bool AnyKeyOf(int iAction, const int* pKeys)
+{
+    for (int k : ACTION_KEYS[iAction].iKeys)
+        if (k && pKeys[k])
+            return true;
+    return false;
+}
+
+// Tab moves forward and Shift+Tab back: the shift decides which of the two the Tab is.
+bool ShiftMatches(int iAction, const int* pKeys)
+{
+    if (iAction == INPUT_NEXT)
+        return !pKeys[VK_SHIFT];
+    if (iAction == INPUT_PREVIOUS)
+        return pKeys[VK_SHIFT] != 0;
+    return true;
+}
+
+bool AnyKeyWentDown()
+{
+    for (int k = 0; k < KEYBOARD_KEYS; k++)
+        if (k != KEY_MOUSE_LEFT && k != KEY_MOUSE_RIGHT && rKeyWentDown(k))
+            return true;
+    return false;
+}
+
+bool MouseUsed()
+{
+    return rMousePosX != rMousePosX_LastFrame || rMousePosY != rMousePosY_LastFrame ||
+           (rMouseLeftButton && !rMouseLeftButton_LastFrame) || (rMouseRightButton && !rMouseRightButton_LastFrame);
+}
+
+// The mouse takes over when it is used; the keys and pads when one of theirs goes down.
+void UpdateDriver()
+{
+    bool bKeys = g_bDrivenByKeys;
+    if (MouseUsed())
+        bKeys = false;
+    else if (AnyKeyWentDown())
+        bKeys = true;
+    if (bKeys != g_bDrivenByKeys)
+        PLATFORM_INPUT___ShowCursor(!bKeys);
+    g_bDrivenByKeys = bKeys;
+}
 
 const int BUFFER_CODES = KEYBOARD_BUFFER_SIZE - 1; // the last entry is always the terminator
 
@@ -33,7 +105,9 @@ void rInitKeyboard()
     rMousePosX = rMousePosX_LastFrame = 0;
     rMousePosY = rMousePosY_LastFrame = 0;
     rClearKeyboardInputCharacters();
+    g_bDrivenByKeys = false;
     PLATFORM_EVENTS___SetTypingSinks(rAddToKeyboardBuffer, rAddTypedCharacter);
+    PLATFORM_GAMEPAD___Start();
 }
 
 void Update_Keyboard()
@@ -53,6 +127,7 @@ void Update_Keyboard()
     rMousePosY_LastFrame = rMousePosY;
     rMousePosX = now.iMouseX;
     rMousePosY = now.iMouseY;
+    UpdateDriver();
 }
 
 void rAddToKeyboardBuffer(int iCode)
@@ -91,6 +166,58 @@ void rClearKeyboardInputCharacters()
 void rDeInitKeyboard()
 {
     ClearKeys();
+    if (g_bDrivenByKeys)
+        PLATFORM_INPUT___ShowCursor(true);
+    g_bDrivenByKeys = false;
+    PLATFORM_GAMEPAD___Stop();
+}
+
+bool rInputHeld(int iAction)
+{
+    if (iAction < 0 || iAction >= INPUT_ACTIONS)
+        return false;
+    return AnyKeyOf(iAction, rKeyboard) && ShiftMatches(iAction, rKeyboard);
+}
+
+bool rInputWentDown(int iAction)
+{
+    if (iAction < 0 || iAction >= INPUT_ACTIONS)
+        return false;
+    return rInputHeld(iAction) && !AnyKeyOf(iAction, rKeyboard_LastFrame);
+}
+
+bool rInputDrivenByKeys()
+{
+    return g_bDrivenByKeys;
+}
+
+void strInputRepeat::Init()
+{
+    dHeld = -1.0;
+}
+
+bool rInputRepeats(strInputRepeat* p, int iAction, double dt)
+{
+    if (!rInputHeld(iAction))
+    {
+        p->dHeld = -1.0;
+        return false;
+    }
+    if (p->dHeld < 0.0)
+    {
+        p->dHeld = 0.0;
+        return true;
+    }
+    const double dBefore = p->dHeld;
+    p->dHeld += dt;
+    // One step each time the held time crosses the delay plus a whole number of periods.
+    auto Steps = [](double d) { return d < REPEAT_DELAY ? 0 : 1 + static_cast<int>((d - REPEAT_DELAY) / REPEAT_EVERY); };
+    return Steps(p->dHeld) > Steps(dBefore);
+}
+
+void rRumble(double dStrength, int iMilliseconds)
+{
+    PLATFORM_GAMEPAD___Rumble(dStrength, iMilliseconds);
 }
 
 void rLineGetPoints(int x0, int y0, int x1, int y1, int iMax, int* pOut, int* pCount)

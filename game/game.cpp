@@ -254,13 +254,11 @@ void UpdateInGameMenu()
         else if (m == INGAME_MENU_RESUME)
             ResumeFromInGameMenu();
     }
-    if (rKeyWentDown(VK_ESCAPE))
-    {
-        if (INGAME_MENU___IsMenuActive())
-            ResumeFromInGameMenu();
-        else if (RODEDIZE_GAMEPLAY___AllowToCallInGameMenu())
-            OpenInGameMenu();
-    }
+    // Escape or the pad's Start opens the menu and closes it again; the pad's B closes it too.
+    if (INGAME_MENU___IsMenuActive() && (rInputWentDown(INPUT_MENU) || rInputWentDown(INPUT_BACK)))
+        ResumeFromInGameMenu();
+    else if (rInputWentDown(INPUT_MENU) && RODEDIZE_GAMEPLAY___AllowToCallInGameMenu())
+        OpenInGameMenu();
     if (GAME_HUD___RequestForInGameMenu() && RODEDIZE_GAMEPLAY___AllowToCallInGameMenu() &&
         !INGAME_MENU___IsMenuActive())
         OpenInGameMenu();

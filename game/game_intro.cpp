@@ -4,11 +4,13 @@
 
 #include "data/localization.h"
 #include "engine/console.h"
+#include "engine/engine.h"
 #include "engine/file_system.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "game/wahadla_na_screenach.h"
+#include "ui/button_focus.h"
 #include "ui/game_button.h"
 #include "ui/generated_textures.h"
 #include "ui/menu_widgets.h"
@@ -57,6 +59,7 @@ strTexture* hPasekLoaded = nullptr;
 strTexture* hLightCircleSprite = nullptr;
 strTexture* hTunel = nullptr;
 strGameButton* Button_ClickHereToPlay = nullptr;
+strButtonFocus ClickToPlayFocus; // Enter or pad A plays too
 strParticleParams particle_params;
 
 void SetState(int iState)
@@ -149,6 +152,7 @@ void DestroySparks()
 void UpdateClickToPlay(double dt)
 {
     dStateTime += dt;
+    BUTTON_FOCUS___Update(&ClickToPlayFocus, &Button_ClickHereToPlay, 1, dt);
     GAMEBUTTON___Update(Button_ClickHereToPlay);
     // Without its button the screen could never be left.
     if (!Button_ClickHereToPlay || Button_ClickHereToPlay->iState == GAMEBUTTON_CLICKED)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/console.h"
+#include "engine/input.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "audio/sound_system.h"
@@ -92,6 +93,10 @@ strStan g;
 int g_iLewa = 0, g_iPrawa = 0, g_iLiniaY = 0;
 strThunderLine* g_pNaznaczanie[BOMBA_LINII_NAZNACZANIA];
 strThunderLine* g_pUzbrojenie[BOMBA_LINII_UZBROJENIA];
+// A pad in the player's hands shakes with the blast.
+const double WYBUCH_WSTRZAS_SILA = 0.8;
+const int WYBUCH_WSTRZAS_MS = 400;
+
 strThunderLine* g_pEksplozja[BOMBA_LINII_EKSPLOZJI];
 strTexture* g_pIskry[ILE_ISKIER];
 strTexture* g_pPoswiata = nullptr;
@@ -401,6 +406,7 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y)
     Wlacz(g_pEksplozja, g.iBombaType == BOMBA_TYP_POZIOMA ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
     UstawLinie();
     SOUND_EFFECT___Play(&g_Wybuch);
+    rRumble(WYBUCH_WSTRZAS_SILA, WYBUCH_WSTRZAS_MS);
 }
 
 void BOMBA_EFFECTS___TurnOFF()

@@ -44,10 +44,25 @@ static const char* const TLO_MOCNEGO_ZNACZNIKA = "level_tlo3_05_rodedize.bmp";
 
 static strTexture* g_pZnacznik = nullptr;
 
+// The column the keys or pad aim at on a mouse level (-1: they have not aimed since the mouse).
+struct strCelKlawiszy
+{
+    int iProwadnica;
+    strInputRepeat Lewo, Prawo;
+    void Init()
+    {
+        iProwadnica = -1;
+        Lewo.Init();
+        Prawo.Init();
+    }
+};
+static strCelKlawiszy g_Klawisze;
+
 void PROWADNICE___Init()
 {
     iMouseOverProwadnica = -1;
     iNumProwadnic = 0;
+    g_Klawisze.Init();
     for (int& x : Prowadnice)
         x = 0;
     if (g_pZnacznik)
@@ -177,9 +192,36 @@ static void PROWADNICE_Wsuwanie(double dt)
     }
 }
 
+// Left and Right (the pad's D-pad or stick) step the aim a column at a time, held to repeat; the
+// first step starts from the pointer's column. The mouse takes the aim back when it moves.
+static void PROWADNICE_CelKlawiszy(double dt)
+{
+    const bool bLewo = rInputRepeats(&g_Klawisze.Lewo, INPUT_LEFT, dt);
+    const bool bPrawo = rInputRepeats(&g_Klawisze.Prawo, INPUT_RIGHT, dt);
+    if (!rInputDrivenByKeys() || iNumProwadnic <= 0)
+    {
+        g_Klawisze.iProwadnica = -1;
+        return;
+    }
+    if (!bLewo && !bPrawo)
+        return;
+    int p = g_Klawisze.iProwadnica >= 0 ? g_Klawisze.iProwadnica : PROWADNICE___Najblizsza(rMousePosX);
+    p += (bPrawo ? 1 : 0) - (bLewo ? 1 : 0);
+    g_Klawisze.iProwadnica = p < 0 ? 0 : (p >= iNumProwadnic ? iNumProwadnic - 1 : p);
+}
+
+int PROWADNICE___CelX()
+{
+    if (rInputDrivenByKeys() && PROWADNICE___Poprawna(g_Klawisze.iProwadnica))
+        return Prowadnice[g_Klawisze.iProwadnica];
+    return rMousePosX;
+}
+
 void PROWADNICE___Update()
 {
-    const double x = GamePlayParams.bRodedizeLevel ? w.dBobX : static_cast<double>(rMousePosX);
+    if (!GamePlayParams.bRodedizeLevel)
+        PROWADNICE_CelKlawiszy(GameState.dFrameTime);
+    const double x = GamePlayParams.bRodedizeLevel ? w.dBobX : static_cast<double>(PROWADNICE___CelX());
     iMouseOverProwadnica = PROWADNICE___Najblizsza(x);
     PROWADNICE_Wsuwanie(GameState.dFrameTime);
 }

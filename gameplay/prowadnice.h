@@ -21,6 +21,8 @@ void PROWADNICE___Init();
 void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iOdstep, int iKulekNaProwadnice);
 // The column under the cursor or bob, and the glide of falling balls into their centre lines.
 void PROWADNICE___Update();
+// The x the player aims at on a mouse level: the pointer, or the column the keys or pad chose.
+int PROWADNICE___CelX();
 void PROWADNICE___Render();
 void PROWADNICE___DeInit();
 

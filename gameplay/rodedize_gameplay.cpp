@@ -698,7 +698,7 @@ static void GAMEPLAY_PolozenieWiszacej(strKulka& k)
     }
     else
     {
-        k.dX = GAMEPLAY_Ogranicz(rMousePosX, GamePlayParams.iLewaKrawedz + KULKA_MARGINES_KRAWEDZI,
+        k.dX = GAMEPLAY_Ogranicz(PROWADNICE___CelX(), GamePlayParams.iLewaKrawedz + KULKA_MARGINES_KRAWEDZI,
                                  GamePlayParams.iPrawaKrawedz - KULKA_MARGINES_KRAWEDZI);
         k.dY = GamePlayParams.iLiniaY - KULKA_ODSTEP_Y;
     }
@@ -795,10 +795,11 @@ static void GAMEPLAY_Zagrozenia()
             PROWADNICE_ZAGROZENIE___WlaczZagrozenie(k.iProwadnica);
 }
 
-// A new press of Down or Space, or a new click that is not on the HUD's menu button.
+// A new press of a drop key (Down, Space, Enter, pad A or right trigger), or a new click that is
+// not on the HUD's menu button.
 static bool GAMEPLAY_NacisnietoZrzut()
 {
-    if (rKeyWentDown(VK_DOWN) || rKeyWentDown(VK_SPACE))
+    if (rInputWentDown(INPUT_DROP))
         return true;
     return rMouseLeftClicked() && !GAME_HUD___MouseOver();
 }

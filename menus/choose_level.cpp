@@ -10,6 +10,7 @@
 #include "gameplay/rodedize_physics.h"
 #include "menus/level_preview.h"
 #include "menus/menu_mechanics.h"
+#include "ui/button_focus.h"
 #include "ui/font.h"
 #include "ui/generated_textures.h"
 #include "ui/game_button.h"
@@ -71,6 +72,7 @@ const int ORDER_HIGHLIGHT = 105, ORDER_PATH = 106, ORDER_GLOW = 107, ORDER_RING 
 const int ORDER_PREVIEW_TEXT = 111, ORDER_PENDULUM = 112, ORDER_STATUS_BOX = 113, ORDER_STATUS_TEXT = 114;
 
 bool bInitted = false, bRender = false, bFocus = false;
+strPickerFocus Focus; // the keys walk the open levels and move between back and play
 int iActChosenElement = 0, iMouseOverElement = -1;
 int iMouseStatusElement = -1, iMouseStatusElement_BeforeFrame = -1;
 int iNumOfUnlockedElements = 1;
@@ -189,6 +191,15 @@ void InitParticlesAround()
     ParticlesAround.dwColor = 0xFFFF6060;
 }
 
+// Chooses level index i as a click on it would.
+void ChooseElement(int i)
+{
+    iActChosenElement = i;
+    dActChosenElementAngle[0] = dActChosenElementAngle[1] = dActChosenElementAngle[2] = 0.0;
+    INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
+    Player.iAdventureLevel = i + 1;
+}
+
 void UpdateMouse()
 {
     iMouseOverElement = -1;
@@ -206,12 +217,7 @@ void UpdateMouse()
             continue;
         iMouseOverElement = i;
         if (rMouseLeftClicked())
-        {
-            iActChosenElement = i;
-            dActChosenElementAngle[0] = dActChosenElementAngle[1] = dActChosenElementAngle[2] = 0.0;
-            INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
-            Player.iAdventureLevel = i + 1;
-        }
+            ChooseElement(i);
     }
     if (iMouseStatusElement >= 0 && !rMouseLeftButton && rMouseLeftButton_LastFrame)
         INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
@@ -366,6 +372,19 @@ void RenderStatusBox()
     GAMEFONTS___RenderTextAt(hStatus[1], AlignedLeft(x, w1), y + STATUS_STATE_DY,
                              Faded(bUnlocked ? STATUS_TEXT_UNLOCKED : STATUS_TEXT_LOCKED), TEXT_ALIGN_LEFT);
 }
+// The keys and pad: Left and Right walk the open levels along the path (held, they run on);
+// Up, Down and Tab move the focus between back and play, which starts on play.
+void UpdateKeys(double dt)
+{
+    if (!bFocus)
+        return;
+    const int iNext =
+        BUTTON_FOCUS___UpdatePicker(&Focus, pButtonBack, pButtonPlay, iActChosenElement, iNumOfUnlockedElements, dt);
+    if (iNext != iActChosenElement)
+        ChooseElement(iNext);
+    if (rInputDrivenByKeys())
+        iMouseStatusElement = iMouseOverElement = iActChosenElement;
+}
 } // namespace
 
 int CHOOSELEVEL___ConvertToLinear(int c, int r)
@@ -442,6 +461,7 @@ void CHOOSELEVEL___Start()
     dParticlesAroundAngle = dParticlesAroundTimer = 0.0;
     iMouseStatusElement = iMouseStatusElement_BeforeFrame = -1;
     RebuildStatus(-1);
+    BUTTON_FOCUS___StartPicker(&Focus);
     ParticleSystem___ClearEverything();
 }
 
@@ -472,6 +492,7 @@ int CHOOSELEVEL___Update(double dt)
     for (int i = 0; i < 3; i++)
         dActChosenElementAngle[i] = std::fmod(dActChosenElementAngle[i] + ANGLE_RATES[i] * dt, TWO_PI);
     UpdateMouse();
+    UpdateKeys(dt);
     UpdateStatus(dt);
     GAMEBUTTON___Update(pButtonBack);
     GAMEBUTTON___Update(pButtonPlay);

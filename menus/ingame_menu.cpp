@@ -203,6 +203,11 @@ void INGAME_MENU___Init()
     bFullscreenText = AllPlayersConfig.bFullscreen;
     pInGameMenuButtonMusicVolume = CreateSlider(BUTTON_MUSIC);
     pInGameMenuButtonSoundsVolume = CreateSlider(BUTTON_SOUNDS);
+    strGameButton* const FOCUS_ORDER[] = {pInGameMenuButtonMusicVolume, pInGameMenuButtonSoundsVolume,
+                                          MenuInGame.pButtons[BUTTON_FULLSCREEN], MenuInGame.pButtons[BUTTON_MAIN_MENU],
+                                          MenuInGame.pButtons[BUTTON_CONTINUE]};
+    MENU_MECHANICS___SetFocusOrder(&MenuInGame, FOCUS_ORDER, sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]));
+    MenuInGame.iMainButton = 4; // continue, in the focus order; the game flow closes the menu on Escape or B
     pSaveCreated = GAME_DIALOG_BOX___Create(DIALOG_KOMUNIKAT);
     SetSaveDialogText(false);
     PrepareTlo();
@@ -232,6 +237,7 @@ void INGAME_MENU___StartMenu()
     SetSlider(pInGameMenuButtonMusicVolume, AllPlayersConfig.iMusicVolume);
     SetSlider(pInGameMenuButtonSoundsVolume, AllPlayersConfig.iSoundsVolume);
     MENU_MECHANICS___ResetButtons(&MenuInGame);
+    BUTTON_FOCUS___Start(&MenuInGame.Focus, MenuInGame.iMainButton);
     GAMEBUTTON___ResetState(pInGameMenuButtonMusicVolume);
     GAMEBUTTON___ResetState(pInGameMenuButtonSoundsVolume);
     INGAME_MENU___UpdateRenderOrder();

@@ -3,9 +3,11 @@
 
 #include "data/localization.h"
 #include "engine/console.h"
+#include "engine/engine.h"
 #include "engine/texture.h"
 #include "menus/menu_mechanics.h"
 #include "ui/dialog_box.h"
+#include "ui/button_focus.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -23,6 +25,7 @@ bool bInitted = false;
 bool bRender = false;
 bool bFocus = false;
 strGameButton* pButton_Languages[LANGUAGE_COUNT] = {};
+strButtonFocus Focus; // over the languages in their order, then back; it starts on back
 strGameButton* pButton_BackToMainMenu = nullptr;
 strGameDialogBox* pLanguageChangedDialogBox = nullptr;
 strGameText* hTitle = nullptr;
@@ -92,6 +95,7 @@ void MENU_CHANGE_LANGUAGE___Start()
     GAMEBUTTON___ResetState(pButton_BackToMainMenu);
     GAMEBUTTON___ChangeText(pButton_BackToMainMenu, LOCALIZATION___GetText("back"));
     MENU_CHANGE_LANGUAGE___SetFocus(true);
+    BUTTON_FOCUS___Start(&Focus, LANGUAGE_COUNT);
     ParticleSystem___ClearEverything();
 }
 
@@ -130,6 +134,11 @@ int MENU_CHANGE_LANGUAGE___Update(double)
     }
     if (!MENU_MECHANICS___TakesInput(bFocus))
         return CHANGE_LANGUAGE_RESULT_NONE;
+    strGameButton* pOrder[LANGUAGE_COUNT + 1];
+    for (int i = 0; i < LANGUAGE_COUNT; i++)
+        pOrder[i] = pButton_Languages[i];
+    pOrder[LANGUAGE_COUNT] = pButton_BackToMainMenu;
+    BUTTON_FOCUS___UpdateWithBack(&Focus, pOrder, LANGUAGE_COUNT + 1, GameState.dFrameTime, pButton_BackToMainMenu);
     for (int i = 0; i < LANGUAGE_COUNT; i++)
     {
         GAMEBUTTON___Update(pButton_Languages[i]);

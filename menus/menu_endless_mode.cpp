@@ -8,6 +8,7 @@
 #include "engine/texture.h"
 #include "gameplay/rodedize_physics.h"
 #include "menus/menu_mechanics.h"
+#include "ui/button_focus.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -47,6 +48,7 @@ strWahadlo Wahadla[PROGRESS_SURVIVAL_LEVELS];
 strGameText* hTitles[PROGRESS_SURVIVAL_LEVELS] = {};
 strGameButton* pButtonBack = nullptr;
 strGameButton* pButtonPlay = nullptr;
+strPickerFocus Focus; // the keys walk the levels and move between back and play
 
 void InitPendulums()
 {
@@ -62,9 +64,27 @@ void InitPendulums()
     }
 }
 
+void ChooseElement(int i)
+{
+    iActiveElement = i;
+    dActiveElementTime = 0.0;
+    INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
+    Player.iSurvivalLevel = i + 1;
+}
+
+void UpdateKeys(double dt)
+{
+    if (!bFocus)
+        return;
+    const int iNext = BUTTON_FOCUS___UpdatePicker(&Focus, pButtonBack, pButtonPlay, iActiveElement, PROGRESS_SURVIVAL_LEVELS, dt);
+    if (iNext != iActiveElement)
+        ChooseElement(iNext);
+}
+
 void UpdateTable()
 {
-    iMouseOverElement = -1;
+    // While the keys drive, the picked level shows as pointed at.
+    iMouseOverElement = rInputDrivenByKeys() ? iActiveElement : -1;
     if (!bFocus)
         return;
     for (int i = 0; i < PROGRESS_SURVIVAL_LEVELS; i++)
@@ -75,12 +95,7 @@ void UpdateTable()
             continue;
         iMouseOverElement = i;
         if (rMouseLeftClicked())
-        {
-            iActiveElement = i;
-            dActiveElementTime = 0.0;
-            INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
-            Player.iSurvivalLevel = i + 1;
-        }
+            ChooseElement(i);
         if (!rMouseLeftButton && rMouseLeftButton_LastFrame)
             INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
     }
@@ -148,6 +163,7 @@ void MENU_ENDLESS_MODE___Start()
     iActiveElement = Player.iSurvivalLevel - 1;
     iMouseOverElement = -1;
     dActiveElementTime = 0.0;
+    BUTTON_FOCUS___StartPicker(&Focus);
     ParticleSystem___ClearEverything();
 }
 
@@ -174,6 +190,7 @@ int MENU_ENDLESS_MODE___Update(double dt)
 {
     if (!bRender)
         return ENDLESS_MODE_NONE;
+    UpdateKeys(dt);
     GAMEBUTTON___Update(pButtonBack);
     GAMEBUTTON___Update(pButtonPlay);
     if (MENU_MECHANICS___TakesInput(bFocus))

@@ -3,6 +3,7 @@
 
 #include "data/player.h"
 #include "story/awards.h"
+#include "ui/button_focus.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
 #include "ui/menu_widgets.h"
@@ -25,6 +26,19 @@ bool bActive = false;
 bool bFocus = false;
 double dTime = 0.0;
 strGameButton* pButtons[B_COUNT] = {};
+strButtonFocus Focus;
+// The keys walk the buttons as a player reads them, from the top.
+const int FOCUS_ORDER[] = {B_BACK, B_INTRO, B_ENDING, B_ADVENTURE, B_SURVIVAL};
+const int FOCUS_COUNT = sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]);
+const int FOCUS_MAIN = 3; // adventure
+
+void UpdateFocus(double dt)
+{
+    strGameButton* pOrder[FOCUS_COUNT];
+    for (int i = 0; i < FOCUS_COUNT; i++)
+        pOrder[i] = pButtons[FOCUS_ORDER[i]];
+    BUTTON_FOCUS___UpdateWithBack(&Focus, pOrder, FOCUS_COUNT, dt, pButtons[B_BACK]);
+}
 
 bool AllSignsUncovered()
 {
@@ -70,6 +84,7 @@ void MENU_GAME_TYPE___Start()
     AWARDS___Start(true);
     AWARDS___StartRender();
     MENU_GAME_TYPE___SetFocus(true);
+    BUTTON_FOCUS___Start(&Focus, FOCUS_MAIN);
     ParticleSystem___ClearEverything();
 }
 
@@ -101,6 +116,9 @@ int MENU_GAME_TYPE___Update(double dt)
     // The sign panel: pointing at a sign tells its goal.
     AWARDS___Update(dt);
     bool bEnding = AllSignsUncovered();
+    GAMEBUTTON___SetVisiblity(pButtons[B_ENDING], bEnding);
+    if (bFocus)
+        UpdateFocus(dt);
     for (int i = B_BACK; i <= B_SURVIVAL; i++)
         if (i != B_ENDING || bEnding)
             GAMEBUTTON___Update(pButtons[i]);

@@ -11,6 +11,7 @@
 #include "gameplay/level_state.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "menus/menu_mechanics.h"
+#include "ui/button_focus.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -95,6 +96,9 @@ bool bInitted = false;
 bool bRender = false;
 bool bFocus = false;
 bool bShowPlayButton = false;
+// The keys walk back, "don't show again" and play; the focus starts on play where it shows.
+strButtonFocus Focus;
+const int FOCUS_BACK = 0, FOCUS_PLAY = 2;
 double dTime = 0.0;
 int State = HELP_STEP_START;
 double dStateCoef = 0.0;
@@ -377,6 +381,7 @@ void MENU_HELP_SCREEN___Start(bool bFromMainMenu)
     GAMEBUTTON___SetCheckButtonState(pButton_DontShowAgain, Player.bDontShowHelpScreen ? 1 : 0);
     GAMEBUTTON___ChangeText(pButton_BackToMainMenu, LOCALIZATION___GetText("back"));
     MENU_HELP_SCREEN___SetFocus(true);
+    BUTTON_FOCUS___Start(&Focus, bShowPlayButton ? FOCUS_PLAY : FOCUS_BACK);
     INTERFACE_COMMON_RESOURCES___Enable_HelpScreenRenderOrder();
     ODLICZANIE_WSTRZYMYWACZA___Reset();
     ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(SPECIAL_X, STOP_Y, STOP_COLOUR, false);
@@ -415,6 +420,11 @@ int MENU_HELP_SCREEN___Update(double dt)
         return HELP_SCREEN_RESULT_NONE;
     dTime += dt;
     AdvanceDemonstration(dt);
+    if (bFocus)
+    {
+        strGameButton* const ORDER[] = {pButton_BackToMainMenu, pButton_DontShowAgain, pButton_PlayLevel};
+        BUTTON_FOCUS___UpdateWithBack(&Focus, ORDER, 3, dt, pButton_BackToMainMenu);
+    }
     GAMEBUTTON___Update(pButton_BackToMainMenu);
     if (bShowPlayButton)
         GAMEBUTTON___Update(pButton_PlayLevel);

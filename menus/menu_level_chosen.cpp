@@ -12,6 +12,7 @@
 #include "menus/level_preview.h"
 #include "menus/menu_endless_mode.h"
 #include "menus/menu_mechanics.h"
+#include "ui/button_focus.h"
 #include "ui/font.h"
 #include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
@@ -59,6 +60,7 @@ strTexture* hWahadloTexture = nullptr;
 strWahadlo Wahadlo;
 strGameButton* pButtonBack = nullptr;
 strGameButton* pButtonPlay = nullptr;
+strButtonFocus Focus; // over back and play, starting on play
 strGameText* hTitle = nullptr;
 strGameText* hBallsInARow = nullptr;
 strGameText* hNapisHighScore[LEVEL_CHOSEN_TABLE_TEXTS] = {};
@@ -206,6 +208,7 @@ void MENU_LEVEL_CHOSEN___Start(bool bSurvival)
     dTime = 0.0;
     GAMEBUTTON___ResetState(pButtonBack);
     GAMEBUTTON___ResetState(pButtonPlay);
+    BUTTON_FOCUS___Start(&Focus, 1);
     LEVEL_PREVIEW___Restart(&Preview);
     bEndlessLevel = bSurvival;
     if (bSurvival)
@@ -244,6 +247,11 @@ int MENU_LEVEL_CHOSEN___Update(double dt)
     if (!bRender)
         return LEVEL_CHOSEN_NONE;
     dTime += dt;
+    if (bFocus)
+    {
+        strGameButton* const ORDER[] = {pButtonBack, pButtonPlay};
+        BUTTON_FOCUS___UpdateWithBack(&Focus, ORDER, 2, dt, pButtonBack);
+    }
     GAMEBUTTON___Update(pButtonBack);
     GAMEBUTTON___Update(pButtonPlay);
     if (MENU_MECHANICS___TakesInput(bFocus))

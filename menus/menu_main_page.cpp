@@ -53,6 +53,8 @@ void CreateButtons()
 {
     strMenuMechanics& m = MainPage.Page;
     m.iButtonCount = MAIN_COUNT;
+    m.iMainButton = MAIN_PLAY;
+    m.iBackButton = MAIN_EXIT; // backing out of the main page asks whether to leave the game
     m.pButtons[MAIN_CHANGE_USER] = MENU_WIDGETS___CreateCaptionButton(400 - 290, 95 - 22, 400 + 290, 95 + 22, "click_here_to_change_user", GAMEBUTTON_FONT_TINY);
     m.pButtons[MAIN_PLAY] = MENU_WIDGETS___CreateCentredButton(400, 207, 200, 27, "play", GAMEBUTTON_FONT_SMALL);
     const char* KEYS[] = {"options", "help", "change_language", "authors", "exit"};

@@ -1,6 +1,7 @@
 // Menu pages.
 #include "menus/menu_mechanics.h"
 
+#include "engine/engine.h"
 #include "gameplay/migawka.h"
 #include "ui/game_button.h"
 
@@ -11,11 +12,37 @@ void strMenuMechanics::Init()
     bVisible = 0;
     for (strGameButton*& b : pButtons)
         b = nullptr;
+    Focus.Init();
+    iMainButton = 0;
+    iBackButton = -1;
+    iFocusCount = 0;
+    for (strGameButton*& b : pFocusOrder)
+        b = nullptr;
 }
 
 static int ButtonCount(const strMenuMechanics* m)
 {
     return m->iButtonCount < 0 ? 0 : (m->iButtonCount > MENU_MAX_BUTTONS ? MENU_MAX_BUTTONS : m->iButtonCount);
+}
+
+static strGameButton* const* FocusOrder(const strMenuMechanics* m, int* pCount)
+{
+    if (m->iFocusCount > 0)
+    {
+        *pCount = m->iFocusCount;
+        return m->pFocusOrder;
+    }
+    *pCount = ButtonCount(m);
+    return m->pButtons;
+}
+
+void MENU_MECHANICS___SetFocusOrder(strMenuMechanics* m, strGameButton* const* pOrder, int iCount)
+{
+    if (!m)
+        return;
+    m->iFocusCount = iCount < 0 ? 0 : (iCount > MENU_MAX_BUTTONS ? MENU_MAX_BUTTONS : iCount);
+    for (int i = 0; i < m->iFocusCount; ++i)
+        m->pFocusOrder[i] = pOrder[i];
 }
 
 void MENU_MECHANICS___Update(strMenuMechanics* m)
@@ -27,6 +54,11 @@ void MENU_MECHANICS___Update(strMenuMechanics* m)
         MENU_MECHANICS___ResetButtons(m);
         return;
     }
+    int iCount = 0;
+    strGameButton* const* pOrder = FocusOrder(m, &iCount);
+    if (BUTTON_FOCUS___Update(&m->Focus, pOrder, iCount, GameState.dFrameTime) == BUTTON_FOCUS_BACK &&
+        m->iBackButton >= 0 && m->iBackButton < ButtonCount(m))
+        GAMEBUTTON___Press(m->pButtons[m->iBackButton]);
     for (int i = 0; i < ButtonCount(m); ++i)
         GAMEBUTTON___Update(m->pButtons[i]);
 }
@@ -45,11 +77,15 @@ void MENU_MECHANICS___ResetButtons(strMenuMechanics* m)
         return;
     for (int i = 0; i < ButtonCount(m); ++i)
         GAMEBUTTON___ResetState(m->pButtons[i]);
+    int iCount = 0;
+    strGameButton* const* pOrder = FocusOrder(m, &iCount);
+    BUTTON_FOCUS___Clear(pOrder, iCount);
 }
 
 void MENU_MECHANICS___Show(strMenuMechanics* m)
 {
     m->bActive = m->bVisible = true;
+    BUTTON_FOCUS___Start(&m->Focus, m->iMainButton);
 }
 
 void MENU_MECHANICS___Hide(strMenuMechanics* m)

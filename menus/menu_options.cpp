@@ -78,6 +78,11 @@ void CreateButtons()
                                       COLOUR_BLIND_CY + CHECK_BOX_HALF_HEIGHT, "colour_blind_mode", GAMEBUTTON_FONT_TINY);
     Options.pMusicVolume = CreateSlider(MUSIC_SLIDER_CY);
     Options.pSoundsVolume = CreateSlider(SOUNDS_SLIDER_CY);
+    strGameButton* const FOCUS_ORDER[] = {Options.pMusicVolume, Options.pSoundsVolume, o.pButtons[OPT_FULLSCREEN],
+                                          o.pButtons[OPT_BACK]};
+    MENU_MECHANICS___SetFocusOrder(&o, FOCUS_ORDER, sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]));
+    o.iMainButton = 3; // back, in the focus order
+    o.iBackButton = OPT_BACK;
 }
 
 // The volumes follow the sliders; a slider held down is heard at once.

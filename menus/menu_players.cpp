@@ -81,6 +81,8 @@ void CreateButtons()
 {
     strMenuMechanics& u = Loaded.Page;
     u.iButtonCount = USER_COUNT;
+    u.iMainButton = USER_OK;
+    u.iBackButton = USER_CANCEL;
     const int CY[] = {300, 348, 396, 465, 513};
     const int HW[] = {230, 155, 155, 140, 140};
     const char* KEYS[] = {"create_new", "rename", "delete", "ok", "cancel"};
@@ -146,6 +148,26 @@ void UpdateList()
     }
     if (!bChosen && !rMouseLeftButton && rMouseLeftButton_LastFrame)
         INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
+}
+
+// The keys' and pad's way down the list: Page Up and Page Down (the pad's shoulders) choose the
+// profile before or after the chosen one.
+void ChooseByKeys()
+{
+    int iStep = 0;
+    if (rKeyWentDown(VK_NEXT) || rKeyWentDown(VK_PAD_RIGHT_SHOULDER))
+        iStep = 1;
+    else if (rKeyWentDown(VK_PRIOR) || rKeyWentDown(VK_PAD_LEFT_SHOULDER))
+        iStep = -1;
+    if (!iStep)
+        return;
+    for (int p = Choice.iChosen + iStep; p >= 0 && p < PLAYER_MAX_PROFILES; p += iStep)
+        if (PlayersTab[p])
+        {
+            INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
+            ChooseProfile(p);
+            return;
+        }
 }
 
 void UpdateArrows()
@@ -343,6 +365,7 @@ int MENU_PLAYERS___Update()
     if (Loaded.Page.bActive)
     {
         UpdateList();
+        ChooseByKeys();
         UpdateArrows();
     }
     MENU_MECHANICS___Update(&Loaded.Page); // the buttons of a page out of play rest
@@ -379,8 +402,6 @@ bool MENU_PLAYERS___IsNameEntryForced()
 int MENU_PLAYERS___UpdateNameEntry()
 {
     int r = GAME_DIALOG_BOX___Update(Loaded.pNameEntry);
-    if (rKeyWentDown(VK_RETURN))
-        r = DIALOG_WYNIK_OK;
     if (r == DIALOG_WYNIK_OK)
     {
         ConfirmName();

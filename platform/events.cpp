@@ -1,6 +1,7 @@
 // SDL events and device polling behind the engine's Windows-style input model.
 #include "platform/events.h"
 
+#include "platform/gamepad.h"
 #include "platform/key_codes.h"
 #include "platform/platform_sdl.h"
 #include "platform/single_instance.h"
@@ -213,6 +214,15 @@ void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut)
         case SDL_MOUSEBUTTONDOWN:
             HandleMouseDown(e.button);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            PLATFORM_GAMEPAD___Added(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            PLATFORM_GAMEPAD___Removed(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            RememberPress(PLATFORM_GAMEPAD___KeyOfButton(e.cbutton.button));
+            break;
         case SDL_TEXTINPUT:
             HandleTextInput(e.text.text);
             break;
@@ -238,15 +248,25 @@ void PLATFORM_INPUT___Read(strPlatformInput* pOut)
         return;
     if (g_bOverride)
     {
+        // The script stands for the keyboard and the mouse; pads (a driver's virtual one) still
+        // count, through their own codes.
         *pOut = g_Override;
+        PLATFORM_GAMEPAD___ReadKeys(pOut->ucKeys);
         return;
     }
     pOut->Init();
     if (!PLATFORM___Window())
         return;
     ReadKeyboard(pOut);
+    PLATFORM_GAMEPAD___ReadKeys(pOut->ucKeys);
     ReadMouse(pOut);
     memset(g_ucPressedSinceRead, 0, sizeof(g_ucPressedSinceRead));
+}
+
+void PLATFORM_INPUT___ShowCursor(bool bShown)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(bShown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void PLATFORM_INPUT___SetOverride(const strPlatformInput* p)

@@ -30,7 +30,10 @@ void PLATFORM_EVENTS___Pump(strPlatformEvents* pOut);
 void PLATFORM_EVENTS___SetTypingSinks(void (*pfnKeyCode)(int iCode), void (*pfnTyped)(int iUnicode));
 // This moment's keys, buttons and cursor (or the scripted snapshot while one is set).
 void PLATFORM_INPUT___Read(strPlatformInput* pOut);
-// Scripts the input: every read returns a copy of *p until cleared with null. While scripted,
+// The desktop's mouse pointer over the window, shown or hidden (while the keys or a pad drive).
+void PLATFORM_INPUT___ShowCursor(bool bShown);
+// Scripts the input: every read returns a copy of *p (plus what the pads hold) until cleared
+// with null. While scripted,
 // the game counts as focused so a driver can run it without a desktop.
 void PLATFORM_INPUT___SetOverride(const strPlatformInput* p);
 bool PLATFORM_INPUT___IsOverridden();

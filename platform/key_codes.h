@@ -26,3 +26,27 @@ const int VK_DELETE = 46;
 const int VK_NUMPAD0 = 96;
 const int VK_F1 = 112;
 const int VK_F12 = 123;
+
+// Pad buttons, read as keys of the same snapshot. They take the codes Windows gives a gamepad
+// (195..218), which no keyboard key of the game uses, so a pad press never reads as a key press.
+const int VK_PAD_A = 195;
+const int VK_PAD_B = 196;
+const int VK_PAD_X = 197;
+const int VK_PAD_Y = 198;
+const int VK_PAD_RIGHT_SHOULDER = 199;
+const int VK_PAD_LEFT_SHOULDER = 200;
+const int VK_PAD_LEFT_TRIGGER = 201;
+const int VK_PAD_RIGHT_TRIGGER = 202;
+const int VK_PAD_DPAD_UP = 203;
+const int VK_PAD_DPAD_DOWN = 204;
+const int VK_PAD_DPAD_LEFT = 205;
+const int VK_PAD_DPAD_RIGHT = 206;
+const int VK_PAD_START = 207; // the menu button
+const int VK_PAD_BACK = 208;  // the view button
+const int VK_PAD_LEFT_STICK_PRESS = 209;
+const int VK_PAD_RIGHT_STICK_PRESS = 210;
+// The left stick pushed past half way, as four keys.
+const int VK_PAD_STICK_UP = 211;
+const int VK_PAD_STICK_DOWN = 212;
+const int VK_PAD_STICK_RIGHT = 213;
+const int VK_PAD_STICK_LEFT = 214;

@@ -19,3 +19,9 @@ void PLATFORM___SetBackBuffer(SDL_Texture* pBackBuffer);
 struct strRenderTexture;
 // The SDL texture behind a device texture on the current renderer (null when it has none).
 SDL_Texture* RENDER___SdlTexture(strRenderTexture* pTexture);
+
+// The event pump tells the pads' module that a pad came (device index) or went (instance id).
+void PLATFORM_GAMEPAD___Added(int iDeviceIndex);
+void PLATFORM_GAMEPAD___Removed(int iInstanceId);
+// The VK_PAD_* key of an SDL controller button (0 for a button the game does not read).
+int PLATFORM_GAMEPAD___KeyOfButton(int iButton);

@@ -11,7 +11,6 @@
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "platform/key_codes.h"
 #include "ui/font.h"
 #include "ui/interface_common_resources.h"
 
@@ -160,5 +159,5 @@ void STORY_SCENE___PlaySound(strSound* pSound, double dPitch, double dVolume)
 
 bool STORY_SCENE___EscapePressed()
 {
-    return rKeyWentDown(VK_ESCAPE);
+    return rInputWentDown(INPUT_BACK);
 }

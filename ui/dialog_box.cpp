@@ -346,9 +346,68 @@ void PlaceCaretByMouse(strGameDialogBox* p)
 bool Clicked(const strGameButton* b) { return b && b->iState == GAMEBUTTON_CLICKED; }
 bool Enabled(const strGameButton* b) { return b && !b->bDisabled; }
 
+// The letters a pad's player picks from, in the order Up walks them.
+const char PICKER_LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -";
+const int PICKER_COUNT = static_cast<int>(sizeof(PICKER_LETTERS)) - 1;
+
+int PickerIndex(char c)
+{
+    for (int i = 0; i < PICKER_COUNT; ++i)
+        if (PICKER_LETTERS[i] == c)
+            return i;
+    return -1;
+}
+
+// The letter before the caret turns to the next (or previous) one of the picker's letters.
+void TurnLetter(strGameDialogBox* p, int iStep)
+{
+    if (p->iCaret == 0)
+    {
+        InsertCharacter(p, PICKER_LETTERS[iStep > 0 ? 0 : PICKER_COUNT - 1]);
+        return;
+    }
+    const int i = PickerIndex(p->szTypedName[p->iCaret - 1]);
+    const int iNext = i < 0 ? 0 : ((i + iStep) % PICKER_COUNT + PICKER_COUNT) % PICKER_COUNT;
+    char szNew[DIALOG_NAME_SIZE];
+    memcpy(szNew, p->szTypedName, sizeof(szNew));
+    szNew[p->iCaret - 1] = PICKER_LETTERS[iNext];
+    if (!FitsTheField(szNew))
+        return;
+    KeySound();
+    memcpy(p->szTypedName, szNew, sizeof(szNew));
+}
+
+bool PadWentDown(int iButton, int iStick)
+{
+    return rKeyWentDown(iButton) || rKeyWentDown(iStick);
+}
+
+// A name without a keyboard: Up and Down turn the letter before the caret, the pad's Right
+// starts the next letter (a copy of this one), its Left or X takes the last one back.
+void PickLetters(strGameDialogBox* p, double dt)
+{
+    const bool bUp = rInputRepeats(&p->LetterPick[0], INPUT_UP, dt);
+    const bool bDown = rInputRepeats(&p->LetterPick[1], INPUT_DOWN, dt);
+    if (bUp || bDown)
+        TurnLetter(p, bUp ? 1 : -1);
+    else if (PadWentDown(VK_PAD_DPAD_RIGHT, VK_PAD_STICK_RIGHT))
+        InsertCharacter(p, p->iCaret > 0 ? p->szTypedName[p->iCaret - 1] : PICKER_LETTERS[0]);
+    else if ((PadWentDown(VK_PAD_DPAD_LEFT, VK_PAD_STICK_LEFT) || rKeyWentDown(VK_PAD_X)) && p->iCaret > 0)
+    {
+        KeySound();
+        --p->iCaret;
+        RemoveAt(p, p->iCaret);
+    }
+    else
+        return;
+    p->dCaretBlink = 0.0;
+    p->bRefreshName = 1;
+}
+
 int UpdateNameEntry(strGameDialogBox* p, double dt)
 {
     PlaceCaretByMouse(p);
+    PickLetters(p, dt);
     if (rKeyboardInputCharacters[0])
         EditName(p);
     if (p->bRefreshName)
@@ -364,16 +423,26 @@ int UpdateNameEntry(strGameDialogBox* p, double dt)
     int iResult = DIALOG_WYNIK_BRAK;
     if (Clicked(p->pButtons[DIALOG_OK]) || Clicked(p->pButtons[DIALOG_OK2]))
         iResult = DIALOG_WYNIK_OK;
-    if (rKeyWentDown(VK_RETURN))
-        for (int i = DIALOG_OK; i <= DIALOG_OK2; i += DIALOG_OK2 - DIALOG_OK)
-            if (Enabled(p->pButtons[i]))
-            {
-                KeySound();
-                iResult = DIALOG_WYNIK_OK;
-            }
     if (Clicked(p->pButtons[DIALOG_CANCEL]))
         iResult = DIALOG_WYNIK_CANCEL;
     return iResult;
+}
+
+// The answer that changes nothing: cancel or no, else the only button of a notice.
+int BackAnswer(const strGameDialogBox* p)
+{
+    int iEnabled = 0, iOnly = DIALOG_WYNIK_BRAK;
+    for (int i = 0; i < KIND_BUTTONS; ++i)
+    {
+        if (!Enabled(p->pButtons[i]))
+            continue;
+        const int r = KINDS[p->iKind].Buttons[i].iResult;
+        if (r == DIALOG_WYNIK_CANCEL || r == DIALOG_WYNIK_NIE)
+            return r;
+        iEnabled++;
+        iOnly = r;
+    }
+    return iEnabled == 1 && p->iKind != DIALOG_IMIE ? iOnly : DIALOG_WYNIK_BRAK;
 }
 
 int UpdateButtons(strGameDialogBox* p)
@@ -534,6 +603,9 @@ void DrawFrame(const strGameDialogBox* p, int w, int h, int A)
 
 void strGameDialogBox::Init()
 {
+    Focus.Init();
+    for (strInputRepeat& r : LetterPick)
+        r.Init();
     bOn = 0;
     iKind = 0;
     pBackground = nullptr;
@@ -619,6 +691,11 @@ void GAME_DIALOG_BOX___ON(strGameDialogBox* p)
     p->dTimeOn = 0.0;
     for (strGameButton* b : p->pButtons)
         GAMEBUTTON___ResetState(b);
+    BUTTON_FOCUS___Start(&p->Focus, 0);
+    // The name entry's arrows move the caret and pick letters: only Tab moves its focus.
+    p->Focus.iMoveKeys = p->iKind == DIALOG_IMIE ? BUTTON_FOCUS_MOVES_TAB : BUTTON_FOCUS_MOVES_ALL;
+    for (strInputRepeat& r : p->LetterPick)
+        r.Init();
     if (p->iKind == DIALOG_IMIE)
     {
         GAMEFONTS___DestroyText(&p->pTexts[DIALOG_WIERSZ_IMIE]);
@@ -658,7 +735,10 @@ int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
         p->iCaret = p->iMaxLength;
     if (p->iCaret < 0)
         p->iCaret = 0;
-    const int iResult = p->iKind == DIALOG_IMIE ? UpdateNameEntry(p, dt) : UpdateButtons(p);
+    const bool bBack = BUTTON_FOCUS___Update(&p->Focus, p->pButtons, KIND_BUTTONS, dt) == BUTTON_FOCUS_BACK;
+    int iResult = p->iKind == DIALOG_IMIE ? UpdateNameEntry(p, dt) : UpdateButtons(p);
+    if (bBack && iResult == DIALOG_WYNIK_BRAK)
+        iResult = BackAnswer(p);
     p->dTimeOn += dt;
     return iResult;
 }

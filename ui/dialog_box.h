@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/button_focus.h"
+
 struct strTexture;
 struct strGameButton;
 struct strGameText;
@@ -69,6 +71,8 @@ struct strGameDialogBox
     uint32_t dwTextColors[DIALOG_MAX_WIERSZY];
     strFadeControl* pFade;
     double dTimeOn;                   // seconds since switched on
+    strButtonFocus Focus;             // keyboard and pad focus over the buttons, from the first
+    strInputRepeat LetterPick[2];     // the name entry's letter picker: up, down
     void Init();
 };
 
@@ -78,6 +82,8 @@ void GAME_DIALOG_BOX___Destroy(strGameDialogBox** pp);
 void GAME_DIALOG_BOX___ON(strGameDialogBox* p);
 void GAME_DIALOG_BOX___OFF(strGameDialogBox* p);
 bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p);
+// One frame; the answer clicked, pressed or, for Escape or pad B, the one that changes nothing
+// (cancel, no, or the only button of a notice; none for a name entry without cancel).
 int GAME_DIALOG_BOX___Update(strGameDialogBox* p);
 void GAME_DIALOG_BOX___Render(strGameDialogBox* p);
 // Replaces the central text ('^' breaks lines).

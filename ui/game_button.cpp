@@ -252,6 +252,31 @@ void DrawCheckBox(const strGameButton* b, int cy)
     rDrawSprite(&p);
 }
 
+// The focused button under the keys: it glows, a press clicks it and a nudge moves a slider.
+void FollowKeys(strGameButton* b)
+{
+    if (b->iType == GAMEBUTTON_SLIDER)
+    {
+        if (b->dSliderNudge != 0.0)
+        {
+            const double v = b->dSliderValue + b->dSliderNudge;
+            b->dSliderValue = v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
+            b->iState = GAMEBUTTON_DOWN;
+        }
+        else if (b->iState == GAMEBUTTON_NORMAL)
+            b->iState = GAMEBUTTON_OVER;
+        return;
+    }
+    if (b->iState == GAMEBUTTON_NORMAL)
+        b->iState = GAMEBUTTON_OVER;
+    if (!b->bPressedByKey)
+        return;
+    INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
+    b->iState = GAMEBUTTON_CLICKED;
+    if (b->bCheckButton)
+        b->iCheckStateNow = !b->iCheckStateNow;
+}
+
 } // namespace
 
 void strGameButtonParams::Init()
@@ -297,6 +322,9 @@ void strGameButton::Init()
         p = nullptr;
     pBorder = nullptr;
     dParticleTimer = 0.0;
+    bKeyFocus = 0;
+    dSliderNudge = 0.0;
+    bPressedByKey = 0;
 }
 
 strGameButton* GAMEBUTTON___Create(strGameButtonParams* pParams)
@@ -349,7 +377,9 @@ void GAMEBUTTON___Update(strGameButton* b)
     const int hw = static_cast<int>((b->iX2 - b->iX1) * b->dHitScaleX * 0.5);
     const int hh = static_cast<int>((b->iY2 - b->iY1) * b->dHitScaleY * 0.5);
     const int x = rMousePosX, y = rMousePosY;
-    const bool bInside = x >= cx - hw && x <= cx + hw && y >= cy - hh && y <= cy + hh;
+    // While the keys drive, the resting pointer points at nothing: the focus shows instead.
+    const bool bKeys = rInputDrivenByKeys();
+    const bool bInside = !bKeys && x >= cx - hw && x <= cx + hw && y >= cy - hh && y <= cy + hh;
     const bool bDown = rMouseLeftButton != 0;
     const bool bWentDown = bDown && !rMouseLeftButton_LastFrame;
     const bool bWentUp = !bDown && rMouseLeftButton_LastFrame;
@@ -394,6 +424,11 @@ void GAMEBUTTON___Update(strGameButton* b)
         b->iState = GAMEBUTTON_DOWN;
     }
 
+    if (bKeys && b->bKeyFocus && b->bFocus)
+        FollowKeys(b);
+    b->bPressedByKey = 0;
+    b->dSliderNudge = 0.0;
+
     if (b->iState == GAMEBUTTON_NORMAL)
     {
         b->dHighlight -= GLOW_FALL_PER_SECOND * dt;
@@ -409,6 +444,18 @@ void GAMEBUTTON___Update(strGameButton* b)
     EmitSparkles(b, cx, cy, dt);
     if (b->iState == GAMEBUTTON_DOWN && iPrevState != GAMEBUTTON_DOWN)
         INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
+}
+
+void GAMEBUTTON___Press(strGameButton* b)
+{
+    if (b && !b->bDisabled && !b->bLabel)
+        b->bPressedByKey = 1;
+}
+
+void GAMEBUTTON___NudgeSlider(strGameButton* b, double dDelta)
+{
+    if (b && b->iType == GAMEBUTTON_SLIDER)
+        b->dSliderNudge += dDelta;
 }
 
 void GAMEBUTTON___Render(strGameButton* b)
@@ -447,6 +494,9 @@ void GAMEBUTTON___ResetState(strGameButton* b)
     b->iState = GAMEBUTTON_NORMAL;
     b->dHighlight = 0.0;
     b->bFocus = 1;
+    b->bKeyFocus = 0;
+    b->bPressedByKey = 0;
+    b->dSliderNudge = 0.0;
 }
 
 void GAMEBUTTON___SetFocus(strGameButton* b, bool bFocus)

@@ -76,6 +76,11 @@ struct strGameButton : strGameButtonParams
     strGameText* pLines[GAMEBUTTON_MAX_LINII_TEXTU];
     strGameWindowBorder* pBorder;
     double dParticleTimer;
+    // The keyboard and pad focus is on this button (set by its screen's focus every frame):
+    // while the keys drive, it glows as if under the pointer and Enter or pad A presses it.
+    uint8_t bKeyFocus;
+    double dSliderNudge;   // a slider's move asked by the keys this frame
+    uint8_t bPressedByKey; // Enter or pad A pressed it this frame
     void Init();
 };
 
@@ -93,6 +98,11 @@ void GAMEBUTTON___SetVisiblity(strGameButton* b, bool bVisible);
 // No glow or click survives: a screen calls this whenever it opens.
 void GAMEBUTTON___ResetState(strGameButton* b);
 void GAMEBUTTON___SetFocus(strGameButton* b, bool bFocus);
+// The keyboard's or pad's press: the button reads as clicked in this frame's update, as a mouse
+// click released on it would (a check box turns).
+void GAMEBUTTON___Press(strGameButton* b);
+// Moves a slider by dDelta (of its 0..1) in this frame's update, read as held.
+void GAMEBUTTON___NudgeSlider(strGameButton* b, double dDelta);
 void GAMEBUTTON___SetCheckButtonState(strGameButton* b, int iState);
 int GAMEBUTTON___GetCheckButtonState(strGameButton* b);
 // Moves the rectangle's top-left corner to (x, y), keeping its size.

@@ -127,7 +127,7 @@ strGameDialogBox* MENU_WIDGETS___OpenDialog(int iKind, const char* szText)
 int MENU_WIDGETS___DialogAnswer(strGameDialogBox* p, int iEscapeAnswer)
 {
     int r = GAME_DIALOG_BOX___Update(p);
-    return rKeyWentDown(VK_ESCAPE) ? iEscapeAnswer : r;
+    return rInputWentDown(INPUT_BACK) ? iEscapeAnswer : r;
 }
 
 void MENU_WIDGETS___CloseDialog(strGameDialogBox** pp)
