@@ -34,6 +34,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/main_menu.h"
 #include "platform/events.h"
+#include "platform/gamepad.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "png_writer.h"
@@ -219,9 +220,18 @@ int AutoplayColumn(int iKolor)
     return iBest;
 }
 
-// One frame of the simple player: aim at its column, click (every other frame) while the ball
-// is over it, and click the summary dialog's button away.
-void Autoplay(long lFrame, strPlatformInput* pInput)
+const strKulka* HangingBall()
+{
+    const strKulka* pHanging = nullptr;
+    for (const strKulka& k : Kulki)
+        if (k.iStan == KULKA_WISI)
+            pHanging = &k;
+    return pHanging && GameOver == GRA_TRWA ? pHanging : nullptr;
+}
+
+// One frame of the simple player with the mouse: aim at its column, click (every other frame)
+// while the ball is over it, and click the summary dialog's button away.
+void AutoplayByMouse(long lFrame, strPlatformInput* pInput)
 {
     const bool bClick = lFrame % 2 == 0;
     pInput->bMouseLeft = false;
@@ -232,18 +242,61 @@ void Autoplay(long lFrame, strPlatformInput* pInput)
         pInput->bMouseLeft = bClick;
         return;
     }
-    const strKulka* pHanging = nullptr;
-    for (const strKulka& k : Kulki)
-        if (k.iStan == KULKA_WISI)
-            pHanging = &k;
-    if (!pHanging || GameOver != GRA_TRWA)
-        return;
-    const int c = AutoplayColumn(pHanging->iKolor);
+    const strKulka* pHanging = HangingBall();
+    const int c = pHanging ? AutoplayColumn(pHanging->iKolor) : -1;
     if (c < 0)
         return;
     pInput->iMouseX = Prowadnice[c];
     pInput->iMouseY = AUTOPLAY_AIM_Y;
     pInput->bMouseLeft = bClick && pHanging->iProwadnica == c;
+}
+
+// The keys (or pad buttons) the player without a mouse holds: one step a column toward its
+// column, a drop over it, and the confirmation of the summary; each held every other frame.
+struct strAutoplayKeys
+{
+    bool bLeft, bRight, bDrop, bConfirm;
+};
+
+strAutoplayKeys AutoplayKeys(long lFrame)
+{
+    strAutoplayKeys k = {false, false, false, false};
+    if (lFrame % 2 != 0)
+        return k;
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess))
+    {
+        k.bConfirm = true;
+        return k;
+    }
+    const strKulka* pHanging = HangingBall();
+    const int c = pHanging ? AutoplayColumn(pHanging->iKolor) : -1;
+    if (c < 0)
+        return k;
+    k.bLeft = c < pHanging->iProwadnica;
+    k.bRight = c > pHanging->iProwadnica;
+    k.bDrop = c == pHanging->iProwadnica;
+    return k;
+}
+
+void Autoplay(int iMode, long lFrame, strPlatformInput* pInput)
+{
+    if (iMode == REPLAY_AUTOPLAY_MOUSE)
+    {
+        AutoplayByMouse(lFrame, pInput);
+        return;
+    }
+    const strAutoplayKeys k = AutoplayKeys(lFrame);
+    if (iMode == REPLAY_AUTOPLAY_KEYS)
+    {
+        pInput->ucKeys[VK_LEFT] = k.bLeft;
+        pInput->ucKeys[VK_RIGHT] = k.bRight;
+        pInput->ucKeys[VK_SPACE] = k.bDrop;
+        pInput->ucKeys[VK_RETURN] = k.bConfirm;
+        return;
+    }
+    PLATFORM_GAMEPAD___SetVirtualButton(PLATFORM_GAMEPAD___ButtonOfName("dpleft"), k.bLeft);
+    PLATFORM_GAMEPAD___SetVirtualButton(PLATFORM_GAMEPAD___ButtonOfName("dpright"), k.bRight);
+    PLATFORM_GAMEPAD___SetVirtualButton(PLATFORM_GAMEPAD___ButtonOfName("a"), k.bDrop || k.bConfirm);
 }
 
 // Input events change the snapshot the next frame reads; captures and quit act after a frame.
@@ -260,6 +313,25 @@ void ApplyInput(const strReplayEvent& e, strPlatformInput* pInput)
         pInput->bMouseLeft = e.iA != 0;
     else if (e.eAction == REPLAY_TYPED_CHARACTER)
         rAddTypedCharacter(e.iA);
+    else if (e.eAction == REPLAY_PAD_BUTTON)
+        PLATFORM_GAMEPAD___SetVirtualButton(e.iA, e.iB != 0);
+    else if (e.eAction == REPLAY_PAD_AXIS)
+        PLATFORM_GAMEPAD___SetVirtualAxis(e.iA, e.iB);
+}
+
+// A script that plays with a pad gets the virtual one, plugged in before the first frame.
+bool AttachPadIfScripted(const std::vector<strReplayEvent>& events)
+{
+    for (const strReplayEvent& e : events)
+        if (e.eAction == REPLAY_PAD_BUTTON || e.eAction == REPLAY_PAD_AXIS ||
+            (e.eAction == REPLAY_AUTOPLAY && e.iA == REPLAY_AUTOPLAY_PAD))
+        {
+            if (PLATFORM_GAMEPAD___AttachVirtual())
+                return true;
+            fprintf(stderr, "velmora-replay: cannot plug in the virtual pad\n");
+            return false;
+        }
+    return true;
 }
 
 bool ApplyCapture(const strReplayEvent& e, const std::string& sStartFolder, long lFrame, bool* pbQuit)
@@ -320,9 +392,11 @@ bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sSt
     strPlatformInput input, frameInput;
     input.Init();
     PLATFORM_INPUT___SetOverride(&input);
+    if (!AttachPadIfScripted(events))
+        return false;
     size_t uiNext = 0;
     bool bOk = true;
-    bool bAutoplay = false;
+    int iAutoplay = REPLAY_AUTOPLAY_OFF;
     bool& bQuit = *pbQuit;
     const long lLastFrame = events.empty() ? 0 : events.back().lFrame;
     for (long lFrame = 1; lFrame <= lLastFrame && !bQuit; lFrame++)
@@ -332,10 +406,10 @@ bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sSt
         {
             ApplyInput(events[uiFrameEnd], &input);
             if (events[uiFrameEnd].eAction == REPLAY_AUTOPLAY)
-                bAutoplay = events[uiFrameEnd].iA != 0;
+                iAutoplay = events[uiFrameEnd].iA;
         }
-        if (bAutoplay)
-            Autoplay(lFrame, &input);
+        if (iAutoplay != REPLAY_AUTOPLAY_OFF)
+            Autoplay(iAutoplay, lFrame, &input);
         frameInput = input;
         if (o.bClickTitle)
             ClickThroughTitle(lFrame, &frameInput);

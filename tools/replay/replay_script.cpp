@@ -2,6 +2,7 @@
 #include "replay_script.h"
 
 #include "platform/events.h"
+#include "platform/gamepad.h"
 
 #include <algorithm>
 #include <sstream>
@@ -56,6 +57,25 @@ static bool ParseLine(const std::string& sLine, std::vector<strReplayEvent>* pOu
         e.iA = (int)a;
         e.iB = sDir == "down" ? 1 : 0;
     }
+    else if (sVerb == "pad")
+    {
+        std::string sButton, sDir;
+        if (!(in >> sButton) || !(in >> sDir) || (sDir != "down" && sDir != "up"))
+            return false;
+        e.iA = PLATFORM_GAMEPAD___ButtonOfName(sButton.c_str());
+        if (e.iA < 0)
+            return false;
+        e.eAction = REPLAY_PAD_BUTTON;
+        e.iB = sDir == "down" ? 1 : 0;
+    }
+    else if (sVerb == "axis")
+    {
+        if (!ReadInt(in, 0, GAMEPAD_AXES - 1, &a) || !ReadInt(in, GAMEPAD_AXIS_MIN, GAMEPAD_AXIS_MAX, &b))
+            return false;
+        e.eAction = REPLAY_PAD_AXIS;
+        e.iA = (int)a;
+        e.iB = (int)b;
+    }
     else if (sVerb == "mouse")
     {
         if (!ReadInt(in, -100000, 100000, &a) || !ReadInt(in, -100000, 100000, &b))
@@ -83,10 +103,21 @@ static bool ParseLine(const std::string& sLine, std::vector<strReplayEvent>* pOu
     else if (sVerb == "autoplay")
     {
         std::string sState;
-        if (!(in >> sState) || (sState != "on" && sState != "off"))
+        const struct
+        {
+            const char* szName;
+            int iMode;
+        } MODES[] = {{"off", REPLAY_AUTOPLAY_OFF}, {"on", REPLAY_AUTOPLAY_MOUSE}, {"keys", REPLAY_AUTOPLAY_KEYS},
+                     {"pad", REPLAY_AUTOPLAY_PAD}};
+        if (!(in >> sState))
+            return false;
+        e.iA = -1;
+        for (const auto& m : MODES)
+            if (sState == m.szName)
+                e.iA = m.iMode;
+        if (e.iA < 0)
             return false;
         e.eAction = REPLAY_AUTOPLAY;
-        e.iA = sState == "on" ? 1 : 0;
     }
     else
         return false;

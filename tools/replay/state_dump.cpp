@@ -5,6 +5,7 @@
 
 #include "data/player.h"
 #include "data/savegame.h"
+#include "game/game_intro.h"
 #include "gameplay/bomba_effects.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
 #include "gameplay/prowadnice.h"
@@ -23,6 +24,9 @@ static const char* ScreenName(bool bLevel)
         return szMenu;
     if (INGAME_MENU___IsMenuActive())
         return "ingame_menu";
+    int x = 0, y = 0;
+    if (GAME_INTRO___ClickToPlayPoint(&x, &y))
+        return "title";
     return bLevel ? "level" : "";
 }
 
