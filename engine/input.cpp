@@ -186,6 +186,15 @@ bool rInputWentDown(int iAction)
     return rInputHeld(iAction) && !AnyKeyOf(iAction, rKeyboard_LastFrame);
 }
 
+void rInputConsume(int iAction)
+{
+    if (iAction < 0 || iAction >= INPUT_ACTIONS)
+        return;
+    for (int k : ACTION_KEYS[iAction].iKeys)
+        if (k)
+            rKeyboard_LastFrame[k] = rKeyboard[k];
+}
+
 bool rInputDrivenByKeys()
 {
     return g_bDrivenByKeys;

@@ -57,6 +57,9 @@ enum eInputAction
 bool rInputHeld(int iAction);
 // Held this frame and not the last (a second key of the same action held on does not count).
 bool rInputWentDown(int iAction);
+// The action's press is used up: nothing else reads it as going down in this frame (a press
+// that closes one screen must not also act on the screen that opens in the same frame).
+void rInputConsume(int iAction);
 // True while the keys or a pad drive: one of their keys went down since the mouse last moved or
 // clicked.
 bool rInputDrivenByKeys();

@@ -58,7 +58,10 @@ void MENU_MECHANICS___Update(strMenuMechanics* m)
     strGameButton* const* pOrder = FocusOrder(m, &iCount);
     if (BUTTON_FOCUS___Update(&m->Focus, pOrder, iCount, GameState.dFrameTime) == BUTTON_FOCUS_BACK &&
         m->iBackButton >= 0 && m->iBackButton < ButtonCount(m))
+    {
         GAMEBUTTON___Press(m->pButtons[m->iBackButton]);
+        rInputConsume(INPUT_BACK);
+    }
     for (int i = 0; i < ButtonCount(m); ++i)
         GAMEBUTTON___Update(m->pButtons[i]);
 }

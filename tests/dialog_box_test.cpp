@@ -190,7 +190,8 @@ TEST_F(DialogBox, RowsAreWrittenInTheirKindsFont)
     }
 }
 
-TEST_F(DialogBox, EnterConfirmsTheNameOnlyWithAnOkButtonEnabled)
+// Enter presses the focused button, which starts on OK and, with OK disabled, sits on cancel.
+TEST_F(DialogBox, EnterPressesTheNameEntrysFocusedButton)
 {
     strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
     for (bool bEnabled : {true, false})
@@ -200,7 +201,7 @@ TEST_F(DialogBox, EnterConfirmsTheNameOnlyWithAnOkButtonEnabled)
         d->pButtons[DIALOG_OK]->bDisabled = !bEnabled;
         WIDGET_TEST___Frame(0, 0, false);
         rKeyboard[VK_RETURN] = 1;
-        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? DIALOG_WYNIK_OK : DIALOG_WYNIK_BRAK);
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? DIALOG_WYNIK_OK : DIALOG_WYNIK_CANCEL);
         rKeyboard[VK_RETURN] = 0;
     }
     GAME_DIALOG_BOX___Destroy(&d);

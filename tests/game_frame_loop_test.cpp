@@ -36,13 +36,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
-bool AllParticlesFrozen(bool bFrozen)
+// Every active particle of the list (all when it is empty) is frozen, or is not.
+bool AllParticlesFrozen(bool bFrozen, const std::vector<int>& only = {})
 {
-    for (const strParticle& p : Particles)
-        if (p.bActive && p.bFrozen != bFrozen)
+    for (int i = 0; i < (int)(sizeof(Particles) / sizeof(Particles[0])); ++i)
+    {
+        const strParticle& p = Particles[i];
+        const bool bListed = only.empty() || std::find(only.begin(), only.end(), i) != only.end();
+        if (bListed && p.bActive && p.bFrozen != bFrozen)
             return false;
+    }
     return true;
+}
+
+std::vector<int> ActiveParticles()
+{
+    std::vector<int> active;
+    for (int i = 0; i < (int)(sizeof(Particles) / sizeof(Particles[0])); ++i)
+        if (Particles[i].bActive)
+            active.push_back(i);
+    return active;
 }
 
 // The in-game menu's rows (centre y) and the message dialog's OK.
@@ -387,9 +404,12 @@ TEST_F(GameThroughMenus, OptionsChangeTheSettingsAndSurvivalHandsItsLevelOver)
 TEST_F(GameFixture, InGameMenuFreezesTheLevelSetsTheVolumeAndContinues)
 {
     PlayUntilCalm();
+    // The level's particles freeze; the focused menu button's own sparkles live, as under the
+    // pointer.
+    const std::vector<int> levelParticles = ActiveParticles();
     Key(VK_ESCAPE);
     ASSERT_TRUE(INGAME_MENU___IsMenuActive());
-    EXPECT_TRUE(AllParticlesFrozen(true));
+    EXPECT_TRUE(AllParticlesFrozen(true, levelParticles));
     // The sounds slider, dragged past its left end, sets the volume to 0 at once.
     input.iMouseX = SOUNDS_SLIDER_X;
     input.iMouseY = SOUNDS_SLIDER_Y;

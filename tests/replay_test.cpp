@@ -525,6 +525,85 @@ TEST_F(ReplayTest, AFirstSessionGoesFromTheNameEntryThroughALevelBackToTheMenuAn
         EXPECT_TRUE(std::filesystem::exists(sHome + "/Velmora/" + szFile)) << szFile;
 }
 
+// A first session with no mouse at all, by pad or by keyboard: the title, the name entry (the
+// pad picks its letters, the keyboard types them), Play, the story skipped, Adventure, the map's
+// play, the level-chosen screen's play and the help screen's play each take the focus they
+// start on, and the simple player wins level 1 with the same controls and confirms its summary:
+// level 2 follows.
+struct strNoMouseSession
+{
+    const char* szName;
+    const char* szPress;  // the script's press of the focused button
+    const char* szBack;   // its back
+    const char* szEntry;  // the lines that enter the name, from a frame N
+    const char* szProfile; // the profile file's name begins so
+    const char* szAutoplay;
+};
+
+std::string Press(const char* szPress, int iFrame)
+{
+    std::ostringstream s;
+    s << "at " << iFrame << " " << szPress << " down\nat " << iFrame + 1 << " " << szPress << " up\n";
+    return s.str();
+}
+
+TEST_F(ReplayTest, AFirstSessionByPadOrByKeyboardAloneWinsLevelOne)
+{
+    const strNoMouseSession SESSIONS[] = {
+        {"pad", "pad a", "pad b", "pad dpup|pad dpright|pad dpup", "p_ab_", "pad"},
+        {"keys", "key 13", "key 27", "text Kb", "p_kb_", "keys"},
+    };
+    // The title waits for its press from about the frame the level would show in a direct start.
+    const int iTitle = iLevelShown - 40, iEntry = iTitle + 30, iOk = iEntry + 20, iMain = iOk + 30;
+    const int iStep = 40; // a screen's way in and the shutter's opening
+    for (const strNoMouseSession& r : SESSIONS)
+    {
+        std::ostringstream s;
+        s << Press(r.szPress, iTitle);
+        if (std::string(r.szEntry).rfind("text", 0) == 0)
+            s << "at " << iEntry << " " << r.szEntry << "\n";
+        else
+        {
+            std::istringstream picks(r.szEntry);
+            std::string sPick;
+            for (int f = iEntry; std::getline(picks, sPick, '|'); f += 4)
+                s << Press(sPick.c_str(), f);
+        }
+        s << "at " << iOk - 2 << " shot " << r.szName << "_entry.png\n" << Press(r.szPress, iOk) << Press(r.szPress, iMain);
+        const int iStory = iMain + iStep, iType = iStory + 2 * iStep;
+        s << "at " << iStory << " dump " << r.szName << "_story.json\n" << Press(r.szBack, iStory + 2);
+        const char* SCREENS[] = {"type", "map", "chosen", "help"};
+        int f = iType;
+        for (const char* szScreen : SCREENS)
+        {
+            s << "at " << f << " dump " << r.szName << "_" << szScreen << ".json\nat " << f << " shot " << r.szName << "_"
+              << szScreen << ".png\n"
+              << Press(r.szPress, f + 2);
+            f += iStep;
+        }
+        s << "at " << f + 20 << " autoplay " << r.szAutoplay << "\n"
+          << "at " << f + 1800 << " dump " << r.szName << "_after.json\nat " << f + 1800 << " quit\n";
+        const std::string sHome = sWork + "/home_" + r.szName;
+        Run("--dt 0.05 --wait-on-title --data '" + sHome + "'", s.str(), r.szName);
+        const struct
+        {
+            const char* szDump;
+            const char* szScreen;
+        } expected[] = {{"story", "story_intro"}, {"type", "game_type"}, {"map", "adventure_map"},
+                        {"chosen", "level_chosen"}, {"help", "help_screen"}, {"after", "level"}};
+        for (const auto& e : expected)
+            EXPECT_NE(ReadDump(std::string(r.szName) + "_" + e.szDump).sText.find(std::string("\"screen\": \"") + e.szScreen + "\""),
+                      std::string::npos)
+                << r.szName << " " << e.szDump;
+        EXPECT_NE(ReadDump(std::string(r.szName) + "_after").sText.find("\"level\": 2,"), std::string::npos)
+            << r.szName << ": level 1 was not won";
+        bool bProfile = false;
+        for (const auto& entry : std::filesystem::directory_iterator(sHome + "/Velmora"))
+            bProfile = bProfile || entry.path().filename().string().rfind(r.szProfile, 0) == 0;
+        EXPECT_TRUE(bProfile) << r.szName << ": no profile named after the entered name";
+    }
+}
+
 // "" when the texts are equal, else the first line where they part, from both.
 std::string FirstDifferentLine(const std::string& a, const std::string& b)
 {

@@ -103,8 +103,11 @@ int BUTTON_FOCUS___Update(strButtonFocus* f, strGameButton* const* pOrder, int i
         const int iMove = Move(f, pOrder[f->iFocused], dt);
         if (iMove && f->bWasShown)
             f->iFocused = NextTaker(pOrder, iCount, f->iFocused, iMove);
-        if (bShown && rInputWentDown(INPUT_ACCEPT))
+        if (rInputWentDown(INPUT_ACCEPT))
+        {
             GAMEBUTTON___Press(pOrder[f->iFocused]);
+            rInputConsume(INPUT_ACCEPT);
+        }
     }
     Mark(f, pOrder, iCount, bShown);
     f->bWasShown = bShown;
@@ -114,8 +117,10 @@ int BUTTON_FOCUS___Update(strButtonFocus* f, strGameButton* const* pOrder, int i
 void BUTTON_FOCUS___UpdateWithBack(strButtonFocus* f, strGameButton* const* pOrder, int iCount, double dt,
                                    strGameButton* pBack)
 {
-    if (BUTTON_FOCUS___Update(f, pOrder, iCount, dt) == BUTTON_FOCUS_BACK)
-        GAMEBUTTON___Press(pBack);
+    if (BUTTON_FOCUS___Update(f, pOrder, iCount, dt) != BUTTON_FOCUS_BACK)
+        return;
+    GAMEBUTTON___Press(pBack);
+    rInputConsume(INPUT_BACK);
 }
 
 void strPickerFocus::Init()

@@ -42,7 +42,8 @@ struct strButtonFocus
 void BUTTON_FOCUS___Start(strButtonFocus* f, int iMain);
 // One frame over the screen's buttons in order (null entries are skipped): moves the focus,
 // marks the focused button and presses it for Enter or pad A. Call before the buttons' update.
-// Returns BUTTON_FOCUS_BACK when the player backs out.
+// Returns BUTTON_FOCUS_BACK when the player backs out; the owner that acts on it consumes the
+// press (rInputConsume). A press of the focused button is consumed here.
 int BUTTON_FOCUS___Update(strButtonFocus* f, strGameButton* const* pOrder, int iCount, double dt);
 // The same for a screen with a back button: Escape or pad B presses it.
 void BUTTON_FOCUS___UpdateWithBack(strButtonFocus* f, strGameButton* const* pOrder, int iCount, double dt,

@@ -739,6 +739,8 @@ int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
     int iResult = p->iKind == DIALOG_IMIE ? UpdateNameEntry(p, dt) : UpdateButtons(p);
     if (bBack && iResult == DIALOG_WYNIK_BRAK)
         iResult = BackAnswer(p);
+    if (bBack && iResult != DIALOG_WYNIK_BRAK)
+        rInputConsume(INPUT_BACK);
     p->dTimeOn += dt;
     return iResult;
 }

@@ -252,9 +252,12 @@ void DrawCheckBox(const strGameButton* b, int cy)
     rDrawSprite(&p);
 }
 
-// The focused button under the keys: it glows, a press clicks it and a nudge moves a slider.
-void FollowKeys(strGameButton* b)
+// The focused button under the keys: it glows while the keys drive, a press clicks it and a
+// nudge moves a slider.
+void FollowKeys(strGameButton* b, bool bGlow)
 {
+    if (bGlow && b->iState == GAMEBUTTON_NORMAL)
+        b->iState = GAMEBUTTON_OVER;
     if (b->iType == GAMEBUTTON_SLIDER)
     {
         if (b->dSliderNudge != 0.0)
@@ -263,12 +266,8 @@ void FollowKeys(strGameButton* b)
             b->dSliderValue = v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
             b->iState = GAMEBUTTON_DOWN;
         }
-        else if (b->iState == GAMEBUTTON_NORMAL)
-            b->iState = GAMEBUTTON_OVER;
         return;
     }
-    if (b->iState == GAMEBUTTON_NORMAL)
-        b->iState = GAMEBUTTON_OVER;
     if (!b->bPressedByKey)
         return;
     INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
@@ -424,8 +423,8 @@ void GAMEBUTTON___Update(strGameButton* b)
         b->iState = GAMEBUTTON_DOWN;
     }
 
-    if (bKeys && b->bKeyFocus && b->bFocus)
-        FollowKeys(b);
+    if (b->bFocus)
+        FollowKeys(b, bKeys && b->bKeyFocus);
     b->bPressedByKey = 0;
     b->dSliderNudge = 0.0;
 

@@ -151,6 +151,8 @@ void SetHeadlessDrivers()
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // The offscreen window never has the desktop's focus, and pads talk only to a focused one.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
 }
 
 // The player of the run: the data folder's active profile, or a new one made the way the

@@ -1,0 +1,216 @@
+#include "ui/button_focus.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/events.h"
+#include "ui/dialog_box.h"
+#include "ui/font.h"
+#include "ui/game_button.h"
+#include "ui/interface_common_resources.h"
+#include "widget_test_util.h"
+
+namespace {
+
+strGameButton* MakeButton(int iType = GAMEBUTTON_PUSH)
+{
+    strGameButtonParams p;
+    p.Init();
+    p.iType = iType;
+    p.iX1 = 100;
+    p.iY1 = 100;
+    p.iX2 = 300;
+    p.iY2 = 160;
+    p.bCommonTextures = 0;
+    return GAMEBUTTON___Create(&p);
+}
+
+// One frame of the real snapshot with these keys held and the pointer resting.
+void Keys(std::initializer_list<int> held)
+{
+    strPlatformInput in;
+    in.Init();
+    for (int k : held)
+        in.ucKeys[k] = 1;
+    PLATFORM_INPUT___SetOverride(&in);
+    Update_Keyboard();
+    PLATFORM_INPUT___SetOverride(nullptr);
+}
+
+struct strTap
+{
+    int iBack;    // what the focus reported in the frame of the press
+    int iClicked; // the button clicked in that frame, -1 for none
+};
+
+// A key pressed in one frame and let go in the next, with the focus and buttons run in both.
+strTap Tap(strButtonFocus* f, std::vector<strGameButton*>& order, std::initializer_list<int> keys)
+{
+    strTap t = {BUTTON_FOCUS_STAYED, -1};
+    for (int iFrame = 0; iFrame < 2; ++iFrame)
+    {
+        Keys(iFrame == 0 ? keys : std::initializer_list<int>{});
+        const int r = BUTTON_FOCUS___Update(f, order.data(), (int)order.size(), GameState.dFrameTime);
+        for (int i = 0; i < (int)order.size(); ++i)
+        {
+            GAMEBUTTON___Update(order[i]);
+            if (iFrame == 0 && order[i]->iState == GAMEBUTTON_CLICKED)
+                t.iClicked = i;
+        }
+        if (iFrame == 0)
+            t.iBack = r;
+    }
+    return t;
+}
+
+class ButtonFocus : public ::testing::Test
+{
+protected:
+    std::vector<strGameButton*> order;
+    void SetUp() override { WIDGET_TEST___Reset(0, 0, 0.05); }
+    void TearDown() override
+    {
+        for (strGameButton*& b : order)
+            GAMEBUTTON___Destroy(&b);
+    }
+};
+
+} // namespace
+
+// Down and Tab walk every button that can take the focus, in order, skipping hidden, disabled
+// and label ones and wrapping; Up and Shift+Tab walk back; only the focused one glows.
+TEST_F(ButtonFocus, TheKeysReachEveryEnabledButtonInOrderAndWrap)
+{
+    for (int i = 0; i < 6; ++i)
+        order.push_back(MakeButton());
+    order[1]->bDisabled = 1;
+    GAMEBUTTON___SetVisiblity(order[3], false);
+    order[4]->bLabel = 1;
+    strButtonFocus f;
+    BUTTON_FOCUS___Start(&f, 2);
+    Tap(&f, order, {VK_DOWN}); // the first key shows the focus where it starts
+    EXPECT_EQ(f.iFocused, 2);
+    EXPECT_TRUE(order[2]->bKeyFocus);
+    const struct
+    {
+        std::initializer_list<int> keys;
+        int iExpected;
+    } steps[] = {{{VK_DOWN}, 5},  {{VK_TAB}, 0},          {{VK_PAD_DPAD_DOWN}, 2}, {{VK_UP}, 0},
+                 {{VK_SHIFT, VK_TAB}, 5}, {{VK_PAD_STICK_UP}, 2}, {{VK_LEFT}, 0},         {{VK_RIGHT}, 2}};
+    for (const auto& s : steps)
+    {
+        Tap(&f, order, s.keys);
+        EXPECT_EQ(f.iFocused, s.iExpected);
+        for (int i = 0; i < (int)order.size(); ++i)
+            EXPECT_EQ(order[i]->bKeyFocus != 0, i == s.iExpected) << i;
+    }
+    // A focused button that turns disabled hands the focus on.
+    order[2]->bDisabled = 1;
+    Tap(&f, order, {});
+    EXPECT_EQ(f.iFocused, 0);
+}
+
+// Enter and pad A press the focused button (a check box turns); Escape and pad B are reported;
+// on a slider Left and Right move the slider, not the focus.
+TEST_F(ButtonFocus, EnterPressesEscapeBacksOutAndASliderTakesLeftAndRight)
+{
+    order = {MakeButton(), MakeButton(GAMEBUTTON_SLIDER)};
+    order[0]->bCheckButton = 1;
+    strButtonFocus f;
+    BUTTON_FOCUS___Start(&f, 0);
+    for (int iKey : {VK_RETURN, VK_PAD_A})
+    {
+        const int iCheck = order[0]->iCheckStateNow;
+        EXPECT_EQ(Tap(&f, order, {iKey}).iClicked, 0) << iKey;
+        EXPECT_NE(order[0]->iCheckStateNow, iCheck) << iKey;
+    }
+    for (int iKey : {VK_ESCAPE, VK_PAD_B})
+        EXPECT_EQ(Tap(&f, order, {iKey}).iBack, BUTTON_FOCUS_BACK) << iKey;
+    Tap(&f, order, {VK_DOWN});
+    ASSERT_EQ(f.iFocused, 1);
+    order[1]->dSliderValue = 0.5;
+    Tap(&f, order, {VK_LEFT});
+    EXPECT_NEAR(order[1]->dSliderValue, 0.5 - BUTTON_FOCUS_SLIDER_STEP, 1e-9);
+    Tap(&f, order, {VK_PAD_DPAD_RIGHT});
+    Tap(&f, order, {VK_RIGHT});
+    EXPECT_NEAR(order[1]->dSliderValue, 0.5 + BUTTON_FOCUS_SLIDER_STEP, 1e-9);
+    EXPECT_EQ(f.iFocused, 1);
+}
+
+class DialogFocus : public ButtonFocus
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WIDGET_TEST___LoadPacks();
+        GAMEFONTS___Init();
+        INTERFACE_COMMON_RESOURCES___Init();
+    }
+    static void TearDownTestSuite()
+    {
+        INTERFACE_COMMON_RESOURCES___DeInit();
+        GAMEFONTS___DeInit();
+        WIDGET_TEST___FreePacks();
+    }
+};
+
+// Every kind of dialog: the focus starts on its first button and reaches each of its enabled
+// ones; Escape or pad B gives the answer that changes nothing (none for a name entry that
+// cannot be cancelled), and the pad's letter picker spells a name.
+TEST_F(DialogFocus, EveryDialogIsReachedByTheKeysAndBacksOutWithEscapeOrB)
+{
+    const struct
+    {
+        int iKind;
+        int iBackAnswer;
+        int iButtons;
+    } kinds[] = {
+        {DIALOG_IMIE, DIALOG_WYNIK_CANCEL, 3},     {DIALOG_PODSUMOWANIE, DIALOG_WYNIK_OK, 1},
+        {DIALOG_TAK_NIE, DIALOG_WYNIK_NIE, 2},     {DIALOG_GOTOWY, DIALOG_WYNIK_OK, 1},
+        {DIALOG_ZAPIS, DIALOG_WYNIK_CANCEL, 3},    {DIALOG_KOMUNIKAT, DIALOG_WYNIK_OK, 1},
+        {DIALOG_AUTORZY, DIALOG_WYNIK_OK, 1},      {DIALOG_JEZYK, DIALOG_WYNIK_OK, 1},
+        {DIALOG_PROFIL, DIALOG_WYNIK_OK, 1},
+    };
+    for (const auto& k : kinds)
+        for (int iBack : {VK_ESCAPE, VK_PAD_B})
+        {
+            strGameDialogBox* d = GAME_DIALOG_BOX___Create(k.iKind);
+            ASSERT_NE(d, nullptr);
+            GAME_DIALOG_BOX___ON(d);
+            std::vector<int> reached;
+            for (int i = 0; i < k.iButtons; ++i)
+            {
+                Keys({VK_TAB});
+                EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK);
+                Keys({});
+                GAME_DIALOG_BOX___Update(d);
+                reached.push_back(d->Focus.iFocused);
+            }
+            std::sort(reached.begin(), reached.end());
+            for (int i = 0; i < k.iButtons; ++i)
+                EXPECT_EQ(reached[i], i) << "kind " << k.iKind;
+            Keys({iBack});
+            EXPECT_EQ(GAME_DIALOG_BOX___Update(d), k.iBackAnswer) << "kind " << k.iKind;
+            GAME_DIALOG_BOX___Destroy(&d);
+        }
+    // The forced name entry (its one OK in the middle) cannot be backed out of.
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    GAME_DIALOG_BOX___ON(d);
+    d->iMaxLength = DIALOG_NAME_SIZE - 1;
+    d->pButtons[DIALOG_OK]->bDisabled = d->pButtons[DIALOG_CANCEL]->bDisabled = 1;
+    for (int iKey : {VK_PAD_DPAD_UP, VK_PAD_DPAD_UP, VK_PAD_DPAD_RIGHT, VK_PAD_STICK_DOWN, VK_PAD_DPAD_RIGHT,
+                     VK_PAD_X, VK_PAD_B})
+    {
+        Keys({iKey});
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK) << iKey;
+        Keys({});
+        GAME_DIALOG_BOX___Update(d);
+    }
+    EXPECT_STREQ(d->szTypedName, "BA");
+    Keys({VK_PAD_A});
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_OK);
+    GAME_DIALOG_BOX___Destroy(&d);
+}
