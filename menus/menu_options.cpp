@@ -78,10 +78,10 @@ void CreateButtons()
                                       COLOUR_BLIND_CY + CHECK_BOX_HALF_HEIGHT, "colour_blind_mode", GAMEBUTTON_FONT_TINY);
     Options.pMusicVolume = CreateSlider(MUSIC_SLIDER_CY);
     Options.pSoundsVolume = CreateSlider(SOUNDS_SLIDER_CY);
-    strGameButton* const FOCUS_ORDER[] = {Options.pMusicVolume, Options.pSoundsVolume, o.pButtons[OPT_FULLSCREEN],
-                                          o.pButtons[OPT_BACK]};
+    strGameButton* const FOCUS_ORDER[] = {Options.pMusicVolume, Options.pSoundsVolume, o.pButtons[OPT_COLOUR_BLIND],
+                                          o.pButtons[OPT_FULLSCREEN], o.pButtons[OPT_BACK]};
     MENU_MECHANICS___SetFocusOrder(&o, FOCUS_ORDER, sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]));
-    o.iMainButton = 3; // back, in the focus order
+    o.iMainButton = 4; // back, in the focus order
     o.iBackButton = OPT_BACK;
 }
 
