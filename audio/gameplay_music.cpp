@@ -13,7 +13,7 @@ double dMusicActPlaying_Time = 0.0;
 
 namespace {
 // Long enough that the first update after a level start draws a next section at once.
-const double MUZYKA_CZAS_NA_STARCIE = 1000.0;
+const double MUSIC_TIME_AT_START = 1000.0;
 // A next section is drawn once a second.
 const double NEXT_SECTION_INTERVAL = 1.0;
 const int FIRST_SECTION = 1;
@@ -101,7 +101,7 @@ void GAMEPLAY_MUSIC___Free()
 void GAMEPLAY_MUSIC___Init()
 {
     Music_ActPlaying = 0;
-    dMusicActPlaying_Time = MUZYKA_CZAS_NA_STARCIE;
+    dMusicActPlaying_Time = MUSIC_TIME_AT_START;
     if (Player.ktora_muzysia < 0 || Player.ktora_muzysia >= GAMEPLAY_MUSIC_SETS)
     {
         Console.Printf("INTERNAL ERROR in GAMEPLAY_MUSIC___Init(): %d is out of range!", Player.ktora_muzysia);

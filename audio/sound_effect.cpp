@@ -3,13 +3,13 @@
 
 #include "audio/sound_system.h"
 
-void strDzwiekEfektu::Init()
+void strEffectSound::Init()
 {
     pWave = nullptr;
     pSound = nullptr;
 }
 
-void SOUND_EFFECT___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume)
+void SOUND_EFFECT___Load(strEffectSound* d, const char* szPlik, double dVolume)
 {
     if (!d)
         return;
@@ -19,13 +19,13 @@ void SOUND_EFFECT___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume)
     rSetSoundVolume(d->pSound, dVolume);
 }
 
-void SOUND_EFFECT___Play(strDzwiekEfektu* d)
+void SOUND_EFFECT___Play(strEffectSound* d)
 {
     if (d)
         rPlaySound(d->pSound, false);
 }
 
-void SOUND_EFFECT___Destroy(strDzwiekEfektu* d)
+void SOUND_EFFECT___Destroy(strEffectSound* d)
 {
     if (!d)
         return;

@@ -5,14 +5,14 @@
 struct strWaveFile;
 struct strSound;
 
-struct strDzwiekEfektu
+struct strEffectSound
 {
     strWaveFile* pWave;
     strSound* pSound;
     void Init();
 };
 
-void SOUND_EFFECT___Load(strDzwiekEfektu* d, const char* szPlik, double dVolume);
+void SOUND_EFFECT___Load(strEffectSound* d, const char* szPlik, double dVolume);
 // Starts it from the beginning.
-void SOUND_EFFECT___Play(strDzwiekEfektu* d);
-void SOUND_EFFECT___Destroy(strDzwiekEfektu* d);
+void SOUND_EFFECT___Play(strEffectSound* d);
+void SOUND_EFFECT___Destroy(strEffectSound* d);

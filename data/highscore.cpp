@@ -11,32 +11,32 @@
 
 namespace {
 
-const int PIERWSZY_WYNIK = 350;
-const int KROK_WYNIKU = 10;
-const int PIERWSZY_CZAS = 12000;
-const int KROK_CZASU = 5;
-const char* const CZYTNIK = "HIGHSCORE___LoadHighScore()";
+const int FIRST_SCORE = 350;
+const int SCORE_STEP = 10;
+const int FIRST_TIME = 12000;
+const int TIME_STEP = 5;
+const char* const READER = "HIGHSCORE___LoadHighScore()";
 const unsigned char DEL = 127;
 
-const char* const DOMYSLNE_IMIONA_WYNIKOW[HIGHSCORE_WPISOW] = {"Amara", "Bastian", "Corra", "Dorian",
+const char* const DEFAULT_SCORE_NAMES[HIGHSCORE_ENTRIES] = {"Amara", "Bastian", "Corra", "Dorian",
                                                                "Elsa", "Feliks", "Greta"};
-const char* const DOMYSLNE_IMIONA_CZASOW[HIGHSCORE_WPISOW] = {"Hanno", "Iris", "Jonas", "Kira",
+const char* const DEFAULT_TIME_NAMES[HIGHSCORE_ENTRIES] = {"Hanno", "Iris", "Jonas", "Kira",
                                                               "Lukas", "Mira", "Nestor"};
 
-void KopiujImie(char* szCel, const char* szZrodlo)
+void CopyName(char* szTarget, const char* szSource)
 {
     // Stored names fill all 16 bytes when they are that long: no terminator is kept then.
-    memset(szCel, 0, HIGHSCORE_IMIE);
-    if (szZrodlo)
-        memcpy(szCel, szZrodlo, strnlen(szZrodlo, HIGHSCORE_IMIE));
+    memset(szTarget, 0, HIGHSCORE_NAME);
+    if (szSource)
+        memcpy(szTarget, szSource, strnlen(szSource, HIGHSCORE_NAME));
 }
 
 // The installed default tables beside the program, adventure and survival.
-const char* const FOLDER_DOMYSLNY_PRZYGODY = "hs1";
-const char* const FOLDER_DOMYSLNY_PRZETRWANIA = "hs2";
+const char* const DEFAULT_ADVENTURE_FOLDER = "hs1";
+const char* const DEFAULT_SURVIVAL_FOLDER = "hs2";
 
 // False while the data folder is unknown: nothing is read from or written to elsewhere.
-bool SciezkaPliku(int key, char* szOut, int iSize)
+bool FilePath(int key, char* szOut, int iSize)
 {
     if (g_szAppDataPath[0] == 0)
         return false;
@@ -44,13 +44,13 @@ bool SciezkaPliku(int key, char* szOut, int iSize)
     return n > 0 && n < iSize;
 }
 
-void SciezkaDomyslna(int key, char* szOut, int iSize)
+void DefaultPath(int key, char* szOut, int iSize)
 {
-    snprintf(szOut, iSize, "%s/hs%06d.dat", key >= HIGHSCORE_KLUCZ_ENDLESS ? FOLDER_DOMYSLNY_PRZETRWANIA : FOLDER_DOMYSLNY_PRZYGODY,
-             key);
+    const char* szFolder = key >= HIGHSCORE_KEY_ENDLESS ? DEFAULT_SURVIVAL_FOLDER : DEFAULT_ADVENTURE_FOLDER;
+    snprintf(szOut, iSize, "%s/hs%06d.dat", szFolder, key);
 }
 
-void WypiszZlyPlik(const char* szPath)
+void PrintBadFile(const char* szPath)
 {
     Console.Print(" ");
     Console.Print(" ");
@@ -60,22 +60,22 @@ void WypiszZlyPlik(const char* szPath)
     Console.Print(" ");
 }
 
-bool Lepsza(int a, int b, bool bWiekszaLepsza)
+bool Better(int a, int b, bool bGreaterBetter)
 {
-    return bWiekszaLepsza ? a > b : a < b;
+    return bGreaterBetter ? a > b : a < b;
 }
 
 // Ends a stored name at its first byte that is no drawable character (its zero, or bytes no
 // game wrote) and fills the rest of its 16 bytes with zeros, so that only its letters show.
-void ZakonczImie(char* szImie)
+void FinishName(char* szName)
 {
     bool bKoniec = false;
-    for (int i = 0; i < HIGHSCORE_IMIE; ++i)
+    for (int i = 0; i < HIGHSCORE_NAME; ++i)
     {
-        const unsigned char c = static_cast<unsigned char>(szImie[i]);
+        const unsigned char c = static_cast<unsigned char>(szName[i]);
         bKoniec = bKoniec || c < ' ' || c == DEL;
         if (bKoniec)
-            szImie[i] = 0;
+            szName[i] = 0;
     }
 }
 
@@ -83,13 +83,13 @@ void ZakonczImie(char* szImie)
 // Only the scores are checked for order: the built-in table lists its adventure times from the
 // longest, so a table stored after a first result need not be ordered there (the insertion
 // copes with any order).
-bool ListaPoprawna(const int32_t* tWartosci, bool bSprawdzKolejnosc)
+bool ListValid(const int32_t* tValues, bool bCheckOrder)
 {
-    for (int i = 0; i < HIGHSCORE_WPISOW; ++i)
+    for (int i = 0; i < HIGHSCORE_ENTRIES; ++i)
     {
-        if (tWartosci[i] < 0)
+        if (tValues[i] < 0)
             return false;
-        if (bSprawdzKolejnosc && i > 0 && tWartosci[i] > tWartosci[i - 1])
+        if (bCheckOrder && i > 0 && tValues[i] > tValues[i - 1])
             return false;
     }
     return true;
@@ -97,17 +97,17 @@ bool ListaPoprawna(const int32_t* tWartosci, bool bSprawdzKolejnosc)
 
 // A checksum only proves the file is whole; the table must also be one the game could have
 // written.
-bool TabelaPoprawna(const strHighScoreElement& t)
+bool TableValid(const strHighScoreElement& t)
 {
-    return ListaPoprawna(t.tScores, true) && ListaPoprawna(t.tTimes, false);
+    return ListValid(t.tScores, true) && ListValid(t.tTimes, false);
 }
 
-void ZakonczImiona(strHighScoreElement* t)
+void FinishNames(strHighScoreElement* t)
 {
-    for (int i = 0; i < HIGHSCORE_WPISOW; ++i)
+    for (int i = 0; i < HIGHSCORE_ENTRIES; ++i)
     {
-        ZakonczImie(t->tScoreNames[i]);
-        ZakonczImie(t->tTimeNames[i]);
+        FinishName(t->tScoreNames[i]);
+        FinishName(t->tTimeNames[i]);
     }
 }
 
@@ -117,12 +117,12 @@ void strHighScoreElement::Init()
 {
     iLevelKey = 0;
     uiCRC = 0;
-    for (int i = 0; i < HIGHSCORE_WPISOW; ++i)
+    for (int i = 0; i < HIGHSCORE_ENTRIES; ++i)
     {
-        KopiujImie(tScoreNames[i], DOMYSLNE_IMIONA_WYNIKOW[i]);
-        KopiujImie(tTimeNames[i], DOMYSLNE_IMIONA_CZASOW[i]);
-        tScores[i] = PIERWSZY_WYNIK - KROK_WYNIKU * i;
-        tTimes[i] = PIERWSZY_CZAS - KROK_CZASU * i;
+        CopyName(tScoreNames[i], DEFAULT_SCORE_NAMES[i]);
+        CopyName(tTimeNames[i], DEFAULT_TIME_NAMES[i]);
+        tScores[i] = FIRST_SCORE - SCORE_STEP * i;
+        tTimes[i] = FIRST_TIME - TIME_STEP * i;
     }
 }
 
@@ -132,38 +132,38 @@ void HIGHSCORE___LoadHighScore(int key, strHighScoreElement* table)
         return;
     char szPath[512];
     // The player's own table first, else the installed default.
-    if (!SciezkaPliku(key, szPath, sizeof(szPath)) || rFileSystem___StoredFileSize(szPath, CZYTNIK) <= 0)
-        SciezkaDomyslna(key, szPath, sizeof(szPath));
-    if (rFileSystem___StoredFileSize(szPath, CZYTNIK) <= 0)
+    if (!FilePath(key, szPath, sizeof(szPath)) || rFileSystem___StoredFileSize(szPath, READER) <= 0)
+        DefaultPath(key, szPath, sizeof(szPath));
+    if (rFileSystem___StoredFileSize(szPath, READER) <= 0)
         return;
-    strHighScoreElement wczytany;
-    bool bDobry = rFileSystem___Oblicz_Wielkosc_Pliku(szPath) >= static_cast<int>(sizeof(wczytany)) &&
-                  rFileSystem___Laduj_Plik(szPath, &wczytany, sizeof(wczytany));
-    unsigned char* b = reinterpret_cast<unsigned char*>(&wczytany);
-    uint32_t uiZapisany = 0;
-    if (bDobry)
+    strHighScoreElement loaded;
+    bool bGood = rFileSystem___Oblicz_Wielkosc_Pliku(szPath) >= static_cast<int>(sizeof(loaded)) &&
+                  rFileSystem___Laduj_Plik(szPath, &loaded, sizeof(loaded));
+    unsigned char* b = reinterpret_cast<unsigned char*>(&loaded);
+    uint32_t uiSaved = 0;
+    if (bGood)
     {
-        UnLockModifyData(sizeof(wczytany), b);
-        uiZapisany = wczytany.uiCRC;
-        wczytany.uiCRC = 0;
-        bDobry = EvaluateCRC(sizeof(wczytany), b) == uiZapisany && wczytany.iLevelKey == key &&
-                 TabelaPoprawna(wczytany);
+        UnLockModifyData(sizeof(loaded), b);
+        uiSaved = loaded.uiCRC;
+        loaded.uiCRC = 0;
+        bGood = EvaluateCRC(sizeof(loaded), b) == uiSaved && loaded.iLevelKey == key &&
+                 TableValid(loaded);
     }
-    if (!bDobry)
+    if (!bGood)
     {
         table->Init();
-        WypiszZlyPlik(szPath);
+        PrintBadFile(szPath);
         return;
     }
-    wczytany.uiCRC = uiZapisany;
-    ZakonczImiona(&wczytany);
-    *table = wczytany;
+    loaded.uiCRC = uiSaved;
+    FinishNames(&loaded);
+    *table = loaded;
 }
 
 bool HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table)
 {
     char szPath[512];
-    return table && key > 0 && SciezkaPliku(key, szPath, sizeof(szPath)) &&
+    return table && key > 0 && FilePath(key, szPath, sizeof(szPath)) &&
            HIGHSCORE___WriteTable(szPath, key, table);
 }
 
@@ -171,32 +171,32 @@ bool HIGHSCORE___WriteTable(const char* szPath, int key, const strHighScoreEleme
 {
     if (!szPath || !table || key <= 0)
         return false;
-    strHighScoreElement kopia = *table;
-    kopia.iLevelKey = key;
-    kopia.uiCRC = 0;
-    unsigned char* b = reinterpret_cast<unsigned char*>(&kopia);
-    kopia.uiCRC = EvaluateCRC(sizeof(kopia), b);
-    LockModifyData(sizeof(kopia), b);
-    if (PLATFORM_DATA_FILES___Write(szPath, &kopia, sizeof(kopia)))
+    strHighScoreElement copy = *table;
+    copy.iLevelKey = key;
+    copy.uiCRC = 0;
+    unsigned char* b = reinterpret_cast<unsigned char*>(&copy);
+    copy.uiCRC = EvaluateCRC(sizeof(copy), b);
+    LockModifyData(sizeof(copy), b);
+    if (PLATFORM_DATA_FILES___Write(szPath, &copy, sizeof(copy)))
         return true;
     Console.Printf("ERROR in HIGHSCORE___SaveHighScore(): %s could not be written", szPath);
     return false;
 }
 
-int HIGHSCORE___Wstaw(int32_t* tWartosci, char (*tImiona)[HIGHSCORE_IMIE], int iWartosc, bool bWiekszaLepsza,
-                      const char* szImie)
+int HIGHSCORE___Insert(int32_t* tValues, char (*tNames)[HIGHSCORE_NAME], int iValue, bool bGreaterBetter,
+                      const char* szName)
 {
-    if (!tWartosci || !tImiona || !Lepsza(iWartosc, tWartosci[HIGHSCORE_WPISOW - 1], bWiekszaLepsza))
+    if (!tValues || !tNames || !Better(iValue, tValues[HIGHSCORE_ENTRIES - 1], bGreaterBetter))
         return 0;
     int i = 0;
-    while (!Lepsza(iWartosc, tWartosci[i], bWiekszaLepsza))
+    while (!Better(iValue, tValues[i], bGreaterBetter))
         ++i;
-    for (int j = HIGHSCORE_WPISOW - 1; j > i; --j)
+    for (int j = HIGHSCORE_ENTRIES - 1; j > i; --j)
     {
-        tWartosci[j] = tWartosci[j - 1];
-        memcpy(tImiona[j], tImiona[j - 1], HIGHSCORE_IMIE);
+        tValues[j] = tValues[j - 1];
+        memcpy(tNames[j], tNames[j - 1], HIGHSCORE_NAME);
     }
-    tWartosci[i] = iWartosc;
-    KopiujImie(tImiona[i], szImie);
+    tValues[i] = iValue;
+    CopyName(tNames[i], szName);
     return i + 1;
 }

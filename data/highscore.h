@@ -4,17 +4,17 @@
 #pragma once
 #include <cstdint>
 
-const int HIGHSCORE_WPISOW = 7;
-const int HIGHSCORE_IMIE = 16;
-const int HIGHSCORE_KLUCZ_ENDLESS = 10000;   // survival level k has key 10000 + k
+const int HIGHSCORE_ENTRIES = 7;
+const int HIGHSCORE_NAME = 16;
+const int HIGHSCORE_KEY_ENDLESS = 10000;   // survival level k has key 10000 + k
 
 struct strHighScoreElement
 {
     int32_t iLevelKey;
-    char tScoreNames[HIGHSCORE_WPISOW][HIGHSCORE_IMIE];
-    int32_t tScores[HIGHSCORE_WPISOW];
-    char tTimeNames[HIGHSCORE_WPISOW][HIGHSCORE_IMIE];
-    int32_t tTimes[HIGHSCORE_WPISOW];
+    char tScoreNames[HIGHSCORE_ENTRIES][HIGHSCORE_NAME];
+    int32_t tScores[HIGHSCORE_ENTRIES];
+    char tTimeNames[HIGHSCORE_ENTRIES][HIGHSCORE_NAME];
+    int32_t tTimes[HIGHSCORE_ENTRIES];
     uint32_t uiCRC;
     // The built-in table: made-up names, scores 350..290, times 120.00..119.70 s.
     void Init();
@@ -31,5 +31,5 @@ bool HIGHSCORE___SaveHighScore(int key, strHighScoreElement* table);
 bool HIGHSCORE___WriteTable(const char* szPath, int key, const strHighScoreElement* table);
 // Puts a result into one of the lists (bigger or smaller is better); its place 1..7, or 0 when
 // it does not enter (a tie with an entry goes after it).
-int HIGHSCORE___Wstaw(int32_t* tWartosci, char (*tImiona)[HIGHSCORE_IMIE], int iWartosc, bool bWiekszaLepsza,
-                      const char* szImie);
+int HIGHSCORE___Insert(int32_t* tValues, char (*tNames)[HIGHSCORE_NAME], int iValue, bool bGreaterBetter,
+                      const char* szName);

@@ -11,7 +11,7 @@
 #include "data/player.h"
 #include "data/savegame_file.h"
 
-const int SAVEGAME_MAX_BLOKOW = 16; // blocks a registered list may hold
+const int SAVEGAME_MAX_BLOCKS = 16; // blocks a registered list may hold
 
 // One module's block: its copy function (mode 0 writes, mode 1 reads; false for a refused
 // block) and, where the module can check the bytes without touching its state, that check
@@ -30,7 +30,7 @@ typedef bool (*tSaveGameLevelSetUp)(const strPlayer* p, int iLevel);
 
 // Takes the blocks a save holds after its header, in file order, and the question whether the
 // saved level is set up; nothing is saved or loaded before. False (logged, and no list then)
-// for more than SAVEGAME_MAX_BLOKOW blocks, a block without a copy function or no level
+// for more than SAVEGAME_MAX_BLOCKS blocks, a block without a copy function or no level
 // question; a null list clears the registration.
 bool SAVEGAME___SetBlocks(const strSaveGameBlock* pBlocks, int iCount, tSaveGameLevelSetUp pfnLevelSetUp);
 // The player's block (lives, score, the level's score and time) of the profile being saved or

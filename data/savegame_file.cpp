@@ -15,15 +15,15 @@
 
 namespace {
 
-const int OFFSET_NAZWY = 4;
-const int OFFSET_LEVELU = 70;
+const int OFFSET_NAME = 4;
+const int OFFSET_LEVEL = 70;
 const int OFFSET_CRC = 74;
-const int ROZSZERZENIE = 4; // ".dat", ".sv1", ".sv2"
+const int EXTENSION = 4; // ".dat", ".sv1", ".sv2"
 
 // Set when the copy routine refuses a block, so a save or a load that lost a block fails.
-bool g_bOdmowa = false;
+bool g_bRefusal = false;
 
-bool SciezkaDanych(const char* szName, char* szOut, size_t uiSize)
+bool DataPath(const char* szName, char* szOut, size_t uiSize)
 {
     if (g_szAppDataPath[0] == 0)
         return false;
@@ -31,12 +31,12 @@ bool SciezkaDanych(const char* szName, char* szOut, size_t uiSize)
     return n > 0 && static_cast<size_t>(n) < uiSize;
 }
 
-void Zapisz32(char* buf, int iOffset, int32_t v)
+void Save32(char* buf, int iOffset, int32_t v)
 {
     memcpy(buf + iOffset, &v, sizeof(v));
 }
 
-int32_t Czytaj32(const char* buf, int iOffset)
+int32_t Read32(const char* buf, int iOffset)
 {
     int32_t v;
     memcpy(&v, buf + iOffset, sizeof(v));
@@ -45,36 +45,36 @@ int32_t Czytaj32(const char* buf, int iOffset)
 
 void WpiszNazwe(char* buf, const char* szName)
 {
-    memset(buf + OFFSET_NAZWY, 0, SAVEGAME_NAZWA);
-    memcpy(buf + OFFSET_NAZWY, szName, strnlen(szName, SAVEGAME_NAZWA - 1));
+    memset(buf + OFFSET_NAME, 0, SAVEGAME_NAME);
+    memcpy(buf + OFFSET_NAME, szName, strnlen(szName, SAVEGAME_NAME - 1));
 }
 
 // Moves the save of one slot; true when there was nothing to move or it moved.
-bool PrzeniesSlot(const char* szStaryProfil, const char* szNowyProfil, int iSlot)
+bool MoveSlot(const char* szOldProfile, const char* szNowyProfil, int iSlot)
 {
-    char szStaraNazwa[SAVEGAME_NAZWA], szStaraSciezka[ENGINE_PATH_SIZE];
-    char szNowaNazwa[SAVEGAME_NAZWA], szNowaSciezka[ENGINE_PATH_SIZE];
-    if (!SAVEGAME_FILE___NameAndPath(szStaryProfil, iSlot, szStaraNazwa, szStaraSciezka))
+    char szOldName[SAVEGAME_NAME], szOldPath[ENGINE_PATH_SIZE];
+    char szNewName[SAVEGAME_NAME], szNewPath[ENGINE_PATH_SIZE];
+    if (!SAVEGAME_FILE___NameAndPath(szOldProfile, iSlot, szOldName, szOldPath))
         return true; // a profile name without ".dat" never had a save
-    if (!SAVEGAME_FILE___NameAndPath(szNowyProfil, iSlot, szNowaNazwa, szNowaSciezka))
+    if (!SAVEGAME_FILE___NameAndPath(szNowyProfil, iSlot, szNewName, szNewPath))
         return false;
     strSaveFile f;
-    if (!SAVEGAME_FILE___Read(szStaraSciezka, &f))
+    if (!SAVEGAME_FILE___Read(szOldPath, &f))
         return true;
-    bool bOk = SAVEGAME_FILE___HeaderValid(&f, szStaraNazwa);
+    bool bOk = SAVEGAME_FILE___HeaderValid(&f, szOldName);
     if (!bOk)
         SAVEGAME_FILE___LogBroken("SAVEGAME___ChangeFileName()");
     if (bOk)
     {
-        WpiszNazwe(f.pData, szNowaNazwa);
+        WpiszNazwe(f.pData, szNewName);
         SAVEGAME_FILE___Protect(f.pData, f.iSize);
-        bOk = PLATFORM_DATA_FILES___Write(szNowaSciezka, f.pData, static_cast<size_t>(f.iSize));
+        bOk = PLATFORM_DATA_FILES___Write(szNewPath, f.pData, static_cast<size_t>(f.iSize));
         if (!bOk)
-            Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be written", szNowaNazwa);
+            Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be written", szNewName);
     }
     SAVEGAME_FILE___Free(&f);
-    if (bOk && !PLATFORM_DATA_FILES___Remove(szStaraSciezka))
-        Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be removed", szStaraNazwa);
+    if (bOk && !PLATFORM_DATA_FILES___Remove(szOldPath))
+        Console.Printf("ERROR in SAVEGAME___ChangeFileName(): %s could not be removed", szOldName);
     return bOk;
 }
 
@@ -82,16 +82,16 @@ bool PrzeniesSlot(const char* szStaryProfil, const char* szNowyProfil, int iSlot
 
 void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* position, int capacity)
 {
-    if (!data || !buffer || !position || size <= 0 || (mode != SAVEGAME_ZAPIS && mode != SAVEGAME_ODCZYT))
+    if (!data || !buffer || !position || size <= 0 || (mode != SAVEGAME_SAVE && mode != SAVEGAME_READ))
         return;
     // The last byte of the buffer is never used; a negative position is as full as it gets.
     if (*position < 0 || static_cast<long long>(*position) + size >= capacity)
     {
         Console.Print("INTERNAL ERROR in DodajDaneDoSave(): za malo miejsca na save_game!");
-        g_bOdmowa = true;
+        g_bRefusal = true;
         return;
     }
-    if (mode == SAVEGAME_ZAPIS)
+    if (mode == SAVEGAME_SAVE)
         memcpy(buffer + *position, data, static_cast<size_t>(size));
     else
         memcpy(data, buffer + *position, static_cast<size_t>(size));
@@ -100,29 +100,29 @@ void KopiujDaneSaveGame(int mode, char* data, int size, char* buffer, int* posit
 
 void SAVEGAME_FILE___ClearRefusal()
 {
-    g_bOdmowa = false;
+    g_bRefusal = false;
 }
 
 bool SAVEGAME_FILE___Refused()
 {
-    return g_bOdmowa;
+    return g_bRefusal;
 }
 
 bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int iSize)
 {
     if (!szProfileFile || !szOut || iSize <= 0 || (iSlot != SAVEGAME_SLOT_ADVENTURE && iSlot != SAVEGAME_SLOT_SURVIVAL))
         return false;
-    const size_t n = strnlen(szProfileFile, SAVEGAME_NAZWA);
-    if (n < ROZSZERZENIE + 1 || n >= SAVEGAME_NAZWA || rStricmp(szProfileFile + n - ROZSZERZENIE, ".dat") != 0)
+    const size_t n = strnlen(szProfileFile, SAVEGAME_NAME);
+    if (n < EXTENSION + 1 || n >= SAVEGAME_NAME || rStricmp(szProfileFile + n - EXTENSION, ".dat") != 0)
         return false;
-    int iLen = snprintf(szOut, iSize, "%.*s.sv%d", static_cast<int>(n - ROZSZERZENIE), szProfileFile, iSlot);
+    int iLen = snprintf(szOut, iSize, "%.*s.sv%d", static_cast<int>(n - EXTENSION), szProfileFile, iSlot);
     return iLen > 0 && iLen < iSize;
 }
 
 bool SAVEGAME_FILE___NameAndPath(const char* szProfileFile, int iSlot, char* szName, char* szPath)
 {
-    return SAVEGAME___FileName(szProfileFile, iSlot, szName, SAVEGAME_NAZWA) &&
-           SciezkaDanych(szName, szPath, ENGINE_PATH_SIZE);
+    return SAVEGAME___FileName(szProfileFile, iSlot, szName, SAVEGAME_NAME) &&
+           DataPath(szName, szPath, ENGINE_PATH_SIZE);
 }
 
 void strSaveFile::Init()
@@ -137,7 +137,7 @@ bool SAVEGAME_FILE___Read(const char* szPath, strSaveFile* f)
     const int n = rFileSystem___StoredFileSize(szPath, "SAVEGAME___Load()");
     if (n <= 0)
         return false;
-    if (n < SAVEGAME_NAGLOWEK || n >= SAVEGAME_BUFOR)
+    if (n < SAVEGAME_HEADER || n >= SAVEGAME_BUFFER)
     {
         f->iSize = -1;
         return true;
@@ -162,35 +162,35 @@ void SAVEGAME_FILE___Free(strSaveFile* f)
 
 bool SAVEGAME_FILE___HeaderValid(strSaveFile* f, const char* szName)
 {
-    if (!f->pData || f->iSize < SAVEGAME_NAGLOWEK)
+    if (!f->pData || f->iSize < SAVEGAME_HEADER)
         return false;
-    uint32_t uiZapisany;
-    memcpy(&uiZapisany, f->pData + OFFSET_CRC, sizeof(uiZapisany));
-    Zapisz32(f->pData, OFFSET_CRC, 0);
-    const uint32_t uiObliczony = EvaluateCRC(f->iSize, reinterpret_cast<unsigned char*>(f->pData));
-    memcpy(f->pData + OFFSET_CRC, &uiZapisany, sizeof(uiZapisany));
-    char szZapisana[SAVEGAME_NAZWA + 1] = {};
-    memcpy(szZapisana, f->pData + OFFSET_NAZWY, SAVEGAME_NAZWA);
-    return uiZapisany == uiObliczony && Czytaj32(f->pData, 0) == SAVEGAME_WERSJA &&
-           rStricmp(szZapisana, szName) == 0;
+    uint32_t uiSaved;
+    memcpy(&uiSaved, f->pData + OFFSET_CRC, sizeof(uiSaved));
+    Save32(f->pData, OFFSET_CRC, 0);
+    const uint32_t uiComputed = EvaluateCRC(f->iSize, reinterpret_cast<unsigned char*>(f->pData));
+    memcpy(f->pData + OFFSET_CRC, &uiSaved, sizeof(uiSaved));
+    char szSaved[SAVEGAME_NAME + 1] = {};
+    memcpy(szSaved, f->pData + OFFSET_NAME, SAVEGAME_NAME);
+    return uiSaved == uiComputed && Read32(f->pData, 0) == SAVEGAME_VERSION &&
+           rStricmp(szSaved, szName) == 0;
 }
 
 int SAVEGAME_FILE___Level(const strSaveFile* f)
 {
-    return f->pData ? Czytaj32(f->pData, OFFSET_LEVELU) : 0;
+    return f->pData ? Read32(f->pData, OFFSET_LEVEL) : 0;
 }
 
 void SAVEGAME_FILE___WriteHeader(char* buf, const char* szName, int iLevel)
 {
-    memset(buf, 0, SAVEGAME_NAGLOWEK);
-    Zapisz32(buf, 0, SAVEGAME_WERSJA);
+    memset(buf, 0, SAVEGAME_HEADER);
+    Save32(buf, 0, SAVEGAME_VERSION);
     WpiszNazwe(buf, szName);
-    Zapisz32(buf, OFFSET_LEVELU, iLevel);
+    Save32(buf, OFFSET_LEVEL, iLevel);
 }
 
 void SAVEGAME_FILE___Protect(char* buf, int n)
 {
-    Zapisz32(buf, OFFSET_CRC, 0);
+    Save32(buf, OFFSET_CRC, 0);
     const uint32_t uiCRC = EvaluateCRC(n, reinterpret_cast<unsigned char*>(buf));
     memcpy(buf + OFFSET_CRC, &uiCRC, sizeof(uiCRC));
     LockModifyData(n, reinterpret_cast<unsigned char*>(buf));
@@ -207,7 +207,7 @@ bool SAVEGAME___ChangeFileName(const char* szOldFileName, const char* szNewFileN
 {
     if (!szOldFileName || !szNewFileName)
         return false;
-    bool bOk = PrzeniesSlot(szOldFileName, szNewFileName, SAVEGAME_SLOT_ADVENTURE);
-    bOk = PrzeniesSlot(szOldFileName, szNewFileName, SAVEGAME_SLOT_SURVIVAL) && bOk;
+    bool bOk = MoveSlot(szOldFileName, szNewFileName, SAVEGAME_SLOT_ADVENTURE);
+    bOk = MoveSlot(szOldFileName, szNewFileName, SAVEGAME_SLOT_SURVIVAL) && bOk;
     return bOk;
 }

@@ -6,14 +6,14 @@
 // callers hand it the profile's file name, so the profiles and the container both stand on it.
 #pragma once
 
-const int SAVEGAME_ZAPIS = 0;     // copy the fields into the buffer
-const int SAVEGAME_ODCZYT = 1;    // copy them back out
-const int SAVEGAME_BUFOR = 1000000;
-const int SAVEGAME_WERSJA = 12;
+const int SAVEGAME_SAVE = 0;      // copy the fields into the buffer
+const int SAVEGAME_READ = 1;      // copy them back out
+const int SAVEGAME_BUFFER = 1000000;
+const int SAVEGAME_VERSION = 12;
 // The header's name field; a save's name is as long as its profile's, so a profile file name
 // that fits the player record fits here.
-const int SAVEGAME_NAZWA = 66;
-const int SAVEGAME_NAGLOWEK = 78; // version, own name, level, checksum
+const int SAVEGAME_NAME = 66;
+const int SAVEGAME_HEADER = 78; // version, own name, level, checksum
 const int SAVEGAME_SLOT_ADVENTURE = 1;
 const int SAVEGAME_SLOT_SURVIVAL = 2;
 
@@ -27,7 +27,7 @@ bool SAVEGAME_FILE___Refused();
 // Save file name of a profile file name for slot 1 (adventure) or 2 (survival); false when the
 // profile name is not "<something>.dat".
 bool SAVEGAME___FileName(const char* szProfileFile, int iSlot, char* szOut, int iSize);
-// The save's name (SAVEGAME_NAZWA bytes) and its path in the data folder (ENGINE_PATH_SIZE bytes).
+// The save's name (SAVEGAME_NAME bytes) and its path in the data folder (ENGINE_PATH_SIZE bytes).
 bool SAVEGAME_FILE___NameAndPath(const char* szProfileFile, int iSlot, char* szName, char* szPath);
 
 // A read save file: the bytes, unscrambled (one spare byte after them, as the copy rule never
@@ -47,7 +47,7 @@ void SAVEGAME_FILE___Free(strSaveFile* f);
 bool SAVEGAME_FILE___HeaderValid(strSaveFile* f, const char* szName);
 // The level its header names (0 for a broken file).
 int SAVEGAME_FILE___Level(const strSaveFile* f);
-// A new save's header in the first SAVEGAME_NAGLOWEK bytes of buf.
+// A new save's header in the first SAVEGAME_HEADER bytes of buf.
 void SAVEGAME_FILE___WriteHeader(char* buf, const char* szName, int iLevel);
 // Checksum and scrambling over the n bytes of a whole save, ready to be written.
 void SAVEGAME_FILE___Protect(char* buf, int n);

@@ -382,8 +382,8 @@ int LevelOf(uint8_t uiChoice, bool* pbSurvival)
 
 void KeepFreshLevel(strFreshLevel* f)
 {
-    f->blocks.resize(SAVEGAME_BUFOR);
-    const int n = SAVEGAME___WriteBlocks(&Player, f->blocks.data(), SAVEGAME_BUFOR);
+    f->blocks.resize(SAVEGAME_BUFFER);
+    const int n = SAVEGAME___WriteBlocks(&Player, f->blocks.data(), SAVEGAME_BUFFER);
     if (n <= 0)
         FUZZ_HARNESS___Fail(("a started level's save blocks cannot be kept:\n" + FUZZ_HARNESS___Log()).c_str());
     f->blocks.resize(static_cast<size_t>(n));

@@ -21,9 +21,9 @@ std::vector<char> g_Block;
 
 int BlockSize()
 {
-    std::vector<char> buf(SAVEGAME_BUFOR);
+    std::vector<char> buf(SAVEGAME_BUFFER);
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, buf.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, buf.data(), &pos, SAVEGAME_BUFFER);
     return pos;
 }
 
@@ -39,7 +39,7 @@ bool LoadBlock(const uint8_t* pData, size_t uiSize)
     if (!GAMEPLAY_SAVE___Check(g_Block.data(), &iCheckPos, iCap))
         return false;
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, g_Block.data(), &pos, iCap);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, g_Block.data(), &pos, iCap);
     return true;
 }
 
@@ -48,10 +48,10 @@ void AddBlockSeed(const char* szName, uint8_t uiChoice)
 {
     FUZZ_HARNESS___StartLevel(uiChoice);
     FUZZ_HARNESS___PlayFrames(SEED_FRAMES, SEED_DROP_EVERY, false);
-    tFuzzBytes seed(1 + SAVEGAME_BUFOR);
+    tFuzzBytes seed(1 + SAVEGAME_BUFFER);
     seed[0] = uiChoice;
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, reinterpret_cast<char*>(seed.data() + 1), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, reinterpret_cast<char*>(seed.data() + 1), &pos, SAVEGAME_BUFFER);
     seed.resize(1 + static_cast<size_t>(pos));
     if (!LoadBlock(seed.data(), seed.size()))
         FUZZ_HARNESS___Fail((std::string("the seed ") + szName + " is refused:\n" + FUZZ_HARNESS___Log()).c_str());

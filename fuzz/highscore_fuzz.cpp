@@ -63,7 +63,7 @@ void FUZZ_TARGET___Run(const uint8_t* pData, size_t uiSize)
     HIGHSCORE___LoadHighScore(FUZZ_LEVEL_KEY, &table);
     char szTime[64];
     ConvertFromIntToTime(table.tTimes[0], szTime, sizeof(szTime));
-    HIGHSCORE___Wstaw(table.tTimes, table.tTimeNames, NEW_TIME, false, NEW_NAME);
-    HIGHSCORE___Wstaw(table.tScores, table.tScoreNames, NEW_SCORE, true, NEW_NAME);
+    HIGHSCORE___Insert(table.tTimes, table.tTimeNames, NEW_TIME, false, NEW_NAME);
+    HIGHSCORE___Insert(table.tScores, table.tScoreNames, NEW_SCORE, true, NEW_NAME);
     HIGHSCORE___SaveHighScore(FUZZ_LEVEL_KEY, &table);
 }

@@ -24,7 +24,7 @@ const uint8_t PLAIN = 2;
 
 std::string SaveName()
 {
-    char sz[SAVEGAME_NAZWA];
+    char sz[SAVEGAME_NAME];
     SAVEGAME___FileName(PROFILE_NAME, Player.iGameType == GAME_TYPE_SURVIVAL ? 2 : 1, sz, sizeof(sz));
     return sz;
 }
@@ -43,11 +43,11 @@ void UseProfile()
 // Plain save bytes made valid in the header and protected as the game stores them.
 tFuzzBytes Protect(tFuzzBytes b, int iLevel)
 {
-    if (b.size() < static_cast<size_t>(SAVEGAME_NAGLOWEK))
+    if (b.size() < static_cast<size_t>(SAVEGAME_HEADER))
         return b;
-    const int32_t iVersion = SAVEGAME_WERSJA;
+    const int32_t iVersion = SAVEGAME_VERSION;
     memcpy(b.data(), &iVersion, sizeof(iVersion));
-    memset(b.data() + NAME_OFFSET, 0, SAVEGAME_NAZWA);
+    memset(b.data() + NAME_OFFSET, 0, SAVEGAME_NAME);
     const std::string sName = SaveName();
     memcpy(b.data() + NAME_OFFSET, sName.c_str(), sName.size());
     memcpy(b.data() + LEVEL_OFFSET, &iLevel, sizeof(iLevel));

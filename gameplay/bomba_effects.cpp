@@ -101,7 +101,7 @@ strThunderLine* g_pEksplozja[BOMBA_LINII_EKSPLOZJI];
 strTexture* g_pIskry[ILE_ISKIER];
 strTexture* g_pPoswiata = nullptr;
 strParticleParams g_Iskra;
-strDzwiekEfektu g_Ostrzezenie, g_Naznaczenie, g_Wybuch;
+strEffectSound g_Ostrzezenie, g_Naznaczenie, g_Wybuch;
 
 strThunderLine* Linia(const strRodzajLinii& r)
 {

@@ -9,7 +9,7 @@
 
 void strBlokEfektu::Init()
 {
-    iMode = SAVEGAME_ZAPIS;
+    iMode = SAVEGAME_SAVE;
     pBuffer = nullptr;
     piPosition = nullptr;
     iCapacity = 0;
@@ -30,7 +30,7 @@ bool EFFECTS_SAVE___Begin(strBlokEfektu* b, int iMode, char* pBuffer, int* piPos
     return true;
 }
 
-bool EFFECTS_SAVE___Odczyt(const strBlokEfektu* b) { return b->iMode == SAVEGAME_ODCZYT; }
+bool EFFECTS_SAVE___Odczyt(const strBlokEfektu* b) { return b->iMode == SAVEGAME_READ; }
 
 void EFFECTS_SAVE___Bajty(strBlokEfektu* b, void* pData, int iSize)
 {
@@ -47,11 +47,11 @@ void EFFECTS_SAVE___Flaga(strBlokEfektu* b, bool* pb)
 
 void EFFECTS_SAVE___Liczba(strBlokEfektu* b, double* pd) { EFFECTS_SAVE___Liczby(b, pd, 1); }
 
-void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iIle)
+void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iCount)
 {
-    EFFECTS_SAVE___Bajty(b, pd, iIle * static_cast<int>(sizeof(double)));
+    EFFECTS_SAVE___Bajty(b, pd, iCount * static_cast<int>(sizeof(double)));
     if (EFFECTS_SAVE___Odczyt(b))
-        for (int i = 0; i < iIle; ++i)
+        for (int i = 0; i < iCount; ++i)
             b->bPoprawny = b->bPoprawny && std::isfinite(pd[i]);
 }
 
@@ -69,7 +69,7 @@ void EFFECTS_SAVE___Int(strBlokEfektu* b, int32_t* pi, int iMin, int iMax)
         b->bPoprawny = b->bPoprawny && *pi >= iMin && *pi <= iMax;
 }
 
-bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunkcja)
+bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunction)
 {
     const bool bCaly = *b->piPosition == b->iStart + iBajtow;
     if (bCaly && b->bPoprawny)
@@ -77,7 +77,7 @@ bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunkcja)
     if (EFFECTS_SAVE___Odczyt(b))
     {
         Console.Print(" ");
-        Console.Printf("ERROR in %s: broken save-game block, not loaded", szFunkcja);
+        Console.Printf("ERROR in %s: broken save-game block, not loaded", szFunction);
         Console.Print(" ");
     }
     *b->piPosition = b->iStart;

@@ -30,11 +30,11 @@ void EFFECTS_SAVE___Flaga(strBlokEfektu* b, bool* pb);
 void EFFECTS_SAVE___Liczba(strBlokEfektu* b, double* pd);
 // A double that must lie within dMin..dMax when read.
 void EFFECTS_SAVE___LiczbaWZakresie(strBlokEfektu* b, double* pd, double dMin, double dMax);
-void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iIle);
+void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iCount);
 // An int32; a value read outside iMin..iMax breaks the block.
 void EFFECTS_SAVE___Int(strBlokEfektu* b, int32_t* pi, int iMin, int iMax);
 // Ends the block: true when it was whole and sound. A broken read puts the position back to the
 // block's start and logs the module's name.
-bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunkcja);
+bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunction);
 // Reading (mode 1).
 bool EFFECTS_SAVE___Odczyt(const strBlokEfektu* b);

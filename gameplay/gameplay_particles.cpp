@@ -67,10 +67,10 @@ const strKolumnyTla& KolumnyTla(int iTlo)
 
 int Losuj(int iBaza, int iZakres) { return iZakres > 0 ? iBaza + RANDOM___Next() % iZakres : iBaza; }
 
-void Szablon(strParticleParams* t, const char* szNazwa, strTexture* pTex, double dIn, double dLive, double dOut,
+void Szablon(strParticleParams* t, const char* szName, strTexture* pTex, double dIn, double dLive, double dOut,
              uint32_t dwColor, double dSpeed)
 {
-    PARTICLE_SYSTEM___InitTemplate(t, szNazwa, pTex, dIn, dLive, dOut);
+    PARTICLE_SYSTEM___InitTemplate(t, szName, pTex, dIn, dLive, dOut);
     t->dwColor = dwColor;
     PARTICLE_SYSTEM___RandomDirection(t, dSpeed, dSpeed);
 }
@@ -96,23 +96,23 @@ int PustyBrzeg(const strTexture* t, uint32_t dwColor)
 // A soft spot of that size, less the rim that the colour would not show: the same picture
 // where the sparks are drawn (the cut is equal on every side, so the centre stays put), for
 // half the pixels.
-strTexture* Plamka(int iRozmiar, const char* szNazwa, uint32_t dwColor)
+strTexture* Plamka(int iSize, const char* szName, uint32_t dwColor)
 {
-    strTexture* pCala = GenerateTexture_Circle(iRozmiar, iRozmiar);
+    strTexture* pCala = GenerateTexture_Circle(iSize, iSize);
     if (!pCala)
         return nullptr;
     const int m = PustyBrzeg(pCala, dwColor);
-    const int iBok = iRozmiar - 2 * m;
+    const int iBok = iSize - 2 * m;
     strTexture* t = m > 0 ? rCreateBlankTexture(iBok, iBok) : nullptr;
     if (t)
         for (int y = 0; y < iBok; y++)
             for (int x = 0; x < iBok; x++)
-                t->data[y * iBok + x] = pCala->data[(y + m) * iRozmiar + x + m];
+                t->data[y * iBok + x] = pCala->data[(y + m) * iSize + x + m];
     if (t)
         rDestroyTexture(&pCala);
     else
         t = pCala;
-    PARTICLE_SYSTEM___PrepareTexture(t, szNazwa, RENDER_ORDER);
+    PARTICLE_SYSTEM___PrepareTexture(t, szName, RENDER_ORDER);
     return t;
 }
 

@@ -233,7 +233,7 @@ void CopyFlag(int mode, bool* b, char* buf, int* pos, int cap)
 {
     uint8_t v = *b ? 1 : 0;
     KopiujDaneSaveGame(mode, reinterpret_cast<char*>(&v), 1, buf, pos, cap);
-    if (mode == SAVEGAME_ODCZYT)
+    if (mode == SAVEGAME_READ)
         *b = v != 0;
 }
 
@@ -399,6 +399,6 @@ void RODEDIZE_GAMEPLAY___SaveGame(int mode, char* buf, int* pos, int size)
         else
             KopiujDaneSaveGame(mode, static_cast<char*>(f.pData), f.iSize, buf, pos, size);
     }
-    if (mode == SAVEGAME_ODCZYT)
+    if (mode == SAVEGAME_READ)
         AfterLoad();
 }

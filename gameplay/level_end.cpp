@@ -194,10 +194,10 @@ void UstawWiersz(int i, const char* szTekst, uint32_t dwKolor)
     PodsumowanieLevelu.dwKolory[i] = dwKolor;
 }
 
-void UstawLiczbe(int i, int iWartosc, uint32_t dwKolor)
+void UstawLiczbe(int i, int iValue, uint32_t dwKolor)
 {
     char sz[PODSUMOWANIE_DLUGOSC];
-    snprintf(sz, sizeof(sz), "%d", iWartosc);
+    snprintf(sz, sizeof(sz), "%d", iValue);
     UstawWiersz(i, sz, dwKolor);
 }
 
@@ -304,15 +304,15 @@ void LEVEL_END___PrzygotujPodsumowanie()
     strPodsumowanieLevelu& s = PodsumowanieLevelu;
     s.Init();
     bool bSurvival = LEVEL_STATE___IsSurvival();
-    int key = bSurvival ? HIGHSCORE_KLUCZ_ENDLESS + Player.iSurvivalLevel : Player.iAdventureLevel;
+    int key = bSurvival ? HIGHSCORE_KEY_ENDLESS + Player.iSurvivalLevel : Player.iAdventureLevel;
     strHighScoreElement rekordy;
     rekordy.Init();
     HIGHSCORE___LoadHighScore(key, &rekordy);
     int iNajlepszyCzas = rekordy.tTimes[0];
     int iNajlepszyWynik = rekordy.tScores[0];
 
-    s.iMiejsceCzasu = HIGHSCORE___Wstaw(rekordy.tTimes, rekordy.tTimeNames, Player.iLevelTime, bSurvival, Player.szName);
-    s.iMiejscePunktow = HIGHSCORE___Wstaw(rekordy.tScores, rekordy.tScoreNames, Player.iLevelScore, true, Player.szName);
+    s.iMiejsceCzasu = HIGHSCORE___Insert(rekordy.tTimes, rekordy.tTimeNames, Player.iLevelTime, bSurvival, Player.szName);
+    s.iMiejscePunktow = HIGHSCORE___Insert(rekordy.tScores, rekordy.tScoreNames, Player.iLevelScore, true, Player.szName);
     if (s.iMiejsceCzasu > 0 || s.iMiejscePunktow > 0)
         HIGHSCORE___SaveHighScore(key, &rekordy);
 

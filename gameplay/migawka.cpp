@@ -64,9 +64,9 @@ strParticleParams g_Iskra;
 double g_dOdliczanieIskier = 0.0;
 double g_dMovingSpeed = 1.0;
 int g_iStateBeforePause = MIGAWKA_OTWARTA;
-strDzwiekEfektu g_DzwiekZamykania;
-strDzwiekEfektu g_DzwiekZamkniecia;
-strDzwiekEfektu g_DzwiekOtwierania;
+strEffectSound g_DzwiekZamykania;
+strEffectSound g_DzwiekZamkniecia;
+strEffectSound g_DzwiekOtwierania;
 
 strTexture* ZrobOstrze()
 {

@@ -66,7 +66,7 @@ strTexture* g_pPoswiata = nullptr;
 strTexture* g_pPierscienDuzy = nullptr;
 strTexture* g_pPierscienMaly = nullptr;
 strParticleParams g_Iskra;
-strDzwiekEfektu g_Naznaczenie, g_Start, g_Tykniecie, g_Koniec;
+strEffectSound g_Naznaczenie, g_Start, g_Tykniecie, g_Koniec;
 
 void Obroc(double* pd, double dPrzyrost)
 {
@@ -101,11 +101,11 @@ void Gromada(double f, double dGdzie)
 {
     int x = 0, y = 0;
     GetPointBetweenLinear(g.kulkaX, g.kulkaY, CEL_X, CEL_Y, dGdzie, &x, &y);
-    const int iIle = 5 + static_cast<int>(5.0 * f);
+    const int iCount = 5 + static_cast<int>(5.0 * f);
     const int iRozrzut = 2 + static_cast<int>(20.0 * f);
     const uint32_t rg = static_cast<uint32_t>((static_cast<int>(90.0 * f) + 63) % 256);
     const uint32_t b = static_cast<uint32_t>((static_cast<int>(90.0 * f) + 163) % 256);
-    for (int i = 0; i < iIle; ++i)
+    for (int i = 0; i < iCount; ++i)
     {
         const int dx = Rozrzut(iRozrzut);
         const int dy = Rozrzut(iRozrzut);
@@ -230,10 +230,10 @@ strTexture* Wczytany(const char* szPlik, int iRenderOrder, bool bMaska, bool bAd
     return t;
 }
 
-strTexture* Pierscien(int iRozmiar, int iPlamek, int iPromien, int iPlamka, const char* szNazwa)
+strTexture* Pierscien(int iSize, int iPlamek, int iPromien, int iPlamka, const char* szName)
 {
-    strTexture* t = GenerateTexture_Szachownica2Circle(iRozmiar, iPlamek, iPromien, iPlamka);
-    PARTICLE_SYSTEM___PrepareTexture(t, szNazwa, RENDER_ORDER_PIERSCIENI);
+    strTexture* t = GenerateTexture_Szachownica2Circle(iSize, iPlamek, iPromien, iPlamka);
+    PARTICLE_SYSTEM___PrepareTexture(t, szName, RENDER_ORDER_PIERSCIENI);
     return t;
 }
 
@@ -272,8 +272,8 @@ void ODLICZANIE_WSTRZYMYWACZA___DeInit()
     strTexture** TEKSTURY[] = {&g_pWskaznik, &g_pPasek, &g_pIskra, &g_pPoswiata, &g_pPierscienDuzy, &g_pPierscienMaly};
     for (strTexture** pp : TEKSTURY)
         rDestroyTexture(pp);
-    strDzwiekEfektu* DZWIEKI[] = {&g_Naznaczenie, &g_Start, &g_Tykniecie, &g_Koniec};
-    for (strDzwiekEfektu* d : DZWIEKI)
+    strEffectSound* DZWIEKI[] = {&g_Naznaczenie, &g_Start, &g_Tykniecie, &g_Koniec};
+    for (strEffectSound* d : DZWIEKI)
         SOUND_EFFECT___Destroy(d);
     g_Iskra.Init();
     g.Init();

@@ -320,8 +320,8 @@ static strKulka* PROWADNICE_KulkaPonizej(const strKulka* b)
 {
     strKulka* pNajblizsza = nullptr;
     const int* pSloty = nullptr;
-    const int iIle = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
-    for (int i = 0; i < iIle; ++i)
+    const int iCount = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
+    for (int i = 0; i < iCount; ++i)
     {
         strKulka& k = Kulki[pSloty[i]];
         if (&k == b || k.iProwadnica != b->iProwadnica || !PROWADNICE_Podpiera(k) || k.iY <= b->iY)
@@ -378,8 +378,8 @@ void Update_Kulka_Odpoczynek(strKulka* b)
         return;
     b->iStan = KULKA_SPADA;
     const int* pSloty = nullptr;
-    const int iIle = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
-    for (int i = 0; i < iIle; ++i)
+    const int iCount = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
+    for (int i = 0; i < iCount; ++i)
     {
         strKulka& k = Kulki[pSloty[i]];
         if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == b->iProwadnica && k.iY < b->iY)
@@ -434,12 +434,12 @@ int PROWADNICE___KolejnoscSpadania()
     // Only the balls the slow pass moves are ordered: a pass stops balls but never starts one,
     // so nothing outside this list could need a place in it. Balls of one height stand in
     // different columns and never meet, so their order among themselves changes nothing.
-    int iIle = 0;
+    int iCount = 0;
     for (int i = 0; i < MAX_KULEK; ++i)
         if (PROWADNICE_SpadaPoLadowaniu(Kulki[i]))
-            kolejnosc_przetwarzania[iIle++] = i;
-    Sortuj_Kulki_Wzgledem_Ygrek(kolejnosc_przetwarzania, iIle);
-    return iIle;
+            kolejnosc_przetwarzania[iCount++] = i;
+    Sortuj_Kulki_Wzgledem_Ygrek(kolejnosc_przetwarzania, iCount);
+    return iCount;
 }
 
 // Whole pixels to move this update at the given speed; the fraction is kept for the next one.
@@ -471,8 +471,8 @@ void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
 
     // Lowest on screen first, so a whole column can fall together.
     const int nWolno = PROWADNICE_Piksele(&dLecaPos, dt, PREDKOSC_SPADANIA);
-    const int iIle = nWolno > 0 ? PROWADNICE___KolejnoscSpadania() : 0;
-    for (int i = 0; i < iIle; ++i)
+    const int iCount = nWolno > 0 ? PROWADNICE___KolejnoscSpadania() : 0;
+    for (int i = 0; i < iCount; ++i)
     {
         const int s = kolejnosc_przetwarzania[i];
         if (s < 0 || s >= MAX_KULEK)

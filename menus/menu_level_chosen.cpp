@@ -86,18 +86,18 @@ void DestroyTexts()
 // Names are 16 bytes and need not end in a zero.
 void Entry(char* sz, int k, const char* szName)
 {
-    snprintf(sz, TEXT_SIZE, "%d. %.*s", k + 1, HIGHSCORE_IMIE, szName);
+    snprintf(sz, TEXT_SIZE, "%d. %.*s", k + 1, HIGHSCORE_NAME, szName);
 }
 
 void RebuildTables()
 {
     HighScoreDataFromFile.Init();
-    HIGHSCORE___LoadHighScore(bEndlessLevel ? HIGHSCORE_KLUCZ_ENDLESS + iChosenIndex + 1 : iChosenIndex + 1,
+    HIGHSCORE___LoadHighScore(bEndlessLevel ? HIGHSCORE_KEY_ENDLESS + iChosenIndex + 1 : iChosenIndex + 1,
                               &HighScoreDataFromFile);
     const strHighScoreElement& h = HighScoreDataFromFile;
     snprintf(szTables[SCORES][0], TEXT_SIZE, "%s", LOCALIZATION___GetText("high_score"));
     snprintf(szTables[TIMES][0], TEXT_SIZE, "%s", LOCALIZATION___GetText("best_time"));
-    for (int k = 0; k < HIGHSCORE_WPISOW; k++)
+    for (int k = 0; k < HIGHSCORE_ENTRIES; k++)
     {
         Entry(szTables[SCORES][2 * k + 1], k, h.tScoreNames[k]);
         snprintf(szTables[SCORES][2 * k + 2], TEXT_SIZE, "%d", (int)h.tScores[k]);

@@ -85,8 +85,8 @@ double dParticleCountdown = 0.0;
 strAwardPoint Points[AWARDS_COUNT];
 char szCaption[CAPTION_SIZE] = " ";
 
-strDzwiekEfektu AwardSound = {};
-strDzwiekEfektu FlourishSound = {};
+strEffectSound AwardSound = {};
+strEffectSound FlourishSound = {};
 strTexture* pUncovered = nullptr;
 strTexture* pHidden = nullptr;
 strTexture* pHighlight = nullptr;

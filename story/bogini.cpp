@@ -75,8 +75,8 @@ strTexture* pFlameSpot = nullptr;
 strTexture* pFlameGlow = nullptr;
 strParticleParams FlameTemplate;
 strGameButton* pCaptionButton = nullptr;
-strDzwiekEfektu NavSound = {};
-strDzwiekEfektu WhooshSound = {};
+strEffectSound NavSound = {};
+strEffectSound WhooshSound = {};
 
 void MirrorLeftToRight(strTexture* t)
 {

@@ -100,7 +100,7 @@ strTexture* pPorthole = nullptr;
 strTexture* pFog = nullptr;
 strTexture* pPictures[PIC_COUNT] = {};
 strGameText* pCaptions[CAPTION_COUNT] = {};
-strDzwiekEfektu AwardSound = {};
+strEffectSound AwardSound = {};
 strGameMusic* pMusic = nullptr;
 
 void PlayAward(double dPitch)

@@ -73,7 +73,7 @@ strTexture* pBackdrop = nullptr;
 strTexture* pDip = nullptr;
 strTexture* pPorthole = nullptr;
 strGameText* pCaption = nullptr;
-strDzwiekEfektu AwardSound = {};
+strEffectSound AwardSound = {};
 strGameMusic* pMusic = nullptr;
 
 // Loaded per scene.

@@ -205,7 +205,7 @@ struct GameWithProfile : GameFixture
     }
     std::string SavePath() const
     {
-        char sz[SAVEGAME_NAZWA];
+        char sz[SAVEGAME_NAME];
         EXPECT_TRUE(SAVEGAME___FileName(sProfile.c_str(), 1, sz, sizeof(sz)));
         return sFolder + "/" + sz;
     }

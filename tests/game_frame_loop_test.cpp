@@ -167,7 +167,7 @@ TEST_F(GameWithProfile, ClosingTheWindowDuringALevelSavesItAndTheProfile)
     strPlayer p;
     ASSERT_TRUE(PLAYER___LoadPlayer(&p, sProfile.c_str()));
     EXPECT_EQ(p.iScore, 1234);
-    ASSERT_GT(TEST_FILES___Read(SavePath()).size(), size_t(SAVEGAME_NAGLOWEK + 66300)); // header and gameplay block at least
+    ASSERT_GT(TEST_FILES___Read(SavePath()).size(), size_t(SAVEGAME_HEADER + 66300)); // header and gameplay block at least
     GAME_Init(); // the fixture shuts the game down once more
 }
 
@@ -324,9 +324,9 @@ TEST_F(GameThroughMenus, AMapChoiceReachesTheLevelChosenScreenWithTheLevelsStore
     const int LEVEL = 8;
     strHighScoreElement table;
     table.Init();
-    snprintf(table.tScoreNames[0], HIGHSCORE_IMIE, "%s", "Zed");
+    snprintf(table.tScoreNames[0], HIGHSCORE_NAME, "%s", "Zed");
     table.tScores[0] = 9999;
-    memcpy(table.tTimeNames[6], "SixteenCharsLong", HIGHSCORE_IMIE); // no terminating zero
+    memcpy(table.tTimeNames[6], "SixteenCharsLong", HIGHSCORE_NAME); // no terminating zero
     table.tTimes[6] = 4500;
     ASSERT_TRUE(HIGHSCORE___SaveHighScore(LEVEL, &table));
 

@@ -224,7 +224,7 @@ TEST_F(HudTest, SaveBlockRoundTrips)
     GAME_HUD___Update(0.5, false);
     std::vector<char> saved(64, 0), again(64, 0);
     int pos = 0;
-    ASSERT_TRUE(GAME_HUD___SaveGame(SAVEGAME_ZAPIS, saved.data(), &pos, (int)saved.size()));
+    ASSERT_TRUE(GAME_HUD___SaveGame(SAVEGAME_SAVE, saved.data(), &pos, (int)saved.size()));
     EXPECT_EQ(pos, 35);
 
     GAME_HUD___SetParams(true);
@@ -234,14 +234,14 @@ TEST_F(HudTest, SaveBlockRoundTrips)
     for (int i = 17; i < 25; i++)
         broken[i] = (char)0xFF; // dTime is not a number
     pos = 0;
-    EXPECT_FALSE(GAME_HUD___SaveGame(SAVEGAME_ODCZYT, broken.data(), &pos, (int)broken.size()));
+    EXPECT_FALSE(GAME_HUD___SaveGame(SAVEGAME_READ, broken.data(), &pos, (int)broken.size()));
     EXPECT_EQ(pos, 0);
     EXPECT_EQ(GAME_HUD___MenuButton()->iX1, 785); // nothing taken from the broken block
     TEST_LOG___Begin();
     pos = 0;
-    ASSERT_TRUE(GAME_HUD___SaveGame(SAVEGAME_ODCZYT, saved.data(), &pos, (int)saved.size()));
+    ASSERT_TRUE(GAME_HUD___SaveGame(SAVEGAME_READ, saved.data(), &pos, (int)saved.size()));
     pos = 0;
-    GAME_HUD___SaveGame(SAVEGAME_ZAPIS, again.data(), &pos, (int)again.size());
+    GAME_HUD___SaveGame(SAVEGAME_SAVE, again.data(), &pos, (int)again.size());
     EXPECT_EQ(saved, again);
     EXPECT_EQ(GAME_HUD___MenuButton()->iX1, 685 + 75); // mid-slide position restored
 }

@@ -18,9 +18,9 @@ const int BLOK = 66300;
 
 std::vector<char> SaveBlock()
 {
-    std::vector<char> buf(SAVEGAME_BUFOR, 0);
+    std::vector<char> buf(SAVEGAME_BUFFER, 0);
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, buf.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, buf.data(), &pos, SAVEGAME_BUFFER);
     EXPECT_EQ(pos, BLOK);
     return buf;
 }
@@ -33,7 +33,7 @@ void LoadBlock(std::vector<char>& buf, int iLevel)
     LevelsParams(iLevel, false, &p);
     RODEDIZE_GAMEPLAY___InitLevel(&p);
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, buf.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, buf.data(), &pos, SAVEGAME_BUFFER);
     EXPECT_EQ(pos, BLOK);
 }
 
@@ -137,11 +137,11 @@ TEST(GameplaySaveGame, ABlockThatDoesNotFitIsRefused)
     char data[100] = {1};
     int pos = 100;
     TEST_LOG___Begin();
-    KopiujDaneSaveGame(SAVEGAME_ZAPIS, data, 100, buf, &pos, 200);
+    KopiujDaneSaveGame(SAVEGAME_SAVE, data, 100, buf, &pos, 200);
     EXPECT_EQ(pos, 100);
     EXPECT_NE(TEST_LOG___Bytes().find("INTERNAL ERROR in DodajDaneDoSave(): za malo miejsca na save_game!"),
               std::string::npos);
-    KopiujDaneSaveGame(SAVEGAME_ZAPIS, data, 99, buf, &pos, 200);
+    KopiujDaneSaveGame(SAVEGAME_SAVE, data, 99, buf, &pos, 200);
     EXPECT_EQ(pos, 199);
     EXPECT_EQ(buf[100], 1);
 }

@@ -80,7 +80,7 @@ TEST_F(HighScores, InstalledTablesAreValidAndOrderedForEveryLevel)
     for (int n = 1; n <= PROGRESS_ADVENTURE_LEVELS; ++n)
         keys.push_back(n);
     for (int k = 1; k <= PROGRESS_SURVIVAL_LEVELS; ++k)
-        keys.push_back(HIGHSCORE_KLUCZ_ENDLESS + k);
+        keys.push_back(HIGHSCORE_KEY_ENDLESS + k);
     TEST_LOG___Begin();
     for (int key : keys)
     {
@@ -89,13 +89,13 @@ TEST_F(HighScores, InstalledTablesAreValidAndOrderedForEveryLevel)
         t.tScores[0] = -1;
         HIGHSCORE___LoadHighScore(key, &t);
         ASSERT_EQ(t.iLevelKey, key);
-        const bool bSurvival = key > HIGHSCORE_KLUCZ_ENDLESS;
-        for (int i = 1; i < HIGHSCORE_WPISOW; ++i)
+        const bool bSurvival = key > HIGHSCORE_KEY_ENDLESS;
+        for (int i = 1; i < HIGHSCORE_ENTRIES; ++i)
         {
             EXPECT_GT(t.tScores[i - 1], t.tScores[i]) << key;
             EXPECT_TRUE(bSurvival ? t.tTimes[i - 1] > t.tTimes[i] : t.tTimes[i - 1] < t.tTimes[i]) << key;
             EXPECT_GT(t.tTimes[i], 0) << key;
-            EXPECT_GT(strnlen(t.tScoreNames[i], HIGHSCORE_IMIE), 0u) << key;
+            EXPECT_GT(strnlen(t.tScoreNames[i], HIGHSCORE_NAME), 0u) << key;
         }
     }
     EXPECT_FALSE(LogHas("ERROR: File Broken!"));

@@ -245,7 +245,7 @@ TEST_F(LevelEnd, SurvivalRecordTimeTakesFirstPlaceInYellow)
     // The table was stored: the next summary shows this time as the best one.
     strHighScoreElement t;
     t.Init();
-    HIGHSCORE___LoadHighScore(HIGHSCORE_KLUCZ_ENDLESS + 1, &t);
+    HIGHSCORE___LoadHighScore(HIGHSCORE_KEY_ENDLESS + 1, &t);
     EXPECT_EQ(t.tTimes[0], 20000);
     EXPECT_STREQ(t.tTimeNames[0], "Tester");
     EXPECT_EQ(t.tTimes[1], 12000);

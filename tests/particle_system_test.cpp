@@ -215,7 +215,7 @@ TEST_F(ParticleSaveTest, RoundTripsByteForByte)
 {
     Fill3Frozen();
     int pos = 78;
-    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ZAPIS, buf.data(), &pos, (int)buf.size()));
+    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_SAVE, buf.data(), &pos, (int)buf.size()));
     EXPECT_EQ(pos, 78 + 4 + 3 * SAVE_BYTES);
     int32_t n;
     memcpy(&n, &buf[78], 4);
@@ -224,7 +224,7 @@ TEST_F(ParticleSaveTest, RoundTripsByteForByte)
 
     ParticleSystem___ClearEverything();
     int rd = 78;
-    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ODCZYT, buf.data(), &rd, (int)buf.size()));
+    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_READ, buf.data(), &rd, (int)buf.size()));
     EXPECT_EQ(rd, pos);
     EXPECT_EQ(PARTICLE_SYSTEM___ActiveCount(), 3);
     EXPECT_TRUE(Particles[2].bFrozen);
@@ -233,7 +233,7 @@ TEST_F(ParticleSaveTest, RoundTripsByteForByte)
 
     std::vector<char> again(buf.size(), 0);
     int pos2 = 78;
-    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ZAPIS, again.data(), &pos2, (int)again.size()));
+    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_SAVE, again.data(), &pos2, (int)again.size()));
     EXPECT_EQ(pos2, pos);
     for (int i = 0; i < pos; ++i)
         ASSERT_EQ(buf[i], again[i]) << i;
@@ -243,7 +243,7 @@ TEST_F(ParticleSaveTest, BrokenBlocksAreRefusedWhole)
 {
     Fill3Frozen();
     int pos = 0;
-    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ZAPIS, buf.data(), &pos, (int)buf.size()));
+    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_SAVE, buf.data(), &pos, (int)buf.size()));
     const double dNan = NAN;
     struct
     {
@@ -267,27 +267,27 @@ TEST_F(ParticleSaveTest, BrokenBlocksAreRefusedWhole)
             memset(&bad[c.iOffset], 'x', c.iSize);
         ParticleSystem___ClearEverything();
         int rd = 0;
-        EXPECT_FALSE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ODCZYT, bad.data(), &rd, (int)bad.size())) << c.szWhat;
+        EXPECT_FALSE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_READ, bad.data(), &rd, (int)bad.size())) << c.szWhat;
         EXPECT_EQ(rd, 0) << c.szWhat;
         EXPECT_EQ(PARTICLE_SYSTEM___ActiveCount(), 0) << c.szWhat;
     }
     // A count that fits the pool but not the bytes left.
     ParticleSystem___ClearEverything();
     int rd = 0;
-    EXPECT_FALSE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ODCZYT, buf.data(), &rd, 4 + 2 * SAVE_BYTES));
+    EXPECT_FALSE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_READ, buf.data(), &rd, 4 + 2 * SAVE_BYTES));
 }
 
 TEST_F(ParticleSaveTest, AFullPoolDropsTheRestAndSkipsTheBlock)
 {
     Fill3Frozen();
     int pos = 0;
-    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ZAPIS, buf.data(), &pos, (int)buf.size()));
+    ASSERT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_SAVE, buf.data(), &pos, (int)buf.size()));
     ParticleSystem___ClearEverything();
     strParticleParams t = Template(9, 9, 9);
     for (int i = 0; i < MAX_PARTICLES - 1; ++i)
         StartParticle(&t);
     int rd = 0;
-    EXPECT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_ODCZYT, buf.data(), &rd, (int)buf.size()));
+    EXPECT_TRUE(PARTICLE_SYSTEM___SaveGame(SAVEGAME_READ, buf.data(), &rd, (int)buf.size()));
     EXPECT_EQ(rd, pos);
     EXPECT_EQ(PARTICLE_SYSTEM___ActiveCount(), MAX_PARTICLES);
     EXPECT_NE(TEST_LOG___Bytes().find("MAX_PARTICLES not enough?"), std::string::npos);

@@ -149,14 +149,14 @@ TEST_F(SaveBlockRenderWell, TheWellDrawsWildNumbersAsSaneSprites)
          }},
     };
     StartPlayedLevel();
-    std::vector<char> played(SAVEGAME_BUFOR);
+    std::vector<char> played(SAVEGAME_BUFFER);
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, played.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, played.data(), &pos, SAVEGAME_BUFFER);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         pos = 0;
-        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, played.data(), &pos, SAVEGAME_BUFOR);
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, played.data(), &pos, SAVEGAME_BUFFER);
         c.spoil();
         rClearAllSprites();
         GAMEPLAY_RENDER___UpdateCzastkiKulek(GameState.dFrameTime);
@@ -217,9 +217,9 @@ TEST_F(SaveBlockRenderWell, TheLightRaysHoldWildNumbers)
 TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
 {
     StartPlayedLevel();
-    std::vector<char> played(SAVEGAME_BUFOR);
+    std::vector<char> played(SAVEGAME_BUFFER);
     int iSize = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, played.data(), &iSize, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, played.data(), &iSize, SAVEGAME_BUFFER);
     int n = 0;
     const strGameplaySaveField* f = GAMEPLAY_SAVE___Fields(&n);
     for (int i = 0, iOffset = 0; i < n; iOffset += f[i].iSize, ++i)
@@ -236,7 +236,7 @@ TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
             else
                 memcpy(block.data() + iOffset, &iv, sizeof(iv));
             int pos = 0;
-            RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, block.data(), &pos, SAVEGAME_BUFOR);
+            RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, block.data(), &pos, SAVEGAME_BUFFER);
             double dLoaded;
             if (f[i].bDoubles)
                 memcpy(&dLoaded, f[i].pData, sizeof(dLoaded));
@@ -252,7 +252,7 @@ TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
 
     // The ball table, the pendulum and the terrain strip are held in the level's well.
     int pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, played.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, played.data(), &pos, SAVEGAME_BUFFER);
     const int r = FirstBall(KULKA_ODPOCZYWA);
     Kulki[r].dY = NOT_A_NUMBER;
     Kulki[r].iX = INT32_MIN;
@@ -260,16 +260,16 @@ TEST_F(SaveBlockRenderWell, ABlockReadUncheckedIsHeldInItsRanges)
     w.dBobX = INF;
     w.dDlugosc = 1e300;
     SymbolTerenY = INT32_MIN;
-    std::vector<char> block(SAVEGAME_BUFOR);
+    std::vector<char> block(SAVEGAME_BUFFER);
     pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, block.data(), &pos, SAVEGAME_BUFFER);
     pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ODCZYT, block.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, block.data(), &pos, SAVEGAME_BUFFER);
     pos = 0;
-    EXPECT_FALSE(GAMEPLAY_SAVE___Check(block.data(), &pos, SAVEGAME_BUFOR)); // the bytes were wild
+    EXPECT_FALSE(GAMEPLAY_SAVE___Check(block.data(), &pos, SAVEGAME_BUFFER)); // the bytes were wild
     pos = 0;
-    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
+    RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, block.data(), &pos, SAVEGAME_BUFFER);
     pos = 0;
-    EXPECT_TRUE(GAMEPLAY_SAVE___Check(block.data(), &pos, SAVEGAME_BUFOR)); // what the level holds now is not
+    EXPECT_TRUE(GAMEPLAY_SAVE___Check(block.data(), &pos, SAVEGAME_BUFFER)); // what the level holds now is not
     GAMEPLAY_TEST___EndLevel();
 }

@@ -39,12 +39,12 @@ TEST(SaveBlockValues, NumbersTheWellCannotDrawAreRefused)
         GAMEPLAY_TEST___Run(120);
         ASSERT_EQ(Kulki[3].iStan, KULKA_ODPOCZYWA);
         c.spoil();
-        std::vector<char> block(SAVEGAME_BUFOR);
+        std::vector<char> block(SAVEGAME_BUFFER);
         int pos = 0;
-        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, block.data(), &pos, SAVEGAME_BUFFER);
         GAMEPLAY_TEST___StartLevel(5, false, 3);
         int iCheckPos = 0;
-        EXPECT_EQ(GAMEPLAY_SAVE___Check(block.data(), &iCheckPos, SAVEGAME_BUFOR), c.bAccepted);
+        EXPECT_EQ(GAMEPLAY_SAVE___Check(block.data(), &iCheckPos, SAVEGAME_BUFFER), c.bAccepted);
     }
     GAMEPLAY_TEST___EndLevel();
 }
@@ -67,11 +67,11 @@ TEST(SaveBlockValues, TheWellsDepthComesFromTheLevel)
         GAMEPLAY_TEST___StartLevel(c.iLevel, false, 3);
         EXPECT_EQ(RODEDIZE_GAMEPLAY___StartGuardRowY(), c.iLevel == 9 ? 1304 : (c.iLevel == 111 ? 2404 : 952));
         Kulki[3].dY = Kulki[3].iY = c.iY;
-        std::vector<char> block(SAVEGAME_BUFOR);
+        std::vector<char> block(SAVEGAME_BUFFER);
         int pos = 0;
-        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, block.data(), &pos, SAVEGAME_BUFOR);
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, block.data(), &pos, SAVEGAME_BUFFER);
         int iCheckPos = 0;
-        EXPECT_EQ(GAMEPLAY_SAVE___Check(block.data(), &iCheckPos, SAVEGAME_BUFOR), c.bAccepted);
+        EXPECT_EQ(GAMEPLAY_SAVE___Check(block.data(), &iCheckPos, SAVEGAME_BUFFER), c.bAccepted);
     }
     GAMEPLAY_TEST___EndLevel();
 }

@@ -35,7 +35,7 @@
 namespace {
 
 const int BLOK_GRY = 66300;
-const int KONIEC_GRY = SAVEGAME_NAGLOWEK + BLOK_GRY;
+const int KONIEC_GRY = SAVEGAME_HEADER + BLOK_GRY;
 // The player block follows the effect blocks.
 const int BLOK_HUD = KONIEC_GRY + BOMBA_EFFECTS_SAVE_BYTES;
 const int BLOK_GRACZA = BLOK_HUD + GAME_HUD_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
@@ -91,20 +91,20 @@ protected:
     }
     static std::vector<char> GameplayBlock()
     {
-        std::vector<char> b(SAVEGAME_BUFOR);
+        std::vector<char> b(SAVEGAME_BUFFER);
         int pos = 0;
-        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
+        RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, b.data(), &pos, SAVEGAME_BUFFER);
         b.resize(pos);
         return b;
     }
     // What the effect modules hold, as their blocks.
     static std::vector<char> EffectBlocks()
     {
-        std::vector<char> b(SAVEGAME_BUFOR);
+        std::vector<char> b(SAVEGAME_BUFFER);
         int pos = 0;
         for (auto pfn : {BOMBA_EFFECTS___SaveGame, GAME_HUD___SaveGame, ODLICZANIE_WSTRZYMYWACZA___SaveGame, PROWADNICE_PARTICLES___SaveGame,
                          PROWADNICE_ZAGROZENIE___SaveGame, TEREN_PARTICLES___SaveGame})
-            pfn(SAVEGAME_ZAPIS, b.data(), &pos, SAVEGAME_BUFOR);
+            pfn(SAVEGAME_SAVE, b.data(), &pos, SAVEGAME_BUFFER);
         b.resize(pos);
         return b;
     }
@@ -145,9 +145,9 @@ protected:
         };
         for (const auto& b : blocks)
         {
-            std::vector<char> buf(SAVEGAME_BUFOR);
+            std::vector<char> buf(SAVEGAME_BUFFER);
             int pos = 0;
-            b.second(SAVEGAME_ZAPIS, buf.data(), &pos, SAVEGAME_BUFOR);
+            b.second(SAVEGAME_SAVE, buf.data(), &pos, SAVEGAME_BUFFER);
             buf.resize(pos);
             v.emplace_back(b.first, buf);
         }
@@ -174,7 +174,7 @@ protected:
     }
     std::string SaveName(int iSlot) const
     {
-        char sz[SAVEGAME_NAZWA];
+        char sz[SAVEGAME_NAME];
         EXPECT_TRUE(SAVEGAME___FileName(PROFIL, iSlot, sz, sizeof(sz)));
         return sz;
     }
@@ -196,7 +196,7 @@ template <typename T> void Put(std::vector<unsigned char>& b, size_t uiOffset, T
 
 TEST_F(SaveGame, NamesComeOnlyFromProfileFileNames)
 {
-    char sz[SAVEGAME_NAZWA];
+    char sz[SAVEGAME_NAME];
     EXPECT_TRUE(SAVEGAME___FileName("p_a.DAT", 2, sz, sizeof(sz)));
     EXPECT_STREQ(sz, "p_a.sv2");
     for (const char* szBad : {"", ".dat", "p_a.txt", "dat", "p_adat"})
@@ -220,7 +220,7 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     ASSERT_GT(b.size(), size_t(BLOK_GRACZA + 16));
     const int32_t tGracz[4] = {3, 4321, 321, 500};
     EXPECT_EQ(memcmp(b.data() + BLOK_GRACZA, tGracz, sizeof(tGracz)), 0);
-    EXPECT_EQ(memcmp(b.data() + SAVEGAME_NAGLOWEK, before.data(), BLOK_GRY), 0);
+    EXPECT_EQ(memcmp(b.data() + SAVEGAME_HEADER, before.data(), BLOK_GRY), 0);
     int32_t iLevel;
     memcpy(&iLevel, &b[70], 4);
     EXPECT_EQ(iLevel, 4);
@@ -339,7 +339,7 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
             iHanging = i;
     }
     ASSERT_GE(iResting, 0);
-    const size_t uiBall = SAVEGAME_NAGLOWEK + 200 * iResting, uiAny = SAVEGAME_NAGLOWEK + 200 * iHanging;
+    const size_t uiBall = SAVEGAME_HEADER + 200 * iResting, uiAny = SAVEGAME_HEADER + 200 * iHanging;
     const double dNaN = std::nan("");
     struct Case
     {
@@ -370,7 +370,7 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
         {"level 0", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 0); }},
         {"other version", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 0, 11); }},
         {"truncated", [&](std::vector<unsigned char>& b) { b.resize(70000); }},
-        {"header only", [&](std::vector<unsigned char>& b) { b.resize(SAVEGAME_NAGLOWEK); }},
+        {"header only", [&](std::vector<unsigned char>& b) { b.resize(SAVEGAME_HEADER); }},
         {"trailing bytes", [&](std::vector<unsigned char>& b) { b.resize(b.size() + 10); }},
     };
     for (const Case& c : cases)
@@ -411,7 +411,7 @@ TEST_F(SaveGame, SavesTooShortOrTooLongAreBrokenAndNothingElse)
     Play(1, false, 0);
     strPlayer renamed = Player;
     snprintf(renamed.szFileName, sizeof(renamed.szFileName), "p_anna_2.dat");
-    for (size_t uiSize : {size_t(1), size_t(SAVEGAME_NAGLOWEK - 1), size_t(SAVEGAME_BUFOR), size_t(SAVEGAME_BUFOR + 5)})
+    for (size_t uiSize : {size_t(1), size_t(SAVEGAME_HEADER - 1), size_t(SAVEGAME_BUFFER), size_t(SAVEGAME_BUFFER + 5)})
     {
         TEST_FILES___Write(Path(SaveName(1)), std::vector<unsigned char>(uiSize, 7));
         TEST_LOG___Begin();
@@ -536,7 +536,7 @@ TEST_F(SaveGame, WithoutRegisteredBlocksNothingIsSavedOrLoaded)
     Play(4, false, 50);
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     const std::vector<unsigned char> saved = TEST_FILES___Read(Path(SaveName(1)));
-    strSaveGameBlock tTooMany[SAVEGAME_MAX_BLOKOW + 1];
+    strSaveGameBlock tTooMany[SAVEGAME_MAX_BLOCKS + 1];
     for (strSaveGameBlock& b : tTooMany)
         b = {FirstByte, nullptr};
     const strSaveGameBlock tNoCopy[] = {{FirstByte, nullptr}, {nullptr, SAVEGAME_CHECK___Player}};
@@ -550,7 +550,7 @@ TEST_F(SaveGame, WithoutRegisteredBlocksNothingIsSavedOrLoaded)
     } cases[] = {
         {"no list", nullptr, 0, nullptr, true},
         {"an empty list", tNoCopy, 0, AnyLevel, false},
-        {"too many blocks", tTooMany, SAVEGAME_MAX_BLOKOW + 1, AnyLevel, false},
+        {"too many blocks", tTooMany, SAVEGAME_MAX_BLOCKS + 1, AnyLevel, false},
         {"a block that copies nothing", tNoCopy, 2, AnyLevel, false},
         {"no saved-level question", tNoCopy, 1, nullptr, false},
     };
@@ -562,9 +562,9 @@ TEST_F(SaveGame, WithoutRegisteredBlocksNothingIsSavedOrLoaded)
         EXPECT_EQ(SAVEGAME___SetBlocks(c.pBlocks, c.iCount, c.pfnLevel), c.bTaken);
         EXPECT_FALSE(SAVEGAME___Save(&Player));
         EXPECT_FALSE(SAVEGAME___Load(&Player, false, false));
-        std::vector<char> buf(SAVEGAME_BUFOR);
-        EXPECT_EQ(SAVEGAME___WriteBlocks(&Player, buf.data(), SAVEGAME_BUFOR), 0);
-        EXPECT_FALSE(SAVEGAME___ReadBlocks(&Player, buf.data(), SAVEGAME_BUFOR - 1));
+        std::vector<char> buf(SAVEGAME_BUFFER);
+        EXPECT_EQ(SAVEGAME___WriteBlocks(&Player, buf.data(), SAVEGAME_BUFFER), 0);
+        EXPECT_FALSE(SAVEGAME___ReadBlocks(&Player, buf.data(), SAVEGAME_BUFFER - 1));
         for (const char* szFunction : {"Save", "Load", "WriteBlocks", "ReadBlocks"})
             EXPECT_TRUE(LogHas(std::string("ERROR in SAVEGAME___") + szFunction + "(): no save blocks registered"))
                 << szFunction << "\n" << TEST_LOG___Bytes();

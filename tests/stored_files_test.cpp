@@ -174,21 +174,21 @@ TEST_F(StoredFiles, HighScoreNamesEndWhereTheyEndAndDisorderedTablesAreRefused)
 {
     strHighScoreElement stored;
     stored.Init();
-    memset(stored.tScoreNames[2], 1, HIGHSCORE_IMIE);
+    memset(stored.tScoreNames[2], 1, HIGHSCORE_NAME);
     memcpy(stored.tScoreNames[3], "Ola\0xyz\x7f", 8);
-    memcpy(stored.tTimeNames[0], "Ola\x05zzzzzzzzzzzz", HIGHSCORE_IMIE);
-    memcpy(stored.tTimeNames[1], "Maximilianna-Ros", HIGHSCORE_IMIE); // sixteen letters, no zero: kept
+    memcpy(stored.tTimeNames[0], "Ola\x05zzzzzzzzzzzz", HIGHSCORE_NAME);
+    memcpy(stored.tTimeNames[1], "Maximilianna-Ros", HIGHSCORE_NAME); // sixteen letters, no zero: kept
     stored.tScores[0] = 400;
     ASSERT_TRUE(HIGHSCORE___WriteTable(Path("hs000005.dat").c_str(), 5, &stored));
     strHighScoreElement loaded;
     loaded.Init();
     HIGHSCORE___LoadHighScore(5, &loaded);
     EXPECT_EQ(loaded.tScores[0], 400);
-    const char ZEROS[HIGHSCORE_IMIE] = {};
-    EXPECT_EQ(memcmp(loaded.tScoreNames[2], ZEROS, HIGHSCORE_IMIE), 0);
-    EXPECT_EQ(memcmp(loaded.tScoreNames[3], "Ola\0\0\0\0\0\0\0\0\0\0\0\0\0", HIGHSCORE_IMIE), 0);
-    EXPECT_EQ(memcmp(loaded.tTimeNames[0], "Ola\0\0\0\0\0\0\0\0\0\0\0\0\0", HIGHSCORE_IMIE), 0);
-    EXPECT_EQ(memcmp(loaded.tTimeNames[1], "Maximilianna-Ros", HIGHSCORE_IMIE), 0);
+    const char ZEROS[HIGHSCORE_NAME] = {};
+    EXPECT_EQ(memcmp(loaded.tScoreNames[2], ZEROS, HIGHSCORE_NAME), 0);
+    EXPECT_EQ(memcmp(loaded.tScoreNames[3], "Ola\0\0\0\0\0\0\0\0\0\0\0\0\0", HIGHSCORE_NAME), 0);
+    EXPECT_EQ(memcmp(loaded.tTimeNames[0], "Ola\0\0\0\0\0\0\0\0\0\0\0\0\0", HIGHSCORE_NAME), 0);
+    EXPECT_EQ(memcmp(loaded.tTimeNames[1], "Maximilianna-Ros", HIGHSCORE_NAME), 0);
 
     struct strDamage
     {

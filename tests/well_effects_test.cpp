@@ -416,7 +416,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     TerenParticles___Init();
     struct strBlok
     {
-        const char* szNazwa;
+        const char* szName;
         bool (*pSave)(int, char*, int*, int);
         int iBajtow;
         int iZlyOffset;  // an int32 field whose value 99 is out of range (-1: a double made NaN)
@@ -445,15 +445,15 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     {
         std::vector<char> buf(100000, 0);
         int pos = 10;
-        ASSERT_TRUE(b.pSave(0, buf.data(), &pos, (int)buf.size())) << b.szNazwa;
-        EXPECT_EQ(pos, 10 + b.iBajtow) << b.szNazwa;
+        ASSERT_TRUE(b.pSave(0, buf.data(), &pos, (int)buf.size())) << b.szName;
+        EXPECT_EQ(pos, 10 + b.iBajtow) << b.szName;
         int rd = 10;
-        ASSERT_TRUE(b.pSave(1, buf.data(), &rd, (int)buf.size())) << b.szNazwa;
+        ASSERT_TRUE(b.pSave(1, buf.data(), &rd, (int)buf.size())) << b.szName;
         EXPECT_EQ(rd, pos);
         std::vector<char> again(buf.size(), 0);
         int pos2 = 10;
         b.pSave(0, again.data(), &pos2, (int)again.size());
-        EXPECT_EQ(0, memcmp(buf.data(), again.data(), buf.size())) << b.szNazwa;
+        EXPECT_EQ(0, memcmp(buf.data(), again.data(), buf.size())) << b.szName;
 
         std::vector<char> bad(buf);
         if (b.iZlyOffset >= 0)
@@ -467,16 +467,16 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
             memcpy(&bad[10 + b.iNanOffset], &dNan, 8);
         }
         rd = 10;
-        EXPECT_FALSE(b.pSave(1, bad.data(), &rd, (int)bad.size())) << b.szNazwa;
+        EXPECT_FALSE(b.pSave(1, bad.data(), &rd, (int)bad.size())) << b.szName;
         EXPECT_EQ(rd, 10);
         // A block cut short is refused too.
         rd = 10;
-        EXPECT_FALSE(b.pSave(1, buf.data(), &rd, 10 + b.iBajtow - 1)) << b.szNazwa;
+        EXPECT_FALSE(b.pSave(1, buf.data(), &rd, 10 + b.iBajtow - 1)) << b.szName;
         // Nothing changed: the module writes the same bytes as before.
         std::vector<char> after(buf.size(), 0);
         int pos3 = 10;
         b.pSave(0, after.data(), &pos3, (int)after.size());
-        EXPECT_EQ(0, memcmp(buf.data(), after.data(), buf.size())) << b.szNazwa;
+        EXPECT_EQ(0, memcmp(buf.data(), after.data(), buf.size())) << b.szName;
     }
     // The bomb's thunder lines: a point count past the table is refused.
     std::vector<char> buf(100000, 0);

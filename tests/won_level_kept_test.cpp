@@ -138,7 +138,7 @@ struct LevelOutcomeKept : GameWithProfile
         t.Init();
         HIGHSCORE___LoadHighScore(iKey, &t);
         for (const auto& szName : t.tTimeNames)
-            if (strncmp(szName, "Tester", HIGHSCORE_IMIE) == 0)
+            if (strncmp(szName, "Tester", HIGHSCORE_NAME) == 0)
                 return true;
         return false;
     }

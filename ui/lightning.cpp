@@ -382,7 +382,7 @@ void THUNDERLINE___SaveGame(strThunderLine* p, int iMode, char* pBuffer, int* pi
     Copy(&p->dTimeToReshape, 8);
     Copy(p->Points, (int)sizeof(p->Points));
     Copy(p->ExtraPoints, (int)sizeof(p->ExtraPoints));
-    if (iMode == SAVEGAME_ODCZYT)
+    if (iMode == SAVEGAME_READ)
     {
         // Values read back index the point tables and divide: keep them in range.
         THUNDERLINE___SetRozrzut(p, p->iRozrzut);

@@ -169,16 +169,16 @@ strWczytanaCzastka g_Wczytane[MAX_PARTICLES];
 
 bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
 {
-    int32_t iIle = 0;
+    int32_t iCount = 0;
     for (const strParticle& p : Particles)
-        iIle += (p.bActive && p.bFrozen) ? 1 : 0;
-    const long long llPotrzeba = 4LL + static_cast<long long>(iIle) * SAVE_BYTES_PER_PARTICLE;
+        iCount += (p.bActive && p.bFrozen) ? 1 : 0;
+    const long long llPotrzeba = 4LL + static_cast<long long>(iCount) * SAVE_BYTES_PER_PARTICLE;
     if (*piPosition < 0 || *piPosition + llPotrzeba >= iCapacity)
     {
         Console.Print("INTERNAL ERROR in PARTICLE_SYSTEM___SaveGame(): no room for the particles");
         return false;
     }
-    KopiujDaneSaveGame(SAVEGAME_ZAPIS, reinterpret_cast<char*>(&iIle), 4, pBuffer, piPosition, iCapacity);
+    KopiujDaneSaveGame(SAVEGAME_SAVE, reinterpret_cast<char*>(&iCount), 4, pBuffer, piPosition, iCapacity);
     char rec[PARTICLE_SAVE_RECORD_BYTES];
     char key[PARTICLE_SAVE_TEXTURE_KEY_BYTES];
     for (strParticle& p : Particles)
@@ -199,8 +199,8 @@ bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
         }
         memset(key, 0, sizeof(key));
         KluczTekstury(true, key, &k);
-        KopiujDaneSaveGame(SAVEGAME_ZAPIS, rec, PARTICLE_SAVE_RECORD_BYTES, pBuffer, piPosition, iCapacity);
-        KopiujDaneSaveGame(SAVEGAME_ZAPIS, key, PARTICLE_SAVE_TEXTURE_KEY_BYTES, pBuffer, piPosition, iCapacity);
+        KopiujDaneSaveGame(SAVEGAME_SAVE, rec, PARTICLE_SAVE_RECORD_BYTES, pBuffer, piPosition, iCapacity);
+        KopiujDaneSaveGame(SAVEGAME_SAVE, key, PARTICLE_SAVE_TEXTURE_KEY_BYTES, pBuffer, piPosition, iCapacity);
     }
     return true;
 }
@@ -210,14 +210,14 @@ bool WczytajDoPoczekalni(const char* pBuffer, int iPosition, int iCapacity, int*
 {
     // The copy routine never uses the buffer's last byte.
     const long long llZostalo = static_cast<long long>(iCapacity) - 1 - iPosition;
-    int32_t iIle = 0;
+    int32_t iCount = 0;
     if (iPosition < 0 || llZostalo < 4)
     {
         ZglosZepsutyBlok("no room for the count");
         return false;
     }
-    memcpy(&iIle, pBuffer + iPosition, 4);
-    if (iIle < 0 || iIle > MAX_PARTICLES || 4LL + static_cast<long long>(iIle) * SAVE_BYTES_PER_PARTICLE > llZostalo)
+    memcpy(&iCount, pBuffer + iPosition, 4);
+    if (iCount < 0 || iCount > MAX_PARTICLES || 4LL + static_cast<long long>(iCount) * SAVE_BYTES_PER_PARTICLE > llZostalo)
     {
         ZglosZepsutyBlok("bad particle count");
         return false;
@@ -225,7 +225,7 @@ bool WczytajDoPoczekalni(const char* pBuffer, int iPosition, int iCapacity, int*
     char rec[PARTICLE_SAVE_RECORD_BYTES];
     char key[PARTICLE_SAVE_TEXTURE_KEY_BYTES];
     const char* pCzytaj = pBuffer + iPosition + 4;
-    for (int i = 0; i < iIle; ++i)
+    for (int i = 0; i < iCount; ++i)
     {
         strWczytanaCzastka& w = g_Wczytane[i];
         memcpy(rec, pCzytaj, sizeof(rec));
@@ -247,20 +247,20 @@ bool WczytajDoPoczekalni(const char* pBuffer, int iPosition, int iCapacity, int*
             return false;
         }
     }
-    *piIle = iIle;
+    *piIle = iCount;
     return true;
 }
 
 bool WczytajBlok(char* pBuffer, int* piPosition, int iCapacity)
 {
-    int iIle = 0;
-    if (!WczytajDoPoczekalni(pBuffer, *piPosition, iCapacity, &iIle))
+    int iCount = 0;
+    if (!WczytajDoPoczekalni(pBuffer, *piPosition, iCapacity, &iCount))
         return false;
     int32_t iZapisane = 0;
-    KopiujDaneSaveGame(SAVEGAME_ODCZYT, reinterpret_cast<char*>(&iZapisane), 4, pBuffer, piPosition, iCapacity);
-    const int iKoniecBloku = *piPosition + iIle * SAVE_BYTES_PER_PARTICLE;
+    KopiujDaneSaveGame(SAVEGAME_READ, reinterpret_cast<char*>(&iZapisane), 4, pBuffer, piPosition, iCapacity);
+    const int iKoniecBloku = *piPosition + iCount * SAVE_BYTES_PER_PARTICLE;
     int iWolny = 0;
-    for (int i = 0; i < iIle; ++i)
+    for (int i = 0; i < iCount; ++i)
     {
         while (iWolny < MAX_PARTICLES && Particles[iWolny].bActive)
             ++iWolny;
@@ -519,9 +519,9 @@ bool PARTICLE_SYSTEM___SaveGame(int iMode, char* pBuffer, int* piPosition, int i
 {
     if (!pBuffer || !piPosition)
         return false;
-    if (iMode == SAVEGAME_ZAPIS)
+    if (iMode == SAVEGAME_SAVE)
         return ZapiszBlok(pBuffer, piPosition, iCapacity);
-    if (iMode == SAVEGAME_ODCZYT)
+    if (iMode == SAVEGAME_READ)
         return WczytajBlok(pBuffer, piPosition, iCapacity);
     return false;
 }

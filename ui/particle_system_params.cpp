@@ -26,8 +26,8 @@ enum
 
 struct strOpisTekstury
 {
-    const char* szNazwa;
-    int iRozmiar;
+    const char* szName;
+    int iSize;
     bool bSwiatlo;   // the light circle with rays instead of the plain soft spot
 };
 
@@ -61,21 +61,21 @@ strTexture* Tekstura(int i)
     if (!ParticleSystem_Textures[i])
     {
         const strOpisTekstury& o = OPISY_TEKSTUR[i];
-        strTexture* t = o.bSwiatlo ? GenerateTexture_LightCircle(o.iRozmiar, o.iRozmiar)
-                                   : GenerateTexture_Circle(o.iRozmiar, o.iRozmiar);
-        PARTICLE_SYSTEM___PrepareTexture(t, o.szNazwa, PARTICLE_RENDER_ORDER);
+        strTexture* t = o.bSwiatlo ? GenerateTexture_LightCircle(o.iSize, o.iSize)
+                                   : GenerateTexture_Circle(o.iSize, o.iSize);
+        PARTICLE_SYSTEM___PrepareTexture(t, o.szName, PARTICLE_RENDER_ORDER);
         if (o.bSwiatlo)
-            PARTICLE_SYSTEM___MakeLightCircleSteps(&g_KrokiSwiatla, o.iRozmiar, o.szNazwa, PARTICLE_RENDER_ORDER);
+            PARTICLE_SYSTEM___MakeLightCircleSteps(&g_KrokiSwiatla, o.iSize, o.szName, PARTICLE_RENDER_ORDER);
         ParticleSystem_Textures[i] = t;
     }
     return ParticleSystem_Textures[i];
 }
 
 // The table entry of this name, reused when the factory runs again, else the next free one.
-strParticleParams* Miejsce(const char* szNazwa)
+strParticleParams* Miejsce(const char* szName)
 {
     for (int i = 0; i < g_iWypelnione; ++i)
-        if (rStricmp(ParticleSystem_ParticlesParams[i].szName, szNazwa) == 0)
+        if (rStricmp(ParticleSystem_ParticlesParams[i].szName, szName) == 0)
             return &ParticleSystem_ParticlesParams[i];
     if (g_iWypelnione == ParticleSystem_NumParticles)
     {
@@ -85,12 +85,12 @@ strParticleParams* Miejsce(const char* szNazwa)
     return &ParticleSystem_ParticlesParams[g_iWypelnione++];
 }
 
-void Dodaj(const char* szNazwa, const strOpisSzablonu& o, uint32_t dwColor)
+void Dodaj(const char* szName, const strOpisSzablonu& o, uint32_t dwColor)
 {
-    strParticleParams* t = Miejsce(szNazwa);
+    strParticleParams* t = Miejsce(szName);
     if (!t)
         return;
-    PARTICLE_SYSTEM___InitTemplate(t, szNazwa, Tekstura(o.iTekstura), o.dFadeIn, o.dLive, o.dFadeOut);
+    PARTICLE_SYSTEM___InitTemplate(t, szName, Tekstura(o.iTekstura), o.dFadeIn, o.dLive, o.dFadeOut);
     t->dSpeedChange = o.dSpeedChange;
     PARTICLE_SYSTEM___RandomDirection(t, o.dMinSpeed, o.dMaxSpeed);
     t->bRandomColor = o.bRandomColor;
@@ -112,15 +112,15 @@ void CreateEmiterParams___Eksplozja01()
 
 void CreateEmiterParams___Smuga01() { Dodaj("particle04", SMUGA, 0xFFFFFFFFu); }
 
-void CreateParticlesParams___KoloryKulek(const uint32_t* pKolory, int iIle)
+void CreateParticlesParams___KoloryKulek(const uint32_t* pKolory, int iCount)
 {
     if (!pKolory)
         return;
-    for (int i = 0; i < iIle; ++i)
+    for (int i = 0; i < iCount; ++i)
     {
-        char szNazwa[PARTICLE_NAME_SIZE];
-        snprintf(szNazwa, sizeof(szNazwa), "particle05_kolor%d", i + 1);
-        Dodaj(szNazwa, KOLOROWA, pKolory[i]);
+        char szName[PARTICLE_NAME_SIZE];
+        snprintf(szName, sizeof(szName), "particle05_kolor%d", i + 1);
+        Dodaj(szName, KOLOROWA, pKolory[i]);
     }
 }
 

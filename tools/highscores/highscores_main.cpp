@@ -27,10 +27,10 @@ const int SURVIVAL_TIME_BASE = 9000, SURVIVAL_TIME_PER_LEVEL = 3000, SURVIVAL_TI
 
 void FillNames(strHighScoreElement* t, int iLevel)
 {
-    for (int i = 0; i < HIGHSCORE_WPISOW; i++)
+    for (int i = 0; i < HIGHSCORE_ENTRIES; i++)
     {
-        snprintf(t->tScoreNames[i], HIGHSCORE_IMIE, "%s", NAMES[(iLevel + i) % NAME_COUNT]);
-        snprintf(t->tTimeNames[i], HIGHSCORE_IMIE, "%s", NAMES[(iLevel * 3 + i + 5) % NAME_COUNT]);
+        snprintf(t->tScoreNames[i], HIGHSCORE_NAME, "%s", NAMES[(iLevel + i) % NAME_COUNT]);
+        snprintf(t->tTimeNames[i], HIGHSCORE_NAME, "%s", NAMES[(iLevel * 3 + i + 5) % NAME_COUNT]);
     }
 }
 
@@ -39,7 +39,7 @@ strHighScoreElement AdventureTable(int n)
     strHighScoreElement t;
     t.Init();
     FillNames(&t, n);
-    for (int i = 0; i < HIGHSCORE_WPISOW; i++)
+    for (int i = 0; i < HIGHSCORE_ENTRIES; i++)
     {
         t.tScores[i] = ADVENTURE_SCORE_BASE + ADVENTURE_SCORE_PER_LEVEL * n - ADVENTURE_SCORE_STEP * i;
         t.tTimes[i] = ADVENTURE_TIME_BASE + ADVENTURE_TIME_PER_LEVEL * n + ADVENTURE_TIME_STEP * i;
@@ -52,7 +52,7 @@ strHighScoreElement SurvivalTable(int k)
     strHighScoreElement t;
     t.Init();
     FillNames(&t, k + PROGRESS_ADVENTURE_LEVELS);
-    for (int i = 0; i < HIGHSCORE_WPISOW; i++)
+    for (int i = 0; i < HIGHSCORE_ENTRIES; i++)
     {
         t.tScores[i] = SURVIVAL_SCORE_BASE + SURVIVAL_SCORE_PER_LEVEL * k - SURVIVAL_SCORE_STEP * i;
         t.tTimes[i] = SURVIVAL_TIME_BASE + SURVIVAL_TIME_PER_LEVEL * k - SURVIVAL_TIME_STEP * i;
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         if (!Write(sAdventure, n, AdventureTable(n)))
             return 1;
     for (int k = 1; k <= PROGRESS_SURVIVAL_LEVELS; k++)
-        if (!Write(sSurvival, HIGHSCORE_KLUCZ_ENDLESS + k, SurvivalTable(k)))
+        if (!Write(sSurvival, HIGHSCORE_KEY_ENDLESS + k, SurvivalTable(k)))
             return 1;
     return 0;
 }
