@@ -55,24 +55,24 @@ const char* const PLIK_WYBUCHU = "thunder09_edited.wav";
 // One group of lines of the table: shape, thickness, spread, colour, divisions, layer.
 struct strRodzajLinii
 {
-    int iKsztalt, iGrubosc, iRozrzut;
+    int iKsztalt, iGrubosc, iSpread;
     uint32_t dwColor;
     int iPodzialow, iRenderOrder;
 };
 
 const strRodzajLinii NAZNACZANIE[LINII_NA_ROG] = {
-    {THUNDERLINE_KSZTALT_LINIA, 6, 13, 0x60B0B0B0u, 20, RENDER_ORDER_LINII},
-    {THUNDERLINE_KSZTALT_LINIA, 8, 9, 0x60FFFFFFu, 20, RENDER_ORDER_LINII},
-    {THUNDERLINE_KSZTALT_LINIA, 22, 3, 0x901F1FFFu, 20, RENDER_ORDER_GRUBEJ},
+    {THUNDERLINE_SHAPE_LINE, 6, 13, 0x60B0B0B0u, 20, RENDER_ORDER_LINII},
+    {THUNDERLINE_SHAPE_LINE, 8, 9, 0x60FFFFFFu, 20, RENDER_ORDER_LINII},
+    {THUNDERLINE_SHAPE_LINE, 22, 3, 0x901F1FFFu, 20, RENDER_ORDER_GRUBEJ},
 };
-const strRodzajLinii UZBROJENIE[BOMBA_LINII_UZBROJENIA] = {
-    {THUNDERLINE_KSZTALT_OKRAG, 12, 3, 0x902929D0u, 20, RENDER_ORDER_LINII},
-    {THUNDERLINE_KSZTALT_LINIA, 5, 5, 0x509F9F9Fu, 7, RENDER_ORDER_LINII},
-    {THUNDERLINE_KSZTALT_LINIA, 15, 7, 0x504F4F4Fu, 6, RENDER_ORDER_LINII},
+const strRodzajLinii UZBROJENIE[BOMBA_ARMING_LINES] = {
+    {THUNDERLINE_SHAPE_CIRCLE, 12, 3, 0x902929D0u, 20, RENDER_ORDER_LINII},
+    {THUNDERLINE_SHAPE_LINE, 5, 5, 0x509F9F9Fu, 7, RENDER_ORDER_LINII},
+    {THUNDERLINE_SHAPE_LINE, 15, 7, 0x504F4F4Fu, 6, RENDER_ORDER_LINII},
 };
-const strRodzajLinii EKSPLOZJA[2] = {
-    {THUNDERLINE_KSZTALT_LINIA, 22, 4, 0xFF1F1FFFu, 4, RENDER_ORDER_LINII},
-    {THUNDERLINE_KSZTALT_LINIA, 7, 8, 0xA0FFFFFFu, 6, RENDER_ORDER_LINII},
+const strRodzajLinii EXPLOSION[2] = {
+    {THUNDERLINE_SHAPE_LINE, 22, 4, 0xFF1F1FFFu, 4, RENDER_ORDER_LINII},
+    {THUNDERLINE_SHAPE_LINE, 7, 8, 0xA0FFFFFFu, 6, RENDER_ORDER_LINII},
 };
 const int PIERSCIEN = 0;
 
@@ -85,14 +85,14 @@ struct strStan
     int32_t iKolorNaznaczonejKulki;
     int32_t iBombaType;
     double dRozwietlenieTime;
-    void Init() { *this = {BOMBA_EFFECTS_OFF, 0.0, 0, 0, 0, BOMBA_TYP_OBSZAR, 0.0}; }
+    void Init() { *this = {BOMBA_EFFECTS_OFF, 0.0, 0, 0, 0, BOMBA_TYPE_AREA, 0.0}; }
 };
 
 bool g_bInitted = false;
 strStan g;
 int g_iLewa = 0, g_iPrawa = 0, g_iLiniaY = 0;
 strThunderLine* g_pNaznaczanie[BOMBA_LINII_NAZNACZANIA];
-strThunderLine* g_pUzbrojenie[BOMBA_LINII_UZBROJENIA];
+strThunderLine* g_pUzbrojenie[BOMBA_ARMING_LINES];
 // A pad in the player's hands shakes with the blast.
 const double WYBUCH_WSTRZAS_SILA = 0.8;
 const int WYBUCH_WSTRZAS_MS = 400;
@@ -111,7 +111,7 @@ strThunderLine* Linia(const strRodzajLinii& r)
     cp.iThickness = r.iGrubosc;
     cp.iRenderOrderIndex = r.iRenderOrder;
     strThunderLine* p = THUNDERLINE___Create(&cp);
-    THUNDERLINE___SetRozrzut(p, r.iRozrzut);
+    THUNDERLINE___SetRozrzut(p, r.iSpread);
     THUNDERLINE___SetColor(p, r.dwColor);
     THUNDERLINE___SetNumPodzialow(p, r.iPodzialow);
     return p;
@@ -212,7 +212,7 @@ void UstawLinie()
             THUNDERLINE___SetParamsLine(g_pNaznaczanie[r * LINII_NA_ROG + k], ROGI_X[r], ROGI_Y[r], g.kulkaX,
                                         g.kulkaY);
     BOMBA_EFFECTS___PlaceArmedLines(g_pUzbrojenie, g.kulkaX, g.kulkaY);
-    if (g.iBombaType == BOMBA_TYP_POZIOMA)
+    if (g.iBombaType == BOMBA_TYPE_HORIZONTAL)
         UstawEksplozjePozioma();
     else
         UstawEksplozjeObszaru();
@@ -268,7 +268,7 @@ strTexture* Obrazek(const char* szPlik, int iRenderOrder)
 bool LinieZapisuPoprawne(const char* pBlok)
 {
     const int SHAPE = 0, PODZIALY = 18, CZAS = 50;
-    for (int i = 0; i < BOMBA_LINII_NAZNACZANIA + BOMBA_LINII_UZBROJENIA + BOMBA_LINII_EKSPLOZJI; ++i)
+    for (int i = 0; i < BOMBA_LINII_NAZNACZANIA + BOMBA_ARMING_LINES + BOMBA_LINII_EKSPLOZJI; ++i)
     {
         const char* p = pBlok + i * THUNDERLINE_SAVE_BYTES;
         int32_t iShape, iPodzialy;
@@ -276,8 +276,8 @@ bool LinieZapisuPoprawne(const char* pBlok)
         memcpy(&iShape, p + SHAPE, 4);
         memcpy(&iPodzialy, p + PODZIALY, 4);
         memcpy(&dCzas, p + CZAS, 8);
-        if (iShape < THUNDERLINE_KSZTALT_LINIA || iShape > THUNDERLINE_KSZTALT_OKRAG_Z_PIORUNAMI || iPodzialy < 1 ||
-            iPodzialy > THUNDERLINE_MAX_PODZIALOW || !std::isfinite(dCzas))
+        if (iShape < THUNDERLINE_SHAPE_LINE || iShape > THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING || iPodzialy < 1 ||
+            iPodzialy > THUNDERLINE_MAX_DIVISIONS || !std::isfinite(dCzas))
             return false;
     }
     return true;
@@ -285,16 +285,16 @@ bool LinieZapisuPoprawne(const char* pBlok)
 
 } // namespace
 
-void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_LINII_UZBROJENIA])
+void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_ARMING_LINES])
 {
-    for (int k = 0; k < BOMBA_LINII_UZBROJENIA; ++k)
+    for (int k = 0; k < BOMBA_ARMING_LINES; ++k)
         pLines[k] = Linia(UZBROJENIE[k]);
 }
 
-void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_LINII_UZBROJENIA], int x, int y)
+void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_ARMING_LINES], int x, int y)
 {
     THUNDERLINE___SetParamsCircle(pLines[PIERSCIEN], x, y, PROMIEN_PIERSCIENIA);
-    for (int k = PIERSCIEN + 1; k < BOMBA_LINII_UZBROJENIA; ++k)
+    for (int k = PIERSCIEN + 1; k < BOMBA_ARMING_LINES; ++k)
         THUNDERLINE___SetParamsLine(pLines[k], x - POL_BELKI, y, x + POL_BELKI, y);
 }
 
@@ -316,7 +316,7 @@ void BOMBA_EFFECTS___Init()
             g_pNaznaczanie[r * LINII_NA_ROG + k] = Linia(NAZNACZANIE[k]);
     BOMBA_EFFECTS___CreateArmedLines(g_pUzbrojenie);
     for (int i = 0; i < BOMBA_LINII_EKSPLOZJI; ++i)
-        g_pEksplozja[i] = Linia(EKSPLOZJA[i % 2]);
+        g_pEksplozja[i] = Linia(EXPLOSION[i % 2]);
     for (int i = 0; i < ILE_ISKIER; ++i)
         g_pIskry[i] = Obrazek(PLIKI_ISKIER[i], RENDER_ORDER_ISKIER);
     g_pPoswiata = Obrazek(PLIK_POSWIATY, RENDER_ORDER_POSWIATY);
@@ -378,7 +378,7 @@ void BOMBA_EFFECTS___NaznaczKulke(int iKolor, int iTypBomby)
     g.dStateCoef = 0.0;
     g.dRozwietlenieTime = 0.0;
     g.iKolorNaznaczonejKulki = iKolor;
-    g.iBombaType = iTypBomby == BOMBA_TYP_POZIOMA ? BOMBA_TYP_POZIOMA : BOMBA_TYP_OBSZAR;
+    g.iBombaType = iTypBomby == BOMBA_TYPE_HORIZONTAL ? BOMBA_TYPE_HORIZONTAL : BOMBA_TYPE_AREA;
     Wlacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
     SOUND_EFFECT___Play(&g_Naznaczenie);
 }
@@ -399,11 +399,11 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y)
     g.kulkaX = x;
     g.kulkaY = y;
     Wylacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-    Wylacz(g_pUzbrojenie, BOMBA_LINII_UZBROJENIA);
+    Wylacz(g_pUzbrojenie, BOMBA_ARMING_LINES);
     g.state = BOMBA_EFFECTS_EKSPLOZJA;
     g.dStateCoef = 0.0;
     Wylacz(g_pEksplozja, BOMBA_LINII_EKSPLOZJI);
-    Wlacz(g_pEksplozja, g.iBombaType == BOMBA_TYP_POZIOMA ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
+    Wlacz(g_pEksplozja, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
     UstawLinie();
     SOUND_EFFECT___Play(&g_Wybuch);
     rRumble(WYBUCH_WSTRZAS_SILA, WYBUCH_WSTRZAS_MS);
@@ -434,7 +434,7 @@ void BOMBA_EFFECTS___Update(double dt)
         if (g.dStateCoef > CZAS_NAZNACZANIA)
         {
             Wylacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-            Wlacz(g_pUzbrojenie, BOMBA_LINII_UZBROJENIA);
+            Wlacz(g_pUzbrojenie, BOMBA_ARMING_LINES);
             g.state = BOMBA_EFFECTS_UZBROJONA;
             g.dStateCoef = 0.0;
         }
@@ -460,11 +460,11 @@ void BOMBA_EFFECTS___Render()
         RysujPoswiate();
         break;
     case BOMBA_EFFECTS_UZBROJONA:
-        Rysuj(g_pUzbrojenie, g.iBombaType == BOMBA_TYP_POZIOMA ? BOMBA_LINII_UZBROJENIA : 1);
+        Rysuj(g_pUzbrojenie, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_ARMING_LINES : 1);
         RysujPoswiate();
         break;
     case BOMBA_EFFECTS_EKSPLOZJA:
-        Rysuj(g_pEksplozja, g.iBombaType == BOMBA_TYP_POZIOMA ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
+        Rysuj(g_pEksplozja, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
         break;
     default:
         break;
@@ -496,7 +496,7 @@ bool BOMBA_EFFECTS___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCa
     EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
     EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
     EFFECTS_SAVE___Int(&b, &s.iKolorNaznaczonejKulki, INT32_MIN, INT32_MAX);
-    EFFECTS_SAVE___Int(&b, &s.iBombaType, BOMBA_TYP_OBSZAR, BOMBA_TYP_POZIOMA);
+    EFFECTS_SAVE___Int(&b, &s.iBombaType, BOMBA_TYPE_AREA, BOMBA_TYPE_HORIZONTAL);
     EFFECTS_SAVE___Liczba(&b, &s.dRozwietlenieTime);
     if (EFFECTS_SAVE___Odczyt(&b) && !b.bPoprawny)
         return EFFECTS_SAVE___End(&b, BOMBA_EFFECTS_SAVE_BYTES, "BOMBA_EFFECTS___SaveGame()");

@@ -12,10 +12,10 @@ const int BOMBA_EFFECTS_NAZNACZANIE = 2;   // lightning marks the ball
 const int BOMBA_EFFECTS_UZBROJONA = 3;     // armed, glowing
 const int BOMBA_EFFECTS_EKSPLOZJA = 4;
 
-const int BOMBA_TYP_OBSZAR = 0;            // the area bomb
-const int BOMBA_TYP_POZIOMA = 1;           // the horizontal bomb
+const int BOMBA_TYPE_AREA = 0;             // the area bomb
+const int BOMBA_TYPE_HORIZONTAL = 1;       // the horizontal bomb
 const int BOMBA_LINII_NAZNACZANIA = 12;    // three from each corner
-const int BOMBA_LINII_UZBROJENIA = 3;      // the ring and two bars
+const int BOMBA_ARMING_LINES = 3;          // the ring and two bars
 const int BOMBA_LINII_EKSPLOZJI = 26;
 const int BOMBA_EFFECTS_SAVE_BYTES = 35214;
 
@@ -41,9 +41,9 @@ int BOMBA_EFFECTS___Stan();
 const strThunderLine* BOMBA_EFFECTS___LiniaEksplozji(int i);
 // The armed bomb's lines (the ring and two bars across it), made for a caller that owns them and
 // destroys them with THUNDERLINE___Destroy; the ring is line 0.
-void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_LINII_UZBROJENIA]);
+void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_ARMING_LINES]);
 // The ring round (x, y) and the bars across it.
-void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_LINII_UZBROJENIA], int x, int y);
+void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_ARMING_LINES], int x, int y);
 // The pulsing glow under a marked ball of this colour at this phase (radians).
 uint32_t BOMBA_EFFECTS___GlowColour(int iKolor, double dPhase);
 // The module's block of the save game (mode 0 writes, 1 reads); false for a broken block.

@@ -24,8 +24,8 @@ static const int MIGANIE_PODSTAWA = 80;
 static const char* const PLIK_LINY = "wahadlo_render.bmp";
 static const char* const PLIK_CIENIA = "big_texture_cien_kulki.bmp";
 
-static strTexture* g_pKulki[ILOSC_KOLOROW_KULEK];
-static strTexture* g_pZnaki[ILOSC_KOLOROW_KULEK];
+static strTexture* g_pKulki[BALL_COLOUR_COUNT];
+static strTexture* g_pZnaki[BALL_COLOUR_COUNT];
 static strTexture* g_pCienKulki = nullptr;
 static strTexture* g_pLina = nullptr;
 static strTexture* g_pCienLiny = nullptr;
@@ -39,7 +39,7 @@ static const double ODSTEPY_ZANIKANIA[CZASTKI_ZANIKANIA] = {0.049, 0.098, 0.018,
 static const double ODSTEPY_WISZENIA[CZASTKI_WISZENIA] = {0.039, 0.078, 0.02};
 static strParticleParams g_Eksplozja[3];
 static strParticleParams g_Smuga;
-static strParticleParams g_Kolorowe[ILOSC_KOLOROW_KULEK];
+static strParticleParams g_Kolorowe[BALL_COLOUR_COUNT];
 
 // Loads a picture, takes its mask when one ships with it, and uploads it in its layer.
 static strTexture* LoadLayer(const char* szName, int iRenderOrder, bool bMask)
@@ -74,12 +74,12 @@ void GAMEPLAY_RENDER___Init_2()
     g_pLina = LoadLayer(PLIK_LINY, RENDER_ORDER_LINA, false);
     CreateEmiterParams___Eksplozja01();
     CreateEmiterParams___Smuga01();
-    CreateParticlesParams___KoloryKulek(KOLORY_KULEK, ILOSC_KOLOROW_KULEK);
-    const char* EKSPLOZJA[3] = {"particle01", "particle02", "particle03"};
+    CreateParticlesParams___KoloryKulek(KOLORY_KULEK, BALL_COLOUR_COUNT);
+    const char* EXPLOSION[3] = {"particle01", "particle02", "particle03"};
     for (int i = 0; i < 3; ++i)
-        FindParticleParams(EKSPLOZJA[i], &g_Eksplozja[i]);
+        FindParticleParams(EXPLOSION[i], &g_Eksplozja[i]);
     FindParticleParams("particle04", &g_Smuga);
-    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+    for (int i = 0; i < BALL_COLOUR_COUNT; ++i)
     {
         char szName[PARTICLE_NAME_SIZE];
         snprintf(szName, sizeof(szName), "particle05_kolor%d", i + 1);
@@ -158,7 +158,7 @@ bool GAMEPLAY_RENDER___KulkaWidoczna(const strKulka* k)
     case KULKA_WISI:
     case KULKA_SPADA:
     case KULKA_ODPOCZYWA:
-        return GAMEPLAY_RENDER___Piksel(k->iY) - KULKA_ROZMIAR / 2 <= GRAPHICS_SCREEN_HEIGHT;
+        return GAMEPLAY_RENDER___Piksel(k->iY) - KULKA_SIZE / 2 <= GRAPHICS_SCREEN_HEIGHT;
     default:
         return false; // free slots and guards are never drawn
     }
@@ -195,19 +195,19 @@ static void RenderCienKulki(const strKulka* k)
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = g_pCienKulki;
-    s.iX = cx - KULKA_ROZMIAR / 2;
-    s.iY = cy - KULKA_ROZMIAR / 2;
-    s.iWidth = KULKA_ROZMIAR;
-    s.iHeight = KULKA_ROZMIAR;
-    s.iSrcX = PositiveMod(k->iKlatka, CIEN_KLATEK) * KULKA_ROZMIAR;
+    s.iX = cx - KULKA_SIZE / 2;
+    s.iY = cy - KULKA_SIZE / 2;
+    s.iWidth = KULKA_SIZE;
+    s.iHeight = KULKA_SIZE;
+    s.iSrcX = PositiveMod(k->iKlatka, CIEN_KLATEK) * KULKA_SIZE;
     s.iSrcY = 0;
-    s.iSrcWidth = KULKA_ROZMIAR;
-    s.iSrcHeight = KULKA_ROZMIAR;
+    s.iSrcWidth = KULKA_SIZE;
+    s.iSrcHeight = KULKA_SIZE;
     s.dwColor = ((uint32_t)AlphaKulki(k) << 24) | 0x00FFFFFFu;
     rDrawSprite(&s);
 }
 
-strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor)
+strTexture* GAMEPLAY_RENDER___BallSheet(int iKolor)
 {
     return LEVEL_STATE___KolorPoprawny(iKolor) ? g_pKulki[iKolor] : nullptr;
 }
@@ -244,14 +244,14 @@ static void RenderKulka(strKulka* k)
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = t;
-    s.iX = GAMEPLAY_RENDER___Piksel(k->iX) - KULKA_ROZMIAR / 2;
-    s.iY = GAMEPLAY_RENDER___Piksel(k->iY) - KULKA_ROZMIAR / 2;
-    s.iWidth = KULKA_ROZMIAR;
-    s.iHeight = KULKA_ROZMIAR;
-    s.iSrcX = (f % KULKA_KLATEK_W_RZEDZIE) * KULKA_ROZMIAR;
-    s.iSrcY = (f / KULKA_KLATEK_W_RZEDZIE) * KULKA_ROZMIAR;
-    s.iSrcWidth = KULKA_ROZMIAR;
-    s.iSrcHeight = KULKA_ROZMIAR;
+    s.iX = GAMEPLAY_RENDER___Piksel(k->iX) - KULKA_SIZE / 2;
+    s.iY = GAMEPLAY_RENDER___Piksel(k->iY) - KULKA_SIZE / 2;
+    s.iWidth = KULKA_SIZE;
+    s.iHeight = KULKA_SIZE;
+    s.iSrcX = (f % KULKA_KLATEK_W_RZEDZIE) * KULKA_SIZE;
+    s.iSrcY = (f / KULKA_KLATEK_W_RZEDZIE) * KULKA_SIZE;
+    s.iSrcWidth = KULKA_SIZE;
+    s.iSrcHeight = KULKA_SIZE;
     s.dwColor = GAMEPLAY_RENDER___KolorKulki(k, GameOver);
     if (k->iStan == KULKA_ZANIKA)
     {

@@ -31,7 +31,7 @@ void GAMEPLAY_RENDER___Init_2();
 void GAMEPLAY_RENDER___Init_3(int iKolor);
 // The ball sheet of a colour (null before loading or for a bad colour); the help screen draws
 // its demonstration balls from it.
-strTexture* GAMEPLAY_RENDER___KulkaSheet(int iKolor);
+strTexture* GAMEPLAY_RENDER___BallSheet(int iKolor);
 // In colour-blind mode, the colour's symbol over a ball centred on (x, y) in the ball's frame,
 // tinted like the ball and turned by dObrot about its centre (as a vanishing ball turns);
 // otherwise nothing.

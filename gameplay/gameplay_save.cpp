@@ -108,10 +108,10 @@ struct strWellBounds
 strWellBounds WellBounds()
 {
     strWellBounds g;
-    g.dLeft = GamePlayParams.iLewaKrawedz - KULKA_ROZMIAR;
-    g.dRight = GamePlayParams.iPrawaKrawedz + KULKA_ROZMIAR;
-    g.dTop = -KULKA_ROZMIAR;
-    g.dBottom = RODEDIZE_GAMEPLAY___StartGuardRowY() + KULKA_ROZMIAR;
+    g.dLeft = GamePlayParams.iLewaKrawedz - KULKA_SIZE;
+    g.dRight = GamePlayParams.iPrawaKrawedz + KULKA_SIZE;
+    g.dTop = -KULKA_SIZE;
+    g.dBottom = RODEDIZE_GAMEPLAY___StartGuardRowY() + KULKA_SIZE;
     return g;
 }
 

@@ -5,9 +5,9 @@
 
 #include "engine/console.h"
 
-const uint32_t KOLORY_KULEK[ILOSC_KOLOROW_KULEK] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131,
+const uint32_t KOLORY_KULEK[BALL_COLOUR_COUNT] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131,
                                                     0xFFD700E8, 0xFFC7CC00, 0xFF00CEC4};
-const uint32_t przyciemnione_KOLORY_KULEK[ILOSC_KOLOROW_KULEK] = {0xFFA81400, 0xFF0050A8, 0xFF008A23,
+const uint32_t przyciemnione_KOLORY_KULEK[BALL_COLOUR_COUNT] = {0xFFA81400, 0xFF0050A8, 0xFF008A23,
                                                                   0xFF9A00A8, 0xFF8F9200, 0xFF00948D};
 
 strKulka Kulki[MAX_KULEK];
@@ -106,7 +106,7 @@ void Init_Kulka_Oczekiwanie(int index)
     Kulki[index].Init();
 }
 
-bool LEVEL_STATE___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < ILOSC_KOLOROW_KULEK; }
+bool LEVEL_STATE___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < BALL_COLOUR_COUNT; }
 bool LEVEL_STATE___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
 bool LEVEL_STATE___IsSurvival() { return GamePlayParams.bEndless != 0; }
 

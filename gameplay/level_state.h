@@ -13,16 +13,16 @@ struct strGameDialogBox;
 struct strFadeControl;
 
 const int MAX_KULEK = 330;
-const int KULKA_ROZMIAR = 64;          // drawn size of one ball sprite
+const int KULKA_SIZE = 64;             // drawn size of one ball sprite
 const int KULKA_PROMIEN = 22;          // radius the rules use: the top of a ball is iY - 22
 const int KULKA_ODSTEP_Y = 44;         // distance between centres of stacked balls
 const int PROWADNICA_ODSTEP = 46;      // distance between column centres
 const int MAX_PROWADNIC = 25;          // bound of every per-column array
-const int ILOSC_KOLOROW_KULEK = 6;
+const int BALL_COLOUR_COUNT = 6;
 const int KULKA_PARTICLE_TIMERS = 7;   // four for a vanishing ball, three for a hanging one
 
-extern const uint32_t KOLORY_KULEK[ILOSC_KOLOROW_KULEK];
-extern const uint32_t przyciemnione_KOLORY_KULEK[ILOSC_KOLOROW_KULEK];
+extern const uint32_t KOLORY_KULEK[BALL_COLOUR_COUNT];
+extern const uint32_t przyciemnione_KOLORY_KULEK[BALL_COLOUR_COUNT];
 
 // Ball states; the numbers are stored in save games.
 const int KULKA_POJAWIA_SIE = 0;  // a new ball fades in on the pendulum

@@ -9,26 +9,26 @@
 
 namespace {
 
-const int SWIATLO_ROZMIAR = 128;
+const int LIGHT_SIZE = 128;
 const int RENDER_ORDER = 308;            // above the summary dialog
 const double OBROTY = 1.07;              // radians per second
 const double PELNY_KAT = 2.0 * M_PI;
-const double ODSTEP = 0.025;
+const double GAP = 0.025;
 const double SRODEK_X = 400.0, SRODEK_Y = 300.0;
 const double PROMIEN_X = 320.0, PROMIEN_Y = 230.0;
 
 bool g_bInitted = false;
 bool g_bActive = false;
 double g_dTime = 0.0;
-strTexture* g_pSwiatlo = nullptr;
-strParticleParams g_Szablon;
+strTexture* g_pLight = nullptr;
+strParticleParams g_Template;
 
 void Emituj(double t)
 {
-    g_Szablon.dwColor = PARTICLE_SYSTEM___BlueSparkColor();
-    g_Szablon.dPosX = SRODEK_X + PROMIEN_X * std::sin(t);
-    g_Szablon.dPosY = SRODEK_Y + PROMIEN_Y * std::cos(t);
-    StartParticle(&g_Szablon);
+    g_Template.dwColor = PARTICLE_SYSTEM___BlueSparkColor();
+    g_Template.dPosX = SRODEK_X + PROMIEN_X * std::sin(t);
+    g_Template.dPosY = SRODEK_Y + PROMIEN_Y * std::cos(t);
+    StartParticle(&g_Template);
 }
 
 } // namespace
@@ -40,19 +40,19 @@ void LEVEL_SUCCESS_EFFECT___Init()
         Console.Print("FATAL INTERNAL ERROR in LEVEL_SUCCESS_EFFECT___Init(): already initted!");
         return;
     }
-    g_pSwiatlo = GenerateTexture_LightCircle(SWIATLO_ROZMIAR, SWIATLO_ROZMIAR);
-    PARTICLE_SYSTEM___PrepareTexture(g_pSwiatlo, "texture_level_success_particle", RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "level_success_particle", g_pSwiatlo, 0.03, 0.05, 0.75);
-    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, 20.0, 40.0);
-    PARTICLE_SYSTEM___Rotation(&g_Szablon, 0.5, 6.0);
+    g_pLight = GenerateTexture_LightCircle(LIGHT_SIZE, LIGHT_SIZE);
+    PARTICLE_SYSTEM___PrepareTexture(g_pLight, "texture_level_success_particle", RENDER_ORDER);
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "level_success_particle", g_pLight, 0.03, 0.05, 0.75);
+    PARTICLE_SYSTEM___RandomDirection(&g_Template, 20.0, 40.0);
+    PARTICLE_SYSTEM___Rotation(&g_Template, 0.5, 6.0);
     g_bActive = false;
     g_bInitted = true;
 }
 
 void LEVEL_SUCCESS_EFFECT___DeInit()
 {
-    rDestroyTexture(&g_pSwiatlo);
-    g_Szablon.Init();
+    rDestroyTexture(&g_pLight);
+    g_Template.Init();
     g_bActive = false;
     g_bInitted = false;
 }
@@ -80,10 +80,10 @@ void LEVEL_SUCCESS_EFFECT___Update(double dt)
         if (g_dTime >= PELNY_KAT)
             g_dTime = 0.0;
     }
-    g_Szablon.dUserTimer -= dt;
-    if (g_Szablon.dUserTimer >= 0.0)
+    g_Template.dUserTimer -= dt;
+    if (g_Template.dUserTimer >= 0.0)
         return;
-    g_Szablon.dUserTimer = ODSTEP;
+    g_Template.dUserTimer = GAP;
     Emituj(g_dTime);
     Emituj(g_dTime + M_PI);
 }

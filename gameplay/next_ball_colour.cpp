@@ -25,8 +25,8 @@ struct strWierzcholki
 {
     int iOdpoczywajacych;                       // R
     int iGorne[MAX_PROWADNIC][2];               // slots, highest first, BRAK when none
-    int iIlosc[ILOSC_KOLOROW_KULEK];
-    int iKolejnosc[ILOSC_KOLOROW_KULEK];        // colours by count, highest first
+    int iIlosc[BALL_COLOUR_COUNT];
+    int iKolejnosc[BALL_COLOUR_COUNT];          // colours by count, highest first
     int iZBomba;                                // last top ball with a bomb
     int iZWstrzymywaczem;                       // last top ball with the stop mark
 };
@@ -46,12 +46,12 @@ void WstawDoGornych(int gorne[2], int slot)
 
 void PoliczKolejnosc(strWierzcholki& s)
 {
-    for (int c = 0; c < ILOSC_KOLOROW_KULEK; ++c)
+    for (int c = 0; c < BALL_COLOUR_COUNT; ++c)
         s.iKolejnosc[c] = c;
-    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+    for (int i = 0; i < BALL_COLOUR_COUNT; ++i)
     {
         int best = i;
-        for (int j = i + 1; j < ILOSC_KOLOROW_KULEK; ++j)
+        for (int j = i + 1; j < BALL_COLOUR_COUNT; ++j)
             if (s.iIlosc[s.iKolejnosc[j]] > s.iIlosc[s.iKolejnosc[best]])
                 best = j;
         int t = s.iKolejnosc[i];
@@ -126,8 +126,8 @@ int NajwyzszaWystajacaKolumna(const strWierzcholki& s)
 int LosujKolorKulki()
 {
     int n = GamePlayParams.iIloscKolorow;
-    if (n > ILOSC_KOLOROW_KULEK)
-        n = ILOSC_KOLOROW_KULEK;
+    if (n > BALL_COLOUR_COUNT)
+        n = BALL_COLOUR_COUNT;
     if (n < 1)
         return 0;
     return RANDOM___Next() % n;
@@ -184,7 +184,7 @@ void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(strKulka* k)
 {
     if (!k)
         return;
-    int iIlosc[ILOSC_KOLOROW_KULEK] = {};
+    int iIlosc[BALL_COLOUR_COUNT] = {};
     int iSpadajacy = BRAK;
     bool bSaKulki = false;
     for (int i = 0; i < MAX_KULEK; ++i)
@@ -205,7 +205,7 @@ void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(strKulka* k)
         return;
     }
     int iPierwszy = BRAK;
-    for (int c = 0; c < ILOSC_KOLOROW_KULEK; ++c)
+    for (int c = 0; c < BALL_COLOUR_COUNT; ++c)
     {
         if (iIlosc[c] == 0)
             continue;

@@ -75,8 +75,8 @@ void Obroc(double* pd, double dPrzyrost)
         *pd -= PELNY_KAT;
 }
 
-// A random offset within +-(iRozrzut / 2); a spread of 0 draws nothing.
-int Rozrzut(int iRozrzut) { return iRozrzut > 0 ? RANDOM___Next() % (iRozrzut + 1) - iRozrzut / 2 : 0; }
+// A random offset within +-(iSpread / 2); a spread of 0 draws nothing.
+int Rozrzut(int iSpread) { return iSpread > 0 ? RANDOM___Next() % (iSpread + 1) - iSpread / 2 : 0; }
 
 void Iskra(int x, int y, uint32_t dwColor)
 {
@@ -102,13 +102,13 @@ void Gromada(double f, double dGdzie)
     int x = 0, y = 0;
     GetPointBetweenLinear(g.kulkaX, g.kulkaY, CEL_X, CEL_Y, dGdzie, &x, &y);
     const int iCount = 5 + static_cast<int>(5.0 * f);
-    const int iRozrzut = 2 + static_cast<int>(20.0 * f);
+    const int iSpread = 2 + static_cast<int>(20.0 * f);
     const uint32_t rg = static_cast<uint32_t>((static_cast<int>(90.0 * f) + 63) % 256);
     const uint32_t b = static_cast<uint32_t>((static_cast<int>(90.0 * f) + 163) % 256);
     for (int i = 0; i < iCount; ++i)
     {
-        const int dx = Rozrzut(iRozrzut);
-        const int dy = Rozrzut(iRozrzut);
+        const int dx = Rozrzut(iSpread);
+        const int dy = Rozrzut(iSpread);
         Iskra(x + dx, y + dy, 0xFF000000u | rg << 16 | rg << 8 | b);
     }
 }

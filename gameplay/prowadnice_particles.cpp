@@ -43,18 +43,18 @@ struct strStan
 bool g_bInitted = false;
 strStan g;
 strTexture* g_pStrzalka = nullptr;
-strParticleParams g_Szablon;
+strParticleParams g_Template;
 
 void StartStrzalki(int x, int y)
 {
     const int r = JASNOSC_MIN + RANDOM___Next() % JASNOSC_ZAKRES;
     const int gr = JASNOSC_MIN + RANDOM___Next() % JASNOSC_ZAKRES;
     const int b = JASNOSC_MIN + RANDOM___Next() % JASNOSC_ZAKRES;
-    g_Szablon.dwColor = ALPHA_STRZALKI << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(gr) << 8 |
+    g_Template.dwColor = ALPHA_STRZALKI << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(gr) << 8 |
                         static_cast<uint32_t>(b);
-    g_Szablon.dPosX = x;
-    g_Szablon.dPosY = y;
-    StartParticle(&g_Szablon);
+    g_Template.dPosX = x;
+    g_Template.dPosY = y;
+    StartParticle(&g_Template);
 }
 
 } // namespace
@@ -69,15 +69,15 @@ void PROWADNICE_PARTICLES___Init()
     g.Init();
     g_pStrzalka = rLoadTexture(PLIK_STRZALKI);
     PARTICLE_SYSTEM___PrepareTexture(g_pStrzalka, nullptr, STRZALKA_RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "gameplay_particle3", g_pStrzalka, 0.1, 0.3, 0.7);
-    g_Szablon.dVelY = PREDKOSC_STRZALKI;
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "gameplay_particle3", g_pStrzalka, 0.1, 0.3, 0.7);
+    g_Template.dVelY = PREDKOSC_STRZALKI;
     g_bInitted = true;
 }
 
 void PROWADNICE_PARTICLES___DeInit()
 {
     rDestroyTexture(&g_pStrzalka);
-    g_Szablon.Init();
+    g_Template.Init();
     g_bInitted = false;
 }
 

@@ -29,8 +29,8 @@ const double ISKRA_PREDKOSC_MIN = 20.0;
 const double ISKRA_PREDKOSC_MAX = 60.0;
 const double ISKRA_HAMOWANIE = -1.0;  // the sparks slow down and stay near the line
 // A warning spark: a random blue of at least this much, red and green half of it.
-const int NIEBIESKI_MIN = 64;
-const int NIEBIESKI_ZAKRES = 192;
+const int BLUE_MIN = 64;
+const int BLUE_RANGE = 192;
 const uint32_t KOLOR_PORAZKI = 0xFFFF0000u;
 const uint32_t NIEPRZEZROCZYSTY = 0xFF000000u;
 
@@ -42,22 +42,22 @@ struct strStan
 };
 strStan g = {};
 strTexture* g_pIskra = nullptr;
-strParticleParams g_Szablon;
+strParticleParams g_Template;
 
 bool ZAGROZENIE_Poprawna(int c) { return c >= 0 && c < MAX_PROWADNIC; }
 
 uint32_t KolorOstrzezenia()
 {
-    const uint32_t b = static_cast<uint32_t>(NIEBIESKI_MIN + RANDOM___Next() % NIEBIESKI_ZAKRES);
+    const uint32_t b = static_cast<uint32_t>(BLUE_MIN + RANDOM___Next() % BLUE_RANGE);
     return NIEPRZEZROCZYSTY | (b / 2) << 16 | (b / 2) << 8 | b;
 }
 
 void StartIskry(int c)
 {
-    g_Szablon.dwColor = g.iZagrozenieActive[c] == ZAGROZENIE_PORAZKA ? KOLOR_PORAZKI : KolorOstrzezenia();
-    g_Szablon.dPosX = Prowadnice[c];
-    g_Szablon.dPosY = g.GranicaY - ISKRA_NAD_LINIA;
-    StartParticle(&g_Szablon);
+    g_Template.dwColor = g.iZagrozenieActive[c] == ZAGROZENIE_PORAZKA ? KOLOR_PORAZKI : KolorOstrzezenia();
+    g_Template.dPosX = Prowadnice[c];
+    g_Template.dPosY = g.GranicaY - ISKRA_NAD_LINIA;
+    StartParticle(&g_Template);
 }
 } // namespace
 
@@ -68,16 +68,16 @@ void PROWADNICE_ZAGROZENIE___Init()
         return;
     g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
     PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_prowadnice_zagrozenie", ISKRA_RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "prowadnice_zagrozenie", g_pIskra, ISKRA_POJAWIANIE, ISKRA_TRWANIE,
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "prowadnice_zagrozenie", g_pIskra, ISKRA_POJAWIANIE, ISKRA_TRWANIE,
                                    ISKRA_GASNIECIE);
-    g_Szablon.dSpeedChange = ISKRA_HAMOWANIE;
-    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, ISKRA_PREDKOSC_MIN, ISKRA_PREDKOSC_MAX);
+    g_Template.dSpeedChange = ISKRA_HAMOWANIE;
+    PARTICLE_SYSTEM___RandomDirection(&g_Template, ISKRA_PREDKOSC_MIN, ISKRA_PREDKOSC_MAX);
 }
 
 void PROWADNICE_ZAGROZENIE___DeInit()
 {
     rDestroyTexture(&g_pIskra);
-    g_Szablon.Init();
+    g_Template.Init();
     PROWADNICE_ZAGROZENIE___Reset();
 }
 

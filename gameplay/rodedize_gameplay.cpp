@@ -143,7 +143,7 @@ enum eGameplayStage
     STAGE_1 = 1,
     STAGE_2,
     STAGE_KOLOR_0, // Init_3(c) is stage STAGE_KOLOR_0 + c
-    STAGE_4 = STAGE_KOLOR_0 + ILOSC_KOLOROW_KULEK,
+    STAGE_4 = STAGE_KOLOR_0 + BALL_COLOUR_COUNT,
     STAGE_5,
 };
 
@@ -286,8 +286,8 @@ void RODEDIZE_GAMEPLAY___Init_3(int i)
 
 void RODEDIZE_GAMEPLAY___Init_4()
 {
-    pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_PODSUMOWANIE);
-    pDialogBox_AreYouReady = GAME_DIALOG_BOX___Create(DIALOG_GOTOWY);
+    pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_SUMMARY);
+    pDialogBox_AreYouReady = GAME_DIALOG_BOX___Create(DIALOG_READY);
     GAMEPLAY_StartLoadedParts(STAGE_4);
     pGamePlayFade = FadeControl___Create();
     FadeControl___SetRenderOrderIndex(pGamePlayFade, 42);
@@ -505,7 +505,7 @@ static bool GAMEPLAY_DialogGotowosci()
 {
     if (iUpdateIteration < 2 || !pDialogBox_AreYouReady || !GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady))
         return false;
-    if (GAME_DIALOG_BOX___Update(pDialogBox_AreYouReady) == DIALOG_WYNIK_OK)
+    if (GAME_DIALOG_BOX___Update(pDialogBox_AreYouReady) == DIALOG_RESULT_OK)
     {
         GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
         PARTICLE_SYSTEM___UnFreezeAll();
@@ -526,7 +526,7 @@ static void GAMEPLAY_DialogPodsumowania()
     if (iNastepnaFaza < 0)
         return;
     const int iWynik = GAME_DIALOG_BOX___Update(pDialogBox_LevelSuccess);
-    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iWynik == DIALOG_WYNIK_OK)
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iWynik == DIALOG_RESULT_OK)
     {
         GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
         GameOver = iNastepnaFaza;

@@ -24,7 +24,7 @@ struct strStan
 
 strStan g = {false, 0.0, TEREN_Y_NA_START};
 strTexture* g_pIskra = nullptr;
-strParticleParams g_Szablon;
+strParticleParams g_Template;
 
 } // namespace
 
@@ -34,16 +34,16 @@ void TerenParticles___Init()
         return;
     g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
     PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_teren_particle01", ISKRA_RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "teren_particle01", g_pIskra, 0.057, 0.18, 0.19);
-    g_Szablon.dSpeedChange = 0.15;
-    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, 10.0, 30.0);
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "teren_particle01", g_pIskra, 0.057, 0.18, 0.19);
+    g_Template.dSpeedChange = 0.15;
+    PARTICLE_SYSTEM___RandomDirection(&g_Template, 10.0, 30.0);
     g = {false, 0.0, TEREN_Y_NA_START};
 }
 
 void TerenParticles___DeInit()
 {
     rDestroyTexture(&g_pIskra);
-    g_Szablon.Init();
+    g_Template.Init();
     g = {false, 0.0, TEREN_Y_NA_START};
 }
 
@@ -72,11 +72,11 @@ void TerenParticles___Update(double dt, strGamePlayParameters* pParams)
     if (g.dTime >= ODSTEP_RZEDOW)
         g.dTime = 0.0;
     const int iSzerokosc = pParams->iPrawaKrawedz - pParams->iLewaKrawedz;
-    g_Szablon.dPosY = g.TerenY;
+    g_Template.dPosY = g.TerenY;
     for (int i = 0; i < ISKIER_W_RZEDZIE; ++i)
     {
-        g_Szablon.dPosX = pParams->iLewaKrawedz + iSzerokosc * i / ISKIER_W_RZEDZIE;
-        StartParticle(&g_Szablon);
+        g_Template.dPosX = pParams->iLewaKrawedz + iSzerokosc * i / ISKIER_W_RZEDZIE;
+        StartParticle(&g_Template);
     }
 }
 

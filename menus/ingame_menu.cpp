@@ -178,7 +178,7 @@ void SaveAndAnnounce()
 
 int UpdateSaveDialog()
 {
-    if (GAME_DIALOG_BOX___Update(pSaveCreated) != DIALOG_WYNIK_OK)
+    if (GAME_DIALOG_BOX___Update(pSaveCreated) != DIALOG_RESULT_OK)
         return INGAME_MENU_NOTHING;
     GAME_DIALOG_BOX___OFF(pSaveCreated);
     if (g_bSaveFailed)
@@ -208,7 +208,7 @@ void INGAME_MENU___Init()
                                           MenuInGame.pButtons[BUTTON_CONTINUE]};
     MENU_MECHANICS___SetFocusOrder(&MenuInGame, FOCUS_ORDER, sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]));
     MenuInGame.iMainButton = 4; // continue, in the focus order; the game flow closes the menu on Escape or B
-    pSaveCreated = GAME_DIALOG_BOX___Create(DIALOG_KOMUNIKAT);
+    pSaveCreated = GAME_DIALOG_BOX___Create(DIALOG_MESSAGE);
     SetSaveDialogText(false);
     PrepareTlo();
     g_bInGameMenuActive = false;

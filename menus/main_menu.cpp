@@ -36,7 +36,7 @@ enum eMenuScreen
     SCREEN_GAME_TYPE,      // GAME_TYPE_RESULT_*
     SCREEN_STORY_INTRO,    // STORY_RESULT_*
     SCREEN_STORY_ENDING,   // STORY_RESULT_*
-    SCREEN_SAVE_FOUND,     // DIALOG_WYNIK_*
+    SCREEN_SAVE_FOUND,     // DIALOG_RESULT_*
     SCREEN_MAIN_PAGE,      // MAIN_PAGE_RESULT_*
     SCREEN_OPTIONS,        // OPTIONS_RESULT_*
     SCREEN_PLAYERS         // PLAYERS_RESULT_*
@@ -258,15 +258,15 @@ void FromStory(int r, void (*pfnExit)())
 
 void FromSaveFound(int r)
 {
-    if (r == DIALOG_WYNIK_BRAK)
+    if (r == DIALOG_RESULT_NONE)
         return;
-    if (r == DIALOG_WYNIK_KONTYNUUJ)
+    if (r == DIALOG_RESULT_CONTINUE)
     {
         CHOSEN_GAME___FromSave(true);
         MENU_GAME_TYPE___Exit();
         HandOver();
     }
-    else if (r == DIALOG_WYNIK_NOWA_GRA)
+    else if (r == DIALOG_RESULT_NEW_GAME)
     {
         MENU_GAME_TYPE___Exit();
         StartLevelTable();

@@ -33,14 +33,14 @@ void MAIN_MENU_QUESTIONS___ShowNextProfileNotice()
     std::replace(n.szName, n.szName + strlen(n.szName), '^', ' ');
     char szText[GAMEBUTTON_TEXT_SIZE];
     snprintf(szText, sizeof(szText), "%s%s%s", n.szName, n.szName[0] ? "^" : "", szWhat);
-    Questions.pProfileNotice = MENU_WIDGETS___OpenDialog(DIALOG_PROFIL, szText);
+    Questions.pProfileNotice = MENU_WIDGETS___OpenDialog(DIALOG_PROFILE, szText);
 }
 
 bool MAIN_MENU_QUESTIONS___UpdateProfileNotice()
 {
     if (!GAME_DIALOG_BOX___IsOn(Questions.pProfileNotice))
         return false;
-    if (MENU_WIDGETS___DialogAnswer(Questions.pProfileNotice, DIALOG_WYNIK_OK) == DIALOG_WYNIK_OK)
+    if (MENU_WIDGETS___DialogAnswer(Questions.pProfileNotice, DIALOG_RESULT_OK) == DIALOG_RESULT_OK)
     {
         MENU_WIDGETS___CloseDialog(&Questions.pProfileNotice);
         MAIN_MENU_QUESTIONS___ShowNextProfileNotice();
@@ -60,7 +60,7 @@ void MAIN_MENU_QUESTIONS___RenderProfileNotice()
 
 void MAIN_MENU_QUESTIONS___AskSaveFound()
 {
-    Questions.pSaveFound = MENU_WIDGETS___OpenDialog(DIALOG_ZAPIS, LOCALIZATION___GetText("save_found"));
+    Questions.pSaveFound = MENU_WIDGETS___OpenDialog(DIALOG_SAVE, LOCALIZATION___GetText("save_found"));
 }
 
 bool MAIN_MENU_QUESTIONS___IsSaveFoundOn()
@@ -70,8 +70,8 @@ bool MAIN_MENU_QUESTIONS___IsSaveFoundOn()
 
 int MAIN_MENU_QUESTIONS___SaveFoundAnswer()
 {
-    const int r = MENU_WIDGETS___DialogAnswer(Questions.pSaveFound, DIALOG_WYNIK_CANCEL);
-    if (r != DIALOG_WYNIK_BRAK)
+    const int r = MENU_WIDGETS___DialogAnswer(Questions.pSaveFound, DIALOG_RESULT_CANCEL);
+    if (r != DIALOG_RESULT_NONE)
         MENU_WIDGETS___CloseDialog(&Questions.pSaveFound);
     return r;
 }

@@ -12,8 +12,8 @@ void MAIN_MENU_QUESTIONS___RenderProfileNotice();
 // Asks whether to continue the chosen game type's save.
 void MAIN_MENU_QUESTIONS___AskSaveFound();
 bool MAIN_MENU_QUESTIONS___IsSaveFoundOn();
-// This frame's answer (DIALOG_WYNIK_KONTYNUUJ, _NOWA_GRA or _CANCEL, which Escape gives too); an
-// answer closes the question. DIALOG_WYNIK_BRAK while undecided.
+// This frame's answer (DIALOG_RESULT_CONTINUE, _NOWA_GRA or _CANCEL, which Escape gives too); an
+// answer closes the question. DIALOG_RESULT_NONE while undecided.
 int MAIN_MENU_QUESTIONS___SaveFoundAnswer();
 void MAIN_MENU_QUESTIONS___RenderSaveFound();
 // Destroys whichever is still open.

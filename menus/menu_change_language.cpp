@@ -56,7 +56,7 @@ void ChooseLanguage(int i)
     if (!LOCALIZATION___CHANGE_LANGUAGE(i))
         Console.Print("ERROR in menu_change_language: the language choice could not be stored");
     GAME_DIALOG_BOX___Destroy(&pLanguageChangedDialogBox);
-    pLanguageChangedDialogBox = GAME_DIALOG_BOX___Create(DIALOG_JEZYK);
+    pLanguageChangedDialogBox = GAME_DIALOG_BOX___Create(DIALOG_LANGUAGE);
     GAME_DIALOG_BOX___SetCentralText(pLanguageChangedDialogBox, LOCALIZATION___GetText("please_exit_game_and_run_again"));
     GAME_DIALOG_BOX___ON(pLanguageChangedDialogBox);
     MENU_CHANGE_LANGUAGE___SetFocus(false);
@@ -127,7 +127,7 @@ int MENU_CHANGE_LANGUAGE___Update(double)
         return CHANGE_LANGUAGE_RESULT_NONE;
     if (GAME_DIALOG_BOX___IsOn(pLanguageChangedDialogBox))
     {
-        if (GAME_DIALOG_BOX___Update(pLanguageChangedDialogBox) == DIALOG_WYNIK_BRAK)
+        if (GAME_DIALOG_BOX___Update(pLanguageChangedDialogBox) == DIALOG_RESULT_NONE)
             return CHANGE_LANGUAGE_RESULT_NONE;
         MENU_CHANGE_LANGUAGE___Exit();
         return CHANGE_LANGUAGE_RESULT_CHANGED;

@@ -83,7 +83,7 @@ struct strKulkaBomba
 {
     int32_t iTypBomby;
     int32_t iKolor;
-    strThunderLine* pThunderLines[BOMBA_LINII_UZBROJENIA];
+    strThunderLine* pThunderLines[BOMBA_ARMING_LINES];
     double dTime;
     int32_t iX, iY;
     double dGlowPhase;
@@ -119,8 +119,8 @@ void MENU_HELP_SCREEN___Init_Kulka_Bomba(strKulkaBomba* k, int iTyp, int iKolor,
     k->dTime = k->dGlowPhase = dAngle;
     BOMBA_EFFECTS___CreateArmedLines(k->pThunderLines);
     // The ring marks both bombs; only the row bomb shows the bars across it.
-    for (int i = 0; i < BOMBA_LINII_UZBROJENIA; i++)
-        if (i == RING || iTyp == BOMBA_TYP_POZIOMA)
+    for (int i = 0; i < BOMBA_ARMING_LINES; i++)
+        if (i == RING || iTyp == BOMBA_TYPE_HORIZONTAL)
             THUNDERLINE___ON(k->pThunderLines[i]);
 }
 
@@ -131,7 +131,7 @@ void MENU_HELP_SCREEN___SetPositionKulkiBomby(strKulkaBomba* k, int x, int y)
     BOMBA_EFFECTS___PlaceArmedLines(k->pThunderLines, x, y);
 }
 
-void UpdateKulkaBomba(strKulkaBomba* k, double dt)
+void UpdateBallBomb(strKulkaBomba* k, double dt)
 {
     k->dTime += dt;
     k->dGlowPhase = std::fmod(k->dGlowPhase + GLOW_RATE * dt, TWO_PI);
@@ -139,7 +139,7 @@ void UpdateKulkaBomba(strKulkaBomba* k, double dt)
         THUNDERLINE___Update(p, dt);
 }
 
-void RenderKulkaBomba(const strKulkaBomba* k)
+void RenderBallBomb(const strKulkaBomba* k)
 {
     for (strThunderLine* p : k->pThunderLines)
         THUNDERLINE___Render(p);
@@ -152,19 +152,19 @@ void RenderKulkaBomba(const strKulkaBomba* k)
 // faded by dAlpha (0..1).
 void MENU_HELP_SCREEN___RenderKulka(int x, int y, int iKolor, double dAlpha)
 {
-    const int iKolorKulki = ((iKolor % ILOSC_KOLOROW_KULEK) + ILOSC_KOLOROW_KULEK) % ILOSC_KOLOROW_KULEK;
-    strTexture* t = GAMEPLAY_RENDER___KulkaSheet(iKolorKulki);
+    const int iKolorKulki = ((iKolor % BALL_COLOUR_COUNT) + BALL_COLOUR_COUNT) % BALL_COLOUR_COUNT;
+    strTexture* t = GAMEPLAY_RENDER___BallSheet(iKolorKulki);
     if (!t)
         return;
     const int a = std::clamp((int)(255.0 * dAlpha), 0, 255);
     strDrawSpriteParams s;
     s.Init();
     s.pTexture = t;
-    s.iX = x - KULKA_ROZMIAR / 2;
-    s.iY = y - KULKA_ROZMIAR / 2;
-    s.iWidth = s.iHeight = KULKA_ROZMIAR;
+    s.iX = x - KULKA_SIZE / 2;
+    s.iY = y - KULKA_SIZE / 2;
+    s.iWidth = s.iHeight = KULKA_SIZE;
     s.iSrcX = s.iSrcY = 0;
-    s.iSrcWidth = s.iSrcHeight = KULKA_ROZMIAR;
+    s.iSrcWidth = s.iSrcHeight = KULKA_SIZE;
     s.dwColor = ((uint32_t)a << 24) | 0x00FFFFFF;
     rDrawSprite(&s);
     GAMEPLAY_RENDER___RenderZnak(iKolorKulki, 0, x, y, s.dwColor, 0.0);
@@ -199,7 +199,7 @@ int HeapColour(int row, int col)
 {
     if (row < 2)
         return HEAP_TOP_ROWS[row][col];
-    return (2 * row + col - 4 + ILOSC_KOLOROW_KULEK) % ILOSC_KOLOROW_KULEK;
+    return (2 * row + col - 4 + BALL_COLOUR_COUNT) % BALL_COLOUR_COUNT;
 }
 
 bool InVanishingGroup(int row, int col)
@@ -322,7 +322,7 @@ void RenderSpecialBalls()
     ODLICZANIE_WSTRZYMYWACZA___Render();
     for (const strKulkaBomba& k : KulkiBomby)
     {
-        RenderKulkaBomba(&k);
+        RenderBallBomb(&k);
         MENU_HELP_SCREEN___RenderKulka(k.iX, k.iY, k.iKolor, 1.0);
     }
     MENU_HELP_SCREEN___RenderKulka(SPECIAL_X, STOP_Y, STOP_COLOUR, 1.0);
@@ -341,8 +341,8 @@ void MENU_HELP_SCREEN___Init()
     CreateRules();
     hMouseCursor = MENU_WIDGETS___LoadPicture("mouse_cursor.bmp", ORDER_CURSOR, true, false);
     hRozswietlenieKulki = MENU_WIDGETS___LoadPicture("kulki_alpha.bmp", ORDER_GLOW, false, true);
-    MENU_HELP_SCREEN___Init_Kulka_Bomba(&KulkiBomby[0], BOMBA_TYP_OBSZAR, 0, M_PI / 4.0);
-    MENU_HELP_SCREEN___Init_Kulka_Bomba(&KulkiBomby[1], BOMBA_TYP_POZIOMA, 1, 0.4 * M_PI);
+    MENU_HELP_SCREEN___Init_Kulka_Bomba(&KulkiBomby[0], BOMBA_TYPE_AREA, 0, M_PI / 4.0);
+    MENU_HELP_SCREEN___Init_Kulka_Bomba(&KulkiBomby[1], BOMBA_TYPE_HORIZONTAL, 1, 0.4 * M_PI);
     bRender = bFocus = false;
     bInitted = true;
 }
@@ -450,7 +450,7 @@ int MENU_HELP_SCREEN___Update(double dt)
     }
     ODLICZANIE_WSTRZYMYWACZA___Update(dt);
     for (strKulkaBomba& k : KulkiBomby)
-        UpdateKulkaBomba(&k, dt);
+        UpdateBallBomb(&k, dt);
     return iResult;
 }
 

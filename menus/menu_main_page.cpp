@@ -93,7 +93,7 @@ void OpenAuthors()
 {
     const int GROUPS = 3, LINES = 3;
     const uint32_t HEADING_COLOUR = 0xA0FF3F3F, LINE_COLOUR = 0xFFFFFFFF;
-    strGameDialogBox* p = Dialogs.pAuthors = GAME_DIALOG_BOX___Create(DIALOG_AUTORZY);
+    strGameDialogBox* p = Dialogs.pAuthors = GAME_DIALOG_BOX___Create(DIALOG_CREDITS);
     int iRow = 0;
     for (int g = 1; g <= GROUPS; g++)
     {
@@ -114,10 +114,10 @@ void OpenAuthors()
 // Yes leaves the page in view but deaf while the game fades out.
 int UpdateExitQuestion()
 {
-    int r = MENU_WIDGETS___DialogAnswer(Dialogs.pExitQuestion, DIALOG_WYNIK_NIE);
-    if (r == DIALOG_WYNIK_TAK || r == DIALOG_WYNIK_NIE)
+    int r = MENU_WIDGETS___DialogAnswer(Dialogs.pExitQuestion, DIALOG_RESULT_NO);
+    if (r == DIALOG_RESULT_YES || r == DIALOG_RESULT_NO)
         MENU_WIDGETS___CloseDialog(&Dialogs.pExitQuestion);
-    if (r != DIALOG_WYNIK_TAK)
+    if (r != DIALOG_RESULT_YES)
         return MAIN_PAGE_RESULT_NONE;
     MainPage.Page.bActive = false;
     return MAIN_PAGE_RESULT_QUIT;
@@ -140,7 +140,7 @@ int OnClicks()
         OpenAuthors();
     else if (MENU_WIDGETS___Clicked(b[MAIN_EXIT]))
         Dialogs.pExitQuestion =
-            MENU_WIDGETS___OpenDialog(DIALOG_TAK_NIE, LOCALIZATION___GetText("are_you_sure_you_want_to_exit"));
+            MENU_WIDGETS___OpenDialog(DIALOG_YES_NO, LOCALIZATION___GetText("are_you_sure_you_want_to_exit"));
     return MAIN_PAGE_RESULT_NONE;
 }
 
@@ -213,7 +213,7 @@ int MENU_MAIN_PAGE___Update()
 {
     if (GAME_DIALOG_BOX___IsOn(Dialogs.pAuthors))
     {
-        if (MENU_WIDGETS___DialogAnswer(Dialogs.pAuthors, DIALOG_WYNIK_OK) == DIALOG_WYNIK_OK)
+        if (MENU_WIDGETS___DialogAnswer(Dialogs.pAuthors, DIALOG_RESULT_OK) == DIALOG_RESULT_OK)
             MENU_WIDGETS___CloseDialog(&Dialogs.pAuthors);
         return MAIN_PAGE_RESULT_NONE;
     }

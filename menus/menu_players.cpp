@@ -267,7 +267,7 @@ void OpenDeleteQuestion(const char* szName)
     std::replace(szShownName, szShownName + strlen(szShownName), '^', ' ');
     char szText[GAMEBUTTON_TEXT_SIZE];
     snprintf(szText, sizeof(szText), "%s^%s", LOCALIZATION___GetText("are_you_sure_you_want_to_delete"), szShownName);
-    Choice.pDeleteQuestion = MENU_WIDGETS___OpenDialog(DIALOG_TAK_NIE, szText);
+    Choice.pDeleteQuestion = MENU_WIDGETS___OpenDialog(DIALOG_YES_NO, szText);
 }
 
 void DeleteChosenProfile()
@@ -283,10 +283,10 @@ void DeleteChosenProfile()
 
 void UpdateDeleteQuestion()
 {
-    int r = MENU_WIDGETS___DialogAnswer(Choice.pDeleteQuestion, DIALOG_WYNIK_NIE);
-    if (r == DIALOG_WYNIK_TAK && ChosenProfileExists())
+    int r = MENU_WIDGETS___DialogAnswer(Choice.pDeleteQuestion, DIALOG_RESULT_NO);
+    if (r == DIALOG_RESULT_YES && ChosenProfileExists())
         DeleteChosenProfile();
-    if (r == DIALOG_WYNIK_TAK || r == DIALOG_WYNIK_NIE)
+    if (r == DIALOG_RESULT_YES || r == DIALOG_RESULT_NO)
         MENU_WIDGETS___CloseDialog(&Choice.pDeleteQuestion);
 }
 
@@ -321,7 +321,7 @@ void MENU_PLAYERS___Init()
     CreateButtons();
     ChooseProfile(iActivePlayer);
     Loaded.pPanel = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(4, 4, 0xFFFFFFFF, ORDER_LIST_PANEL);
-    Loaded.pNameEntry = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    Loaded.pNameEntry = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     Loaded.bInitted = true;
 }
 
@@ -402,13 +402,13 @@ bool MENU_PLAYERS___IsNameEntryForced()
 int MENU_PLAYERS___UpdateNameEntry()
 {
     int r = GAME_DIALOG_BOX___Update(Loaded.pNameEntry);
-    if (r == DIALOG_WYNIK_OK)
+    if (r == DIALOG_RESULT_OK)
     {
         ConfirmName();
         GAME_DIALOG_BOX___OFF(Loaded.pNameEntry);
         return NAME_ENTRY_RESULT_CONFIRMED;
     }
-    if (r != DIALOG_WYNIK_BRAK && !Choice.bForced)
+    if (r != DIALOG_RESULT_NONE && !Choice.bForced)
         GAME_DIALOG_BOX___OFF(Loaded.pNameEntry);
     return NAME_ENTRY_RESULT_NONE;
 }

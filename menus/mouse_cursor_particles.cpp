@@ -10,13 +10,13 @@
 
 namespace {
 
-const int SWIATLO_ROZMIAR = 42;
+const int LIGHT_SIZE = 42;
 const int RENDER_ORDER = 600;
-const double ODSTEP = 0.016;
+const double GAP = 0.016;
 
 bool bInitted = false;
-strTexture* g_pSwiatlo = nullptr;
-strParticleParams g_Szablon;
+strTexture* g_pLight = nullptr;
+strParticleParams g_Template;
 
 } // namespace
 
@@ -27,18 +27,18 @@ void MOUSE_CURSOR_PARTICLES___Init()
         Console.Print("FATAL INTERNAL ERROR in MOUSE_CURSOR_PARTICLES___Init(): already initted!");
         return;
     }
-    g_pSwiatlo = GenerateTexture_LightCircle(SWIATLO_ROZMIAR, SWIATLO_ROZMIAR);
-    PARTICLE_SYSTEM___PrepareTexture(g_pSwiatlo, "texture_mouse_cursor_particle", RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Szablon, "mouse_cursor_particle", g_pSwiatlo, 0.02, 0.1, 0.2);
-    PARTICLE_SYSTEM___RandomDirection(&g_Szablon, 20.0, 40.0);
-    PARTICLE_SYSTEM___Rotation(&g_Szablon, 0.5, 6.0);
+    g_pLight = GenerateTexture_LightCircle(LIGHT_SIZE, LIGHT_SIZE);
+    PARTICLE_SYSTEM___PrepareTexture(g_pLight, "texture_mouse_cursor_particle", RENDER_ORDER);
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "mouse_cursor_particle", g_pLight, 0.02, 0.1, 0.2);
+    PARTICLE_SYSTEM___RandomDirection(&g_Template, 20.0, 40.0);
+    PARTICLE_SYSTEM___Rotation(&g_Template, 0.5, 6.0);
     bInitted = true;
 }
 
 void MOUSE_CURSOR_PARTICLES___DeInit()
 {
-    rDestroyTexture(&g_pSwiatlo);
-    g_Szablon.Init();
+    rDestroyTexture(&g_pLight);
+    g_Template.Init();
     bInitted = false;
 }
 
@@ -48,13 +48,13 @@ void MOUSE_CURSOR_PARTICLES___Update(double dt)
         return;
     if (rMousePosX == rMousePosX_LastFrame && rMousePosY == rMousePosY_LastFrame)
         return;
-    g_Szablon.dUserTimer -= dt;
-    if (g_Szablon.dUserTimer >= 0.0)
+    g_Template.dUserTimer -= dt;
+    if (g_Template.dUserTimer >= 0.0)
         return;
-    g_Szablon.dUserTimer = ODSTEP;
-    g_Szablon.bRandomColor = false;
-    g_Szablon.dwColor = PARTICLE_SYSTEM___BlueSparkColor();
-    g_Szablon.dPosX = rMousePosX;
-    g_Szablon.dPosY = rMousePosY;
-    StartParticle(&g_Szablon);
+    g_Template.dUserTimer = GAP;
+    g_Template.bRandomColor = false;
+    g_Template.dwColor = PARTICLE_SYSTEM___BlueSparkColor();
+    g_Template.dPosX = rMousePosX;
+    g_Template.dPosY = rMousePosY;
+    StartParticle(&g_Template);
 }

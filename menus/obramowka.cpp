@@ -9,21 +9,21 @@
 
 namespace {
 
-const char* const PLIK_RAMKI = "ramka_screen_2.bmp";
-const int PASKI = 4;
-const int W = GRAPHICS_SCREEN_WIDTH, H = GRAPHICS_SCREEN_HEIGHT, G = OBRAMOWKA_GRUBOSC;
+const char* const FRAME_FILE = "ramka_screen_2.bmp";
+const int BARS = 4;
+const int W = GRAPHICS_SCREEN_WIDTH, H = GRAPHICS_SCREEN_HEIGHT, G = OBRAMOWKA_THICKNESS;
 
 // Where each strip comes from in the picture and where it is drawn (the same place).
-struct strPasek
+struct strBar
 {
     int x, y, w, h;
 };
-const strPasek PASKI_RAMKI[PASKI] = {
+const strBar BARS_FRAMES[BARS] = {
     {0, 0, W, G}, {0, H - G, W, G}, {0, G, G, H - 2 * G}, {W - G, G, G, H - 2 * G}};
 
-strTexture* g_pPaski[PASKI] = {};
+strTexture* g_pBars[BARS] = {};
 
-strTexture* WytnijPasek(const strTexture* pObraz, const strPasek& p)
+strTexture* CutBar(const strTexture* pPicture, const strBar& p)
 {
     strTexture* t = rCreateBlankTexture(p.w, p.h);
     if (!t)
@@ -32,12 +32,12 @@ strTexture* WytnijPasek(const strTexture* pObraz, const strPasek& p)
         for (int ix = 0; ix < p.w; ++ix)
         {
             const int sx = p.x + ix, sy = p.y + iy;
-            if (sx < 0 || sy < 0 || sx >= pObraz->iWidth || sy >= pObraz->iHeight)
+            if (sx < 0 || sy < 0 || sx >= pPicture->iWidth || sy >= pPicture->iHeight)
             {
                 Console.Print("INTERNAL ERROR in OBRAMOWKA___Init(): bad x or y");
                 continue;
             }
-            t->data[iy * p.w + ix] = pObraz->data[sy * pObraz->iWidth + sx];
+            t->data[iy * p.w + ix] = pPicture->data[sy * pPicture->iWidth + sx];
         }
     rSetRenderOrderIndex(t, OBRAMOWKA_RENDER_ORDER);
     rUpdateTexture(t);
@@ -49,37 +49,37 @@ strTexture* WytnijPasek(const strTexture* pObraz, const strPasek& p)
 void OBRAMOWKA___Init()
 {
     OBRAMOWKA___DeInit();
-    strTexture* pObraz = rLoadTexture(PLIK_RAMKI);
-    if (!pObraz || !pObraz->data)
+    strTexture* pPicture = rLoadTexture(FRAME_FILE);
+    if (!pPicture || !pPicture->data)
     {
-        rDestroyTexture(&pObraz);
+        rDestroyTexture(&pPicture);
         return;
     }
-    rAddAlphaMaskToTextureBMP(pObraz);
-    for (int i = 0; i < PASKI; ++i)
-        g_pPaski[i] = WytnijPasek(pObraz, PASKI_RAMKI[i]);
-    rDestroyTexture(&pObraz);
+    rAddAlphaMaskToTextureBMP(pPicture);
+    for (int i = 0; i < BARS; ++i)
+        g_pBars[i] = CutBar(pPicture, BARS_FRAMES[i]);
+    rDestroyTexture(&pPicture);
 }
 
 void OBRAMOWKA___DeInit()
 {
-    for (strTexture*& t : g_pPaski)
+    for (strTexture*& t : g_pBars)
         rDestroyTexture(&t);
 }
 
 void OBRAMOWKA___Render()
 {
-    for (int i = 0; i < PASKI; ++i)
+    for (int i = 0; i < BARS; ++i)
     {
-        if (!g_pPaski[i])
+        if (!g_pBars[i])
             continue;
         strDrawSpriteParams s;
         s.Init();
-        s.pTexture = g_pPaski[i];
-        s.iX = PASKI_RAMKI[i].x;
-        s.iY = PASKI_RAMKI[i].y;
+        s.pTexture = g_pBars[i];
+        s.iX = BARS_FRAMES[i].x;
+        s.iY = BARS_FRAMES[i].y;
         rDrawSprite(&s);
     }
 }
 
-strTexture* OBRAMOWKA___Pasek(int i) { return i >= 0 && i < PASKI ? g_pPaski[i] : nullptr; }
+strTexture* OBRAMOWKA___Bar(int i) { return i >= 0 && i < BARS ? g_pBars[i] : nullptr; }

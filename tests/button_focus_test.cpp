@@ -168,11 +168,11 @@ TEST_F(DialogFocus, EveryDialogIsReachedByTheKeysAndBacksOutWithEscapeOrB)
         int iBackAnswer;
         int iButtons;
     } kinds[] = {
-        {DIALOG_IMIE, DIALOG_WYNIK_CANCEL, 3},     {DIALOG_PODSUMOWANIE, DIALOG_WYNIK_OK, 1},
-        {DIALOG_TAK_NIE, DIALOG_WYNIK_NIE, 2},     {DIALOG_GOTOWY, DIALOG_WYNIK_OK, 1},
-        {DIALOG_ZAPIS, DIALOG_WYNIK_CANCEL, 3},    {DIALOG_KOMUNIKAT, DIALOG_WYNIK_OK, 1},
-        {DIALOG_AUTORZY, DIALOG_WYNIK_OK, 1},      {DIALOG_JEZYK, DIALOG_WYNIK_OK, 1},
-        {DIALOG_PROFIL, DIALOG_WYNIK_OK, 1},
+        {DIALOG_NAME, DIALOG_RESULT_CANCEL, 3},     {DIALOG_SUMMARY, DIALOG_RESULT_OK, 1},
+        {DIALOG_YES_NO, DIALOG_RESULT_NO, 2},     {DIALOG_READY, DIALOG_RESULT_OK, 1},
+        {DIALOG_SAVE, DIALOG_RESULT_CANCEL, 3},    {DIALOG_MESSAGE, DIALOG_RESULT_OK, 1},
+        {DIALOG_CREDITS, DIALOG_RESULT_OK, 1},      {DIALOG_LANGUAGE, DIALOG_RESULT_OK, 1},
+        {DIALOG_PROFILE, DIALOG_RESULT_OK, 1},
     };
     for (const auto& k : kinds)
         for (int iBack : {VK_ESCAPE, VK_PAD_B})
@@ -184,7 +184,7 @@ TEST_F(DialogFocus, EveryDialogIsReachedByTheKeysAndBacksOutWithEscapeOrB)
             for (int i = 0; i < k.iButtons; ++i)
             {
                 Keys({VK_TAB});
-                EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK);
+                EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_RESULT_NONE);
                 Keys({});
                 GAME_DIALOG_BOX___Update(d);
                 reached.push_back(d->Focus.iFocused);
@@ -197,7 +197,7 @@ TEST_F(DialogFocus, EveryDialogIsReachedByTheKeysAndBacksOutWithEscapeOrB)
             GAME_DIALOG_BOX___Destroy(&d);
         }
     // The forced name entry (its one OK in the middle) cannot be backed out of.
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     GAME_DIALOG_BOX___ON(d);
     d->iMaxLength = DIALOG_NAME_SIZE - 1;
     d->pButtons[DIALOG_OK]->bDisabled = d->pButtons[DIALOG_CANCEL]->bDisabled = 1;
@@ -205,12 +205,12 @@ TEST_F(DialogFocus, EveryDialogIsReachedByTheKeysAndBacksOutWithEscapeOrB)
                      VK_PAD_X, VK_PAD_B})
     {
         Keys({iKey});
-        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK) << iKey;
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_RESULT_NONE) << iKey;
         Keys({});
         GAME_DIALOG_BOX___Update(d);
     }
     EXPECT_STREQ(d->szTypedName, "BA");
     Keys({VK_PAD_A});
-    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_OK);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_RESULT_OK);
     GAME_DIALOG_BOX___Destroy(&d);
 }

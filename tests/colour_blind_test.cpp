@@ -243,7 +243,7 @@ struct ColourBlindWell : GameFixture
         {
             if (k.iStan != KULKA_ODPOCZYWA && k.iStan != KULKA_WISI)
                 continue;
-            k.iKolor = ((k.iX / 46) + (k.iY / 44)) % ILOSC_KOLOROW_KULEK;
+            k.iKolor = ((k.iX / 46) + (k.iY / 44)) % BALL_COLOUR_COUNT;
             k.iKlatka = 0;
             k.bBomba = k.bWstrzymywacz = false;
         }
@@ -286,7 +286,7 @@ TEST_F(ColourBlindWell, SymbolsKeepEveryBallColourApartInEachSimulatedVision)
         for (const strBallLook& l : looks)
             colours.push_back(l.iKolor);
         std::sort(colours.begin(), colours.end());
-        EXPECT_EQ(std::unique(colours.begin(), colours.end()) - colours.begin(), ILOSC_KOLOROW_KULEK);
+        EXPECT_EQ(std::unique(colours.begin(), colours.end()) - colours.begin(), BALL_COLOUR_COUNT);
 
         const strLeast on = LeastDistance(looks), off = LeastDistance(BallLooks(seenPlain));
         // With symbols the closest pairs come to 12..16 and their lightness patterns to 5..6;

@@ -48,9 +48,9 @@ void Type(strGameDialogBox* d, const std::vector<int>& codes)
 int ClickAndRelease(strGameDialogBox* d, int x1, int y1, int x2, int y2)
 {
     WIDGET_TEST___Frame(x1, y1, false);
-    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_RESULT_NONE);
     WIDGET_TEST___Frame(x1, y1, true);
-    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK);
+    EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_RESULT_NONE);
     WIDGET_TEST___Frame(x2, y2, false);
     return GAME_DIALOG_BOX___Update(d);
 }
@@ -89,7 +89,7 @@ TEST_F(DialogBox, NameEntryKeys)
         {"abc", 1, {END, LEFT, LEFT}, "abc", 1},
         {"abc", 1, {RIGHT}, "abc", 2},
     };
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     ASSERT_NE(d, nullptr);
     GAME_DIALOG_BOX___ON(d);
     d->iMaxLength = 16;
@@ -103,14 +103,14 @@ TEST_F(DialogBox, NameEntryKeys)
         EXPECT_EQ(rKeyboardInputCharacters[0], 0);
     }
     // The name row follows the typing.
-    EXPECT_NE(d->pTexts[DIALOG_WIERSZ_IMIE], nullptr);
+    EXPECT_NE(d->pTexts[DIALOG_LINE_NAME], nullptr);
     GAME_DIALOG_BOX___Destroy(&d);
     EXPECT_EQ(d, nullptr);
 }
 
 TEST_F(DialogBox, ACaretIsPlacedByAClickInTheField)
 {
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     GAME_DIALOG_BOX___ON(d);
     d->iMaxLength = 16;
     snprintf(d->szTypedName, sizeof(d->szTypedName), "WWWiii");
@@ -144,34 +144,34 @@ TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
     {
         int iKind, x, y, iResult;
     } cases[] = {
-        {DIALOG_IMIE, 265, 375, DIALOG_WYNIK_OK},
-        {DIALOG_IMIE, 535, 375, DIALOG_WYNIK_CANCEL},
-        {DIALOG_PODSUMOWANIE, 400, 423, DIALOG_WYNIK_OK},
-        {DIALOG_TAK_NIE, 300, 370, DIALOG_WYNIK_TAK},
-        {DIALOG_TAK_NIE, 500, 370, DIALOG_WYNIK_NIE},
-        {DIALOG_GOTOWY, 400, 370, DIALOG_WYNIK_OK},
-        {DIALOG_ZAPIS, 400, 300, DIALOG_WYNIK_KONTYNUUJ},
-        {DIALOG_ZAPIS, 400, 370, DIALOG_WYNIK_NOWA_GRA},
-        {DIALOG_ZAPIS, 400, 440, DIALOG_WYNIK_CANCEL},
-        {DIALOG_KOMUNIKAT, 400, 370, DIALOG_WYNIK_OK},
-        {DIALOG_AUTORZY, 400, 470, DIALOG_WYNIK_OK},
-        {DIALOG_JEZYK, 400, 370, DIALOG_WYNIK_OK},
-        {DIALOG_PROFIL, 400, 400, DIALOG_WYNIK_OK},
+        {DIALOG_NAME, 265, 375, DIALOG_RESULT_OK},
+        {DIALOG_NAME, 535, 375, DIALOG_RESULT_CANCEL},
+        {DIALOG_SUMMARY, 400, 423, DIALOG_RESULT_OK},
+        {DIALOG_YES_NO, 300, 370, DIALOG_RESULT_YES},
+        {DIALOG_YES_NO, 500, 370, DIALOG_RESULT_NO},
+        {DIALOG_READY, 400, 370, DIALOG_RESULT_OK},
+        {DIALOG_SAVE, 400, 300, DIALOG_RESULT_CONTINUE},
+        {DIALOG_SAVE, 400, 370, DIALOG_RESULT_NEW_GAME},
+        {DIALOG_SAVE, 400, 440, DIALOG_RESULT_CANCEL},
+        {DIALOG_MESSAGE, 400, 370, DIALOG_RESULT_OK},
+        {DIALOG_CREDITS, 400, 470, DIALOG_RESULT_OK},
+        {DIALOG_LANGUAGE, 400, 370, DIALOG_RESULT_OK},
+        {DIALOG_PROFILE, 400, 400, DIALOG_RESULT_OK},
     };
     for (const auto& c : cases)
     {
         strGameDialogBox* d = GAME_DIALOG_BOX___Create(c.iKind);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_WYNIK_BRAK); // off: nothing
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), DIALOG_RESULT_NONE); // off: nothing
         GAME_DIALOG_BOX___ON(d);
-        if (c.iKind == DIALOG_IMIE)
+        if (c.iKind == DIALOG_NAME)
             d->pButtons[c.x < 400 ? DIALOG_OK2 : DIALOG_OK]->bDisabled = 1; // the owner keeps one OK
         EXPECT_EQ(ClickAndRelease(d, c.x, c.y, c.x, c.y), c.iResult) << "kind " << c.iKind << " at " << c.x;
-        EXPECT_EQ(ClickAndRelease(d, c.x, c.y, 10, 10), DIALOG_WYNIK_BRAK) << "kind " << c.iKind;
-        EXPECT_EQ(ClickAndRelease(d, 10, 10, c.x, c.y), DIALOG_WYNIK_BRAK) << "kind " << c.iKind;
+        EXPECT_EQ(ClickAndRelease(d, c.x, c.y, 10, 10), DIALOG_RESULT_NONE) << "kind " << c.iKind;
+        EXPECT_EQ(ClickAndRelease(d, 10, 10, c.x, c.y), DIALOG_RESULT_NONE) << "kind " << c.iKind;
         GAME_DIALOG_BOX___Destroy(&d);
     }
-    EXPECT_EQ(GAME_DIALOG_BOX___Create(DIALOG_ILOSC_RODZAJOW), nullptr);
+    EXPECT_EQ(GAME_DIALOG_BOX___Create(DIALOG_KIND_COUNT), nullptr);
 }
 
 // The authors list writes its many rows in the tiny font; every other
@@ -179,13 +179,13 @@ TEST_F(DialogBox, EveryKindAnswersAClickReleasedOnItsButton)
 TEST_F(DialogBox, RowsAreWrittenInTheirKindsFont)
 {
     ASSERT_NE(hRodedizeFontTiny, nullptr);
-    for (int iKind = 0; iKind < DIALOG_ILOSC_RODZAJOW; ++iKind)
+    for (int iKind = 0; iKind < DIALOG_KIND_COUNT; ++iKind)
     {
         strGameDialogBox* d = GAME_DIALOG_BOX___Create(iKind);
         ASSERT_NE(d, nullptr);
         GAME_DIALOG_BOX___SetRow(d, 5, "Row", 0xFFFFFFFF);
         ASSERT_NE(d->pTexts[5], nullptr);
-        EXPECT_EQ(d->pTexts[5]->pFont, iKind == DIALOG_AUTORZY ? hRodedizeFontTiny : hRodedizeFontSmall) << iKind;
+        EXPECT_EQ(d->pTexts[5]->pFont, iKind == DIALOG_CREDITS ? hRodedizeFontTiny : hRodedizeFontSmall) << iKind;
         GAME_DIALOG_BOX___Destroy(&d);
     }
 }
@@ -193,7 +193,7 @@ TEST_F(DialogBox, RowsAreWrittenInTheirKindsFont)
 // Enter presses the focused button, which starts on OK and, with OK disabled, sits on cancel.
 TEST_F(DialogBox, EnterPressesTheNameEntrysFocusedButton)
 {
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     for (bool bEnabled : {true, false})
     {
         GAME_DIALOG_BOX___ON(d);
@@ -201,7 +201,7 @@ TEST_F(DialogBox, EnterPressesTheNameEntrysFocusedButton)
         d->pButtons[DIALOG_OK]->bDisabled = !bEnabled;
         WIDGET_TEST___Frame(0, 0, false);
         rKeyboard[VK_RETURN] = 1;
-        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? DIALOG_WYNIK_OK : DIALOG_WYNIK_CANCEL);
+        EXPECT_EQ(GAME_DIALOG_BOX___Update(d), bEnabled ? DIALOG_RESULT_OK : DIALOG_RESULT_CANCEL);
         rKeyboard[VK_RETURN] = 0;
     }
     GAME_DIALOG_BOX___Destroy(&d);
@@ -209,7 +209,7 @@ TEST_F(DialogBox, EnterPressesTheNameEntrysFocusedButton)
 
 TEST_F(DialogBox, PanelHasASoftRoundedEdgeAndGrowsIn)
 {
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_KOMUNIKAT);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_MESSAGE);
     ASSERT_NE(d->pBackground, nullptr);
     EXPECT_EQ(d->pBackground->iWidth, 440);
     EXPECT_EQ(d->pBackground->iHeight, 260);
@@ -245,7 +245,7 @@ TEST_F(DialogBox, TheActiveCodePagesLettersAreTyped)
         {CODE_PAGE_1250, "Ren\xe9" "e \xafuk"},
         {CODE_PAGE_1252, "Ren\xe9" "e Zuk"},
     };
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     GAME_DIALOG_BOX___ON(d);
     d->iMaxLength = 16;
     for (const auto& c : cases)
@@ -268,7 +268,7 @@ TEST_F(DialogBox, TheActiveCodePagesLettersAreTyped)
 TEST_F(DialogBox, TypingStopsAtTheFieldsDrawnWidth)
 {
     const int FIELD_RIGHT = 620;
-    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_IMIE);
+    strGameDialogBox* d = GAME_DIALOG_BOX___Create(DIALOG_NAME);
     GAME_DIALOG_BOX___ON(d);
     d->iMaxLength = 16;
     Type(d, std::vector<int>(16, 'W'));
@@ -280,11 +280,11 @@ TEST_F(DialogBox, TypingStopsAtTheFieldsDrawnWidth)
     EXPECT_EQ(static_cast<int>(strlen(d->szTypedName)), n) << "a refused letter stays refused";
     rClearAllSprites();
     GAME_DIALOG_BOX___Render(d);
-    const strDrawSpriteParams* pName = SpriteOf(d->pTexts[DIALOG_WIERSZ_IMIE]->pTexture);
+    const strDrawSpriteParams* pName = SpriteOf(d->pTexts[DIALOG_LINE_NAME]->pTexture);
     const strDrawSpriteParams* pCaret = SpriteOf(d->pCaret);
     ASSERT_NE(pName, nullptr);
     ASSERT_NE(pCaret, nullptr);
-    EXPECT_LE(pName->iX + d->pTexts[DIALOG_WIERSZ_IMIE]->pTexture->iWidth, FIELD_RIGHT);
+    EXPECT_LE(pName->iX + d->pTexts[DIALOG_LINE_NAME]->pTexture->iWidth, FIELD_RIGHT);
     EXPECT_LE(pCaret->iX + pCaret->iWidth, FIELD_RIGHT);
     rClearAllSprites();
     GAME_DIALOG_BOX___Destroy(&d);

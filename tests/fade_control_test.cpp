@@ -17,7 +17,7 @@ TEST(FadeControl, FadesAndTheFrameAfter)
     EXPECT_EQ(fc->iMode, FADE_IN);
     FadeControl___Render(fc);
     FadeControl___Update(fc, 0.001);
-    EXPECT_EQ(fc->iMode, FADE_IN_KONIEC);
+    EXPECT_EQ(fc->iMode, FADE_IN_END);
     // Still reported as fading until it has been drawn finished.
     EXPECT_TRUE(FadeControl___Is_FadeIn_or_FadeOut(fc));
     FadeControl___Render(fc);
@@ -28,7 +28,7 @@ TEST(FadeControl, FadesAndTheFrameAfter)
     FadeControl___StartFadeOutToConstant(fc, 3.0, 0.5);
     FadeControl___Update(fc, 0.01);
     EXPECT_EQ(fc->dVisibility, 0.5);
-    EXPECT_EQ(fc->iMode, FADE_STALA);
+    EXPECT_EQ(fc->iMode, FADE_CONSTANT);
     FadeControl___Destroy(&fc);
     EXPECT_EQ(fc, nullptr);
     EXPECT_FALSE(FadeControl___Is_FadeIn_or_FadeOut(fc));

@@ -304,7 +304,7 @@ void StirTheWell(int iFrame)
 {
     if (BOMBA_EFFECTS___Stan() == BOMBA_EFFECTS_OFF)
     {
-        BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYP_POZIOMA);
+        BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_HORIZONTAL);
         BOMBA_EFFECTS___Eksplozja(400, 400);
     }
     if (iFrame % VANISH_EVERY_FRAMES != 0)

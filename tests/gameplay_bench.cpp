@@ -86,7 +86,7 @@ void BM_GameplayFrameWithExplosion(benchmark::State& state)
         }
         if (BOMBA_EFFECTS___Stan() == BOMBA_EFFECTS_OFF)
         {
-            BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYP_POZIOMA);
+            BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_HORIZONTAL);
             BOMBA_EFFECTS___Eksplozja(400, 400);
         }
         rClearAllSprites();

@@ -96,7 +96,7 @@ TEST_F(Gameplay, AGameClosedBeforeTheLastLoadingStepFreesWhatTheEarlierStepsMade
     const int iBlocksBefore = rMEMORY_SYSTEM_UsedBlocks();
     RODEDIZE_GAMEPLAY___Init_1();
     RODEDIZE_GAMEPLAY___Init_2();
-    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+    for (int i = 0; i < BALL_COLOUR_COUNT; ++i)
         RODEDIZE_GAMEPLAY___Init_3(i);
     RODEDIZE_GAMEPLAY___Init_4();
     ASSERT_FALSE(RODEDIZE_GAMEPLAY___IsInitted());

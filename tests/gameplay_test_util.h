@@ -67,7 +67,7 @@ inline void GAMEPLAY_TEST___LoadModule()
     GAMEOVER___Init();
     RODEDIZE_GAMEPLAY___Init_1();
     RODEDIZE_GAMEPLAY___Init_2();
-    for (int i = 0; i < ILOSC_KOLOROW_KULEK; ++i)
+    for (int i = 0; i < BALL_COLOUR_COUNT; ++i)
         RODEDIZE_GAMEPLAY___Init_3(i);
     RODEDIZE_GAMEPLAY___Init_4();
     RODEDIZE_GAMEPLAY___Init_5();

@@ -29,7 +29,7 @@ protected:
         mkdir(g_szAppDataPath, 0755);
         RemoveRecords();
         if (!pDialogBox_LevelSuccess)
-            pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_PODSUMOWANIE);
+            pDialogBox_LevelSuccess = GAME_DIALOG_BOX___Create(DIALOG_SUMMARY);
         GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
     }
     void TearDown() override

@@ -51,7 +51,7 @@ TEST_F(LightningTest, ThinLinesBecomeThreePixelsAndEvenOnesCentreOneRowHigh)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.iAsked);
-        strThunderLine* p = MakeLine(THUNDERLINE_KSZTALT_LINIA, c.iAsked);
+        strThunderLine* p = MakeLine(THUNDERLINE_SHAPE_LINE, c.iAsked);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->CreationParams.iThickness, c.iThickness);
         EXPECT_EQ(p->iHalfThickness, c.iHalf);
@@ -81,20 +81,20 @@ TEST_F(LightningTest, BeamProfileIsOpaqueInTheMiddleAndEmptyAtAndBeyondTheEdges)
 
 TEST_F(LightningTest, EightyDivisionsKeepFiftyAndZeroKeepsOne)
 {
-    strThunderLine* p = MakeLine(THUNDERLINE_KSZTALT_OKRAG_Z_PIORUNAMI, 6);
+    strThunderLine* p = MakeLine(THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING, 6);
     THUNDERLINE___SetNumPodzialow(p, 80);
-    EXPECT_EQ(p->iNumPodzialow, 50);
+    EXPECT_EQ(p->iNumDivisions, 50);
     THUNDERLINE___SetNumPodzialow(p, 0);
-    EXPECT_EQ(p->iNumPodzialow, 1);
+    EXPECT_EQ(p->iNumDivisions, 1);
     THUNDERLINE___SetRozrzut(p, 0); // kinks are taken modulo the spread
-    EXPECT_EQ(p->iRozrzut, 1);
+    EXPECT_EQ(p->iSpread, 1);
     THUNDERLINE___UpdatePoints(p);
     THUNDERLINE___Destroy(&p);
 }
 
 TEST_F(LightningTest, ASwitchedOnBoltShowsOnlyFromItsNextReshaping)
 {
-    strThunderLine* p = MakeLine(THUNDERLINE_KSZTALT_LINIA, 8);
+    strThunderLine* p = MakeLine(THUNDERLINE_SHAPE_LINE, 8);
     THUNDERLINE___SetParamsLine(p, 100, 100, 300, 100);
     THUNDERLINE___SetNumPodzialow(p, 4);
     THUNDERLINE___Render(p);
@@ -103,7 +103,7 @@ TEST_F(LightningTest, ASwitchedOnBoltShowsOnlyFromItsNextReshaping)
     THUNDERLINE___Render(p);
     EXPECT_EQ(g_iNumSprites, 0) << "on, not yet reshaped";
     THUNDERLINE___Update(p, 0.001);
-    EXPECT_DOUBLE_EQ(p->dTimeToReshape, THUNDERLINE_CZAS_PRZEBUDOWY);
+    EXPECT_DOUBLE_EQ(p->dTimeToReshape, THUNDERLINE_REBUILD_TIME);
     THUNDERLINE___Render(p);
     // Four segments with a glow after each, and the glow on the far end.
     EXPECT_EQ(g_iNumSprites, 4 + 4 + 1);
@@ -118,7 +118,7 @@ TEST_F(LightningTest, ASwitchedOnBoltShowsOnlyFromItsNextReshaping)
 
 TEST_F(LightningTest, ASegmentIsOneStretchedBeamTurnedAboutItsStart)
 {
-    strThunderLine* p = MakeLine(THUNDERLINE_KSZTALT_LINIA, 5);
+    strThunderLine* p = MakeLine(THUNDERLINE_SHAPE_LINE, 5);
     THUNDERLINE___SetParamsLine(p, 50, 60, 50, 160); // straight down
     THUNDERLINE___SetNumPodzialow(p, 1);
     THUNDERLINE___SetColor(p, 0x80112233u);
@@ -144,7 +144,7 @@ TEST_F(LightningTest, ASegmentIsOneStretchedBeamTurnedAboutItsStart)
 
 TEST_F(LightningTest, SavedBlockIs858BytesAndReadsBack)
 {
-    strThunderLine* p = MakeLine(THUNDERLINE_KSZTALT_OKRAG, 7);
+    strThunderLine* p = MakeLine(THUNDERLINE_SHAPE_CIRCLE, 7);
     THUNDERLINE___SetParamsCircle(p, 200, 210, 30);
     THUNDERLINE___SetRozrzut(p, 4);
     THUNDERLINE___ON(p);
@@ -154,15 +154,15 @@ TEST_F(LightningTest, SavedBlockIs858BytesAndReadsBack)
     THUNDERLINE___SaveGame(p, 0, buf.data(), &iPos, (int)buf.size());
     EXPECT_EQ(iPos, THUNDERLINE_SAVE_BYTES);
 
-    strThunderLine* q = MakeLine(THUNDERLINE_KSZTALT_LINIA, 3);
+    strThunderLine* q = MakeLine(THUNDERLINE_SHAPE_LINE, 3);
     iPos = 0;
     THUNDERLINE___SaveGame(q, 1, buf.data(), &iPos, (int)buf.size());
     EXPECT_EQ(iPos, THUNDERLINE_SAVE_BYTES);
-    EXPECT_EQ(q->CreationParams.iShape, THUNDERLINE_KSZTALT_OKRAG);
+    EXPECT_EQ(q->CreationParams.iShape, THUNDERLINE_SHAPE_CIRCLE);
     EXPECT_EQ(q->iRadius, 30);
-    EXPECT_EQ(q->iRozrzut, 4);
+    EXPECT_EQ(q->iSpread, 4);
     EXPECT_TRUE(q->bOn && q->bPointsReady);
-    for (int i = 0; i < THUNDERLINE_MAX_PODZIALOW; i++)
+    for (int i = 0; i < THUNDERLINE_MAX_DIVISIONS; i++)
         EXPECT_EQ(q->Points[i].x, p->Points[i].x);
     EXPECT_DOUBLE_EQ(q->dTimeToReshape, p->dTimeToReshape);
 

@@ -59,7 +59,7 @@ TEST(SaveBlockValues, TheWellsDepthComesFromTheLevel)
         int iY;
         bool bAccepted;
     } cases[] = {
-        {9, 1304, true}, {9, 1304 + 2 * KULKA_ROZMIAR, false}, {111, 2404, true}, {1, 2404, false},
+        {9, 1304, true}, {9, 1304 + 2 * KULKA_SIZE, false}, {111, 2404, true}, {1, 2404, false},
     };
     for (const Case& c : cases)
     {

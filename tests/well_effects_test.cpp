@@ -267,7 +267,7 @@ TEST_F(BombEffects, HorizontalBlastReachesEveryColumnOfItsRowWithinTheLines)
     } cases[] = {{0, 26}, {11, 26}, {5, 26}, {6, 26}};
     for (const auto& c : cases)
     {
-        BOMBA_EFFECTS___NaznaczKulke(2, BOMBA_TYP_POZIOMA);
+        BOMBA_EFFECTS___NaznaczKulke(2, BOMBA_TYPE_HORIZONTAL);
         BOMBA_EFFECTS___Eksplozja(Kolumna(c.iKolumna), 300);
         EXPECT_EQ(Wlaczone(), c.iLinii) << c.iKolumna;
         // Step 0: four lines of no length at the bomb itself.
@@ -287,7 +287,7 @@ TEST_F(BombEffects, HorizontalBlastReachesEveryColumnOfItsRowWithinTheLines)
 
 TEST_F(BombEffects, AreaBlastPullsItsFarSideTargetsIntoTheWell)
 {
-    BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYP_OBSZAR);
+    BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___Eksplozja(Kolumna(0), 300);
     // Targets: (-1,1) (0,2) (1,1) (-2,0) (2,0) (-1,-1) (0,-2) (1,-1); the ones to the left are
     // outside, except (-2, 0), which becomes (-1, 0) and is then still outside.
@@ -296,12 +296,12 @@ TEST_F(BombEffects, AreaBlastPullsItsFarSideTargetsIntoTheWell)
     EXPECT_FALSE(p6->bOn);
     EXPECT_EQ(Wlaczone(), 10);  // (0,2), (1,1), (2,0), (0,-2), (1,-1)
     // One column further in, (-2, 0) is pulled in to (-1, 0) and lit.
-    BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYP_OBSZAR);
+    BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___Eksplozja(Kolumna(1), 300);
     EXPECT_EQ(BOMBA_EFFECTS___LiniaEksplozji(6)->x2, Kolumna(1) - 44);
     EXPECT_TRUE(BOMBA_EFFECTS___LiniaEksplozji(6)->bOn);
     // Near the top line the upward targets go dark.
-    BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYP_OBSZAR);
+    BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___Eksplozja(Kolumna(5), 120);
     EXPECT_FALSE(BOMBA_EFFECTS___LiniaEksplozji(12)->bOn);  // (0, -2) is above the line
     EXPECT_TRUE(BOMBA_EFFECTS___LiniaEksplozji(2)->bOn);
@@ -312,7 +312,7 @@ TEST_F(BombEffects, StatesRunOnTheirOwnClock)
     BOMBA_EFFECTS___StartPreparing();
     BOMBA_EFFECTS___Update(0.1);
     EXPECT_EQ(Aktywne().size(), 4u);  // one spark per corner
-    BOMBA_EFFECTS___NaznaczKulke(1, BOMBA_TYP_OBSZAR);
+    BOMBA_EFFECTS___NaznaczKulke(1, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___DisablePreparing();  // only ends a warning
     EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_NAZNACZANIE);
     for (int i = 0; i < 4; ++i)
@@ -429,7 +429,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
         {"danger marks", PROWADNICE_ZAGROZENIE___SaveGame, PROWADNICE_ZAGROZENIE_SAVE_BYTES, 12, 0},
     };
     BOMBA_EFFECTS___Reset(200, 600, 100);
-    BOMBA_EFFECTS___NaznaczKulke(3, BOMBA_TYP_POZIOMA);
+    BOMBA_EFFECTS___NaznaczKulke(3, BOMBA_TYPE_HORIZONTAL);
     BOMBA_EFFECTS___SetPositionNaznaczonejKulki(300, 250);
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 300, 200);
     ODLICZANIE_WSTRZYMYWACZA___Update(0.5);

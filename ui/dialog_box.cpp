@@ -86,35 +86,35 @@ struct strKind
     strKindButton Buttons[KIND_BUTTONS];
 };
 
-const strKind KINDS[DIALOG_ILOSC_RODZAJOW] = {
+const strKind KINDS[DIALOG_KIND_COUNT] = {
     {610, 300, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, "please_enter_your_name", 345,
-     {{"ok", false, 125, 348, 405, 402, DIALOG_WYNIK_OK},
-      {"cancel", false, 395, 348, 675, 402, DIALOG_WYNIK_CANCEL},
-      {"ok", false, 260, 348, 540, 402, DIALOG_WYNIK_OK},
+     {{"ok", false, 125, 348, 405, 402, DIALOG_RESULT_OK},
+      {"cancel", false, 395, 348, 675, 402, DIALOG_RESULT_CANCEL},
+      {"ok", false, 260, 348, 540, 402, DIALOG_RESULT_OK},
       {}}},
     {550, 360, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, "congratulations", 345,
-     {{"Ok", true, 260, 396, 540, 450, DIALOG_WYNIK_OK}, {}, {}, {}}},
+     {{"Ok", true, 260, 396, 540, 450, DIALOG_RESULT_OK}, {}, {}, {}}},
     {600, 260, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
-     {{"yes", false, 215, 343, 385, 397, DIALOG_WYNIK_TAK}, {"no", false, 415, 343, 585, 397, DIALOG_WYNIK_NIE}, {}, {}}},
+     {{"yes", false, 215, 343, 385, 397, DIALOG_RESULT_YES}, {"no", false, 415, 343, 585, 397, DIALOG_RESULT_NO}, {}, {}}},
     {380, 260, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, "are_you_ready", 345,
-     {{"continue", false, 245, 343, 555, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
+     {{"continue", false, 245, 343, 555, 397, DIALOG_RESULT_OK}, {}, {}, {}}},
     {600, 420, GAMEBUTTON_FONT_TINY, &hRodedizeFontSmall, nullptr, 265,
-     {{"continue_from_save", false, 210, 265, 590, 335, DIALOG_WYNIK_KONTYNUUJ},
-      {"new_game", false, 210, 335, 590, 405, DIALOG_WYNIK_NOWA_GRA},
-      {"cancel", false, 210, 405, 590, 475, DIALOG_WYNIK_CANCEL},
+     {{"continue_from_save", false, 210, 265, 590, 335, DIALOG_RESULT_CONTINUE},
+      {"new_game", false, 210, 335, 590, 405, DIALOG_RESULT_NEW_GAME},
+      {"cancel", false, 210, 405, 590, 475, DIALOG_RESULT_CANCEL},
       {}}},
     {440, 260, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
-     {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
+     {{"ok", false, 260, 343, 540, 397, DIALOG_RESULT_OK}, {}, {}, {}}},
     {480, 440, GAMEBUTTON_FONT_SMALL, &hRodedizeFontTiny, nullptr, 345,
-     {{"ok", false, 260, 443, 540, 497, DIALOG_WYNIK_OK}, {}, {}, {}}},
+     {{"ok", false, 260, 443, 540, 497, DIALOG_RESULT_OK}, {}, {}, {}}},
     {510, 240, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 345,
-     {{"ok", false, 260, 343, 540, 397, DIALOG_WYNIK_OK}, {}, {}, {}}},
+     {{"ok", false, 260, 343, 540, 397, DIALOG_RESULT_OK}, {}, {}, {}}},
     // Wide enough for a name as long as the name entry's field above three lines of text.
     {600, 300, GAMEBUTTON_FONT_SMALL, &hRodedizeFontSmall, nullptr, 365,
-     {{"ok", false, 260, 373, 540, 427, DIALOG_WYNIK_OK}, {}, {}, {}}},
+     {{"ok", false, 260, 373, 540, 427, DIALOG_RESULT_OK}, {}, {}, {}}},
 };
 
-bool ValidKind(int iKind) { return iKind >= 0 && iKind < DIALOG_ILOSC_RODZAJOW; }
+bool ValidKind(int iKind) { return iKind >= 0 && iKind < DIALOG_KIND_COUNT; }
 
 void FillButtonParams(strGameButtonParams* bp, int iFont)
 {
@@ -412,7 +412,7 @@ int UpdateNameEntry(strGameDialogBox* p, double dt)
         EditName(p);
     if (p->bRefreshName)
     {
-        SetRowText(p, DIALOG_WIERSZ_IMIE, p->szTypedName);
+        SetRowText(p, DIALOG_LINE_NAME, p->szTypedName);
         p->bRefreshName = 0;
     }
     p->dCaretBlink += CARET_BLINK_RATE * dt;
@@ -420,34 +420,34 @@ int UpdateNameEntry(strGameDialogBox* p, double dt)
         p->dCaretBlink = 0.0;
     for (int i = DIALOG_OK; i <= DIALOG_OK2; ++i)
         GAMEBUTTON___Update(p->pButtons[i]);
-    int iResult = DIALOG_WYNIK_BRAK;
+    int iResult = DIALOG_RESULT_NONE;
     if (Clicked(p->pButtons[DIALOG_OK]) || Clicked(p->pButtons[DIALOG_OK2]))
-        iResult = DIALOG_WYNIK_OK;
+        iResult = DIALOG_RESULT_OK;
     if (Clicked(p->pButtons[DIALOG_CANCEL]))
-        iResult = DIALOG_WYNIK_CANCEL;
+        iResult = DIALOG_RESULT_CANCEL;
     return iResult;
 }
 
 // The answer that changes nothing: cancel or no, else the only button of a notice.
 int BackAnswer(const strGameDialogBox* p)
 {
-    int iEnabled = 0, iOnly = DIALOG_WYNIK_BRAK;
+    int iEnabled = 0, iOnly = DIALOG_RESULT_NONE;
     for (int i = 0; i < KIND_BUTTONS; ++i)
     {
         if (!Enabled(p->pButtons[i]))
             continue;
         const int r = KINDS[p->iKind].Buttons[i].iResult;
-        if (r == DIALOG_WYNIK_CANCEL || r == DIALOG_WYNIK_NIE)
+        if (r == DIALOG_RESULT_CANCEL || r == DIALOG_RESULT_NO)
             return r;
         iEnabled++;
         iOnly = r;
     }
-    return iEnabled == 1 && p->iKind != DIALOG_IMIE ? iOnly : DIALOG_WYNIK_BRAK;
+    return iEnabled == 1 && p->iKind != DIALOG_NAME ? iOnly : DIALOG_RESULT_NONE;
 }
 
 int UpdateButtons(strGameDialogBox* p)
 {
-    int iResult = DIALOG_WYNIK_BRAK;
+    int iResult = DIALOG_RESULT_NONE;
     for (int i = 0; i < KIND_BUTTONS; ++i)
     {
         GAMEBUTTON___Update(p->pButtons[i]);
@@ -477,10 +477,10 @@ void DrawButtons(strGameDialogBox* p, int iCount, bool bOnlyEnabled)
 void DrawNameEntry(strGameDialogBox* p)
 {
     INTERFACE_COMMON_RESOURCES___DrawRect(p->pFieldBackground, FIELD_X1, FIELD_Y1, FIELD_WIDTH, FIELD_HEIGHT, WHITE);
-    DrawRow(p, DIALOG_WIERSZ_PROMPT, SCREEN_CX, PROMPT_Y + (p->bPromptLower ? PROMPT_LOWER : 0), TEXT_ALIGN_CENTER,
-            p->dwTextColors[DIALOG_WIERSZ_PROMPT]);
+    DrawRow(p, DIALOG_LINE_PROMPT, SCREEN_CX, PROMPT_Y + (p->bPromptLower ? PROMPT_LOWER : 0), TEXT_ALIGN_CENTER,
+            p->dwTextColors[DIALOG_LINE_PROMPT]);
     DrawButtons(p, KIND_BUTTONS, true);
-    DrawRow(p, DIALOG_WIERSZ_IMIE, NAME_X, NAME_Y, TEXT_ALIGN_LEFT, p->dwTextColors[DIALOG_WIERSZ_IMIE]);
+    DrawRow(p, DIALOG_LINE_NAME, NAME_X, NAME_Y, TEXT_ALIGN_LEFT, p->dwTextColors[DIALOG_LINE_NAME]);
     if (p->dCaretBlink < CARET_SHOWN && p->pCaret)
     {
         int x = CARET_X + PrefixWidth(p, p->iCaret) - (p->iCaret > 0 ? CARET_BACK : 0);
@@ -505,25 +505,25 @@ void DrawKindContent(strGameDialogBox* p)
 {
     switch (p->iKind)
     {
-    case DIALOG_IMIE:
+    case DIALOG_NAME:
         DrawNameEntry(p);
         break;
-    case DIALOG_PODSUMOWANIE:
+    case DIALOG_SUMMARY:
         DrawSummary(p);
         break;
-    case DIALOG_TAK_NIE:
+    case DIALOG_YES_NO:
         DrawRow(p, 0, SCREEN_CX, 280, TEXT_ALIGN_CENTER, WHITE);
         DrawButtons(p, 2, false);
         break;
-    case DIALOG_GOTOWY:
+    case DIALOG_READY:
         DrawRow(p, 0, SCREEN_CX, 220, TEXT_ALIGN_CENTER, WHITE);
         DrawButtons(p, 1, false);
         break;
-    case DIALOG_ZAPIS:
+    case DIALOG_SAVE:
         DrawButtons(p, 3, false);
         break;
-    case DIALOG_AUTORZY:
-        for (int i = 0; i < DIALOG_MAX_WIERSZY; ++i)
+    case DIALOG_CREDITS:
+        for (int i = 0; i < DIALOG_MAX_LINES; ++i)
             DrawRowCentred(p, i, 110 + 23 * i);
         DrawButtons(p, 1, false);
         break;
@@ -651,8 +651,8 @@ strGameDialogBox* GAME_DIALOG_BOX___Create(int iKind)
     const strKind& k = KINDS[iKind];
     CreateButtons(p);
     if (k.szTitleKey)
-        SetRowText(p, iKind == DIALOG_IMIE ? DIALOG_WIERSZ_PROMPT : DIALOG_WIERSZ_TYTUL, LOCALIZATION___GetText(k.szTitleKey));
-    if (iKind == DIALOG_IMIE)
+        SetRowText(p, iKind == DIALOG_NAME ? DIALOG_LINE_PROMPT : DIALOG_LINE_TITLE, LOCALIZATION___GetText(k.szTitleKey));
+    if (iKind == DIALOG_NAME)
     {
         p->bRefreshName = 1;
         p->pCaret = INTERFACE_COMMON_RESOURCES___CreateSolidTexture(CARET_WIDTH, CARET_HEIGHT, CARET_COLOUR, ORDER_CARET);
@@ -693,19 +693,19 @@ void GAME_DIALOG_BOX___ON(strGameDialogBox* p)
         GAMEBUTTON___ResetState(b);
     BUTTON_FOCUS___Start(&p->Focus, 0);
     // The name entry's arrows move the caret and pick letters: only Tab moves its focus.
-    p->Focus.iMoveKeys = p->iKind == DIALOG_IMIE ? BUTTON_FOCUS_MOVES_TAB : BUTTON_FOCUS_MOVES_ALL;
+    p->Focus.iMoveKeys = p->iKind == DIALOG_NAME ? BUTTON_FOCUS_MOVES_TAB : BUTTON_FOCUS_MOVES_ALL;
     for (strInputRepeat& r : p->LetterPick)
         r.Init();
-    if (p->iKind == DIALOG_IMIE)
+    if (p->iKind == DIALOG_NAME)
     {
-        GAMEFONTS___DestroyText(&p->pTexts[DIALOG_WIERSZ_IMIE]);
+        GAMEFONTS___DestroyText(&p->pTexts[DIALOG_LINE_NAME]);
         p->bRefreshName = 1;
         for (int i = 0; i < KIND_BUTTONS; ++i)
             if (p->pButtons[i])
                 p->pButtons[i]->bDisabled = i > DIALOG_OK2;
     }
     // The "are you ready" question comes up with every level and stays quiet.
-    if (p->iKind != DIALOG_GOTOWY)
+    if (p->iKind != DIALOG_READY)
         INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_DIALOG);
 }
 
@@ -720,7 +720,7 @@ bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p) { return p && p->bOn; }
 int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
 {
     if (!p || !p->bOn)
-        return DIALOG_WYNIK_BRAK;
+        return DIALOG_RESULT_NONE;
     const double dt = GameState.dFrameTime;
     FadeControl___Update(p->pFade, dt);
     // The caller's field limit never reaches past the name buffer.
@@ -736,10 +736,10 @@ int GAME_DIALOG_BOX___Update(strGameDialogBox* p)
     if (p->iCaret < 0)
         p->iCaret = 0;
     const bool bBack = BUTTON_FOCUS___Update(&p->Focus, p->pButtons, KIND_BUTTONS, dt) == BUTTON_FOCUS_BACK;
-    int iResult = p->iKind == DIALOG_IMIE ? UpdateNameEntry(p, dt) : UpdateButtons(p);
-    if (bBack && iResult == DIALOG_WYNIK_BRAK)
+    int iResult = p->iKind == DIALOG_NAME ? UpdateNameEntry(p, dt) : UpdateButtons(p);
+    if (bBack && iResult == DIALOG_RESULT_NONE)
         iResult = BackAnswer(p);
-    if (bBack && iResult != DIALOG_WYNIK_BRAK)
+    if (bBack && iResult != DIALOG_RESULT_NONE)
         rInputConsume(INPUT_BACK);
     p->dTimeOn += dt;
     return iResult;
@@ -753,7 +753,7 @@ void GAME_DIALOG_BOX___Render(strGameDialogBox* p)
     const double a = p->dTimeOn * GROW_RATE;
     const int A = AppearAlpha(a);
     DrawPanel(p, w, h, A, a);
-    if (p->iKind == DIALOG_IMIE)
+    if (p->iKind == DIALOG_NAME)
         FadeControl___Render(p->pFade);
     GAMEBUTTON___Render(p->pCentralText);
     DrawKindContent(p);
@@ -781,7 +781,7 @@ void GAME_DIALOG_BOX___SetCentralText(strGameDialogBox* p, const char* szText)
 
 void GAME_DIALOG_BOX___SetRow(strGameDialogBox* p, int iRow, const char* szText, uint32_t dwColor)
 {
-    if (!p || iRow < 0 || iRow >= DIALOG_MAX_WIERSZY)
+    if (!p || iRow < 0 || iRow >= DIALOG_MAX_LINES)
         return;
     SetRowText(p, iRow, szText ? szText : "");
     p->dwTextColors[iRow] = dwColor;

@@ -1,7 +1,7 @@
 // Dialog boxes: a modal panel centred on the screen, cut from the rock picture with soft
 // rounded edges and a pulsing frame, with up to four buttons, up to thirty text rows, an
 // optional multi-line central text and, for the name entry, a one-line text field. Switched on
-// and off by its owner and polled every frame for a result code (DIALOG_WYNIK_*).
+// and off by its owner and polled every frame for a result code (DIALOG_RESULT_*).
 #pragma once
 #include <cstdint>
 
@@ -12,21 +12,21 @@ struct strGameButton;
 struct strGameText;
 struct strFadeControl;
 
-const int DIALOG_MAX_PRZYCISKOW = 7;
-const int DIALOG_MAX_WIERSZY = 30;
+const int DIALOG_MAX_BUTTONS = 7;
+const int DIALOG_MAX_LINES = 30;
 const int DIALOG_NAME_SIZE = 23;
 
 // Kinds.
-const int DIALOG_IMIE = 0;          // name entry: OK, cancel
-const int DIALOG_PODSUMOWANIE = 1;  // level summary: OK
-const int DIALOG_TAK_NIE = 2;       // yes / no: TAK, NIE
-const int DIALOG_GOTOWY = 3;        // before a level: OK
-const int DIALOG_ZAPIS = 4;         // a saved game exists: KONTYNUUJ, NOWA_GRA, CANCEL
-const int DIALOG_KOMUNIKAT = 5;     // a message: OK
-const int DIALOG_AUTORZY = 6;       // the authors list: OK
-const int DIALOG_JEZYK = 7;         // language change notice: OK
-const int DIALOG_PROFIL = 8;        // a damaged profile file was restored or set aside: OK
-const int DIALOG_ILOSC_RODZAJOW = 9;
+const int DIALOG_NAME = 0;          // name entry: OK, cancel
+const int DIALOG_SUMMARY = 1;       // level summary: OK
+const int DIALOG_YES_NO = 2;        // yes / no: YES, NO
+const int DIALOG_READY = 3;         // before a level: OK
+const int DIALOG_SAVE = 4;          // a saved game exists: CONTINUE, NEW_GAME, CANCEL
+const int DIALOG_MESSAGE = 5;       // a message: OK
+const int DIALOG_CREDITS = 6;       // the authors list: OK
+const int DIALOG_LANGUAGE = 7;      // language change notice: OK
+const int DIALOG_PROFILE = 8;       // a damaged profile file was restored or set aside: OK
+const int DIALOG_KIND_COUNT = 9;
 
 // Button slots of the name entry.
 const int DIALOG_OK = 0;
@@ -36,19 +36,19 @@ const int DIALOG_OK2 = 2;
 // Result codes of GAME_DIALOG_BOX___Update, the one list every owner compares against.
 enum
 {
-    DIALOG_WYNIK_BRAK = 0, // nothing decided yet (or the dialog is off)
-    DIALOG_WYNIK_OK = 1,
-    DIALOG_WYNIK_CANCEL = 2,
-    DIALOG_WYNIK_TAK = 3,
-    DIALOG_WYNIK_NIE = 4,
-    DIALOG_WYNIK_KONTYNUUJ = 5,
-    DIALOG_WYNIK_NOWA_GRA = 6
+    DIALOG_RESULT_NONE = 0, // nothing decided yet (or the dialog is off)
+    DIALOG_RESULT_OK = 1,
+    DIALOG_RESULT_CANCEL = 2,
+    DIALOG_RESULT_YES = 3,
+    DIALOG_RESULT_NO = 4,
+    DIALOG_RESULT_CONTINUE = 5,
+    DIALOG_RESULT_NEW_GAME = 6
 };
 
 // Fixed text rows.
-const int DIALOG_WIERSZ_TYTUL = 0;
-const int DIALOG_WIERSZ_PROMPT = 2;
-const int DIALOG_WIERSZ_IMIE = 3;
+const int DIALOG_LINE_TITLE = 0;
+const int DIALOG_LINE_PROMPT = 2;
+const int DIALOG_LINE_NAME = 3;
 
 struct strGameDialogBox
 {
@@ -65,10 +65,10 @@ struct strGameDialogBox
     uint8_t bPromptLower;
     strTexture* pFieldBackground;
     strTexture* pFrameTexture;        // shared, not owned
-    strGameButton* pButtons[DIALOG_MAX_PRZYCISKOW];
+    strGameButton* pButtons[DIALOG_MAX_BUTTONS];
     strGameButton* pCentralText;
-    strGameText* pTexts[DIALOG_MAX_WIERSZY];
-    uint32_t dwTextColors[DIALOG_MAX_WIERSZY];
+    strGameText* pTexts[DIALOG_MAX_LINES];
+    uint32_t dwTextColors[DIALOG_MAX_LINES];
     strFadeControl* pFade;
     double dTimeOn;                   // seconds since switched on
     strButtonFocus Focus;             // keyboard and pad focus over the buttons, from the first

@@ -8,7 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
-static const uint32_t FADE_CZERN = 0xFF000000;
+static const uint32_t FADE_BLACK = 0xFF000000;
 
 static strFadeControl g_FadeControls[MAX_FADE_CONTROLS];
 
@@ -24,7 +24,7 @@ void strFadeControl::Init()
     pTexture = nullptr;
 }
 
-static bool FADE_Dostepna(const strFadeControl* fc) { return fc && fc->bUsed; }
+static bool FADE_Available(const strFadeControl* fc) { return fc && fc->bUsed; }
 
 strFadeControl* FadeControl___Create()
 {
@@ -41,7 +41,7 @@ strFadeControl* FadeControl___Create()
             return nullptr;
         }
         for (int i = 0; i < 4; ++i)
-            fc.pTexture->data[i] = FADE_CZERN;
+            fc.pTexture->data[i] = FADE_BLACK;
         snprintf(fc.pTexture->szName, sizeof(fc.pTexture->szName), "FadeControl");
         rUpdateTexture(fc.pTexture);
         fc.bUsed = 1;
@@ -62,7 +62,7 @@ void FadeControl___Destroy(strFadeControl** pp)
 
 void FadeControl___StartFadeIn(strFadeControl* fc, double dSpeed)
 {
-    if (!FADE_Dostepna(fc))
+    if (!FADE_Available(fc))
         return;
     fc->iMode = FADE_IN;
     fc->dFadeInSpeed = dSpeed;
@@ -70,7 +70,7 @@ void FadeControl___StartFadeIn(strFadeControl* fc, double dSpeed)
 
 void FadeControl___StartFadeOut(strFadeControl* fc, double dSpeed)
 {
-    if (!FADE_Dostepna(fc))
+    if (!FADE_Available(fc))
         return;
     fc->iMode = FADE_OUT;
     fc->dFadeOutSpeed = dSpeed;
@@ -78,24 +78,24 @@ void FadeControl___StartFadeOut(strFadeControl* fc, double dSpeed)
 
 void FadeControl___StartFadeOutToConstant(strFadeControl* fc, double dSpeed, double dTarget)
 {
-    if (!FADE_Dostepna(fc))
+    if (!FADE_Available(fc))
         return;
-    fc->iMode = FADE_OUT_DO_STALEJ;
+    fc->iMode = FADE_OUT_TO_CONSTANT;
     fc->dFadeOutSpeed = dSpeed;
     fc->dTargetVisibility = dTarget;
 }
 
 void FadeControl___SetVisibilityCoef(strFadeControl* fc, double v)
 {
-    if (!FADE_Dostepna(fc))
+    if (!FADE_Available(fc))
         return;
-    fc->iMode = FADE_STALA;
+    fc->iMode = FADE_CONSTANT;
     fc->dVisibility = v;
 }
 
 void FadeControl___Update(strFadeControl* fc, double dt)
 {
-    if (!FADE_Dostepna(fc))
+    if (!FADE_Available(fc))
         return;
     switch (fc->iMode)
     {
@@ -104,7 +104,7 @@ void FadeControl___Update(strFadeControl* fc, double dt)
         if (fc->dVisibility > 1.0)
         {
             fc->dVisibility = 1.0;
-            fc->iMode = FADE_IN_KONIEC;
+            fc->iMode = FADE_IN_END;
         }
         break;
     case FADE_OUT:
@@ -112,15 +112,15 @@ void FadeControl___Update(strFadeControl* fc, double dt)
         if (fc->dVisibility < 0.0)
         {
             fc->dVisibility = 0.0;
-            fc->iMode = FADE_OUT_KONIEC;
+            fc->iMode = FADE_OUT_END;
         }
         break;
-    case FADE_OUT_DO_STALEJ:
+    case FADE_OUT_TO_CONSTANT:
         fc->dVisibility -= fc->dFadeOutSpeed * dt;
         if (fc->dVisibility < fc->dTargetVisibility)
         {
             fc->dVisibility = fc->dTargetVisibility;
-            fc->iMode = FADE_STALA;
+            fc->iMode = FADE_CONSTANT;
         }
         break;
     }
@@ -128,7 +128,7 @@ void FadeControl___Update(strFadeControl* fc, double dt)
 
 void FadeControl___Render(strFadeControl* fc)
 {
-    if (!FADE_Dostepna(fc) || fc->iMode == FADE_BRAK || !fc->pTexture)
+    if (!FADE_Available(fc) || fc->iMode == FADE_BRAK || !fc->pTexture)
         return;
     int a = 255 - static_cast<int>(fc->dVisibility * 255.0);
     a = a < 0 ? 0 : (a > 255 ? 255 : a);
@@ -144,7 +144,7 @@ void FadeControl___Render(strFadeControl* fc)
 
 bool FadeControl___Is_FadeIn_or_FadeOut(strFadeControl* fc)
 {
-    if (!FADE_Dostepna(fc))
+    if (!FADE_Available(fc))
         return false;
     return fc->iMode == FADE_IN || fc->iMode == FADE_OUT || fc->iModeRendered == FADE_IN ||
            fc->iModeRendered == FADE_OUT;
@@ -152,6 +152,6 @@ bool FadeControl___Is_FadeIn_or_FadeOut(strFadeControl* fc)
 
 void FadeControl___SetRenderOrderIndex(strFadeControl* fc, int iRenderOrder)
 {
-    if (FADE_Dostepna(fc))
+    if (FADE_Available(fc))
         rSetRenderOrderIndex(fc->pTexture, iRenderOrder);
 }

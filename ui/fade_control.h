@@ -7,12 +7,12 @@ const int MAX_FADE_CONTROLS = 15;
 
 // Modes.
 const int FADE_BRAK = 0;
-const int FADE_STALA = 1;
+const int FADE_CONSTANT = 1;
 const int FADE_IN = 2;
 const int FADE_OUT = 3;
-const int FADE_OUT_DO_STALEJ = 4;
-const int FADE_OUT_KONIEC = 5;
-const int FADE_IN_KONIEC = 6;
+const int FADE_OUT_TO_CONSTANT = 4;
+const int FADE_OUT_END = 5;
+const int FADE_IN_END = 6;
 
 struct strTexture;
 

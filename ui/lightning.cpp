@@ -13,13 +13,13 @@
 #include "engine/interpolation.h"
 #include "ui/generated_textures.h"
 
-static const int THUNDERLINE_DOMYSLNY_ROZRZUT = 10;
-static const double LIGHTLINE_DOMYSLNA_PREDKOSC = 160.0;
+static const int THUNDERLINE_DEFAULT_SPREAD = 10;
+static const double LIGHTLINE_DEFAULT_SPEED = 160.0;
 static const int SHAPE2_EXTRA_SEGMENTS = 5; // the bolts across a circle: points 0..4 and back to 0
 
 void strThunderLineCreationParams::Init()
 {
-    iShape = THUNDERLINE_KSZTALT_LINIA;
+    iShape = THUNDERLINE_SHAPE_LINE;
     iThickness = 0;
     iRenderOrderIndex = 0;
 }
@@ -32,13 +32,13 @@ void strThunderLine::Init()
     iHalfThickness = 0;
     pBeam = nullptr;
     pGlow = nullptr;
-    iNumPodzialow = THUNDERLINE_MAX_PODZIALOW;
+    iNumDivisions = THUNDERLINE_MAX_DIVISIONS;
     x1 = y1 = x2 = y2 = 0;
     iRadius = 0;
-    for (int i = 0; i < THUNDERLINE_MAX_PODZIALOW; i++)
+    for (int i = 0; i < THUNDERLINE_MAX_DIVISIONS; i++)
         Points[i] = ExtraPoints[i] = {0, 0};
     dwColor = 0xFFFFFFFFu;
-    iRozrzut = THUNDERLINE_DOMYSLNY_ROZRZUT;
+    iSpread = THUNDERLINE_DEFAULT_SPREAD;
     dTimeToReshape = 0.0;
 }
 
@@ -58,7 +58,7 @@ void strLightLine::Init()
     dPhase = 0.0;
     x1 = y1 = x2 = y2 = 0;
     dwColor = 0xFFFFFFFFu;
-    dSpeed = LIGHTLINE_DOMYSLNA_PREDKOSC;
+    dSpeed = LIGHTLINE_DEFAULT_SPEED;
 }
 
 // ------------------------------------------------------------------------------ shared helpers
@@ -83,7 +83,7 @@ int LIGHTNING___BeamAlpha(int j, int h)
 
 static int MinimumThickness(int iThickness)
 {
-    return iThickness < THUNDERLINE_MIN_GRUBOSC ? THUNDERLINE_MIN_GRUBOSC : iThickness;
+    return iThickness < THUNDERLINE_MIN_THICKNESS ? THUNDERLINE_MIN_THICKNESS : iThickness;
 }
 
 static void FinishEffectTexture(strTexture* t, int iRenderOrderIndex)
@@ -124,9 +124,9 @@ static void DrawBeamSegment(strTexture* pBeam, int h, int iThickness, int xa, in
 
 // ------------------------------------------------------------------------------ thunder line
 
-static int Jitter(int iRozrzut)
+static int Jitter(int iSpread)
 {
-    return RANDOM___Next() % iRozrzut - iRozrzut / 2;
+    return RANDOM___Next() % iSpread - iSpread / 2;
 }
 
 static strThunderLinePoint CirclePoint(const strThunderLine* p, double a)
@@ -137,10 +137,10 @@ static strThunderLinePoint CirclePoint(const strThunderLine* p, double a)
     return pt;
 }
 
-static void JitterPoint(strThunderLinePoint* pt, int iRozrzut)
+static void JitterPoint(strThunderLinePoint* pt, int iSpread)
 {
-    pt->x += Jitter(iRozrzut);
-    pt->y += Jitter(iRozrzut);
+    pt->x += Jitter(iSpread);
+    pt->y += Jitter(iSpread);
 }
 
 // A beam: the pattern's colours (or white, for a bolt or a line without a pattern) under the
@@ -206,9 +206,9 @@ void THUNDERLINE___UpdatePoints(strThunderLine* p)
 {
     if (!p)
         return;
-    const int n = p->iNumPodzialow;
-    const int s = p->iRozrzut;
-    if (p->CreationParams.iShape == THUNDERLINE_KSZTALT_LINIA)
+    const int n = p->iNumDivisions;
+    const int s = p->iSpread;
+    if (p->CreationParams.iShape == THUNDERLINE_SHAPE_LINE)
     {
         for (int i = 0; i < n; i++)
         {
@@ -225,7 +225,7 @@ void THUNDERLINE___UpdatePoints(strThunderLine* p)
             p->Points[i] = CirclePoint(p, 2.0 * M_PI * i / n);
             JitterPoint(&p->Points[i], s);
         }
-        if (p->CreationParams.iShape == THUNDERLINE_KSZTALT_OKRAG_Z_PIORUNAMI)
+        if (p->CreationParams.iShape == THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING)
             for (int i = 0; i < n; i++)
             {
                 p->ExtraPoints[i] = CirclePoint(p, 2.0 * M_PI * (RANDOM___Next() % n) / n);
@@ -242,7 +242,7 @@ void THUNDERLINE___Update(strThunderLine* p, double dt)
     p->dTimeToReshape -= dt;
     if (p->dTimeToReshape < 0.0)
     {
-        p->dTimeToReshape = THUNDERLINE_CZAS_PRZEBUDOWY;
+        p->dTimeToReshape = THUNDERLINE_REBUILD_TIME;
         THUNDERLINE___UpdatePoints(p);
     }
 }
@@ -271,8 +271,8 @@ void THUNDERLINE___Render(strThunderLine* p)
 {
     if (!p || !p->bOn || !p->bPointsReady)
         return;
-    const int n = p->iNumPodzialow;
-    const bool bLine = p->CreationParams.iShape == THUNDERLINE_KSZTALT_LINIA;
+    const int n = p->iNumDivisions;
+    const bool bLine = p->CreationParams.iShape == THUNDERLINE_SHAPE_LINE;
     for (int i = 0; i < n; i++)
     {
         strThunderLinePoint next;
@@ -287,7 +287,7 @@ void THUNDERLINE___Render(strThunderLine* p)
     }
     if (bLine)
         DrawGlow(p, p->x2, p->y2);
-    if (p->CreationParams.iShape == THUNDERLINE_KSZTALT_OKRAG_Z_PIORUNAMI)
+    if (p->CreationParams.iShape == THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING)
         for (int i = 0; i < SHAPE2_EXTRA_SEGMENTS; i++)
             DrawThunderSegment(p, p->ExtraPoints[i], p->ExtraPoints[(i + 1) % SHAPE2_EXTRA_SEGMENTS]);
 }
@@ -317,21 +317,21 @@ void THUNDERLINE___SetColor(strThunderLine* p, uint32_t dwColor)
         p->dwColor = dwColor;
 }
 
-void THUNDERLINE___SetRozrzut(strThunderLine* p, int iRozrzut)
+void THUNDERLINE___SetRozrzut(strThunderLine* p, int iSpread)
 {
     if (p)
-        p->iRozrzut = iRozrzut < 1 ? 1 : iRozrzut; // the kinks are drawn modulo the spread
+        p->iSpread = iSpread < 1 ? 1 : iSpread; // the kinks are drawn modulo the spread
 }
 
 void THUNDERLINE___SetNumPodzialow(strThunderLine* p, int iNum)
 {
     if (!p)
         return;
-    if (iNum > THUNDERLINE_MAX_PODZIALOW)
-        iNum = THUNDERLINE_MAX_PODZIALOW;
+    if (iNum > THUNDERLINE_MAX_DIVISIONS)
+        iNum = THUNDERLINE_MAX_DIVISIONS;
     if (iNum < 1)
         iNum = 1; // the circle's extra points are drawn modulo the count
-    p->iNumPodzialow = iNum;
+    p->iNumDivisions = iNum;
     THUNDERLINE___UpdatePoints(p);
 }
 
@@ -371,23 +371,23 @@ void THUNDERLINE___SaveGame(strThunderLine* p, int iMode, char* pBuffer, int* pi
     CopyFlag(&p->bOn);
     CopyFlag(&p->bPointsReady);
     Copy(&p->iHalfThickness, 4);
-    Copy(&p->iNumPodzialow, 4);
+    Copy(&p->iNumDivisions, 4);
     Copy(&p->x1, 4);
     Copy(&p->y1, 4);
     Copy(&p->x2, 4);
     Copy(&p->y2, 4);
     Copy(&p->iRadius, 4);
     Copy(&p->dwColor, 4);
-    Copy(&p->iRozrzut, 4);
+    Copy(&p->iSpread, 4);
     Copy(&p->dTimeToReshape, 8);
     Copy(p->Points, (int)sizeof(p->Points));
     Copy(p->ExtraPoints, (int)sizeof(p->ExtraPoints));
     if (iMode == SAVEGAME_READ)
     {
         // Values read back index the point tables and divide: keep them in range.
-        THUNDERLINE___SetRozrzut(p, p->iRozrzut);
-        if (p->iNumPodzialow < 1 || p->iNumPodzialow > THUNDERLINE_MAX_PODZIALOW)
-            p->iNumPodzialow = THUNDERLINE_MAX_PODZIALOW;
+        THUNDERLINE___SetRozrzut(p, p->iSpread);
+        if (p->iNumDivisions < 1 || p->iNumDivisions > THUNDERLINE_MAX_DIVISIONS)
+            p->iNumDivisions = THUNDERLINE_MAX_DIVISIONS;
     }
 }
 
@@ -402,7 +402,7 @@ strLightLine* LIGHTLINE___Create(const strLightLineCreationParams* pParams)
         return nullptr;
     p->Init();
     p->CreationParams = *pParams;
-    p->CreationParams.szPatternFile[LIGHTLINE_NAZWA_PLIKU - 1] = 0;
+    p->CreationParams.szPatternFile[LIGHTLINE_FILE_NAME - 1] = 0;
     p->CreationParams.iThickness = MinimumThickness(pParams->iThickness);
     strTexture* pPattern = nullptr;
     if (p->CreationParams.szPatternFile[0])

@@ -7,14 +7,14 @@
 
 struct strTexture;
 
-const int THUNDERLINE_MAX_PODZIALOW = 50;
-const int THUNDERLINE_MIN_GRUBOSC = 3;
-const double THUNDERLINE_CZAS_PRZEBUDOWY = 0.017; // seconds between two reshapings
-const int THUNDERLINE_KSZTALT_LINIA = 0;
-const int THUNDERLINE_KSZTALT_OKRAG = 1;
-const int THUNDERLINE_KSZTALT_OKRAG_Z_PIORUNAMI = 2;
+const int THUNDERLINE_MAX_DIVISIONS = 50;
+const int THUNDERLINE_MIN_THICKNESS = 3;
+const double THUNDERLINE_REBUILD_TIME = 0.017; // seconds between two reshapings
+const int THUNDERLINE_SHAPE_LINE = 0;
+const int THUNDERLINE_SHAPE_CIRCLE = 1;
+const int THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING = 2;
 const int THUNDERLINE_SAVE_BYTES = 858;
-const int LIGHTLINE_NAZWA_PLIKU = 256;
+const int LIGHTLINE_FILE_NAME = 256;
 
 struct strThunderLineCreationParams
 {
@@ -37,13 +37,13 @@ struct strThunderLine
     int32_t iHalfThickness;
     strTexture* pBeam;
     strTexture* pGlow;
-    int32_t iNumPodzialow;
+    int32_t iNumDivisions;
     int32_t x1, y1, x2, y2; // ends; a circle's centre is (x1, y1)
     int32_t iRadius;
-    strThunderLinePoint Points[THUNDERLINE_MAX_PODZIALOW];
-    strThunderLinePoint ExtraPoints[THUNDERLINE_MAX_PODZIALOW];
+    strThunderLinePoint Points[THUNDERLINE_MAX_DIVISIONS];
+    strThunderLinePoint ExtraPoints[THUNDERLINE_MAX_DIVISIONS];
     uint32_t dwColor;
-    int32_t iRozrzut;     // spread of the kinks in pixels, at least 1
+    int32_t iSpread;     // spread of the kinks in pixels, at least 1
     double dTimeToReshape;
     void Init();
 };
@@ -53,7 +53,7 @@ struct strLightLineCreationParams
     int32_t iThickness;     // raised to at least 3
     int32_t iPatternWidth;  // 1 without a pattern
     int32_t iRenderOrderIndex;
-    char szPatternFile[LIGHTLINE_NAZWA_PLIKU];
+    char szPatternFile[LIGHTLINE_FILE_NAME];
     void Init();
 };
 
@@ -88,7 +88,7 @@ void THUNDERLINE___SetParamsLine(strThunderLine* p, int x1, int y1, int x2, int 
 void THUNDERLINE___SetParamsCircle(strThunderLine* p, int x, int y, int iRadius);
 void THUNDERLINE___SetColor(strThunderLine* p, uint32_t dwColor);
 // The kinks' spread; below 1 becomes 1.
-void THUNDERLINE___SetRozrzut(strThunderLine* p, int iRozrzut);
+void THUNDERLINE___SetRozrzut(strThunderLine* p, int iSpread);
 // Number of segments, 1..50; the points are rebuilt at once.
 void THUNDERLINE___SetNumPodzialow(strThunderLine* p, int iNum);
 // On: shown from its next reshaping. Off: hidden.

@@ -38,7 +38,7 @@ void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor);
 bool MENU_WIDGETS___Clicked(const strGameButton* b);
 // A new dialog of a kind with a central text ('^' breaks lines), switched on.
 strGameDialogBox* MENU_WIDGETS___OpenDialog(int iKind, const char* szText);
-// A dialog's answer this frame (DIALOG_WYNIK_*); Escape gives the answer that changes nothing.
+// A dialog's answer this frame (DIALOG_RESULT_*); Escape gives the answer that changes nothing.
 int MENU_WIDGETS___DialogAnswer(strGameDialogBox* p, int iEscapeAnswer);
 // Switches the dialog off and destroys it.
 void MENU_WIDGETS___CloseDialog(strGameDialogBox** pp);

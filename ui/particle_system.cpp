@@ -19,10 +19,10 @@ static bool bInitted = false;
 
 namespace {
 
-const int LOSOWANIE_ULAMKA = 1000;       // r = (rand() mod 1000) / 1000
-const int KIERUNEK_ZAKRES = 1000;
-const int KIERUNEK_MIN = 10;             // a direction draw below this is raised to it
-const int KIERUNEK_SRODEK = 500;
+const int ROLL_FRACTION = 1000;       // r = (rand() mod 1000) / 1000
+const int DIRECTION_RANGE = 1000;
+const int DIRECTION_MIN = 10;             // a direction draw below this is raised to it
+const int DIRECTION_CENTRE = 500;
 const int MAX_ALPHA = 255;
 const uint32_t RGB_MASK = 0x00FFFFFFu;
 const uint32_t OPAQUE = 0xFF000000u;
@@ -30,14 +30,14 @@ const int SAVE_TEMPLATE_OFFSET = 8;
 const int SAVE_BYTES_PER_PARTICLE = PARTICLE_SAVE_RECORD_BYTES + PARTICLE_SAVE_TEXTURE_KEY_BYTES;
 // Farther from the screen than this a particle is not drawn: its centre could not be turned into
 // whole pixels (a loaded save or a runaway speed change can fling one there).
-const double MAX_ODLEGLOSC = 1e6;
+const double MAX_DISTANCE = 1e6;
 
-double LosowyUlamek() { return (RANDOM___Next() % LOSOWANIE_ULAMKA) / static_cast<double>(LOSOWANIE_ULAMKA); }
+double RandomFraction() { return (RANDOM___Next() % ROLL_FRACTION) / static_cast<double>(ROLL_FRACTION); }
 
-int LosowyKierunek()
+int RandomDirection()
 {
-    int v = RANDOM___Next() % KIERUNEK_ZAKRES;
-    return v < KIERUNEK_MIN ? KIERUNEK_MIN : v;
+    int v = RANDOM___Next() % DIRECTION_RANGE;
+    return v < DIRECTION_MIN ? DIRECTION_MIN : v;
 }
 
 int ClampAlpha(double v)
@@ -47,13 +47,13 @@ int ClampAlpha(double v)
 }
 
 // How far a phase has run (0 at its start, 1 at its end); a phase without length gives 0.
-double PostepFazy(double dLeft, double dTime) { return dTime > 0.0 ? 1.0 - dLeft / dTime : 0.0; }
+double PhaseProgress(double dLeft, double dTime) { return dTime > 0.0 ? 1.0 - dLeft / dTime : 0.0; }
 
-double SilaFazy(const strParticle& p)
+double PhaseStrength(const strParticle& p)
 {
     switch (p.iPhase)
     {
-    case PARTICLE_PHASE_FADE_IN: return PostepFazy(p.dFadeInLeft, p.params.dFadeInTime);
+    case PARTICLE_PHASE_FADE_IN: return PhaseProgress(p.dFadeInLeft, p.params.dFadeInTime);
     case PARTICLE_PHASE_LIVE: return 1.0;
     default: return p.params.dFadeOutTime > 0.0 ? p.dFadeOutLeft / p.params.dFadeOutTime : 0.0;
     }
@@ -62,78 +62,78 @@ double SilaFazy(const strParticle& p)
 // --- Save-game records -------------------------------------------------------------------
 // One routine describes each record for both directions, so the layout is written once.
 
-void Pole(bool bZapis, char* pRec, int iOffset, void* pField, int iSize)
+void Pole(bool bSave, char* pRec, int iOffset, void* pField, int iSize)
 {
-    if (bZapis)
+    if (bSave)
         memcpy(pRec + iOffset, pField, static_cast<size_t>(iSize));
     else
         memcpy(pField, pRec + iOffset, static_cast<size_t>(iSize));
 }
 
-void PoleBool(bool bZapis, char* pRec, int iOffset, bool* pb)
+void PoleBool(bool bSave, char* pRec, int iOffset, bool* pb)
 {
     uint8_t v = *pb ? 1 : 0;
-    Pole(bZapis, pRec, iOffset, &v, 1);
+    Pole(bSave, pRec, iOffset, &v, 1);
     *pb = v != 0;
 }
 
-void RekordSzablonu(bool bZapis, char* pRec, strParticleParams* t)
+void TemplateRecord(bool bSave, char* pRec, strParticleParams* t)
 {
-    Pole(bZapis, pRec, 0, t->szName, PARTICLE_NAME_SIZE);
-    Pole(bZapis, pRec, 32, &t->dFadeInTime, 8);
-    Pole(bZapis, pRec, 40, &t->dLiveTime, 8);
-    Pole(bZapis, pRec, 48, &t->dFadeOutTime, 8);
-    PoleBool(bZapis, pRec, 56, &t->bScaleWithPhase);
-    Pole(bZapis, pRec, 64, &t->dSpeedChange, 8);
-    Pole(bZapis, pRec, 72, &t->dVelX, 8);
-    Pole(bZapis, pRec, 80, &t->dVelY, 8);
-    Pole(bZapis, pRec, 88, &t->dPosX, 8);
-    Pole(bZapis, pRec, 96, &t->dPosY, 8);
-    PoleBool(bZapis, pRec, 104, &t->bRandomDirection);
-    Pole(bZapis, pRec, 112, &t->dMinSpeed, 8);
-    Pole(bZapis, pRec, 120, &t->dMaxSpeed, 8);
-    PoleBool(bZapis, pRec, 128, &t->bRandomColor);
-    Pole(bZapis, pRec, 132, &t->dwColor, 4);
-    PoleBool(bZapis, pRec, 136, &t->bRotate);
-    Pole(bZapis, pRec, 144, &t->dMinRotSpeed, 8);
-    Pole(bZapis, pRec, 152, &t->dMaxRotSpeed, 8);
+    Pole(bSave, pRec, 0, t->szName, PARTICLE_NAME_SIZE);
+    Pole(bSave, pRec, 32, &t->dFadeInTime, 8);
+    Pole(bSave, pRec, 40, &t->dLiveTime, 8);
+    Pole(bSave, pRec, 48, &t->dFadeOutTime, 8);
+    PoleBool(bSave, pRec, 56, &t->bScaleWithPhase);
+    Pole(bSave, pRec, 64, &t->dSpeedChange, 8);
+    Pole(bSave, pRec, 72, &t->dVelX, 8);
+    Pole(bSave, pRec, 80, &t->dVelY, 8);
+    Pole(bSave, pRec, 88, &t->dPosX, 8);
+    Pole(bSave, pRec, 96, &t->dPosY, 8);
+    PoleBool(bSave, pRec, 104, &t->bRandomDirection);
+    Pole(bSave, pRec, 112, &t->dMinSpeed, 8);
+    Pole(bSave, pRec, 120, &t->dMaxSpeed, 8);
+    PoleBool(bSave, pRec, 128, &t->bRandomColor);
+    Pole(bSave, pRec, 132, &t->dwColor, 4);
+    PoleBool(bSave, pRec, 136, &t->bRotate);
+    Pole(bSave, pRec, 144, &t->dMinRotSpeed, 8);
+    Pole(bSave, pRec, 152, &t->dMaxRotSpeed, 8);
     // 160: the texture's slot, informative only; the key after the record finds it again.
     int32_t iSlot = t->pTexture ? t->pTexture->idx : -1;
-    Pole(bZapis, pRec, 160, &iSlot, 4);
-    Pole(bZapis, pRec, 168, &t->dUserTimer, 8);
+    Pole(bSave, pRec, 160, &iSlot, 4);
+    Pole(bSave, pRec, 168, &t->dUserTimer, 8);
 }
 
-void RekordCzastki(bool bZapis, char* pRec, strParticle* p)
+void ParticleRecord(bool bSave, char* pRec, strParticle* p)
 {
-    PoleBool(bZapis, pRec, 0, &p->bActive);
-    PoleBool(bZapis, pRec, 1, &p->bFrozen);
-    RekordSzablonu(bZapis, pRec + SAVE_TEMPLATE_OFFSET, &p->params);
+    PoleBool(bSave, pRec, 0, &p->bActive);
+    PoleBool(bSave, pRec, 1, &p->bFrozen);
+    TemplateRecord(bSave, pRec + SAVE_TEMPLATE_OFFSET, &p->params);
     int32_t iPhase = p->iPhase;
-    Pole(bZapis, pRec, 184, &iPhase, 4);
+    Pole(bSave, pRec, 184, &iPhase, 4);
     p->iPhase = iPhase;
-    Pole(bZapis, pRec, 192, &p->dFadeInLeft, 8);
-    Pole(bZapis, pRec, 200, &p->dLiveLeft, 8);
-    Pole(bZapis, pRec, 208, &p->dFadeOutLeft, 8);
-    Pole(bZapis, pRec, 216, &p->dScale, 8);
-    Pole(bZapis, pRec, 224, &p->dSpeedChange, 8);
-    Pole(bZapis, pRec, 232, &p->dVelX, 8);
-    Pole(bZapis, pRec, 240, &p->dVelY, 8);
-    Pole(bZapis, pRec, 248, &p->dPosX, 8);
-    Pole(bZapis, pRec, 256, &p->dPosY, 8);
-    Pole(bZapis, pRec, 264, &p->dRotSpeed, 8);
-    Pole(bZapis, pRec, 272, &p->dAngle, 8);
-    Pole(bZapis, pRec, 280, &p->dwColor, 4);
+    Pole(bSave, pRec, 192, &p->dFadeInLeft, 8);
+    Pole(bSave, pRec, 200, &p->dLiveLeft, 8);
+    Pole(bSave, pRec, 208, &p->dFadeOutLeft, 8);
+    Pole(bSave, pRec, 216, &p->dScale, 8);
+    Pole(bSave, pRec, 224, &p->dSpeedChange, 8);
+    Pole(bSave, pRec, 232, &p->dVelX, 8);
+    Pole(bSave, pRec, 240, &p->dVelY, 8);
+    Pole(bSave, pRec, 248, &p->dPosX, 8);
+    Pole(bSave, pRec, 256, &p->dPosY, 8);
+    Pole(bSave, pRec, 264, &p->dRotSpeed, 8);
+    Pole(bSave, pRec, 272, &p->dAngle, 8);
+    Pole(bSave, pRec, 280, &p->dwColor, 4);
 }
 
-void KluczTekstury(bool bZapis, char* pRec, strFindTextureParams* k)
+void TextureKey(bool bSave, char* pRec, strFindTextureParams* k)
 {
-    Pole(bZapis, pRec, 0, k->name, TEXTURE_NAME_SIZE);
-    Pole(bZapis, pRec, 256, &k->width, 4);
-    Pole(bZapis, pRec, 260, &k->height, 4);
-    Pole(bZapis, pRec, 264, &k->render_order_index, 4);
+    Pole(bSave, pRec, 0, k->name, TEXTURE_NAME_SIZE);
+    Pole(bSave, pRec, 256, &k->width, 4);
+    Pole(bSave, pRec, 260, &k->height, 4);
+    Pole(bSave, pRec, 264, &k->render_order_index, 4);
 }
 
-bool WszystkieSkonczone(const strParticle& p)
+bool AllFinished(const strParticle& p)
 {
     const strParticleParams& t = p.params;
     const double d[] = {t.dFadeInTime, t.dLiveTime, t.dFadeOutTime, t.dSpeedChange, t.dVelX, t.dVelY, t.dPosX,
@@ -146,34 +146,34 @@ bool WszystkieSkonczone(const strParticle& p)
     return true;
 }
 
-bool KluczPoprawny(const strFindTextureParams& k)
+bool KeyValid(const strFindTextureParams& k)
 {
     return memchr(k.name, 0, TEXTURE_NAME_SIZE) != nullptr && k.width >= 0 && k.height >= 0;
 }
 
-void ZglosZepsutyBlok(const char* szPowod)
+void ReportBrokenBlock(const char* szReason)
 {
     Console.Print(" ");
     Console.Print("ERROR in PARTICLE_SYSTEM___SaveGame(): broken particle block");
-    Console.Print(szPowod);
+    Console.Print(szReason);
     Console.Print(" ");
 }
 
 // Staging for a load: every record is read and checked before any reaches the pool.
-struct strWczytanaCzastka
+struct strLoadedParticle
 {
     strParticle p;
-    strFindTextureParams klucz;
+    strFindTextureParams key;
 };
-strWczytanaCzastka g_Wczytane[MAX_PARTICLES];
+strLoadedParticle g_Loaded[MAX_PARTICLES];
 
-bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
+bool SaveBlock(char* pBuffer, int* piPosition, int iCapacity)
 {
     int32_t iCount = 0;
     for (const strParticle& p : Particles)
         iCount += (p.bActive && p.bFrozen) ? 1 : 0;
-    const long long llPotrzeba = 4LL + static_cast<long long>(iCount) * SAVE_BYTES_PER_PARTICLE;
-    if (*piPosition < 0 || *piPosition + llPotrzeba >= iCapacity)
+    const long long llNeeded = 4LL + static_cast<long long>(iCount) * SAVE_BYTES_PER_PARTICLE;
+    if (*piPosition < 0 || *piPosition + llNeeded >= iCapacity)
     {
         Console.Print("INTERNAL ERROR in PARTICLE_SYSTEM___SaveGame(): no room for the particles");
         return false;
@@ -186,7 +186,7 @@ bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
         if (!p.bActive || !p.bFrozen)
             continue;
         memset(rec, 0, sizeof(rec));
-        RekordCzastki(true, rec, &p);
+        ParticleRecord(true, rec, &p);
         strFindTextureParams k;
         k.Init();
         memset(k.name, 0, sizeof(k.name));
@@ -198,7 +198,7 @@ bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
             k.render_order_index = p.params.pTexture->render_order_index;
         }
         memset(key, 0, sizeof(key));
-        KluczTekstury(true, key, &k);
+        TextureKey(true, key, &k);
         KopiujDaneSaveGame(SAVEGAME_SAVE, rec, PARTICLE_SAVE_RECORD_BYTES, pBuffer, piPosition, iCapacity);
         KopiujDaneSaveGame(SAVEGAME_SAVE, key, PARTICLE_SAVE_TEXTURE_KEY_BYTES, pBuffer, piPosition, iCapacity);
     }
@@ -206,78 +206,78 @@ bool ZapiszBlok(char* pBuffer, int* piPosition, int iCapacity)
 }
 
 // Reads and checks the whole block into the staging table; the position is left untouched.
-bool WczytajDoPoczekalni(const char* pBuffer, int iPosition, int iCapacity, int* piIle)
+bool LoadToStaging(const char* pBuffer, int iPosition, int iCapacity, int* piCount)
 {
     // The copy routine never uses the buffer's last byte.
-    const long long llZostalo = static_cast<long long>(iCapacity) - 1 - iPosition;
+    const long long llLeft = static_cast<long long>(iCapacity) - 1 - iPosition;
     int32_t iCount = 0;
-    if (iPosition < 0 || llZostalo < 4)
+    if (iPosition < 0 || llLeft < 4)
     {
-        ZglosZepsutyBlok("no room for the count");
+        ReportBrokenBlock("no room for the count");
         return false;
     }
     memcpy(&iCount, pBuffer + iPosition, 4);
-    if (iCount < 0 || iCount > MAX_PARTICLES || 4LL + static_cast<long long>(iCount) * SAVE_BYTES_PER_PARTICLE > llZostalo)
+    if (iCount < 0 || iCount > MAX_PARTICLES || 4LL + static_cast<long long>(iCount) * SAVE_BYTES_PER_PARTICLE > llLeft)
     {
-        ZglosZepsutyBlok("bad particle count");
+        ReportBrokenBlock("bad particle count");
         return false;
     }
     char rec[PARTICLE_SAVE_RECORD_BYTES];
     char key[PARTICLE_SAVE_TEXTURE_KEY_BYTES];
-    const char* pCzytaj = pBuffer + iPosition + 4;
+    const char* pRead = pBuffer + iPosition + 4;
     for (int i = 0; i < iCount; ++i)
     {
-        strWczytanaCzastka& w = g_Wczytane[i];
-        memcpy(rec, pCzytaj, sizeof(rec));
-        memcpy(key, pCzytaj + sizeof(rec), sizeof(key));
-        pCzytaj += SAVE_BYTES_PER_PARTICLE;
+        strLoadedParticle& w = g_Loaded[i];
+        memcpy(rec, pRead, sizeof(rec));
+        memcpy(key, pRead + sizeof(rec), sizeof(key));
+        pRead += SAVE_BYTES_PER_PARTICLE;
         w.p.Init();
-        RekordCzastki(false, rec, &w.p);
+        ParticleRecord(false, rec, &w.p);
         w.p.params.szName[PARTICLE_NAME_SIZE - 1] = '\0';
-        w.klucz.Init();
-        KluczTekstury(false, key, &w.klucz);
+        w.key.Init();
+        TextureKey(false, key, &w.key);
         if (w.p.iPhase < PARTICLE_PHASE_FADE_IN || w.p.iPhase > PARTICLE_PHASE_FADE_OUT)
         {
-            ZglosZepsutyBlok("bad particle phase");
+            ReportBrokenBlock("bad particle phase");
             return false;
         }
-        if (!WszystkieSkonczone(w.p) || !KluczPoprawny(w.klucz))
+        if (!AllFinished(w.p) || !KeyValid(w.key))
         {
-            ZglosZepsutyBlok("bad particle number or texture key");
+            ReportBrokenBlock("bad particle number or texture key");
             return false;
         }
     }
-    *piIle = iCount;
+    *piCount = iCount;
     return true;
 }
 
-bool WczytajBlok(char* pBuffer, int* piPosition, int iCapacity)
+bool LoadBlock(char* pBuffer, int* piPosition, int iCapacity)
 {
     int iCount = 0;
-    if (!WczytajDoPoczekalni(pBuffer, *piPosition, iCapacity, &iCount))
+    if (!LoadToStaging(pBuffer, *piPosition, iCapacity, &iCount))
         return false;
-    int32_t iZapisane = 0;
-    KopiujDaneSaveGame(SAVEGAME_READ, reinterpret_cast<char*>(&iZapisane), 4, pBuffer, piPosition, iCapacity);
-    const int iKoniecBloku = *piPosition + iCount * SAVE_BYTES_PER_PARTICLE;
-    int iWolny = 0;
+    int32_t iSaved = 0;
+    KopiujDaneSaveGame(SAVEGAME_READ, reinterpret_cast<char*>(&iSaved), 4, pBuffer, piPosition, iCapacity);
+    const int iEndBlock = *piPosition + iCount * SAVE_BYTES_PER_PARTICLE;
+    int iFree = 0;
     for (int i = 0; i < iCount; ++i)
     {
-        while (iWolny < MAX_PARTICLES && Particles[iWolny].bActive)
-            ++iWolny;
-        if (iWolny == MAX_PARTICLES)
+        while (iFree < MAX_PARTICLES && Particles[iFree].bActive)
+            ++iFree;
+        if (iFree == MAX_PARTICLES)
         {
             Console.Print(" ");
             Console.Print("INTERNAL ERROR in PARTICLE_SYSTEM___SaveGame(): particle not added! MAX_PARTICLES not enough?");
             Console.Print(" ");
             break;
         }
-        strParticle& p = Particles[iWolny];
-        p = g_Wczytane[i].p;
+        strParticle& p = Particles[iFree];
+        p = g_Loaded[i].p;
         p.bActive = true;
         p.bFrozen = true;
-        p.params.pTexture = rFindTextureParams(&g_Wczytane[i].klucz);
+        p.params.pTexture = rFindTextureParams(&g_Loaded[i].key);
     }
-    *piPosition = iKoniecBloku;
+    *piPosition = iEndBlock;
     return true;
 }
 
@@ -366,12 +366,12 @@ strParticle* CreateNewParticle(const strParticleParams* t)
     p.dPosX = t->dPosX;
     p.dPosY = t->dPosY;
     if (t->bRotate)
-        p.dRotSpeed = t->dMinRotSpeed + LosowyUlamek() * (t->dMaxRotSpeed - t->dMinRotSpeed);
+        p.dRotSpeed = t->dMinRotSpeed + RandomFraction() * (t->dMaxRotSpeed - t->dMinRotSpeed);
     if (t->bRandomDirection)
     {
-        const int dx = LosowyKierunek() - KIERUNEK_SRODEK;
-        const int dy = LosowyKierunek() - KIERUNEK_SRODEK;
-        const double dSpeed = t->dMinSpeed + LosowyUlamek() * (t->dMaxSpeed - t->dMinSpeed);
+        const int dx = RandomDirection() - DIRECTION_CENTRE;
+        const int dy = RandomDirection() - DIRECTION_CENTRE;
+        const double dSpeed = t->dMinSpeed + RandomFraction() * (t->dMaxSpeed - t->dMinSpeed);
         const double dLen = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
         p.dVelX = dLen > 0.0 ? dx / dLen * dSpeed : 0.0;
         p.dVelY = dLen > 0.0 ? dy / dLen * dSpeed : 0.0;
@@ -422,10 +422,10 @@ void PARTICLE_SYSTEM___UpdateParticle(strParticle* p, double dt)
         }
     }
     if (p->params.bScaleWithPhase)
-        p->dScale = SilaFazy(*p);
-    const double dZmiana = 1.0 + p->dSpeedChange * dt;
-    p->dVelX *= dZmiana;
-    p->dVelY *= dZmiana;
+        p->dScale = PhaseStrength(*p);
+    const double dChange = 1.0 + p->dSpeedChange * dt;
+    p->dVelX *= dChange;
+    p->dVelY *= dChange;
     p->dPosX += p->dVelX * dt;
     p->dPosY += p->dVelY * dt;
     if (p->params.bRotate)
@@ -436,7 +436,7 @@ int PARTICLE_SYSTEM___Alpha(const strParticle* p)
 {
     if (!p)
         return 0;
-    return ClampAlpha(SilaFazy(*p) * MAX_ALPHA);
+    return ClampAlpha(PhaseStrength(*p) * MAX_ALPHA);
 }
 
 void ParticleSystem___Update()
@@ -470,7 +470,7 @@ void ParticleSystem___Render()
     {
         strTexture* pStep = TurnStep(p);
         strTexture* t = pStep ? pStep : p.params.pTexture;
-        if (!p.bActive || !t || !(std::fabs(p.dPosX) < MAX_ODLEGLOSC && std::fabs(p.dPosY) < MAX_ODLEGLOSC))
+        if (!p.bActive || !t || !(std::fabs(p.dPosX) < MAX_DISTANCE && std::fabs(p.dPosY) < MAX_DISTANCE))
             continue;
         strDrawSpriteParams s;
         s.Init();
@@ -520,9 +520,9 @@ bool PARTICLE_SYSTEM___SaveGame(int iMode, char* pBuffer, int* piPosition, int i
     if (!pBuffer || !piPosition)
         return false;
     if (iMode == SAVEGAME_SAVE)
-        return ZapiszBlok(pBuffer, piPosition, iCapacity);
+        return SaveBlock(pBuffer, piPosition, iCapacity);
     if (iMode == SAVEGAME_READ)
-        return WczytajBlok(pBuffer, piPosition, iCapacity);
+        return LoadBlock(pBuffer, piPosition, iCapacity);
     return false;
 }
 
@@ -555,9 +555,9 @@ void PARTICLE_SYSTEM___Rotation(strParticleParams* t, double dMin, double dMax)
 
 uint32_t PARTICLE_SYSTEM___BlueSparkColor()
 {
-    const uint32_t NIEBIESKA_ISKRA = 0xFF1F1F00u;
-    const int NIEBIESKI_MIN = 143, NIEBIESKI_ZAKRES = 128;
-    return NIEBIESKA_ISKRA | static_cast<uint32_t>((RANDOM___Next() % NIEBIESKI_ZAKRES + NIEBIESKI_MIN) % 256);
+    const uint32_t BLUE_SPARK = 0xFF1F1F00u;
+    const int BLUE_MIN = 143, BLUE_RANGE = 128;
+    return BLUE_SPARK | static_cast<uint32_t>((RANDOM___Next() % BLUE_RANGE + BLUE_MIN) % 256);
 }
 
 void PARTICLE_SYSTEM___PrepareTexture(strTexture* t, const char* szName, int iRenderOrder)

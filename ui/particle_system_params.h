@@ -17,7 +17,7 @@ void CreateEmiterParams___Eksplozja01();
 // "particle04": the hanging ball's trail.
 void CreateEmiterParams___Smuga01();
 // "particle05_kolor1" .. "particle05_kolor6", one per ball colour (iCount colours from the table).
-void CreateParticlesParams___KoloryKulek(const uint32_t* pKolory, int iCount);
+void CreateParticlesParams___KoloryKulek(const uint32_t* pColours, int iCount);
 // Copies the template of this name (case ignored) into *pOut; false and logged when unknown.
 bool FindParticleParams(const char* szName, strParticleParams* pOut);
 // Frees the five textures and empties the table.
