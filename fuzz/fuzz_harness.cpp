@@ -364,9 +364,9 @@ struct strFreshLevel
 {
     bool bKept;
     strGamePlayParameters params;
-    int tColumns[MAX_PROWADNIC];
+    int tColumns[MAX_GUIDES];
     int iColumns;
-    strProbkaWahadla tSamples[MAX_PROBEK_WAHADLA];
+    strPendulumSample tSamples[MAX_PENDULUM_SAMPLES];
     int iSamples;
     double dSamplesTime;
     strPlayer player;

@@ -204,23 +204,23 @@ void ApplyWhatFollows()
 
 void UpdateLevelSwitch(int iCode, double dt)
 {
-    if (iCode == GAMEPLAY_BRAK_LEVELU)
+    if (iCode == GAMEPLAY_NO_LEVEL)
         BeginGame();
-    if (iCode == GAMEPLAY_TRWA)
+    if (iCode == GAMEPLAY_RUNNING)
         LevelSwitchState = LEVEL_SWITCH_PLAYING;
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_PLAYING)
+    if (iCode == GAMEPLAY_END && LevelSwitchState == LEVEL_SWITCH_PLAYING)
         OnLevelEnded();
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_GODDESS && BOGINI___Update(dt) == BOGINI_SCENE_DONE)
+    if (iCode == GAMEPLAY_END && LevelSwitchState == LEVEL_SWITCH_GODDESS && BOGINI___Update(dt) == BOGINI_SCENE_DONE)
     {
         LevelSwitchState = LEVEL_SWITCH_DECIDING;
         BOGINI___StopRender();
     }
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_AWARDS && AWARDS___Update(dt) == AWARDS_SCREEN_DONE)
+    if (iCode == GAMEPLAY_END && LevelSwitchState == LEVEL_SWITCH_AWARDS && AWARDS___Update(dt) == AWARDS_SCREEN_DONE)
     {
         LevelSwitchState = LEVEL_SWITCH_DECIDING;
         AWARDS___StopRender();
     }
-    if (iCode == GAMEPLAY_KONIEC && LevelSwitchState == LEVEL_SWITCH_DECIDING)
+    if (iCode == GAMEPLAY_END && LevelSwitchState == LEVEL_SWITCH_DECIDING)
         ApplyWhatFollows();
     if (LevelSwitchState == LEVEL_SWITCH_NEXT_LEVEL_SET)
         LevelSwitchState = LEVEL_SWITCH_IDLE;

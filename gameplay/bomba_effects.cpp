@@ -18,66 +18,66 @@
 
 namespace {
 
-const int RENDER_ORDER_LINII = 35;
-const int RENDER_ORDER_GRUBEJ = 34;       // the wide glow under the marking lines
-const int RENDER_ORDER_ISKIER = 36;
-const int RENDER_ORDER_POSWIATY = 29;
-const int ILE_ISKIER = 3;
-const char* const PLIKI_ISKIER[ILE_ISKIER] = {"fire_sprite_04.bmp", "fire_sprite_07.bmp", "fire_sprite_08.bmp"};
-const char* const PLIK_POSWIATY = "kulki_alpha.bmp";
-const int ROGI = 4;
-const int ROGI_X[ROGI] = {70, 70, 730, 730};
-const int ROGI_Y[ROGI] = {90, 510, 510, 90};
-const int LINII_NA_ROG = 3;
-const int PROMIEN_PIERSCIENIA = 22;
-const int POL_BELKI = 21;
-const int KOMORKA = 44;                   // the area bomb's reach, in cells of this size
-const int KROK_POZIOMY = 46;              // the horizontal bomb's reach, one column per step
-const int KROKI_POZIOME = 12;
-const int CELE_OBSZARU = 8;
-const int CELE_DX[CELE_OBSZARU] = {-1, 0, 1, -2, 2, -1, 0, 1};
-const int CELE_DY[CELE_OBSZARU] = {1, 2, 1, 0, 0, -1, -2, -1};
-const int LINII_OBSZARU = 2 * CELE_OBSZARU;
-const double CZAS_NAZNACZANIA = 0.4;
-const double CZAS_EKSPLOZJI = 0.28;
-const double POSWIATA_NAZNACZANIA = 18.0;  // glow phase, radians per second
-const double POSWIATA_UZBROJONEJ = 20.0;
-const double PELNY_KAT = 2.0 * M_PI;
-const double ODSTEP_ISKIER = 0.08;
-const int ISKRA_JASNOSC_MIN = 32;
-const int ISKRA_JASNOSC_ZAKRES = 16;
-const int NAGLOWEK_BAJTOW = 36;
-const char* const PLIK_OSTRZEZENIA = "scifi_general23_edited_3.wav";
-const double GLOSNOSC_OSTRZEZENIA = 0.81;
-const char* const PLIK_NAZNACZENIA = "naznaczenie_kulki_401ms_echo.wav";
-const char* const PLIK_WYBUCHU = "thunder09_edited.wav";
+const int RENDER_ORDER_LINE = 35;
+const int RENDER_ORDER_THICK = 34;       // the wide glow under the marking lines
+const int RENDER_ORDER_SPARKS = 36;
+const int RENDER_ORDER_GLOW = 29;
+const int SPARK_COUNT = 3;
+const char* const SPARK_FILES[SPARK_COUNT] = {"fire_sprite_04.bmp", "fire_sprite_07.bmp", "fire_sprite_08.bmp"};
+const char* const GLOW_FILE = "kulki_alpha.bmp";
+const int CORNERS = 4;
+const int CORNERS_X[CORNERS] = {70, 70, 730, 730};
+const int CORNERS_Y[CORNERS] = {90, 510, 510, 90};
+const int LINES_PER_CORNER = 3;
+const int RING_RADIUS = 22;
+const int HALF_BAR = 21;
+const int CELL = 44;                      // the area bomb's reach, in cells of this size
+const int STEP_HORIZONTAL = 46;           // the horizontal bomb's reach, one column per step
+const int STEPS_HORIZONTAL = 12;
+const int AREA_TARGETS = 8;
+const int TARGETS_DX[AREA_TARGETS] = {-1, 0, 1, -2, 2, -1, 0, 1};
+const int TARGETS_DY[AREA_TARGETS] = {1, 2, 1, 0, 0, -1, -2, -1};
+const int AREA_LINES = 2 * AREA_TARGETS;
+const double MARKING_TIME = 0.4;
+const double EXPLOSION_TIME = 0.28;
+const double MARKING_GLOW = 18.0;  // glow phase, radians per second
+const double ARMED_GLOW = 20.0;
+const double FULL_ANGLE = 2.0 * M_PI;
+const double SPARK_GAP = 0.08;
+const int SPARK_BRIGHTNESS_MIN = 32;
+const int SPARK_BRIGHTNESS_RANGE = 16;
+const int HEADER_BYTES = 36;
+const char* const WARNING_FILE = "scifi_general23_edited_3.wav";
+const double WARNING_VOLUME = 0.81;
+const char* const MARKING_FILE = "naznaczenie_kulki_401ms_echo.wav";
+const char* const BLAST_FILE = "thunder09_edited.wav";
 
 // One group of lines of the table: shape, thickness, spread, colour, divisions, layer.
-struct strRodzajLinii
+struct strLineKind
 {
-    int iKsztalt, iGrubosc, iSpread;
+    int iShape, iThickness, iSpread;
     uint32_t dwColor;
-    int iPodzialow, iRenderOrder;
+    int iDivisions, iRenderOrder;
 };
 
-const strRodzajLinii NAZNACZANIE[LINII_NA_ROG] = {
-    {THUNDERLINE_SHAPE_LINE, 6, 13, 0x60B0B0B0u, 20, RENDER_ORDER_LINII},
-    {THUNDERLINE_SHAPE_LINE, 8, 9, 0x60FFFFFFu, 20, RENDER_ORDER_LINII},
-    {THUNDERLINE_SHAPE_LINE, 22, 3, 0x901F1FFFu, 20, RENDER_ORDER_GRUBEJ},
+const strLineKind MARKING[LINES_PER_CORNER] = {
+    {THUNDERLINE_SHAPE_LINE, 6, 13, 0x60B0B0B0u, 20, RENDER_ORDER_LINE},
+    {THUNDERLINE_SHAPE_LINE, 8, 9, 0x60FFFFFFu, 20, RENDER_ORDER_LINE},
+    {THUNDERLINE_SHAPE_LINE, 22, 3, 0x901F1FFFu, 20, RENDER_ORDER_THICK},
 };
-const strRodzajLinii UZBROJENIE[BOMBA_ARMING_LINES] = {
-    {THUNDERLINE_SHAPE_CIRCLE, 12, 3, 0x902929D0u, 20, RENDER_ORDER_LINII},
-    {THUNDERLINE_SHAPE_LINE, 5, 5, 0x509F9F9Fu, 7, RENDER_ORDER_LINII},
-    {THUNDERLINE_SHAPE_LINE, 15, 7, 0x504F4F4Fu, 6, RENDER_ORDER_LINII},
+const strLineKind ARMING[BOMBA_ARMING_LINES] = {
+    {THUNDERLINE_SHAPE_CIRCLE, 12, 3, 0x902929D0u, 20, RENDER_ORDER_LINE},
+    {THUNDERLINE_SHAPE_LINE, 5, 5, 0x509F9F9Fu, 7, RENDER_ORDER_LINE},
+    {THUNDERLINE_SHAPE_LINE, 15, 7, 0x504F4F4Fu, 6, RENDER_ORDER_LINE},
 };
-const strRodzajLinii EXPLOSION[2] = {
-    {THUNDERLINE_SHAPE_LINE, 22, 4, 0xFF1F1FFFu, 4, RENDER_ORDER_LINII},
-    {THUNDERLINE_SHAPE_LINE, 7, 8, 0xA0FFFFFFu, 6, RENDER_ORDER_LINII},
+const strLineKind EXPLOSION[2] = {
+    {THUNDERLINE_SHAPE_LINE, 22, 4, 0xFF1F1FFFu, 4, RENDER_ORDER_LINE},
+    {THUNDERLINE_SHAPE_LINE, 7, 8, 0xA0FFFFFFu, 6, RENDER_ORDER_LINE},
 };
-const int PIERSCIEN = 0;
+const int RING = 0;
 
 // What the save game keeps besides the lines.
-struct strStan
+struct strState
 {
     int32_t state;
     double dStateCoef;
@@ -89,42 +89,42 @@ struct strStan
 };
 
 bool g_bInitted = false;
-strStan g;
-int g_iLewa = 0, g_iPrawa = 0, g_iLiniaY = 0;
-strThunderLine* g_pNaznaczanie[BOMBA_LINII_NAZNACZANIA];
-strThunderLine* g_pUzbrojenie[BOMBA_ARMING_LINES];
+strState g;
+int g_iLeft = 0, g_iRight = 0, g_iLineY = 0;
+strThunderLine* g_pMarking[BOMBA_MARKING_LINES];
+strThunderLine* g_pArming[BOMBA_ARMING_LINES];
 // A pad in the player's hands shakes with the blast.
 const double WYBUCH_WSTRZAS_SILA = 0.8;
 const int WYBUCH_WSTRZAS_MS = 400;
 
-strThunderLine* g_pEksplozja[BOMBA_LINII_EKSPLOZJI];
-strTexture* g_pIskry[ILE_ISKIER];
-strTexture* g_pPoswiata = nullptr;
-strParticleParams g_Iskra;
-strEffectSound g_Ostrzezenie, g_Naznaczenie, g_Wybuch;
+strThunderLine* g_pExplosion[BOMBA_EXPLOSION_LINES];
+strTexture* g_pSparks[SPARK_COUNT];
+strTexture* g_pGlow = nullptr;
+strParticleParams g_Spark;
+strEffectSound g_Warning, g_Marking, g_Blast;
 
-strThunderLine* Linia(const strRodzajLinii& r)
+strThunderLine* Linia(const strLineKind& r)
 {
     strThunderLineCreationParams cp;
     cp.Init();
-    cp.iShape = r.iKsztalt;
-    cp.iThickness = r.iGrubosc;
+    cp.iShape = r.iShape;
+    cp.iThickness = r.iThickness;
     cp.iRenderOrderIndex = r.iRenderOrder;
     strThunderLine* p = THUNDERLINE___Create(&cp);
     THUNDERLINE___SetRozrzut(p, r.iSpread);
     THUNDERLINE___SetColor(p, r.dwColor);
-    THUNDERLINE___SetNumPodzialow(p, r.iPodzialow);
+    THUNDERLINE___SetNumPodzialow(p, r.iDivisions);
     return p;
 }
 
 // Every line of the module in save-game order.
-template <class F> void KazdaLinia(F f)
+template <class F> void EachLine(F f)
 {
-    for (strThunderLine*& p : g_pNaznaczanie)
+    for (strThunderLine*& p : g_pMarking)
         f(p);
-    for (strThunderLine*& p : g_pUzbrojenie)
+    for (strThunderLine*& p : g_pArming)
         f(p);
-    for (strThunderLine*& p : g_pEksplozja)
+    for (strThunderLine*& p : g_pExplosion)
         f(p);
 }
 
@@ -140,124 +140,124 @@ void Wlacz(strThunderLine* const* pp, int n)
         THUNDERLINE___ON(pp[i]);
 }
 
-void Rysuj(strThunderLine* const* pp, int n)
+void Draw(strThunderLine* const* pp, int n)
 {
     for (int i = 0; i < n; ++i)
         THUNDERLINE___Render(pp[i]);
 }
 
-bool WStudni(int x) { return x >= g_iLewa && x <= g_iPrawa; }
+bool InWell(int x) { return x >= g_iLeft && x <= g_iRight; }
 
-void LiniaEksplozji(int i, int x2, int y2)
+void ExplosionLine(int i, int x2, int y2)
 {
-    THUNDERLINE___SetParamsLine(g_pEksplozja[i], g.kulkaX, g.kulkaY, x2, y2);
+    THUNDERLINE___SetParamsLine(g_pExplosion[i], g.kulkaX, g.kulkaY, x2, y2);
 }
 
-void UstawEksplozjeObszaru()
+void SetAreaExplosions()
 {
-    for (int t = 0; t < CELE_OBSZARU; ++t)
+    for (int t = 0; t < AREA_TARGETS; ++t)
     {
-        int dx = CELE_DX[t];
-        int tx = g.kulkaX + dx * KOMORKA;
-        if (!WStudni(tx) && (dx == 2 || dx == -2))
+        int dx = TARGETS_DX[t];
+        int tx = g.kulkaX + dx * CELL;
+        if (!InWell(tx) && (dx == 2 || dx == -2))
         {
             dx /= 2;
-            tx = g.kulkaX + dx * KOMORKA;
+            tx = g.kulkaX + dx * CELL;
         }
-        const int ty = g.kulkaY + CELE_DY[t] * KOMORKA;
+        const int ty = g.kulkaY + TARGETS_DY[t] * CELL;
         for (int i = 2 * t; i < 2 * t + 2; ++i)
         {
-            LiniaEksplozji(i, tx, ty);
-            if (!WStudni(tx) || ty < g_iLiniaY)
-                THUNDERLINE___OFF(g_pEksplozja[i]);
+            ExplosionLine(i, tx, ty);
+            if (!InWell(tx) || ty < g_iLineY)
+                THUNDERLINE___OFF(g_pExplosion[i]);
         }
     }
-    Wylacz(g_pEksplozja + LINII_OBSZARU, BOMBA_LINII_EKSPLOZJI - LINII_OBSZARU);
+    Wylacz(g_pExplosion + AREA_LINES, BOMBA_EXPLOSION_LINES - AREA_LINES);
 }
 
 // Two lines to the point; false (and logged) when the table has no room for them.
-bool DwieLinie(int* pi, int x2, int y2)
+bool TwoLines(int* pi, int x2, int y2)
 {
-    if (*pi + 2 > BOMBA_LINII_EKSPLOZJI)
+    if (*pi + 2 > BOMBA_EXPLOSION_LINES)
     {
         Console.Print("FATAL INTERNAL ERROR in UpdateEksplozjaThunders(): bad index i");
         return false;
     }
     for (int k = 0; k < 2; ++k)
-        LiniaEksplozji((*pi)++, x2, y2);
+        ExplosionLine((*pi)++, x2, y2);
     return true;
 }
 
-void UstawEksplozjePozioma()
+void SetHorizontalExplosions()
 {
     int i = 0;
-    for (int j = 0; j < KROKI_POZIOME; ++j)
+    for (int j = 0; j < STEPS_HORIZONTAL; ++j)
     {
-        const int xl = g.kulkaX - KROK_POZIOMY * j;
-        const int xp = g.kulkaX + KROK_POZIOMY * j;
-        if (!WStudni(xl) && !WStudni(xp))
+        const int xl = g.kulkaX - STEP_HORIZONTAL * j;
+        const int xp = g.kulkaX + STEP_HORIZONTAL * j;
+        if (!InWell(xl) && !InWell(xp))
             break;
-        if (WStudni(xl) && !DwieLinie(&i, xl, g.kulkaY))
+        if (InWell(xl) && !TwoLines(&i, xl, g.kulkaY))
             break;
-        if (WStudni(xp) && !DwieLinie(&i, xp, g.kulkaY))
+        if (InWell(xp) && !TwoLines(&i, xp, g.kulkaY))
             break;
     }
-    Wylacz(g_pEksplozja + i, BOMBA_LINII_EKSPLOZJI - i);
+    Wylacz(g_pExplosion + i, BOMBA_EXPLOSION_LINES - i);
 }
 
-void UstawLinie()
+void SetLines()
 {
-    for (int r = 0; r < ROGI; ++r)
-        for (int k = 0; k < LINII_NA_ROG; ++k)
-            THUNDERLINE___SetParamsLine(g_pNaznaczanie[r * LINII_NA_ROG + k], ROGI_X[r], ROGI_Y[r], g.kulkaX,
+    for (int r = 0; r < CORNERS; ++r)
+        for (int k = 0; k < LINES_PER_CORNER; ++k)
+            THUNDERLINE___SetParamsLine(g_pMarking[r * LINES_PER_CORNER + k], CORNERS_X[r], CORNERS_Y[r], g.kulkaX,
                                         g.kulkaY);
-    BOMBA_EFFECTS___PlaceArmedLines(g_pUzbrojenie, g.kulkaX, g.kulkaY);
+    BOMBA_EFFECTS___PlaceArmedLines(g_pArming, g.kulkaX, g.kulkaY);
     if (g.iBombaType == BOMBA_TYPE_HORIZONTAL)
-        UstawEksplozjePozioma();
+        SetHorizontalExplosions();
     else
-        UstawEksplozjeObszaru();
+        SetAreaExplosions();
 }
 
-void Iskry(double dt)
+void Sparks(double dt)
 {
-    g_Iskra.dUserTimer -= dt;
-    if (g_Iskra.dUserTimer >= 0.0)
+    g_Spark.dUserTimer -= dt;
+    if (g_Spark.dUserTimer >= 0.0)
         return;
-    g_Iskra.dUserTimer = ODSTEP_ISKIER;
-    const uint32_t r = static_cast<uint32_t>(ISKRA_JASNOSC_MIN + RANDOM___Next() % ISKRA_JASNOSC_ZAKRES);
-    const uint32_t gr = static_cast<uint32_t>(ISKRA_JASNOSC_MIN + RANDOM___Next() % ISKRA_JASNOSC_ZAKRES);
-    const uint32_t b = static_cast<uint32_t>(ISKRA_JASNOSC_MIN + RANDOM___Next() % ISKRA_JASNOSC_ZAKRES);
-    g_Iskra.dwColor = 0xFF000000u | r << 16 | gr << 8 | b;
-    for (int k = 0; k < ROGI; ++k)
+    g_Spark.dUserTimer = SPARK_GAP;
+    const uint32_t r = static_cast<uint32_t>(SPARK_BRIGHTNESS_MIN + RANDOM___Next() % SPARK_BRIGHTNESS_RANGE);
+    const uint32_t gr = static_cast<uint32_t>(SPARK_BRIGHTNESS_MIN + RANDOM___Next() % SPARK_BRIGHTNESS_RANGE);
+    const uint32_t b = static_cast<uint32_t>(SPARK_BRIGHTNESS_MIN + RANDOM___Next() % SPARK_BRIGHTNESS_RANGE);
+    g_Spark.dwColor = 0xFF000000u | r << 16 | gr << 8 | b;
+    for (int k = 0; k < CORNERS; ++k)
     {
-        g_Iskra.pTexture = g_pIskry[RANDOM___Next() % ILE_ISKIER];
-        g_Iskra.dPosX = ROGI_X[k];
-        g_Iskra.dPosY = ROGI_Y[k];
-        StartParticle(&g_Iskra);
+        g_Spark.pTexture = g_pSparks[RANDOM___Next() % SPARK_COUNT];
+        g_Spark.dPosX = CORNERS_X[k];
+        g_Spark.dPosY = CORNERS_Y[k];
+        StartParticle(&g_Spark);
     }
 }
 
-void Poswiata(double dt, double dTempo)
+void Glow(double dt, double dTempo)
 {
     g.dRozwietlenieTime += dt * dTempo;
-    if (g.dRozwietlenieTime >= PELNY_KAT)
-        g.dRozwietlenieTime -= PELNY_KAT;
+    if (g.dRozwietlenieTime >= FULL_ANGLE)
+        g.dRozwietlenieTime -= FULL_ANGLE;
 }
 
-void RysujPoswiate()
+void DrawGlow()
 {
-    if (!g_pPoswiata)
+    if (!g_pGlow)
         return;
     strDrawSpriteParams s;
     s.Init();
-    s.pTexture = g_pPoswiata;
-    s.iX = g.kulkaX - g_pPoswiata->iWidth / 2;
-    s.iY = g.kulkaY - g_pPoswiata->iHeight / 2;
+    s.pTexture = g_pGlow;
+    s.iX = g.kulkaX - g_pGlow->iWidth / 2;
+    s.iY = g.kulkaY - g_pGlow->iHeight / 2;
     s.dwColor = BOMBA_EFFECTS___GlowColour(g.iKolorNaznaczonejKulki, g.dRozwietlenieTime);
     rDrawSprite(&s);
 }
 
-strTexture* Obrazek(const char* szPlik, int iRenderOrder)
+strTexture* Picture(const char* szPlik, int iRenderOrder)
 {
     strTexture* t = rLoadTexture(szPlik);
     PARTICLE_SYSTEM___PrepareTexture(t, nullptr, iRenderOrder);
@@ -265,19 +265,19 @@ strTexture* Obrazek(const char* szPlik, int iRenderOrder)
 }
 
 // The lines of a block about to be read: every shape and point count must be usable.
-bool LinieZapisuPoprawne(const char* pBlok)
+bool SavedLinesValid(const char* pBlock)
 {
-    const int SHAPE = 0, PODZIALY = 18, CZAS = 50;
-    for (int i = 0; i < BOMBA_LINII_NAZNACZANIA + BOMBA_ARMING_LINES + BOMBA_LINII_EKSPLOZJI; ++i)
+    const int SHAPE = 0, DIVISIONS = 18, TIME = 50;
+    for (int i = 0; i < BOMBA_MARKING_LINES + BOMBA_ARMING_LINES + BOMBA_EXPLOSION_LINES; ++i)
     {
-        const char* p = pBlok + i * THUNDERLINE_SAVE_BYTES;
-        int32_t iShape, iPodzialy;
+        const char* p = pBlock + i * THUNDERLINE_SAVE_BYTES;
+        int32_t iShape, iDivisions;
         double dCzas;
         memcpy(&iShape, p + SHAPE, 4);
-        memcpy(&iPodzialy, p + PODZIALY, 4);
-        memcpy(&dCzas, p + CZAS, 8);
-        if (iShape < THUNDERLINE_SHAPE_LINE || iShape > THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING || iPodzialy < 1 ||
-            iPodzialy > THUNDERLINE_MAX_DIVISIONS || !std::isfinite(dCzas))
+        memcpy(&iDivisions, p + DIVISIONS, 4);
+        memcpy(&dCzas, p + TIME, 8);
+        if (iShape < THUNDERLINE_SHAPE_LINE || iShape > THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING || iDivisions < 1 ||
+            iDivisions > THUNDERLINE_MAX_DIVISIONS || !std::isfinite(dCzas))
             return false;
     }
     return true;
@@ -288,21 +288,21 @@ bool LinieZapisuPoprawne(const char* pBlok)
 void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_ARMING_LINES])
 {
     for (int k = 0; k < BOMBA_ARMING_LINES; ++k)
-        pLines[k] = Linia(UZBROJENIE[k]);
+        pLines[k] = Linia(ARMING[k]);
 }
 
 void BOMBA_EFFECTS___PlaceArmedLines(strThunderLine* const pLines[BOMBA_ARMING_LINES], int x, int y)
 {
-    THUNDERLINE___SetParamsCircle(pLines[PIERSCIEN], x, y, PROMIEN_PIERSCIENIA);
-    for (int k = PIERSCIEN + 1; k < BOMBA_ARMING_LINES; ++k)
-        THUNDERLINE___SetParamsLine(pLines[k], x - POL_BELKI, y, x + POL_BELKI, y);
+    THUNDERLINE___SetParamsCircle(pLines[RING], x, y, RING_RADIUS);
+    for (int k = RING + 1; k < BOMBA_ARMING_LINES; ++k)
+        THUNDERLINE___SetParamsLine(pLines[k], x - HALF_BAR, y, x + HALF_BAR, y);
 }
 
 uint32_t BOMBA_EFFECTS___GlowColour(int iKolor, double dPhase)
 {
     int v = static_cast<int>(std::sin(dPhase) * 50.0 + 50.0);
     v = v < 0 ? 0 : (v > 255 ? 255 : v);
-    const uint32_t rgb = LEVEL_STATE___KolorPoprawny(iKolor) ? KOLORY_KULEK[iKolor] & 0x00FFFFFFu : 0x00FFFFFFu;
+    const uint32_t rgb = LEVEL_STATE___ColourValid(iKolor) ? KOLORY_KULEK[iKolor] & 0x00FFFFFFu : 0x00FFFFFFu;
     return static_cast<uint32_t>(v) << 24 | rgb;
 }
 
@@ -311,35 +311,35 @@ void BOMBA_EFFECTS___Init()
     if (g_bInitted)
         return;
     g.Init();
-    for (int r = 0; r < ROGI; ++r)
-        for (int k = 0; k < LINII_NA_ROG; ++k)
-            g_pNaznaczanie[r * LINII_NA_ROG + k] = Linia(NAZNACZANIE[k]);
-    BOMBA_EFFECTS___CreateArmedLines(g_pUzbrojenie);
-    for (int i = 0; i < BOMBA_LINII_EKSPLOZJI; ++i)
-        g_pEksplozja[i] = Linia(EXPLOSION[i % 2]);
-    for (int i = 0; i < ILE_ISKIER; ++i)
-        g_pIskry[i] = Obrazek(PLIKI_ISKIER[i], RENDER_ORDER_ISKIER);
-    g_pPoswiata = Obrazek(PLIK_POSWIATY, RENDER_ORDER_POSWIATY);
-    SOUND_EFFECT___Load(&g_Ostrzezenie, PLIK_OSTRZEZENIA, rConvertVolume_from_DirectSound_to_OpenAL(GLOSNOSC_OSTRZEZENIA));
-    SOUND_EFFECT___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
-    SOUND_EFFECT___Load(&g_Wybuch, PLIK_WYBUCHU, 1.0);
-    PARTICLE_SYSTEM___InitTemplate(&g_Iskra, "bomba_prepare1", nullptr, 0.14, 0.2, 2.5);
-    g_Iskra.bScaleWithPhase = true;
-    PARTICLE_SYSTEM___RandomDirection(&g_Iskra, 10.0, 30.0);
-    PARTICLE_SYSTEM___Rotation(&g_Iskra, -7.0, 7.0);
+    for (int r = 0; r < CORNERS; ++r)
+        for (int k = 0; k < LINES_PER_CORNER; ++k)
+            g_pMarking[r * LINES_PER_CORNER + k] = Linia(MARKING[k]);
+    BOMBA_EFFECTS___CreateArmedLines(g_pArming);
+    for (int i = 0; i < BOMBA_EXPLOSION_LINES; ++i)
+        g_pExplosion[i] = Linia(EXPLOSION[i % 2]);
+    for (int i = 0; i < SPARK_COUNT; ++i)
+        g_pSparks[i] = Picture(SPARK_FILES[i], RENDER_ORDER_SPARKS);
+    g_pGlow = Picture(GLOW_FILE, RENDER_ORDER_GLOW);
+    SOUND_EFFECT___Load(&g_Warning, WARNING_FILE, rConvertVolume_from_DirectSound_to_OpenAL(WARNING_VOLUME));
+    SOUND_EFFECT___Load(&g_Marking, MARKING_FILE, 1.0);
+    SOUND_EFFECT___Load(&g_Blast, BLAST_FILE, 1.0);
+    PARTICLE_SYSTEM___InitTemplate(&g_Spark, "bomba_prepare1", nullptr, 0.14, 0.2, 2.5);
+    g_Spark.bScaleWithPhase = true;
+    PARTICLE_SYSTEM___RandomDirection(&g_Spark, 10.0, 30.0);
+    PARTICLE_SYSTEM___Rotation(&g_Spark, -7.0, 7.0);
     g_bInitted = true;
 }
 
 void BOMBA_EFFECTS___DeInit()
 {
-    KazdaLinia([](strThunderLine*& p) { THUNDERLINE___Destroy(&p); });
-    for (strTexture*& t : g_pIskry)
+    EachLine([](strThunderLine*& p) { THUNDERLINE___Destroy(&p); });
+    for (strTexture*& t : g_pSparks)
         rDestroyTexture(&t);
-    rDestroyTexture(&g_pPoswiata);
-    SOUND_EFFECT___Destroy(&g_Ostrzezenie);
-    SOUND_EFFECT___Destroy(&g_Naznaczenie);
-    SOUND_EFFECT___Destroy(&g_Wybuch);
-    g_Iskra.Init();
+    rDestroyTexture(&g_pGlow);
+    SOUND_EFFECT___Destroy(&g_Warning);
+    SOUND_EFFECT___Destroy(&g_Marking);
+    SOUND_EFFECT___Destroy(&g_Blast);
+    g_Spark.Init();
     g.Init();
     g_bInitted = false;
 }
@@ -349,24 +349,24 @@ void BOMBA_EFFECTS___Reset(int iLewaKrawedz, int iPrawaKrawedz, int iLiniaY)
     if (!g_bInitted)
         return;
     g.Init();
-    g_iLewa = iLewaKrawedz;
-    g_iPrawa = iPrawaKrawedz;
-    g_iLiniaY = iLiniaY;
-    KazdaLinia([](strThunderLine*& p) { THUNDERLINE___OFF(p); });
+    g_iLeft = iLewaKrawedz;
+    g_iRight = iPrawaKrawedz;
+    g_iLineY = iLiniaY;
+    EachLine([](strThunderLine*& p) { THUNDERLINE___OFF(p); });
 }
 
 void BOMBA_EFFECTS___StartPreparing()
 {
-    if (!g_bInitted || g.state == BOMBA_EFFECTS_OSTRZEZENIE)
+    if (!g_bInitted || g.state == BOMBA_EFFECTS_WARNING)
         return;
-    g.state = BOMBA_EFFECTS_OSTRZEZENIE;
+    g.state = BOMBA_EFFECTS_WARNING;
     g.dStateCoef = 0.0;
-    SOUND_EFFECT___Play(&g_Ostrzezenie);
+    SOUND_EFFECT___Play(&g_Warning);
 }
 
 void BOMBA_EFFECTS___DisablePreparing()
 {
-    if (g_bInitted && g.state == BOMBA_EFFECTS_OSTRZEZENIE)
+    if (g_bInitted && g.state == BOMBA_EFFECTS_WARNING)
         g.state = BOMBA_EFFECTS_OFF;
 }
 
@@ -374,13 +374,13 @@ void BOMBA_EFFECTS___NaznaczKulke(int iKolor, int iTypBomby)
 {
     if (!g_bInitted)
         return;
-    g.state = BOMBA_EFFECTS_NAZNACZANIE;
+    g.state = BOMBA_EFFECTS_MARKING;
     g.dStateCoef = 0.0;
     g.dRozwietlenieTime = 0.0;
     g.iKolorNaznaczonejKulki = iKolor;
     g.iBombaType = iTypBomby == BOMBA_TYPE_HORIZONTAL ? BOMBA_TYPE_HORIZONTAL : BOMBA_TYPE_AREA;
-    Wlacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-    SOUND_EFFECT___Play(&g_Naznaczenie);
+    Wlacz(g_pMarking, BOMBA_MARKING_LINES);
+    SOUND_EFFECT___Play(&g_Marking);
 }
 
 void BOMBA_EFFECTS___SetPositionNaznaczonejKulki(int x, int y)
@@ -389,7 +389,7 @@ void BOMBA_EFFECTS___SetPositionNaznaczonejKulki(int x, int y)
         return;
     g.kulkaX = x;
     g.kulkaY = y;
-    UstawLinie();
+    SetLines();
 }
 
 void BOMBA_EFFECTS___Eksplozja(int x, int y)
@@ -398,14 +398,14 @@ void BOMBA_EFFECTS___Eksplozja(int x, int y)
         return;
     g.kulkaX = x;
     g.kulkaY = y;
-    Wylacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-    Wylacz(g_pUzbrojenie, BOMBA_ARMING_LINES);
-    g.state = BOMBA_EFFECTS_EKSPLOZJA;
+    Wylacz(g_pMarking, BOMBA_MARKING_LINES);
+    Wylacz(g_pArming, BOMBA_ARMING_LINES);
+    g.state = BOMBA_EFFECTS_EXPLOSION;
     g.dStateCoef = 0.0;
-    Wylacz(g_pEksplozja, BOMBA_LINII_EKSPLOZJI);
-    Wlacz(g_pEksplozja, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
-    UstawLinie();
-    SOUND_EFFECT___Play(&g_Wybuch);
+    Wylacz(g_pExplosion, BOMBA_EXPLOSION_LINES);
+    Wlacz(g_pExplosion, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_EXPLOSION_LINES : AREA_LINES);
+    SetLines();
+    SOUND_EFFECT___Play(&g_Blast);
     rRumble(WYBUCH_WSTRZAS_SILA, WYBUCH_WSTRZAS_MS);
 }
 
@@ -414,36 +414,36 @@ void BOMBA_EFFECTS___TurnOFF()
     if (!g_bInitted)
         return;
     g.state = BOMBA_EFFECTS_OFF;
-    KazdaLinia([](strThunderLine*& p) { THUNDERLINE___OFF(p); });
+    EachLine([](strThunderLine*& p) { THUNDERLINE___OFF(p); });
 }
 
 void BOMBA_EFFECTS___Update(double dt)
 {
     if (!g_bInitted || g.state == BOMBA_EFFECTS_OFF)
         return;
-    KazdaLinia([dt](strThunderLine*& p) { THUNDERLINE___Update(p, dt); });
+    EachLine([dt](strThunderLine*& p) { THUNDERLINE___Update(p, dt); });
     g.dStateCoef += dt;
     switch (g.state)
     {
-    case BOMBA_EFFECTS_OSTRZEZENIE:
-        Iskry(dt);
+    case BOMBA_EFFECTS_WARNING:
+        Sparks(dt);
         break;
-    case BOMBA_EFFECTS_NAZNACZANIE:
-        Poswiata(dt, POSWIATA_NAZNACZANIA);
-        Iskry(dt);
-        if (g.dStateCoef > CZAS_NAZNACZANIA)
+    case BOMBA_EFFECTS_MARKING:
+        Glow(dt, MARKING_GLOW);
+        Sparks(dt);
+        if (g.dStateCoef > MARKING_TIME)
         {
-            Wylacz(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-            Wlacz(g_pUzbrojenie, BOMBA_ARMING_LINES);
-            g.state = BOMBA_EFFECTS_UZBROJONA;
+            Wylacz(g_pMarking, BOMBA_MARKING_LINES);
+            Wlacz(g_pArming, BOMBA_ARMING_LINES);
+            g.state = BOMBA_EFFECTS_ARMED;
             g.dStateCoef = 0.0;
         }
         break;
-    case BOMBA_EFFECTS_UZBROJONA:
-        Poswiata(dt, POSWIATA_UZBROJONEJ);
+    case BOMBA_EFFECTS_ARMED:
+        Glow(dt, ARMED_GLOW);
         break;
-    case BOMBA_EFFECTS_EKSPLOZJA:
-        if (g.dStateCoef > CZAS_EKSPLOZJI)
+    case BOMBA_EFFECTS_EXPLOSION:
+        if (g.dStateCoef > EXPLOSION_TIME)
             BOMBA_EFFECTS___TurnOFF();
         break;
     }
@@ -455,55 +455,55 @@ void BOMBA_EFFECTS___Render()
         return;
     switch (g.state)
     {
-    case BOMBA_EFFECTS_NAZNACZANIE:
-        Rysuj(g_pNaznaczanie, BOMBA_LINII_NAZNACZANIA);
-        RysujPoswiate();
+    case BOMBA_EFFECTS_MARKING:
+        Draw(g_pMarking, BOMBA_MARKING_LINES);
+        DrawGlow();
         break;
-    case BOMBA_EFFECTS_UZBROJONA:
-        Rysuj(g_pUzbrojenie, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_ARMING_LINES : 1);
-        RysujPoswiate();
+    case BOMBA_EFFECTS_ARMED:
+        Draw(g_pArming, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_ARMING_LINES : 1);
+        DrawGlow();
         break;
-    case BOMBA_EFFECTS_EKSPLOZJA:
-        Rysuj(g_pEksplozja, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_LINII_EKSPLOZJI : LINII_OBSZARU);
+    case BOMBA_EFFECTS_EXPLOSION:
+        Draw(g_pExplosion, g.iBombaType == BOMBA_TYPE_HORIZONTAL ? BOMBA_EXPLOSION_LINES : AREA_LINES);
         break;
     default:
         break;
     }
 }
 
-int BOMBA_EFFECTS___Stan() { return g.state; }
+int BOMBA_EFFECTS___State() { return g.state; }
 
-const strThunderLine* BOMBA_EFFECTS___LiniaEksplozji(int i)
+const strThunderLine* BOMBA_EFFECTS___ExplosionLine(int i)
 {
-    return i >= 0 && i < BOMBA_LINII_EKSPLOZJI ? g_pEksplozja[i] : nullptr;
+    return i >= 0 && i < BOMBA_EXPLOSION_LINES ? g_pExplosion[i] : nullptr;
 }
 
 bool BOMBA_EFFECTS___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)
 {
-    strBlokEfektu b;
+    strEffectBlock b;
     if (!g_bInitted || !EFFECTS_SAVE___Begin(&b, iMode, pBuffer, piPosition, iCapacity))
         return false;
-    if (EFFECTS_SAVE___Odczyt(&b) &&
+    if (EFFECTS_SAVE___Read(&b) &&
         (*piPosition < 0 || static_cast<long long>(*piPosition) + BOMBA_EFFECTS_SAVE_BYTES >= iCapacity ||
-         !LinieZapisuPoprawne(pBuffer + *piPosition + NAGLOWEK_BAJTOW)))
+         !SavedLinesValid(pBuffer + *piPosition + HEADER_BYTES)))
     {
-        b.bPoprawny = false;
+        b.bValid = false;
         return EFFECTS_SAVE___End(&b, BOMBA_EFFECTS_SAVE_BYTES, "BOMBA_EFFECTS___SaveGame()");
     }
-    strStan s = g;
-    EFFECTS_SAVE___Int(&b, &s.state, BOMBA_EFFECTS_OFF, BOMBA_EFFECTS_EKSPLOZJA);
-    EFFECTS_SAVE___Liczba(&b, &s.dStateCoef);
-    EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
-    EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    strState s = g;
+    EFFECTS_SAVE___Int(&b, &s.state, BOMBA_EFFECTS_OFF, BOMBA_EFFECTS_EXPLOSION);
+    EFFECTS_SAVE___Number(&b, &s.dStateCoef);
+    EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
+    EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
     EFFECTS_SAVE___Int(&b, &s.iKolorNaznaczonejKulki, INT32_MIN, INT32_MAX);
     EFFECTS_SAVE___Int(&b, &s.iBombaType, BOMBA_TYPE_AREA, BOMBA_TYPE_HORIZONTAL);
-    EFFECTS_SAVE___Liczba(&b, &s.dRozwietlenieTime);
-    if (EFFECTS_SAVE___Odczyt(&b) && !b.bPoprawny)
+    EFFECTS_SAVE___Number(&b, &s.dRozwietlenieTime);
+    if (EFFECTS_SAVE___Read(&b) && !b.bValid)
         return EFFECTS_SAVE___End(&b, BOMBA_EFFECTS_SAVE_BYTES, "BOMBA_EFFECTS___SaveGame()");
-    KazdaLinia([&](strThunderLine*& p) { THUNDERLINE___SaveGame(p, iMode, pBuffer, piPosition, iCapacity); });
+    EachLine([&](strThunderLine*& p) { THUNDERLINE___SaveGame(p, iMode, pBuffer, piPosition, iCapacity); });
     if (!EFFECTS_SAVE___End(&b, BOMBA_EFFECTS_SAVE_BYTES, "BOMBA_EFFECTS___SaveGame()"))
         return false;
-    if (EFFECTS_SAVE___Odczyt(&b))
+    if (EFFECTS_SAVE___Read(&b))
         g = s;
     return true;
 }

@@ -7,16 +7,16 @@ struct strThunderLine;
 
 // States of the effect.
 const int BOMBA_EFFECTS_OFF = 0;
-const int BOMBA_EFFECTS_OSTRZEZENIE = 1;   // warning before a bomb appears
-const int BOMBA_EFFECTS_NAZNACZANIE = 2;   // lightning marks the ball
-const int BOMBA_EFFECTS_UZBROJONA = 3;     // armed, glowing
-const int BOMBA_EFFECTS_EKSPLOZJA = 4;
+const int BOMBA_EFFECTS_WARNING = 1;       // warning before a bomb appears
+const int BOMBA_EFFECTS_MARKING = 2;       // lightning marks the ball
+const int BOMBA_EFFECTS_ARMED = 3;         // armed, glowing
+const int BOMBA_EFFECTS_EXPLOSION = 4;
 
 const int BOMBA_TYPE_AREA = 0;             // the area bomb
 const int BOMBA_TYPE_HORIZONTAL = 1;       // the horizontal bomb
-const int BOMBA_LINII_NAZNACZANIA = 12;    // three from each corner
+const int BOMBA_MARKING_LINES = 12;        // three from each corner
 const int BOMBA_ARMING_LINES = 3;          // the ring and two bars
-const int BOMBA_LINII_EKSPLOZJI = 26;
+const int BOMBA_EXPLOSION_LINES = 26;
 const int BOMBA_EFFECTS_SAVE_BYTES = 35214;
 
 void BOMBA_EFFECTS___Init();
@@ -36,9 +36,9 @@ void BOMBA_EFFECTS___TurnOFF();
 void BOMBA_EFFECTS___Update(double dt);
 void BOMBA_EFFECTS___Render();
 // What the effect shows now (one of the states above).
-int BOMBA_EFFECTS___Stan();
+int BOMBA_EFFECTS___State();
 // The explosion's lines (null before Init), for checks from outside.
-const strThunderLine* BOMBA_EFFECTS___LiniaEksplozji(int i);
+const strThunderLine* BOMBA_EFFECTS___ExplosionLine(int i);
 // The armed bomb's lines (the ring and two bars across it), made for a caller that owns them and
 // destroys them with THUNDERLINE___Destroy; the ring is line 0.
 void BOMBA_EFFECTS___CreateArmedLines(strThunderLine* pLines[BOMBA_ARMING_LINES]);

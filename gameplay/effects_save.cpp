@@ -7,17 +7,17 @@
 #include "data/savegame_file.h"
 #include "engine/console.h"
 
-void strBlokEfektu::Init()
+void strEffectBlock::Init()
 {
     iMode = SAVEGAME_SAVE;
     pBuffer = nullptr;
     piPosition = nullptr;
     iCapacity = 0;
     iStart = 0;
-    bPoprawny = true;
+    bValid = true;
 }
 
-bool EFFECTS_SAVE___Begin(strBlokEfektu* b, int iMode, char* pBuffer, int* piPosition, int iCapacity)
+bool EFFECTS_SAVE___Begin(strEffectBlock* b, int iMode, char* pBuffer, int* piPosition, int iCapacity)
 {
     b->Init();
     if (!pBuffer || !piPosition)
@@ -30,51 +30,51 @@ bool EFFECTS_SAVE___Begin(strBlokEfektu* b, int iMode, char* pBuffer, int* piPos
     return true;
 }
 
-bool EFFECTS_SAVE___Odczyt(const strBlokEfektu* b) { return b->iMode == SAVEGAME_READ; }
+bool EFFECTS_SAVE___Read(const strEffectBlock* b) { return b->iMode == SAVEGAME_READ; }
 
-void EFFECTS_SAVE___Bajty(strBlokEfektu* b, void* pData, int iSize)
+void EFFECTS_SAVE___Bytes(strEffectBlock* b, void* pData, int iSize)
 {
     KopiujDaneSaveGame(b->iMode, static_cast<char*>(pData), iSize, b->pBuffer, b->piPosition, b->iCapacity);
 }
 
-void EFFECTS_SAVE___Flaga(strBlokEfektu* b, bool* pb)
+void EFFECTS_SAVE___Flag(strEffectBlock* b, bool* pb)
 {
     uint8_t v = *pb ? 1 : 0;
-    EFFECTS_SAVE___Bajty(b, &v, 1);
-    if (EFFECTS_SAVE___Odczyt(b))
+    EFFECTS_SAVE___Bytes(b, &v, 1);
+    if (EFFECTS_SAVE___Read(b))
         *pb = v != 0;
 }
 
-void EFFECTS_SAVE___Liczba(strBlokEfektu* b, double* pd) { EFFECTS_SAVE___Liczby(b, pd, 1); }
+void EFFECTS_SAVE___Number(strEffectBlock* b, double* pd) { EFFECTS_SAVE___Numbers(b, pd, 1); }
 
-void EFFECTS_SAVE___Liczby(strBlokEfektu* b, double* pd, int iCount)
+void EFFECTS_SAVE___Numbers(strEffectBlock* b, double* pd, int iCount)
 {
-    EFFECTS_SAVE___Bajty(b, pd, iCount * static_cast<int>(sizeof(double)));
-    if (EFFECTS_SAVE___Odczyt(b))
+    EFFECTS_SAVE___Bytes(b, pd, iCount * static_cast<int>(sizeof(double)));
+    if (EFFECTS_SAVE___Read(b))
         for (int i = 0; i < iCount; ++i)
-            b->bPoprawny = b->bPoprawny && std::isfinite(pd[i]);
+            b->bValid = b->bValid && std::isfinite(pd[i]);
 }
 
-void EFFECTS_SAVE___LiczbaWZakresie(strBlokEfektu* b, double* pd, double dMin, double dMax)
+void EFFECTS_SAVE___NumberInRange(strEffectBlock* b, double* pd, double dMin, double dMax)
 {
-    EFFECTS_SAVE___Liczba(b, pd);
-    if (EFFECTS_SAVE___Odczyt(b))
-        b->bPoprawny = b->bPoprawny && *pd >= dMin && *pd <= dMax;
+    EFFECTS_SAVE___Number(b, pd);
+    if (EFFECTS_SAVE___Read(b))
+        b->bValid = b->bValid && *pd >= dMin && *pd <= dMax;
 }
 
-void EFFECTS_SAVE___Int(strBlokEfektu* b, int32_t* pi, int iMin, int iMax)
+void EFFECTS_SAVE___Int(strEffectBlock* b, int32_t* pi, int iMin, int iMax)
 {
-    EFFECTS_SAVE___Bajty(b, pi, 4);
-    if (EFFECTS_SAVE___Odczyt(b))
-        b->bPoprawny = b->bPoprawny && *pi >= iMin && *pi <= iMax;
+    EFFECTS_SAVE___Bytes(b, pi, 4);
+    if (EFFECTS_SAVE___Read(b))
+        b->bValid = b->bValid && *pi >= iMin && *pi <= iMax;
 }
 
-bool EFFECTS_SAVE___End(strBlokEfektu* b, int iBajtow, const char* szFunction)
+bool EFFECTS_SAVE___End(strEffectBlock* b, int iBytes, const char* szFunction)
 {
-    const bool bCaly = *b->piPosition == b->iStart + iBajtow;
-    if (bCaly && b->bPoprawny)
+    const bool bWhole = *b->piPosition == b->iStart + iBytes;
+    if (bWhole && b->bValid)
         return true;
-    if (EFFECTS_SAVE___Odczyt(b))
+    if (EFFECTS_SAVE___Read(b))
     {
         Console.Print(" ");
         Console.Printf("ERROR in %s: broken save-game block, not loaded", szFunction);

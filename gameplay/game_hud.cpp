@@ -35,7 +35,7 @@ double dTime = 0.0;
 bool bPrzesuwanieActive = false;
 double dPrzesuwanieTime = 0.0;
 bool bWjezdzamyNaEkran = false;
-char szTytulLevelu[HUD_TYTUL_SIZE];
+char szLevelTitle[HUD_TITLE_SIZE];
 
 const int ORDER_PLATE = 40;
 const int ORDER_TEXT = 41;
@@ -253,8 +253,8 @@ void GAME_HUD___Init()
         rUpdateTexture(hWskaznikIleDoKonca);
     }
     CreateMenuButton();
-    if (szTytulLevelu[0])
-        hTytulLevelu = MakeText(szTytulLevelu);
+    if (szLevelTitle[0])
+        hTytulLevelu = MakeText(szLevelTitle);
     bInitted = true;
 }
 
@@ -325,16 +325,16 @@ void GAME_HUD___SetParams(bool bEndless)
 
 void GAME_HUD___GoAway() { StartSlide(false); }
 
-void GAME_HUD___SetTytulLevelu(const char* szTytul)
+void GAME_HUD___SetTytulLevelu(const char* szTitle)
 {
-    snprintf(szTytulLevelu, sizeof(szTytulLevelu), "%s", szTytul ? szTytul : "");
+    snprintf(szLevelTitle, sizeof(szLevelTitle), "%s", szTitle ? szTitle : "");
     if (!bInitted)
         return;
     GAMEFONTS___DestroyText(&hTytulLevelu);
-    hTytulLevelu = MakeText(szTytulLevelu);
+    hTytulLevelu = MakeText(szLevelTitle);
 }
 
-const char* GAME_HUD___GetTytulLevelu() { return szTytulLevelu; }
+const char* GAME_HUD___GetLevelTitle() { return szLevelTitle; }
 
 void GAME_HUD___SetIleDoKonca(double dFraction, bool bEnd)
 {
@@ -364,20 +364,20 @@ bool GAME_HUD___MouseOver() { return pGoToMenu && pGoToMenu->iState != GAMEBUTTO
 
 bool GAME_HUD___SaveGame(int mode, char* buffer, int* position, int size)
 {
-    strBlokEfektu b;
+    strEffectBlock b;
     if (!EFFECTS_SAVE___Begin(&b, mode, buffer, position, size))
         return false;
     strHudSave s = {dIleDoKonca, bKoniec, dKoniecTime, dTime, bPrzesuwanieActive, dPrzesuwanieTime, bWjezdzamyNaEkran};
-    EFFECTS_SAVE___Liczba(&b, &s.dIleDoKonca);
-    EFFECTS_SAVE___Flaga(&b, &s.bKoniec);
-    EFFECTS_SAVE___Liczba(&b, &s.dKoniecTime);
-    EFFECTS_SAVE___Liczba(&b, &s.dTime);
-    EFFECTS_SAVE___Flaga(&b, &s.bPrzesuwanieActive);
-    EFFECTS_SAVE___Liczba(&b, &s.dPrzesuwanieTime);
-    EFFECTS_SAVE___Flaga(&b, &s.bWjezdzamyNaEkran);
+    EFFECTS_SAVE___Number(&b, &s.dIleDoKonca);
+    EFFECTS_SAVE___Flag(&b, &s.bKoniec);
+    EFFECTS_SAVE___Number(&b, &s.dKoniecTime);
+    EFFECTS_SAVE___Number(&b, &s.dTime);
+    EFFECTS_SAVE___Flag(&b, &s.bPrzesuwanieActive);
+    EFFECTS_SAVE___Number(&b, &s.dPrzesuwanieTime);
+    EFFECTS_SAVE___Flag(&b, &s.bWjezdzamyNaEkran);
     if (!EFFECTS_SAVE___End(&b, GAME_HUD_SAVE_BYTES, "GAME_HUD___SaveGame()"))
         return false;
-    if (!EFFECTS_SAVE___Odczyt(&b))
+    if (!EFFECTS_SAVE___Read(&b))
         return true;
     dIleDoKonca = s.dIleDoKonca < 0.0 ? 0.0 : (s.dIleDoKonca > 1.0 ? 1.0 : s.dIleDoKonca);
     bKoniec = s.bKoniec;

@@ -5,7 +5,7 @@
 
 struct strGameButton;
 
-const int HUD_TYTUL_SIZE = 32;
+const int HUD_TITLE_SIZE = 32;
 const int GAME_HUD_SAVE_BYTES = 35;
 
 // The MENU button where it rests.
@@ -23,8 +23,8 @@ void GAME_HUD___Render();
 void GAME_HUD___SetParams(bool bEndless);
 // The level ends: the MENU button slides out.
 void GAME_HUD___GoAway();
-void GAME_HUD___SetTytulLevelu(const char* szTytul);
-const char* GAME_HUD___GetTytulLevelu();
+void GAME_HUD___SetTytulLevelu(const char* szTitle);
+const char* GAME_HUD___GetLevelTitle();
 // Level progress 0..1; bEnd starts the end-of-level flash.
 void GAME_HUD___SetIleDoKonca(double dFraction, bool bEnd);
 void GAME_HUD___SetGamePlayTime(double dSeconds);

@@ -8,60 +8,60 @@
 #include "engine/texture.h"
 
 static const int GAMEOVER_RENDER_ORDER = 25;
-static const int GAMEOVER_WYSOKOSC = 8;
-static const int GAMEOVER_SRODEK_X = 400;
-static const int GAMEOVER_PASMA = 3;
-static const uint32_t GAMEOVER_KOLORY[GAMEOVER_PASMA] = {0x20FF0000u, 0x40FF4040u, 0x60FF8080u};
+static const int GAMEOVER_HEIGHT = 8;
+static const int GAMEOVER_CENTRE_X = 400;
+static const int GAMEOVER_BANDS = 3;
+static const uint32_t GAMEOVER_COLOURS[GAMEOVER_BANDS] = {0x20FF0000u, 0x40FF4040u, 0x60FF8080u};
 
-static strTexture* g_pBiala = nullptr;
-static int g_iLiniaY = 0;
-static int g_iSzerokosc = 0;
+static strTexture* g_pWhite = nullptr;
+static int g_iLineY = 0;
+static int g_iWidth = 0;
 
 void GAMEOVER___Init()
 {
-    if (g_pBiala)
+    if (g_pWhite)
         return;
-    g_pBiala = rCreateBlankTexture(2, 2);
-    if (!g_pBiala)
+    g_pWhite = rCreateBlankTexture(2, 2);
+    if (!g_pWhite)
         return;
-    snprintf(g_pBiala->szName, sizeof(g_pBiala->szName), "hGameOverLineTexture");
-    g_pBiala->bAdditive = true;
-    rSetRenderOrderIndex(g_pBiala, GAMEOVER_RENDER_ORDER);
-    rUpdateTexture(g_pBiala);
+    snprintf(g_pWhite->szName, sizeof(g_pWhite->szName), "hGameOverLineTexture");
+    g_pWhite->bAdditive = true;
+    rSetRenderOrderIndex(g_pWhite, GAMEOVER_RENDER_ORDER);
+    rUpdateTexture(g_pWhite);
 }
 
-void GAMEOVER___DeInit() { rDestroyTexture(&g_pBiala); }
+void GAMEOVER___DeInit() { rDestroyTexture(&g_pWhite); }
 
 void GAMEOVER___Reset()
 {
-    g_iLiniaY = 0;
-    g_iSzerokosc = 0;
+    g_iLineY = 0;
+    g_iWidth = 0;
 }
 
 void GAMEOVER___SetParams(int iLiniaY, int iSzerokoscStudni)
 {
-    g_iLiniaY = iLiniaY;
-    g_iSzerokosc = iSzerokoscStudni;
+    g_iLineY = iLiniaY;
+    g_iWidth = iSzerokoscStudni;
 }
 
 void GAMEOVER___Update(double) {}
 
 void GAMEOVER___Render()
 {
-    if (!g_pBiala)
+    if (!g_pWhite)
         return;
-    const int x = GAMEOVER_SRODEK_X - g_iSzerokosc / 2;
-    const int y = g_iLiniaY - GAMEOVER_WYSOKOSC;
-    for (int i = 0; i < GAMEOVER_PASMA; i++)
+    const int x = GAMEOVER_CENTRE_X - g_iWidth / 2;
+    const int y = g_iLineY - GAMEOVER_HEIGHT;
+    for (int i = 0; i < GAMEOVER_BANDS; i++)
     {
         strDrawSpriteParams s;
         s.Init();
-        s.pTexture = g_pBiala;
+        s.pTexture = g_pWhite;
         s.iX = x + i;
         s.iY = y + i;
-        s.iWidth = g_iSzerokosc - 2 * i;
-        s.iHeight = GAMEOVER_WYSOKOSC - 2 * i;
-        s.dwColor = GAMEOVER_KOLORY[i];
+        s.iWidth = g_iWidth - 2 * i;
+        s.iHeight = GAMEOVER_HEIGHT - 2 * i;
+        s.dwColor = GAMEOVER_COLOURS[i];
         if (s.iWidth > 0)
             rDrawSprite(&s);
     }

@@ -2,7 +2,7 @@
 // and the sparkle of a won level on one background. Only emits into the particle pool.
 #pragma once
 
-const int GAMEPLAY_PARTICLES_EMITERY = 40;   // 20 on the left, 20 on the right
+const int GAMEPLAY_PARTICLES_EMITTERS = 40;   // 20 on the left, 20 on the right
 
 void GAMEPLAY_PARTICLES___Init();
 void GAMEPLAY_PARTICLES___DeInit();

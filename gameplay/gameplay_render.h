@@ -8,19 +8,19 @@
 struct strKulka;
 struct strTexture;
 
-const int SWIATLO_X = 400; // the light point the shadows are pushed away from
-const int SWIATLO_Y = 300;
-const int KULKA_KLATEK_W_RZEDZIE = 16; // a ball sheet holds 16 x 16 frames of 64 x 64
-const int KULKA_KLATEK = 256;
+const int LIGHT_X = 400; // the light point the shadows are pushed away from
+const int LIGHT_Y = 300;
+const int KULKA_FRAMES_IN_ROW = 16; // a ball sheet holds 16 x 16 frames of 64 x 64
+const int KULKA_FRAMES = 256;
 const int ZNAK_ROZMIAR = 32;           // a symbol sheet holds one 32 x 32 frame per ball frame
-const int CIEN_KLATEK = 8;             // the shadow strip holds eight frames in a row
+const int SHADOW_FRAMES = 8;           // the shadow strip holds eight frames in a row
 // Nothing of the well is ever this far from the screen; a position beyond it (a damaged save)
 // is drawn at this distance, off screen, instead of overflowing the arithmetic of the drawing.
-const int GAMEPLAY_RENDER_ZASIEG = 4 * 800;
+const int GAMEPLAY_RENDER_REACH = 4 * 800;
 
-// A position in whole pixels, held within GAMEPLAY_RENDER_ZASIEG of the screen's origin (not a
+// A position in whole pixels, held within GAMEPLAY_RENDER_REACH of the screen's origin (not a
 // number: the far top or left).
-int GAMEPLAY_RENDER___Piksel(double v);
+int GAMEPLAY_RENDER___Pixel(double v);
 
 // Loading stage 1: the ball shadow and the rope's shadow copy (render order 20).
 void GAMEPLAY_RENDER___Init_1();
@@ -42,13 +42,13 @@ void GAMEPLAY_RENDER___DeInit();
 // The rope of the pendulum levels from the pivot to the bob, with its shadow.
 void Render_Lina();
 // The sparks of vanishing and hanging balls, every gameplay update.
-void GAMEPLAY_RENDER___UpdateCzastkiKulek(double dt);
+void GAMEPLAY_RENDER___UpdateBallParticles(double dt);
 // Every ball that is on screen, with its shadow.
-void GAMEPLAY_RENDER___RenderKulki();
+void GAMEPLAY_RENDER___RenderBalls();
 
 // Where the shadow of a point falls: pushed away from the light by an eighth of its distance.
 void TransformByLight(int x, int y, int* pX, int* pY);
 // Would the ball be drawn at all (its state, and its sprite not wholly below the screen)?
-bool GAMEPLAY_RENDER___KulkaWidoczna(const strKulka* k);
+bool GAMEPLAY_RENDER___BallVisible(const strKulka* k);
 // The ball's colour multiplier in the current level phase, alpha included.
-uint32_t GAMEPLAY_RENDER___KolorKulki(const strKulka* k, int iFaza);
+uint32_t GAMEPLAY_RENDER___BallColour(const strKulka* k, int iPhase);

@@ -24,11 +24,11 @@ namespace {
 
 static_assert(sizeof(bool) == 1, "flags travel as one byte");
 
-const int KOLOR_SKLADOWA_MAX = 255; // one channel of the light rays' colour
+const int COLOUR_COMPONENT_MAX = 255; // one channel of the light rays' colour
 
 // No level lasts a week, and no time, rate or countdown is longer than that.
 const double TMAX = 7 * 24 * 3600.0;
-const int SZYBKOSC_MUZYKI_PO_WCZYTANIU = 500; // ms of fade-in for the resumed level's music
+const int MUSIC_SPEED_AFTER_LOADING = 500; // ms of fade-in for the resumed level's music
 
 template <typename T> strGameplaySaveField Numbers(const char* szName, T& v, double dMin, double dMax)
 {
@@ -80,9 +80,9 @@ const strGameplaySaveField FIELDS[] = {
     NUMBERS(dOriginalSpeed, -TMAX, TMAX),
     NUMBERS(PromienieSwietlne_dVisibilityCoef, 0.0, 1.0),
     FLAG(PromienieSwietlne_bActive),
-    NUMBERS(PromienieSwietlne_Color, 0, KOLOR_SKLADOWA_MAX),
+    NUMBERS(PromienieSwietlne_Color, 0, COLOUR_COMPONENT_MAX),
     OF_KIND(iMouseOverProwadnica, GAMEPLAY_SAVE_COLUMN),
-    FLAG(bProwadniceParticlesStarted),
+    FLAG(bGuidesParticlesStarted),
     OF_KIND(SymbolTerenY, GAMEPLAY_SAVE_TERRAIN_Y),
     OF_KIND(InitSymbolTerenY, GAMEPLAY_SAVE_TERRAIN_Y),
     OF_KIND(SymbolColor, GAMEPLAY_SAVE_ANY),
@@ -122,7 +122,7 @@ bool InWell(const strWellBounds& g, double x, double y)
 
 bool ColumnOrNone(int32_t c)
 {
-    return c == -1 || PROWADNICE___Poprawna(c);
+    return c == -1 || PROWADNICE___Valid(c);
 }
 
 // ---------------------------------------------------------------- the check
@@ -150,16 +150,16 @@ bool InWellColumn(int iStan)
 
 bool BallValid(const strKulka& k, const strWellBounds& g)
 {
-    if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || !LEVEL_STATE___StanPoprawny(k.iStan))
+    if (!LEVEL_STATE___ColourValid(k.iKolor) || !LEVEL_STATE___StateValid(k.iStan))
         return false;
     for (size_t uiOffset : BALL_FLAGS)
         if (!FlagByte(k, uiOffset))
             return false;
     if (k.iStan == KULKA_WOLNA)
         return true; // a free slot's leftovers are never read
-    if (InWellColumn(k.iStan) ? !PROWADNICE___Poprawna(k.iProwadnica) : !ColumnOrNone(k.iProwadnica))
+    if (InWellColumn(k.iStan) ? !PROWADNICE___Valid(k.iProwadnica) : !ColumnOrNone(k.iProwadnica))
         return false;
-    if (k.bBomba && k.iTypBomby != BOMBA_OBSZAROWA && k.iTypBomby != BOMBA_POZIOMA)
+    if (k.bBomba && k.iTypBomby != BOMBA_AREA && k.iTypBomby != BOMBA_HORIZONTAL)
         return false;
     bool bOk = InWell(g, k.dX, k.dY) && InWell(g, k.iX, k.iY);
     for (double d : {k.dZanikanie, k.dPojawianie, k.dPrzesuniecieX, k.dCzasBomby, k.dCzasWstrzymywacza, k.dMiganie})
@@ -201,7 +201,7 @@ bool NumbersValid(const strGameplaySaveField& f, const char* p)
 // The terrain strip sits a ball's radius above the guard row (or is not placed yet: -1).
 bool TerrainYValid(int32_t y, const strWellBounds& g)
 {
-    return SAVEGAME_CHECK___NumberIn(y, g.dTop - KULKA_PROMIEN, g.dBottom - KULKA_PROMIEN);
+    return SAVEGAME_CHECK___NumberIn(y, g.dTop - KULKA_RADIUS, g.dBottom - KULKA_RADIUS);
 }
 
 bool FieldValid(const strGameplaySaveField& f, const char* p, const strWellBounds& g)
@@ -293,14 +293,14 @@ void MakeLoadedBallsSafe(const strWellBounds& g)
         k.iIndex = i;
         for (size_t uiOffset : BALL_FLAGS)
             NormaliseFlag(k, uiOffset);
-        if (!LEVEL_STATE___KolorPoprawny(k.iKolor))
+        if (!LEVEL_STATE___ColourValid(k.iKolor))
             k.iKolor = 0;
         k.iKlatka = ((k.iKlatka % 1024) + 1024) % 1024;
-        if (k.iTypBomby != BOMBA_OBSZAROWA && k.iTypBomby != BOMBA_POZIOMA)
-            k.iTypBomby = BOMBA_OBSZAROWA;
-        if (!LEVEL_STATE___StanPoprawny(k.iStan) || (InWellColumn(k.iStan) && !PROWADNICE___Poprawna(k.iProwadnica)))
+        if (k.iTypBomby != BOMBA_AREA && k.iTypBomby != BOMBA_HORIZONTAL)
+            k.iTypBomby = BOMBA_AREA;
+        if (!LEVEL_STATE___StateValid(k.iStan) || (InWellColumn(k.iStan) && !PROWADNICE___Valid(k.iProwadnica)))
             Init_Kulka_Oczekiwanie(i);
-        else if (!PROWADNICE___Poprawna(k.iProwadnica))
+        else if (!PROWADNICE___Valid(k.iProwadnica))
             k.iProwadnica = -1;
         if (k.iStan == KULKA_WOLNA)
             continue;
@@ -338,7 +338,8 @@ void MakeLoadedStateSafe()
             HoldNumbers(f);
             break;
         case GAMEPLAY_SAVE_TERRAIN_Y:
-            *pInt = rClampToInt(*pInt, static_cast<int>(g.dTop) - KULKA_PROMIEN, static_cast<int>(g.dBottom) - KULKA_PROMIEN);
+            *pInt = rClampToInt(*pInt, static_cast<int>(g.dTop) - KULKA_RADIUS,
+                                static_cast<int>(g.dBottom) - KULKA_RADIUS);
             break;
         case GAMEPLAY_SAVE_COLUMN:
             *pInt = ColumnOrNone(*pInt) ? *pInt : -1;
@@ -361,9 +362,9 @@ void AfterLoad()
 {
     MakeLoadedStateSafe();
     FadeControl___SetVisibilityCoef(pGamePlayFade, 1.0);
-    iMigawkaFrameCountdown = 1;
+    iShutterFrameCountdown = 1;
     GAME_DIALOG_BOX___ON(pDialogBox_AreYouReady);
-    GAMEPLAY_MUSIC___StartWithFadeIn(SZYBKOSC_MUZYKI_PO_WCZYTANIU);
+    GAMEPLAY_MUSIC___StartWithFadeIn(MUSIC_SPEED_AFTER_LOADING);
 }
 
 } // namespace

@@ -23,9 +23,9 @@ const int DIGITS = 10;
 const int BONUS_TEXT_SIZE = 160;
 
 // Progress per second of each kind.
-const double TEXT_RATE[GAMEPLAY_TEXT_ILOSC_RODZAJOW] = {0.6, 1.0, 1.0, 1.0, 0.7, 0.4, 0.25, 0.25};
-const int ANCHOR_UP_BOMBA = 14;
-const int ANCHOR_UP_WSTRZYMYWACZ = 29;
+const double TEXT_RATE[GAMEPLAY_TEXT_KIND_COUNT] = {0.6, 1.0, 1.0, 1.0, 0.7, 0.4, 0.25, 0.25};
+const int ANCHOR_UP_BOMB = 14;
+const int ANCHOR_UP_STOPPER = 29;
 // Bonus texts rise this far over their life.
 const double RISE = 50.0;
 const int SCREEN_CENTER_X = 400, SCREEN_CENTER_Y = 300;
@@ -153,18 +153,18 @@ void RenderOne(const strGamePlayText& t)
                                      Faded(WHITE, 1.0 - p));
         }
         break;
-    case GAMEPLAY_TEXT_PUNKTY:
+    case GAMEPLAY_TEXT_POINTS:
         GAMEFONTS___RenderTextAt(pNapisScoreBonus, t.iX, t.iY - Rise(p), dwBonus, TEXT_ALIGN_CENTER);
         RenderLiczba(t.Params.iValue, t.iX + NUMBER_GAP, t.iY - Rise(p), dwBonus);
         break;
-    case GAMEPLAY_TEXT_WSTRZYMYWACZ:
-        GAMEFONTS___RenderTextAt(pNapisMovingStop, t.iX, t.iY - ANCHOR_UP_WSTRZYMYWACZ - Rise(p), dwBonus,
+    case GAMEPLAY_TEXT_STOPPER:
+        GAMEFONTS___RenderTextAt(pNapisMovingStop, t.iX, t.iY - ANCHOR_UP_STOPPER - Rise(p), dwBonus,
                                  TEXT_ALIGN_CENTER);
         break;
-    case GAMEPLAY_TEXT_BOMBA:
-        GAMEFONTS___RenderTextAt(pNapisBomb, t.iX, t.iY - ANCHOR_UP_BOMBA - Rise(p), dwBonus, TEXT_ALIGN_CENTER);
+    case GAMEPLAY_TEXT_BOMB:
+        GAMEFONTS___RenderTextAt(pNapisBomb, t.iX, t.iY - ANCHOR_UP_BOMB - Rise(p), dwBonus, TEXT_ALIGN_CENTER);
         break;
-    case GAMEPLAY_TEXT_PUSTA_KOLUMNA:
+    case GAMEPLAY_TEXT_EMPTY_COLUMN:
         GAMEFONTS___RenderTextAt(pNapisEmptyColumn, t.iX, t.iY - Rise(p), Faded(RED, FadeAfter(p, 0.5)),
                                  TEXT_ALIGN_CENTER);
         break;
@@ -174,13 +174,13 @@ void RenderOne(const strGamePlayText& t)
         rDrawSpriteCentredScaled(hNapisGameOver, SCREEN_CENTER_X, SCREEN_CENTER_Y, dScale, dScale, WHITE);
         break;
     }
-    case GAMEPLAY_TEXT_ZYCIA:
+    case GAMEPLAY_TEXT_LIVES:
     {
         uint32_t k = FlashChannel(LIVES_FLASHES * p);
         RenderLives(t, Faded(RED | (k << 8) | k, FadeAfter(p, 0.75)));
         break;
     }
-    case GAMEPLAY_TEXT_DODATKOWE_ZYCIE:
+    case GAMEPLAY_TEXT_EXTRA_LIFE:
         GAMEFONTS___RenderTextAt(pNapisExtraLife, t.iX, t.iY,
                                  Faded(YELLOW | FlashChannel(EXTRA_FLASHES * p), FadeAfter(p, 0.75)), TEXT_ALIGN_LEFT);
         break;
@@ -254,11 +254,11 @@ void GAMEPLAY_TEXTS___Reset()
 
 void GAMEPLAY_TEXTS___Add(strGamePlayTextParams* p)
 {
-    if (!p || p->iType < 0 || p->iType >= GAMEPLAY_TEXT_ILOSC_RODZAJOW)
+    if (!p || p->iType < 0 || p->iType >= GAMEPLAY_TEXT_KIND_COUNT)
         return;
     // The count-and-text line reads naturally only in English; other languages show the short
     // messages for one life and the last life alone.
-    if (p->iType == GAMEPLAY_TEXT_ZYCIA && p->iLives >= 2 && iActiveLanguage != LANGUAGE_ENGLISH)
+    if (p->iType == GAMEPLAY_TEXT_LIVES && p->iLives >= 2 && iActiveLanguage != LANGUAGE_ENGLISH)
         return;
     for (strGamePlayText& t : Texts)
     {
@@ -269,16 +269,16 @@ void GAMEPLAY_TEXTS___Add(strGamePlayTextParams* p)
         t.dProgress = 0.0;
         t.iX = p->iX;
         t.iY = p->iY;
-        if (p->iType == GAMEPLAY_TEXT_BOMBA)
-            t.iY -= ANCHOR_UP_BOMBA;
-        if (p->iType == GAMEPLAY_TEXT_WSTRZYMYWACZ)
-            t.iY -= ANCHOR_UP_WSTRZYMYWACZ;
+        if (p->iType == GAMEPLAY_TEXT_BOMB)
+            t.iY -= ANCHOR_UP_BOMB;
+        if (p->iType == GAMEPLAY_TEXT_STOPPER)
+            t.iY -= ANCHOR_UP_STOPPER;
         return;
     }
     Console.Print("INTERNAL ERROR in GAMEPLAY_TEXTS___Add(): no place for more texts!");
 }
 
-void GAMEPLAY_TEXTS___Dodaj(int iType, int iValue, int x, int y, int iLives)
+void GAMEPLAY_TEXTS___AddAt(int iType, int iValue, int x, int y, int iLives)
 {
     strGamePlayTextParams t;
     t.Init();

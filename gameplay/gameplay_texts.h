@@ -7,14 +7,14 @@ const int MAX_GAMEPLAY_TEXTS = 50;
 
 // Message kinds.
 const int GAMEPLAY_TEXT_START = 0;
-const int GAMEPLAY_TEXT_PUNKTY = 1;
-const int GAMEPLAY_TEXT_WSTRZYMYWACZ = 2;
-const int GAMEPLAY_TEXT_BOMBA = 3;
-const int GAMEPLAY_TEXT_PUSTA_KOLUMNA = 4;
+const int GAMEPLAY_TEXT_POINTS = 1;
+const int GAMEPLAY_TEXT_STOPPER = 2;
+const int GAMEPLAY_TEXT_BOMB = 3;
+const int GAMEPLAY_TEXT_EMPTY_COLUMN = 4;
 const int GAMEPLAY_TEXT_GAME_OVER = 5;
-const int GAMEPLAY_TEXT_ZYCIA = 6;
-const int GAMEPLAY_TEXT_DODATKOWE_ZYCIE = 7;
-const int GAMEPLAY_TEXT_ILOSC_RODZAJOW = 8;
+const int GAMEPLAY_TEXT_LIVES = 6;
+const int GAMEPLAY_TEXT_EXTRA_LIFE = 7;
+const int GAMEPLAY_TEXT_KIND_COUNT = 8;
 
 struct strGamePlayTextParams
 {
@@ -42,7 +42,7 @@ void GAMEPLAY_TEXTS___DeInit();
 // Shows a message (dropped with a log line when all slots are taken).
 void GAMEPLAY_TEXTS___Add(strGamePlayTextParams* p);
 // The same from its fields: kind, number shown, anchor and lives.
-void GAMEPLAY_TEXTS___Dodaj(int iType, int iValue, int x, int y, int iLives);
+void GAMEPLAY_TEXTS___AddAt(int iType, int iValue, int x, int y, int iLives);
 void GAMEPLAY_TEXTS___Update(double dt);
 void GAMEPLAY_TEXTS___Render();
 // Frees every slot (level change).

@@ -4,28 +4,28 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
-static const int TLO_RENDER_ORDER = 10;
+static const int BACKGROUND_RENDER_ORDER = 10;
 
-static strTexture* g_pTlo = nullptr;
+static strTexture* g_pBackground = nullptr;
 
 void GAMEPLAY_TLO___Init(const char* szPlikTla)
 {
     GAMEPLAY_TLO___DeInit();
     if (!szPlikTla || !szPlikTla[0])
         return;
-    g_pTlo = rLoadTexture(szPlikTla);
-    rSetRenderOrderIndex(g_pTlo, TLO_RENDER_ORDER);
-    rUpdateTexture(g_pTlo);
+    g_pBackground = rLoadTexture(szPlikTla);
+    rSetRenderOrderIndex(g_pBackground, BACKGROUND_RENDER_ORDER);
+    rUpdateTexture(g_pBackground);
 }
 
-void GAMEPLAY_TLO___DeInit() { rDestroyTexture(&g_pTlo); }
+void GAMEPLAY_TLO___DeInit() { rDestroyTexture(&g_pBackground); }
 
 void GAMEPLAY_TLO___Render()
 {
-    if (!g_pTlo)
+    if (!g_pBackground)
         return;
     strDrawSpriteParams p;
     p.Init();
-    p.pTexture = g_pTlo;
+    p.pTexture = g_pBackground;
     rDrawSprite(&p);
 }

@@ -27,19 +27,19 @@
 #include "ui/dialog_box.h"
 #include "ui/fade_control.h"
 
-strPodsumowanieLevelu PodsumowanieLevelu;
+strLevelSummary LevelSummary;
 
 namespace {
 
 const int BRAK = -1;
-const double ZANIKANIE_EKRANU = 2.0;          // fade-out speed of a lost level with lives left
-const double PULS_OKNA = 14.0;
-const uint32_t KOLOR_ETYKIETY = 0xFFFFFFFF;
-const uint32_t KOLOR_WARTOSCI = 0xFFFF7070;
-const uint32_t KOLOR_REKORDU = 0xFFFFFF00;
+const double SCREEN_FADING = 2.0;          // fade-out speed of a lost level with lives left
+const double WINDOW_PULSE = 14.0;
+const uint32_t LABEL_COLOUR = 0xFFFFFFFF;
+const uint32_t VALUE_COLOUR = 0xFFFF7070;
+const uint32_t RECORD_COLOUR = 0xFFFFFF00;
 
 // The hanging ball and an appearing one leave the pendulum when the level ends.
-void ZdejmijKulkeZWahadla()
+void TakeBallOffPendulum()
 {
     for (strKulka& k : Kulki)
     {
@@ -56,89 +56,89 @@ void ZdejmijKulkeZWahadla()
     }
 }
 
-void ZapiszCzasLevelu()
+void SaveLevelTime()
 {
     PLAYER___SetActLevelTime(dGamePlayTime);
 }
 
-void Wygrana()
+void Won()
 {
-    ZdejmijKulkeZWahadla();
+    TakeBallOffPendulum();
     GameOver = SUKCES_CEGIELKI;
     dGameOverStateCoef = 0.0;
-    ZapiszCzasLevelu();
+    SaveLevelTime();
     ODLICZANIE_WSTRZYMYWACZA___FinishCounting();
     BOMBA_EFFECTS___DisablePreparing();
     TerenParticles___StopLightning();
     BOGINI_IN_GAME___StartGlobalFadeOut();
     LEVEL_SUCCESS_EFFECT___ON();
-    TEREN_CEGIELKI___SetParams(iNumProwadnic, SymbolTerenY, TEREN_CEGIELKA, TEREN_CEGIELKA);
+    TEREN_CEGIELKI___SetParams(iNumProwadnic, SymbolTerenY, TEREN_BRICK, TEREN_BRICK);
     GAMEPLAY_PARTICLES___SetLevelSuccess();
     LEVEL_SOUNDS___PlaySuccess();
 }
 
-void Przegrana()
+void Lost()
 {
     LEVEL_SOUNDS___PlayFailure();
-    ZapiszCzasLevelu();
+    SaveLevelTime();
     ODLICZANIE_WSTRZYMYWACZA___FinishCounting();
     BOGINI_IN_GAME___StartGlobalFadeOut();
-    ZdejmijKulkeZWahadla();
+    TakeBallOffPendulum();
 }
 
 // Phase 0: a resting ball touching the line loses; a well without playable balls wins.
-void SprawdzKoniec()
+void CheckEnd()
 {
-    bool bSaKulki = false;
-    bool bPrzegrana = false;
+    bool bHasBalls = false;
+    bool bLost = false;
     for (strKulka& k : Kulki)
     {
         if (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_SPADA)
-            bSaKulki = true;
-        if (k.iStan != KULKA_ODPOCZYWA || k.iY - KULKA_PROMIEN > GamePlayParams.iLiniaY)
+            bHasBalls = true;
+        if (k.iStan != KULKA_ODPOCZYWA || k.iY - KULKA_RADIUS > GamePlayParams.iLiniaY)
             continue;
-        bPrzegrana = true;
+        bLost = true;
         k.bMiga = true;
         PROWADNICE_ZAGROZENIE___GameOver(k.iProwadnica);
         GameOver = PORAZKA_MIGANIE;
         dGameOverStateCoef = 0.0;
     }
-    if (!bSaKulki && !bPrzegrana)
-        Wygrana();
-    if (bPrzegrana)
-        Przegrana();
+    if (!bHasBalls && !bLost)
+        Won();
+    if (bLost)
+        Lost();
     if (GameOver == GRA_TRWA)
         return;
-    LevelEndResult = PROGRESS___DecideLevelEnd(&Player, !bPrzegrana);
+    LevelEndResult = PROGRESS___DecideLevelEnd(&Player, !bLost);
 }
 
-void PokazPodsumowanie()
+void ShowSummary()
 {
     Set_Level_Summary_DialogBox_Texts();
     GAME_DIALOG_BOX___ON(pDialogBox_LevelSuccess);
     PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
 }
 
-void KoniecMigania()
+void BlinkEnd()
 {
     GameOver = PORAZKA_ZANIKANIE;
     dGameOverStateCoef = 0.0;
     if (Player.iLives >= 1)
     {
-        FadeControl___StartFadeOut(pGamePlayFade, ZANIKANIE_EKRANU);
+        FadeControl___StartFadeOut(pGamePlayFade, SCREEN_FADING);
         GAMEPLAY_MUSIC___StopPlaying();
         GAME_HUD___GoAway();
     }
     else if (!LEVEL_STATE___IsSurvival())
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_GAME_OVER, 0, 0, 0, 0);
+        GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_GAME_OVER, 0, 0, 0, 0);
     if (LEVEL_STATE___IsSurvival())
     {
-        PokazPodsumowanie();
+        ShowSummary();
         LEVEL_SUCCESS_EFFECT___ON();
     }
 }
 
-void KoniecZanikania()
+void FadingEnd()
 {
     GameOver = PORAZKA_KONIEC;
     dGameOverStateCoef = 0.0;
@@ -146,94 +146,94 @@ void KoniecZanikania()
         GAMEPLAY_MUSIC___StopPlaying();
 }
 
-void KoniecCegielek()
+void BricksEnd()
 {
     GameOver = SUKCES_OKNO;
     dGameOverStateCoef = 0.0;
-    PokazPodsumowanie();
+    ShowSummary();
 }
 
 // Advances the coefficient; true once it passes 1.0.
-bool Postep(double dTempo, double dt)
+bool Progress(double dTempo, double dt)
 {
     dGameOverStateCoef += dt * dTempo;
     return dGameOverStateCoef > 1.0;
 }
 
 // The highest resting or falling ball of every column, and whether one of its balls vanishes.
-void ZbierzKolumny(int* pNajwyzsza, bool* pZanika)
+void CollectColumns(int* pHighest, bool* pFading)
 {
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
+    for (int c = 0; c < MAX_GUIDES; ++c)
     {
-        pNajwyzsza[c] = BRAK;
-        pZanika[c] = false;
+        pHighest[c] = BRAK;
+        pFading[c] = false;
     }
     for (int i = 0; i < MAX_KULEK; ++i)
     {
         const strKulka& k = Kulki[i];
         int c = k.iProwadnica;
-        if (c < 0 || c >= MAX_PROWADNIC)
+        if (c < 0 || c >= MAX_GUIDES)
             continue;
         if (k.iStan == KULKA_ZANIKA)
-            pZanika[c] = true;
+            pFading[c] = true;
         if ((k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_SPADA) &&
-            (pNajwyzsza[c] == BRAK || k.iY < Kulki[pNajwyzsza[c]].iY))
-            pNajwyzsza[c] = i;
+            (pHighest[c] == BRAK || k.iY < Kulki[pHighest[c]].iY))
+            pHighest[c] = i;
     }
 }
 
-void NagrodaZaKolumne(int x, int y)
+void ColumnReward(int x, int y)
 {
-    RODEDIZE_GAMEPLAY___AddScore(PUSTA_KOLUMNA_NAGRODA);
-    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_PUSTA_KOLUMNA, PUSTA_KOLUMNA_NAGRODA, x, y, 0);
+    RODEDIZE_GAMEPLAY___AddScore(EMPTY_COLUMN_REWARD);
+    GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_EMPTY_COLUMN, EMPTY_COLUMN_REWARD, x, y, 0);
 }
 
-void UstawWiersz(int i, const char* szTekst, uint32_t dwKolor)
+void SetLine(int i, const char* szText, uint32_t dwColour)
 {
-    snprintf(PodsumowanieLevelu.szWiersze[i], PODSUMOWANIE_DLUGOSC, "%s", szTekst);
-    PodsumowanieLevelu.dwKolory[i] = dwKolor;
+    snprintf(LevelSummary.szLines[i], SUMMARY_LENGTH, "%s", szText);
+    LevelSummary.dwColours[i] = dwColour;
 }
 
-void UstawLiczbe(int i, int iValue, uint32_t dwKolor)
+void SetNumber(int i, int iValue, uint32_t dwColour)
 {
-    char sz[PODSUMOWANIE_DLUGOSC];
+    char sz[SUMMARY_LENGTH];
     snprintf(sz, sizeof(sz), "%d", iValue);
-    UstawWiersz(i, sz, dwKolor);
+    SetLine(i, sz, dwColour);
 }
 
-void UstawCzas(int i, int iSetne, uint32_t dwKolor)
+void SetTime(int i, int iSetne, uint32_t dwColour)
 {
-    char sz[PODSUMOWANIE_DLUGOSC];
+    char sz[SUMMARY_LENGTH];
     ConvertFromIntToTime(iSetne, sz, sizeof(sz));
-    UstawWiersz(i, sz, dwKolor);
+    SetLine(i, sz, dwColour);
 }
 
 // The ninth line, as the level's end decided: the end of the adventure, or the next group of
 // levels opened.
-void WierszOdblokowania()
+void UnlockLine()
 {
-    const char* szKlucz = nullptr;
+    const char* szKey = nullptr;
     if (LevelEndResult.bLastLevelFinished)
-        szKlucz = "last_level_finished";
+        szKey = "last_level_finished";
     else if (LevelEndResult.bGroupUnlocked)
-        szKlucz = "levels_unlocked_4";
-    PodsumowanieLevelu.iWierszy = szKlucz ? PODSUMOWANIE_WIERSZY : PODSUMOWANIE_WIERSZY - 1;
-    if (szKlucz)
-        UstawWiersz(PODSUMOWANIE_WIERSZY - 1, LOCALIZATION___GetText(szKlucz), KOLOR_ETYKIETY);
+        szKey = "levels_unlocked_4";
+    LevelSummary.iLines = szKey ? SUMMARY_LINES : SUMMARY_LINES - 1;
+    if (szKey)
+        SetLine(SUMMARY_LINES - 1, LOCALIZATION___GetText(szKey), LABEL_COLOUR);
 }
 
 } // namespace
 
-void strPodsumowanieLevelu::Init()
+void strLevelSummary::Init()
 {
-    for (int i = 0; i < PODSUMOWANIE_WIERSZY; ++i)
+    for (int i = 0; i < SUMMARY_LINES; ++i)
     {
-        szWiersze[i][0] = 0;
-        dwKolory[i] = KOLOR_ETYKIETY;
+        szLines[i][0] = 0;
+        dwColours[i] = LABEL_COLOUR;
     }
-    iWierszy = 0;
-    iMiejsceCzasu = 0;
-    iMiejscePunktow = 0;
+    iLines = 0;
+    iTimePlace = 0;
+    iPointsPlace = 0;
 }
 
 void Update_GameOver()
@@ -242,34 +242,34 @@ void Update_GameOver()
     switch (GameOver)
     {
     case GRA_TRWA:
-        SprawdzKoniec();
+        CheckEnd();
         break;
     case PORAZKA_MIGANIE:
-        if (Postep(MIGANIE_TEMPO, dt))
-            KoniecMigania();
+        if (Progress(BLINK_TEMPO, dt))
+            BlinkEnd();
         break;
     case PORAZKA_ZANIKANIE:
-        if (!LEVEL_STATE___IsSurvival() && Postep(ZANIKANIE_TEMPO, dt))
-            KoniecZanikania();
+        if (!LEVEL_STATE___IsSurvival() && Progress(FADING_TEMPO, dt))
+            FadingEnd();
         break;
     case SUKCES_CEGIELKI:
         TEREN_CEGIELKI___Update(dt);
-        if (Postep(CEGIELKI_TEMPO, dt))
-            KoniecCegielek();
+        if (Progress(BRICKS_TEMPO, dt))
+            BricksEnd();
         break;
     case SUKCES_OKNO:
-        Postep(OKNO_TEMPO, dt);
+        Progress(WINDOW_TEMPO, dt);
         if (pDialogBox_LevelSuccess)
-            pDialogBox_LevelSuccess->dwTextColors[0] = LEVEL_END___KolorOkna(dGameOverStateCoef);
+            pDialogBox_LevelSuccess->dwTextColors[0] = LEVEL_END___WindowColour(dGameOverStateCoef);
         break;
     default:
         break;
     }
 }
 
-uint32_t LEVEL_END___KolorOkna(double dCoef)
+uint32_t LEVEL_END___WindowColour(double dCoef)
 {
-    int v = static_cast<int>(sin(dCoef * PULS_OKNA) * 128.0 + 128.0);
+    int v = static_cast<int>(sin(dCoef * WINDOW_PULSE) * 128.0 + 128.0);
     if (v < 0)
         v = 0;
     if (v > 255)
@@ -279,70 +279,70 @@ uint32_t LEVEL_END___KolorOkna(double dCoef)
 
 void Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie()
 {
-    int iTerenY = SYMBOL_TEREN___GetY();
-    if (iTerenY <= TEREN_CEL_Y)
+    int iGroundY = SYMBOL_TEREN___GetY();
+    if (iGroundY <= TEREN_TARGET_Y)
         return;
-    int iNajwyzsza[MAX_PROWADNIC];
-    bool bZanika[MAX_PROWADNIC];
-    ZbierzKolumny(iNajwyzsza, bZanika);
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
+    int iHighest[MAX_GUIDES];
+    bool bFading[MAX_GUIDES];
+    CollectColumns(iHighest, bFading);
+    for (int c = 0; c < MAX_GUIDES; ++c)
     {
-        if (!bZanika[c])
+        if (!bFading[c])
             continue;
-        if (iNajwyzsza[c] == BRAK)
+        if (iHighest[c] == BRAK)
         {
-            int x = PROWADNICE___Poprawna(c) ? Prowadnice[c] : 0;
-            NagrodaZaKolumne(x, iTerenY < PUSTA_KOLUMNA_Y ? iTerenY : PUSTA_KOLUMNA_Y);
+            int x = PROWADNICE___Valid(c) ? Prowadnice[c] : 0;
+            ColumnReward(x, iGroundY < EMPTY_COLUMN_Y ? iGroundY : EMPTY_COLUMN_Y);
         }
-        else if (Kulki[iNajwyzsza[c]].iY - KULKA_PROMIEN > TEREN_CEL_Y)
-            NagrodaZaKolumne(Kulki[iNajwyzsza[c]].iX, PUSTA_KOLUMNA_Y);
+        else if (Kulki[iHighest[c]].iY - KULKA_RADIUS > TEREN_TARGET_Y)
+            ColumnReward(Kulki[iHighest[c]].iX, EMPTY_COLUMN_Y);
     }
 }
 
-void LEVEL_END___PrzygotujPodsumowanie()
+void LEVEL_END___PrepareSummary()
 {
-    strPodsumowanieLevelu& s = PodsumowanieLevelu;
+    strLevelSummary& s = LevelSummary;
     s.Init();
     bool bSurvival = LEVEL_STATE___IsSurvival();
     int key = bSurvival ? HIGHSCORE_KEY_ENDLESS + Player.iSurvivalLevel : Player.iAdventureLevel;
-    strHighScoreElement rekordy;
-    rekordy.Init();
-    HIGHSCORE___LoadHighScore(key, &rekordy);
-    int iNajlepszyCzas = rekordy.tTimes[0];
-    int iNajlepszyWynik = rekordy.tScores[0];
+    strHighScoreElement records;
+    records.Init();
+    HIGHSCORE___LoadHighScore(key, &records);
+    int iBestTime = records.tTimes[0];
+    int iBestScore = records.tScores[0];
 
-    s.iMiejsceCzasu = HIGHSCORE___Insert(rekordy.tTimes, rekordy.tTimeNames, Player.iLevelTime, bSurvival, Player.szName);
-    s.iMiejscePunktow = HIGHSCORE___Insert(rekordy.tScores, rekordy.tScoreNames, Player.iLevelScore, true, Player.szName);
-    if (s.iMiejsceCzasu > 0 || s.iMiejscePunktow > 0)
-        HIGHSCORE___SaveHighScore(key, &rekordy);
+    s.iTimePlace = HIGHSCORE___Insert(records.tTimes, records.tTimeNames, Player.iLevelTime, bSurvival, Player.szName);
+    s.iPointsPlace = HIGHSCORE___Insert(records.tScores, records.tScoreNames, Player.iLevelScore, true, Player.szName);
+    if (s.iTimePlace > 0 || s.iPointsPlace > 0)
+        HIGHSCORE___SaveHighScore(key, &records);
 
-    UstawWiersz(0, LOCALIZATION___GetText("your_time"), KOLOR_ETYKIETY);
-    UstawCzas(1, Player.iLevelTime, s.iMiejsceCzasu == 1 ? KOLOR_REKORDU : KOLOR_WARTOSCI);
-    UstawWiersz(2, LOCALIZATION___GetText("best_time_2"), KOLOR_ETYKIETY);
-    UstawCzas(3, iNajlepszyCzas, KOLOR_WARTOSCI);
-    UstawWiersz(4, LOCALIZATION___GetText("your_score"), KOLOR_ETYKIETY);
-    UstawLiczbe(5, Player.iLevelScore, s.iMiejscePunktow == 1 ? KOLOR_REKORDU : KOLOR_WARTOSCI);
-    UstawWiersz(6, LOCALIZATION___GetText("best_score"), KOLOR_ETYKIETY);
-    UstawLiczbe(7, iNajlepszyWynik, KOLOR_WARTOSCI);
-    WierszOdblokowania();
+    SetLine(0, LOCALIZATION___GetText("your_time"), LABEL_COLOUR);
+    SetTime(1, Player.iLevelTime, s.iTimePlace == 1 ? RECORD_COLOUR : VALUE_COLOUR);
+    SetLine(2, LOCALIZATION___GetText("best_time_2"), LABEL_COLOUR);
+    SetTime(3, iBestTime, VALUE_COLOUR);
+    SetLine(4, LOCALIZATION___GetText("your_score"), LABEL_COLOUR);
+    SetNumber(5, Player.iLevelScore, s.iPointsPlace == 1 ? RECORD_COLOUR : VALUE_COLOUR);
+    SetLine(6, LOCALIZATION___GetText("best_score"), LABEL_COLOUR);
+    SetNumber(7, iBestScore, VALUE_COLOUR);
+    UnlockLine();
 }
 
-void LEVEL_END___ZapiszZaleglePodsumowanie()
+void LEVEL_END___SavePendingSummary()
 {
-    const bool bPrzedPodsumowaniem =
+    const bool bBeforeSummary =
         GameOver == SUKCES_CEGIELKI || (LEVEL_STATE___IsSurvival() && GameOver == PORAZKA_MIGANIE);
-    if (bPrzedPodsumowaniem && pDialogBox_LevelSuccess)
-        LEVEL_END___PrzygotujPodsumowanie();
+    if (bBeforeSummary && pDialogBox_LevelSuccess)
+        LEVEL_END___PrepareSummary();
 }
 
 void Set_Level_Summary_DialogBox_Texts()
 {
     if (!pDialogBox_LevelSuccess)
         return;
-    LEVEL_END___PrzygotujPodsumowanie();
-    for (int i = 0; i < PodsumowanieLevelu.iWierszy; ++i)
-        GAME_DIALOG_BOX___SetRow(pDialogBox_LevelSuccess, i + 1, PodsumowanieLevelu.szWiersze[i],
-                                 PodsumowanieLevelu.dwKolory[i]);
+    LEVEL_END___PrepareSummary();
+    for (int i = 0; i < LevelSummary.iLines; ++i)
+        GAME_DIALOG_BOX___SetRow(pDialogBox_LevelSuccess, i + 1, LevelSummary.szLines[i],
+                                 LevelSummary.dwColours[i]);
 }
 
 void ConvertFromIntToTime(int iSetne, char* szOut, int iSize)

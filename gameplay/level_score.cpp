@@ -5,20 +5,20 @@
 #include "gameplay/gameplay_texts.h"
 
 namespace {
-const int PUNKTY_NA_ZYCIE = 4000; // adventure points per extra life
-const int DODATKOWE_ZYCIE_X = 19, DODATKOWE_ZYCIE_Y = 45;
+const int POINTS_PER_LIFE = 4000; // adventure points per extra life
+const int EXTRA_LIFE_X = 19, EXTRA_LIFE_Y = 45;
 } // namespace
 
 void RODEDIZE_GAMEPLAY___AddScore(int n)
 {
-    const int iStary = Player.iScore;
+    const int iOld = Player.iScore;
     PLAYER___AddPlayerScore(n);
     if (Player.iGameType != GAME_TYPE_ADVENTURE)
         return;
-    const int iZycia = Player.iScore / PUNKTY_NA_ZYCIE - iStary / PUNKTY_NA_ZYCIE;
-    if (iZycia > 0)
+    const int iLives = Player.iScore / POINTS_PER_LIFE - iOld / POINTS_PER_LIFE;
+    if (iLives > 0)
     {
-        Player.iLives += iZycia;
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 0, DODATKOWE_ZYCIE_X, DODATKOWE_ZYCIE_Y, 0);
+        Player.iLives += iLives;
+        GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_EXTRA_LIFE, 0, EXTRA_LIFE_X, EXTRA_LIFE_Y, 0);
     }
 }

@@ -27,10 +27,10 @@ int IlePodnioslemPoziomow = 0;
 double dTimeToChangeLine = 0.0;
 double dActTimeToChangeLine = 0.0;
 double dDestTimeToChangeLine = 0.0;
-bool bProwadniceParticlesStarted = false;
+bool bGuidesParticlesStarted = false;
 double dExplosionSoundCountdown = 0.0;
 bool bExplosionSoundPlayed = false;
-int iMigawkaFrameCountdown = 0;
+int iShutterFrameCountdown = 0;
 strGameDialogBox* pDialogBox_LevelSuccess = nullptr;
 strGameDialogBox* pDialogBox_AreYouReady = nullptr;
 strFadeControl* pGamePlayFade = nullptr;
@@ -39,10 +39,10 @@ void strKulka::Init()
 {
     // Everything but the slot's number and colour starts at zero, padding and reserved bytes
     // included: they go to the save game as they are.
-    const int32_t iStaryIndex = iIndex, iStaryKolor = iKolor;
+    const int32_t iOldIndex = iIndex, iOldColour = iKolor;
     memset(this, 0, sizeof(*this));
-    iIndex = iStaryIndex;
-    iKolor = iStaryKolor;
+    iIndex = iOldIndex;
+    iKolor = iOldColour;
     iStan = KULKA_WOLNA;
     iX = 320;
     iY = 200;
@@ -90,8 +90,8 @@ void LEVEL_STATE___ResetForLevel()
     iUpdateIteration = 0;
     dGamePlayTime = 0.0;
     bExiting = false;
-    bProwadniceParticlesStarted = false;
-    iMigawkaFrameCountdown = 1;
+    bGuidesParticlesStarted = false;
+    iShutterFrameCountdown = 1;
     dExplosionSoundCountdown = LEVEL_START_BOOM_DELAY;
     bExplosionSoundPlayed = false;
 }
@@ -106,8 +106,8 @@ void Init_Kulka_Oczekiwanie(int index)
     Kulki[index].Init();
 }
 
-bool LEVEL_STATE___KolorPoprawny(int iKolor) { return iKolor >= 0 && iKolor < BALL_COLOUR_COUNT; }
-bool LEVEL_STATE___StanPoprawny(int iStan) { return iStan >= 0 && iStan < KULKA_ILOSC_STANOW; }
+bool LEVEL_STATE___ColourValid(int iKolor) { return iKolor >= 0 && iKolor < BALL_COLOUR_COUNT; }
+bool LEVEL_STATE___StateValid(int iStan) { return iStan >= 0 && iStan < KULKA_STATE_COUNT; }
 bool LEVEL_STATE___IsSurvival() { return GamePlayParams.bEndless != 0; }
 
 bool LEVEL_STATE___IsLastAdventureLevel()

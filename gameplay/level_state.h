@@ -14,10 +14,10 @@ struct strFadeControl;
 
 const int MAX_KULEK = 330;
 const int KULKA_SIZE = 64;             // drawn size of one ball sprite
-const int KULKA_PROMIEN = 22;          // radius the rules use: the top of a ball is iY - 22
-const int KULKA_ODSTEP_Y = 44;         // distance between centres of stacked balls
-const int PROWADNICA_ODSTEP = 46;      // distance between column centres
-const int MAX_PROWADNIC = 25;          // bound of every per-column array
+const int KULKA_RADIUS = 22;           // radius the rules use: the top of a ball is iY - 22
+const int KULKA_GAP_Y = 44;            // distance between centres of stacked balls
+const int GUIDE_GAP = 46;              // distance between column centres
+const int MAX_GUIDES = 25;             // bound of every per-column array
 const int BALL_COLOUR_COUNT = 6;
 const int KULKA_PARTICLE_TIMERS = 7;   // four for a vanishing ball, three for a hanging one
 
@@ -32,7 +32,7 @@ const int KULKA_WISI = 3;         // hanging, can be dropped
 const int KULKA_SPADA = 4;        // falling in its column
 const int KULKA_ODPOCZYWA = 5;    // resting on the ball or guard below
 const int KULKA_STRAZNIK = 6;     // guard: a block of the bottom row, never matched nor drawn
-const int KULKA_ILOSC_STANOW = 7;
+const int KULKA_STATE_COUNT = 7;
 
 // Level phases (GameOver); the numbers are stored in save games.
 const int GRA_TRWA = 0;
@@ -44,10 +44,10 @@ const int SUKCES_OKNO = 5;
 const int SUKCES_KONIEC = 6;
 
 // Results of RODEDIZE_GAMEPLAY___Update.
-const int GAMEPLAY_NIE_ZAINICJOWANY = 0;
-const int GAMEPLAY_BRAK_LEVELU = 1;
-const int GAMEPLAY_TRWA = 2;
-const int GAMEPLAY_KONIEC = 4;
+const int GAMEPLAY_NOT_INITIALISED = 0;
+const int GAMEPLAY_NO_LEVEL = 1;
+const int GAMEPLAY_RUNNING = 2;
+const int GAMEPLAY_END = 4;
 
 // One ball. The field order and widths are the save-game layout (200 bytes, natural alignment).
 struct strKulka
@@ -75,7 +75,7 @@ struct strKulka
     double dMiganie;
     bool bKandydat;
     int32_t iReserved;
-    int32_t iOstatniaKlatka; // the last frame the drawing code used; read by nothing
+    int32_t iLastFrame; // the last frame the drawing code used; read by nothing
     // Resets everything but iIndex and iKolor (a free slot waiting to be used).
     void Init();
 };
@@ -87,9 +87,9 @@ static_assert(offsetof(strKulka, bBomba) == 128, "save-game layout");
 static_assert(offsetof(strKulka, dCzasWstrzymywacza) == 152, "save-game layout");
 static_assert(offsetof(strKulka, bMiga) == 168, "save-game layout");
 static_assert(offsetof(strKulka, dMiganie) == 176, "save-game layout");
-static_assert(offsetof(strKulka, iOstatniaKlatka) == 192, "save-game layout");
+static_assert(offsetof(strKulka, iLastFrame) == 192, "save-game layout");
 
-const int GAMEPLAY_NAZWA_PLIKU = 260;
+const int GAMEPLAY_FILE_NAME = 260;
 
 // The parameters of one level (filled from the level tables by LevelsParams).
 struct strGamePlayParameters
@@ -105,8 +105,8 @@ struct strGamePlayParameters
     bool bRodedizeLevel;        // the ball swings on the pendulum; else it follows the cursor
     double dTimeToChangeLineMin;
     double dTimeToChangeLineMax;
-    char szPlikTla[GAMEPLAY_NAZWA_PLIKU];
-    char szPlikStudni[GAMEPLAY_NAZWA_PLIKU];
+    char szPlikTla[GAMEPLAY_FILE_NAME];
+    char szPlikStudni[GAMEPLAY_FILE_NAME];
     int32_t iIloscKolorow;
     int32_t iLosowosc;
     int32_t iIloscKulek;
@@ -136,10 +136,10 @@ extern double dOdliczanieDoNowejKulkiWiszacej;
 extern double dPoWahadlePos, dLecaPos;        // fractional pixels of the two fall speeds
 extern int IlePodnioslemPoziomow;             // rising floor (pixels since start / last exchange)
 extern double dTimeToChangeLine, dActTimeToChangeLine, dDestTimeToChangeLine;
-extern bool bProwadniceParticlesStarted;      // the column particles were set moving
+extern bool bGuidesParticlesStarted;          // the column particles were set moving
 extern double dExplosionSoundCountdown;       // until the level-start boom
 extern bool bExplosionSoundPlayed;
-extern int iMigawkaFrameCountdown;            // frames before the shutter opens
+extern int iShutterFrameCountdown;            // frames before the shutter opens
 
 // Seconds from the start of a level to its opening boom.
 const double LEVEL_START_BOOM_DELAY = 0.7;
@@ -152,8 +152,8 @@ void LEVEL_STATE___ResetForLevel();
 // Frees a slot (state 2) and resets it; iIndex and iKolor stay.
 void Init_Kulka_Oczekiwanie(int index);
 // Valid colour and state indexes, checked before anything from data indexes an array.
-bool LEVEL_STATE___KolorPoprawny(int iKolor);
-bool LEVEL_STATE___StanPoprawny(int iStan);
+bool LEVEL_STATE___ColourValid(int iKolor);
+bool LEVEL_STATE___StateValid(int iStan);
 // The running level is a survival level.
 bool LEVEL_STATE___IsSurvival();
 // The running level is the adventure's last one (no bombs, single balls in the middle columns).

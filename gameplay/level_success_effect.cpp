@@ -11,11 +11,11 @@ namespace {
 
 const int LIGHT_SIZE = 128;
 const int RENDER_ORDER = 308;            // above the summary dialog
-const double OBROTY = 1.07;              // radians per second
-const double PELNY_KAT = 2.0 * M_PI;
+const double TURNS = 1.07;               // radians per second
+const double FULL_ANGLE = 2.0 * M_PI;
 const double GAP = 0.025;
-const double SRODEK_X = 400.0, SRODEK_Y = 300.0;
-const double PROMIEN_X = 320.0, PROMIEN_Y = 230.0;
+const double CENTRE_X = 400.0, CENTRE_Y = 300.0;
+const double RAY_X = 320.0, RAY_Y = 230.0;
 
 bool g_bInitted = false;
 bool g_bActive = false;
@@ -23,11 +23,11 @@ double g_dTime = 0.0;
 strTexture* g_pLight = nullptr;
 strParticleParams g_Template;
 
-void Emituj(double t)
+void Emit(double t)
 {
     g_Template.dwColor = PARTICLE_SYSTEM___BlueSparkColor();
-    g_Template.dPosX = SRODEK_X + PROMIEN_X * std::sin(t);
-    g_Template.dPosY = SRODEK_Y + PROMIEN_Y * std::cos(t);
+    g_Template.dPosX = CENTRE_X + RAY_X * std::sin(t);
+    g_Template.dPosY = CENTRE_Y + RAY_Y * std::cos(t);
     StartParticle(&g_Template);
 }
 
@@ -73,19 +73,19 @@ void LEVEL_SUCCESS_EFFECT___Update(double dt)
 {
     if (!g_bActive || !g_bInitted)
         return;
-    g_dTime += dt * OBROTY;
-    if (g_dTime >= PELNY_KAT)
+    g_dTime += dt * TURNS;
+    if (g_dTime >= FULL_ANGLE)
     {
-        g_dTime -= PELNY_KAT;
-        if (g_dTime >= PELNY_KAT)
+        g_dTime -= FULL_ANGLE;
+        if (g_dTime >= FULL_ANGLE)
             g_dTime = 0.0;
     }
     g_Template.dUserTimer -= dt;
     if (g_Template.dUserTimer >= 0.0)
         return;
     g_Template.dUserTimer = GAP;
-    Emituj(g_dTime);
-    Emituj(g_dTime + M_PI);
+    Emit(g_dTime);
+    Emit(g_dTime + M_PI);
 }
 
 void LEVEL_SUCCESS_EFFECT___Render() {}

@@ -6,9 +6,9 @@
 #include "data/progress.h"
 #include "gameplay/level_state.h"
 
-const int ILOSC_SZEROKOSCI_STUDNI = 9;
+const int WELL_WIDTH_COUNT = 9;
 const int NUM_PLIKOW_Z_GRAFIKA = 15;
-const int LEVEL_NAZWA_PLIKU = 256;
+const int LEVEL_FILE_NAME = 256;
 
 struct strParametryLevelu
 {
@@ -23,12 +23,12 @@ struct strParametryLevelu
     int32_t iIloscKulek;
     double dTimeToChangeLineMin;
     double dTimeToChangeLineMax;
-    char szPlikTla[LEVEL_NAZWA_PLIKU];
-    char szPlikStudni[LEVEL_NAZWA_PLIKU];
+    char szPlikTla[LEVEL_FILE_NAME];
+    char szPlikStudni[LEVEL_FILE_NAME];
     void Init();
 };
 
-extern const int SzerokosciStudni[ILOSC_SZEROKOSCI_STUDNI];
+extern const int SzerokosciStudni[WELL_WIDTH_COUNT];
 extern const strParametryLevelu ParametryLeveli[PROGRESS_ADVENTURE_LEVELS];
 extern const strParametryLevelu ParametryEndlessLeveli[PROGRESS_SURVIVAL_LEVELS];
 extern const char* const KonwersjaNazwPlikowZGrafikaNaNumery[NUM_PLIKOW_Z_GRAFIKA];

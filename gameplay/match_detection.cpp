@@ -8,56 +8,56 @@
 #include "gameplay/special_balls.h"
 #include "gameplay/gameplay_texts.h"
 
-int TablicaKulek[SIATKA_WIERSZY][SIATKA_KOLUMN];
+int TablicaKulek[GRID_ROWS][GRID_COLUMNS];
 int Kolejka[MAX_KOLEJKI];
 int PoczatekKolejki = -1;
 int KoniecKolejki = -2;
 
 namespace {
 
-const int PUSTA_KOMORKA = -1;
+const int EMPTY_CELL = -1;
 
-bool SlotPoprawny(int slot)
+bool SlotValid(int slot)
 {
     return slot >= 0 && slot < MAX_KULEK;
 }
 
-bool KomorkaWSiatce(int x, int y)
+bool GridCell(int x, int y)
 {
-    return x >= 0 && x < SIATKA_KOLUMN && y >= 0 && y < SIATKA_WIERSZY;
+    return x >= 0 && x < GRID_COLUMNS && y >= 0 && y < GRID_ROWS;
 }
 
-bool WGrze(const strKulka& k)
+bool InGame(const strKulka& k)
 {
     return k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_SPADA;
 }
 
-void LogujBlad(const char* szTekst)
+void LogError(const char* szText)
 {
     Console.Print(" ");
-    Console.Print(szTekst);
+    Console.Print(szText);
     Console.Print(" ");
 }
 
 // Every resting or falling ball goes into the cell of its column and 44-px row.
-void ZbudujSiatke()
+void BuildGrid()
 {
-    for (auto& wiersz : TablicaKulek)
-        for (int& komorka : wiersz)
-            komorka = PUSTA_KOMORKA;
+    for (auto& line : TablicaKulek)
+        for (int& cell : line)
+            cell = EMPTY_CELL;
     for (int i = 0; i < MAX_KULEK; ++i)
     {
         strKulka& k = Kulki[i];
-        if (!WGrze(k))
+        if (!InGame(k))
             continue;
         k.iSiatkaX = k.iProwadnica;
-        k.iSiatkaY = k.iY / KULKA_ODSTEP_Y;
-        if (KomorkaWSiatce(k.iSiatkaX, k.iSiatkaY))
+        k.iSiatkaY = k.iY / KULKA_GAP_Y;
+        if (GridCell(k.iSiatkaX, k.iSiatkaY))
             TablicaKulek[k.iSiatkaY][k.iSiatkaX] = i;
     }
 }
 
-bool JestWKolejce(int slot)
+bool IsQueued(int slot)
 {
     for (int i = 0; i <= KoniecKolejki && i < MAX_KOLEJKI; ++i)
         if (Kolejka[i] == slot)
@@ -66,14 +66,14 @@ bool JestWKolejce(int slot)
 }
 
 // Collects the group of the starter's colour; its size is the queue head afterwards.
-int ZbierzGrupe(int iStarter)
+int CollectGroup(int iStarter)
 {
     Init_Kolejka();
     DodajNaKoniecKolejki(iStarter);
     while (!CzyKolejkaJestPusta())
     {
         int slot = WezZPoczatkuKolejki();
-        if (!SlotPoprawny(slot))
+        if (!SlotValid(slot))
             break;
         const strKulka& k = Kulki[slot];
         SprawdzIDodajKulkeDoKolejki(k.iKolor, k.iSiatkaX + 1, k.iSiatkaY);
@@ -85,14 +85,14 @@ int ZbierzGrupe(int iStarter)
 }
 
 // A ball hit by a blast or vanishing with its group: a stop mark fires, then it vanishes.
-void ZanikajZeWstrzymywaczem(int slot)
+void FadeWithStopper(int slot)
 {
     if (Kulki[slot].bWstrzymywacz)
         ZatrzymajRuchKulek_START(slot);
     Zanikaj_Kulke(&Kulki[slot]);
 }
 
-bool KomorkaWybuchuObszarowego(int dx, int dy)
+bool AreaBlastCell(int dx, int dy)
 {
     if ((dx == 2 || dx == -2) && dy != 0)
         return false;
@@ -101,62 +101,62 @@ bool KomorkaWybuchuObszarowego(int dx, int dy)
     return true;
 }
 
-void WysadzKomorke(int x, int y)
+void BlowCell(int x, int y)
 {
-    if (!KomorkaWSiatce(x, y))
+    if (!GridCell(x, y))
         return;
     int slot = TablicaKulek[y][x];
-    if (SlotPoprawny(slot))
-        ZanikajZeWstrzymywaczem(slot);
+    if (SlotValid(slot))
+        FadeWithStopper(slot);
 }
 
 // The bomb goes off and blasts its area (3 x 3 plus four cells two steps away) or its row.
-void WysadzBombe(int slot)
+void BlowBomb(int slot)
 {
     const strKulka& b = Kulki[slot];
     int bx = b.iSiatkaX;
     int by = b.iSiatkaY;
     WybuchBomby_START(slot);
-    if (b.iTypBomby == BOMBA_POZIOMA)
+    if (b.iTypBomby == BOMBA_HORIZONTAL)
     {
         for (int x = 0; x <= iNumProwadnic; ++x)
-            WysadzKomorke(x, by);
+            BlowCell(x, by);
         return;
     }
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (KomorkaWybuchuObszarowego(dx, dy))
-                WysadzKomorke(bx + dx, by + dy);
+            if (AreaBlastCell(dx, dy))
+                BlowCell(bx + dx, by + dy);
 }
 
 // The group in queue entries 0..n-1 vanishes and sets off what it carries.
-void ZanikajGrupe(int n)
+void FadeGroup(int n)
 {
-    if (n >= GRUPA_Z_BONUSEM && SlotPoprawny(Kolejka[0]))
+    if (n >= GROUP_WITH_BONUS && SlotValid(Kolejka[0]))
     {
-        int iPunkty = 5 * n - 15;
-        RODEDIZE_GAMEPLAY___AddScore(iPunkty);
-        const strKulka& pierwsza = Kulki[Kolejka[0]];
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_PUNKTY, iPunkty, pierwsza.iX, pierwsza.iY, 0);
+        int iPoints = 5 * n - 15;
+        RODEDIZE_GAMEPLAY___AddScore(iPoints);
+        const strKulka& first = Kulki[Kolejka[0]];
+        GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_POINTS, iPoints, first.iX, first.iY, 0);
     }
     for (int i = 0; i < n; ++i)
     {
         int slot = Kolejka[i];
         if (slot < 0)
         {
-            LogujBlad("INTERNAL ERROR: index_kulki<0");
+            LogError("INTERNAL ERROR: index_kulki<0");
             continue;
         }
-        if (!SlotPoprawny(slot))
+        if (!SlotValid(slot))
             continue;
         if (Kulki[slot].bBomba)
         {
-            WysadzBombe(slot);
+            BlowBomb(slot);
             // Normally inside its own blast; a ball sharing its cell must not keep it alive.
             Zanikaj_Kulke(&Kulki[slot]);
         }
         else
-            ZanikajZeWstrzymywaczem(slot);
+            FadeWithStopper(slot);
     }
 }
 
@@ -198,13 +198,13 @@ int WezZPoczatkuKolejki()
 
 void SprawdzIDodajKulkeDoKolejki(int iKolor, int x, int y)
 {
-    if (!KomorkaWSiatce(x, y))
+    if (!GridCell(x, y))
         return;
     int slot = TablicaKulek[y][x];
-    if (!SlotPoprawny(slot))
+    if (!SlotValid(slot))
         return;
     const strKulka& k = Kulki[slot];
-    if (!WGrze(k) || k.iKolor != iKolor || JestWKolejce(slot))
+    if (!InGame(k) || k.iKolor != iKolor || IsQueued(slot))
         return;
     DodajNaKoniecKolejki(slot);
 }
@@ -215,18 +215,18 @@ void Sprawdz_Dotykanie_Trojek(bool* found, int* count)
         *found = false;
     if (GameOver != GRA_TRWA)
         return;
-    ZbudujSiatke();
+    BuildGrid();
     for (int i = 0; i < iNumZaczynaczy; ++i)
     {
         int iStarter = Zaczynacze[i];
-        if (!SlotPoprawny(iStarter) || !WGrze(Kulki[iStarter]))
+        if (!SlotValid(iStarter) || !InGame(Kulki[iStarter]))
             continue;
-        int n = ZbierzGrupe(iStarter);
-        if (n < GRUPA_MINIMUM)
+        int n = CollectGroup(iStarter);
+        if (n < GROUP_MINIMUM)
             continue;
         if (count)
             *count = n;
-        ZanikajGrupe(n);
+        FadeGroup(n);
         if (found)
             *found = true;
         Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
@@ -236,7 +236,7 @@ void Sprawdz_Dotykanie_Trojek(bool* found, int* count)
 
 void Zanikaj_Kulke(strKulka* k)
 {
-    if (!k || !WGrze(*k))
+    if (!k || !InGame(*k))
         return;
     k->iStan = KULKA_ZANIKA;
     k->dZanikanie = 0.0;

@@ -7,13 +7,13 @@
 #include "gameplay/level_state.h"
 #include "gameplay/zaczynacze.h"
 
-const int SIATKA_KOLUMN = 25;         // grid columns (one per well column)
-const int SIATKA_WIERSZY = 20;        // grid rows of 44 px; centres at 880 or below are outside
+const int GRID_COLUMNS = 25;          // grid columns (one per well column)
+const int GRID_ROWS = 20;             // grid rows of 44 px; centres at 880 or below are outside
 const int MAX_KOLEJKI = 500;          // search queue capacity
-const int GRUPA_MINIMUM = 3;          // balls of one colour that vanish together
-const int GRUPA_Z_BONUSEM = 4;        // from this size a group earns 5n - 15 extra points
+const int GROUP_MINIMUM = 3;          // balls of one colour that vanish together
+const int GROUP_WITH_BONUS = 4;       // from this size a group earns 5n - 15 extra points
 
-extern int TablicaKulek[SIATKA_WIERSZY][SIATKA_KOLUMN]; // slot per cell, -1 empty
+extern int TablicaKulek[GRID_ROWS][GRID_COLUMNS]; // slot per cell, -1 empty
 extern int Kolejka[MAX_KOLEJKI];
 extern int PoczatekKolejki;
 extern int KoniecKolejki;

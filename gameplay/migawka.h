@@ -4,12 +4,12 @@
 
 #include "gameplay/level_state.h"
 
-const int MIGAWKA_BRAK = 0; // no shutter state at all: nothing moves, nothing is drawn
-const int MIGAWKA_ZAMYKA_SIE = 1;
-const int MIGAWKA_ZAMKNIETA = 2;
-const int MIGAWKA_OTWIERA_SIE = 3;
-const int MIGAWKA_OTWARTA = 4;
-const int MIGAWKA_PAUZA = 5;
+const int MIGAWKA_NONE = 0; // no shutter state at all: nothing moves, nothing is drawn
+const int MIGAWKA_CLOSING = 1;
+const int MIGAWKA_CLOSED = 2;
+const int MIGAWKA_OPENING = 3;
+const int MIGAWKA_OPEN = 4;
+const int MIGAWKA_PAUSE = 5;
 
 extern int MigawkaState;
 extern int LastRenderedMigawkaState;

@@ -8,64 +8,64 @@
 namespace {
 
 const int BRAK = -1;
-const int WYSOKA_KOLUMNA = 87;         // px above the average top that make a column "tall"
-const int SZANSE_SPECJALNEJ = 6;       // one in six for each kind of marked ball
-const int SPECJALNA_WSTRZYMYWACZ = 0;
-const int SPECJALNA_BOMBA = 1;
-const int SZANSE_WYSOKIEJ = 6;
-const int WYSOKA_WYGRYWA = 2;          // two in six: the tall column's colour stays
-const int SZANSE_DRUGIEGO = 100;
-const int DRUGI_PONAD = 49;            // one in two: the second colour
-const int SZANSE_LOSOWEGO = 115;
-const int LOSOWY_PRZESUNIECIE = 15;    // a random colour when the draw is at most iLosowosc + 15
-const int MALO_KULEK_PONAD = 4;        // few balls: at most colours + 4 resting
+const int HIGH_COLUMN = 87;            // px above the average top that make a column "tall"
+const int CHANCE_OF_SPECIAL = 6;       // one in six for each kind of marked ball
+const int SPECIAL_STOPPER = 0;
+const int SPECIAL_BOMB = 1;
+const int CHANCE_OF_HIGH = 6;
+const int HIGH_WINS = 2;          // two in six: the tall column's colour stays
+const int CHANCE_OF_SECOND = 100;
+const int SECOND_ABOVE = 49;            // one in two: the second colour
+const int CHANCE_OF_RANDOM = 115;
+const int RANDOM_SHIFT = 15;           // a random colour when the draw is at most iLosowosc + 15
+const int FEW_BALLS_ABOVE = 4;         // few balls: at most colours + 4 resting
 
 // What one choice looks at: the two top resting balls of every column.
-struct strWierzcholki
+struct strVertices
 {
-    int iOdpoczywajacych;                       // R
-    int iGorne[MAX_PROWADNIC][2];               // slots, highest first, BRAK when none
+    int iResting;                               // R
+    int iTop[MAX_GUIDES][2];                    // slots, highest first, BRAK when none
     int iIlosc[BALL_COLOUR_COUNT];
-    int iKolejnosc[BALL_COLOUR_COUNT];          // colours by count, highest first
-    int iZBomba;                                // last top ball with a bomb
-    int iZWstrzymywaczem;                       // last top ball with the stop mark
+    int iOrder[BALL_COLOUR_COUNT];              // colours by count, highest first
+    int iWithBomb;                              // last top ball with a bomb
+    int iWithStopper;                           // last top ball with the stop mark
 };
 
 // Keeps the two highest (smallest iY) resting balls of the column.
-void WstawDoGornych(int gorne[2], int slot)
+void InsertIntoTop(int top[2], int slot)
 {
     int y = Kulki[slot].iY;
-    if (gorne[0] == BRAK || y < Kulki[gorne[0]].iY)
+    if (top[0] == BRAK || y < Kulki[top[0]].iY)
     {
-        gorne[1] = gorne[0];
-        gorne[0] = slot;
+        top[1] = top[0];
+        top[0] = slot;
     }
-    else if (gorne[1] == BRAK || y < Kulki[gorne[1]].iY)
-        gorne[1] = slot;
+    else if (top[1] == BRAK || y < Kulki[top[1]].iY)
+        top[1] = slot;
 }
 
-void PoliczKolejnosc(strWierzcholki& s)
+void ComputeOrder(strVertices& s)
 {
     for (int c = 0; c < BALL_COLOUR_COUNT; ++c)
-        s.iKolejnosc[c] = c;
+        s.iOrder[c] = c;
     for (int i = 0; i < BALL_COLOUR_COUNT; ++i)
     {
         int best = i;
         for (int j = i + 1; j < BALL_COLOUR_COUNT; ++j)
-            if (s.iIlosc[s.iKolejnosc[j]] > s.iIlosc[s.iKolejnosc[best]])
+            if (s.iIlosc[s.iOrder[j]] > s.iIlosc[s.iOrder[best]])
                 best = j;
-        int t = s.iKolejnosc[i];
-        s.iKolejnosc[i] = s.iKolejnosc[best];
-        s.iKolejnosc[best] = t;
+        int t = s.iOrder[i];
+        s.iOrder[i] = s.iOrder[best];
+        s.iOrder[best] = t;
     }
 }
 
-void ZbierzWierzcholki(strWierzcholki& s)
+void CollectVertices(strVertices& s)
 {
-    s.iOdpoczywajacych = 0;
-    s.iZBomba = BRAK;
-    s.iZWstrzymywaczem = BRAK;
-    for (auto& g : s.iGorne)
+    s.iResting = 0;
+    s.iWithBomb = BRAK;
+    s.iWithStopper = BRAK;
+    for (auto& g : s.iTop)
         g[0] = g[1] = BRAK;
     for (int& n : s.iIlosc)
         n = 0;
@@ -74,46 +74,46 @@ void ZbierzWierzcholki(strWierzcholki& s)
         const strKulka& k = Kulki[i];
         if (k.iStan != KULKA_ODPOCZYWA)
             continue;
-        ++s.iOdpoczywajacych;
-        if (k.iProwadnica >= 0 && k.iProwadnica < MAX_PROWADNIC)
-            WstawDoGornych(s.iGorne[k.iProwadnica], i);
+        ++s.iResting;
+        if (k.iProwadnica >= 0 && k.iProwadnica < MAX_GUIDES)
+            InsertIntoTop(s.iTop[k.iProwadnica], i);
     }
-    for (auto& g : s.iGorne)
+    for (auto& g : s.iTop)
         for (int slot : g)
         {
             if (slot == BRAK)
                 continue;
             const strKulka& k = Kulki[slot];
-            if (LEVEL_STATE___KolorPoprawny(k.iKolor))
+            if (LEVEL_STATE___ColourValid(k.iKolor))
                 ++s.iIlosc[k.iKolor];
             if (k.bBomba)
-                s.iZBomba = slot;
+                s.iWithBomb = slot;
             if (k.bWstrzymywacz)
-                s.iZWstrzymywaczem = slot;
+                s.iWithStopper = slot;
         }
-    PoliczKolejnosc(s);
+    ComputeOrder(s);
 }
 
 // The column standing more than 87 px above the average top (highest first), or BRAK.
 // With no resting ball there is no average: nothing stands out.
-int NajwyzszaWystajacaKolumna(const strWierzcholki& s)
+int HighestProtrudingColumn(const strVertices& s)
 {
-    int iSuma = 0;
-    int iKolumn = 0;
-    for (const auto& g : s.iGorne)
+    int iSum = 0;
+    int iColumns = 0;
+    for (const auto& g : s.iTop)
         if (g[0] != BRAK)
         {
-            iSuma += Kulki[g[0]].iY;
-            ++iKolumn;
+            iSum += Kulki[g[0]].iY;
+            ++iColumns;
         }
-    if (iKolumn == 0)
+    if (iColumns == 0)
         return BRAK;
-    int iSrednia = iSuma / iKolumn;
+    int iMean = iSum / iColumns;
     int best = BRAK;
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
+    for (int c = 0; c < MAX_GUIDES; ++c)
     {
-        int slot = s.iGorne[c][0];
-        if (slot == BRAK || iSrednia - Kulki[slot].iY <= WYSOKA_KOLUMNA)
+        int slot = s.iTop[c][0];
+        if (slot == BRAK || iMean - Kulki[slot].iY <= HIGH_COLUMN)
             continue;
         if (best == BRAK || Kulki[slot].iY < Kulki[best].iY)
             best = slot;
@@ -123,7 +123,7 @@ int NajwyzszaWystajacaKolumna(const strWierzcholki& s)
 
 } // namespace
 
-int LosujKolorKulki()
+int RollBallColour()
 {
     int n = GamePlayParams.iIloscKolorow;
     if (n > BALL_COLOUR_COUNT)
@@ -137,47 +137,47 @@ void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze(strKulka* k)
 {
     if (!k)
         return;
-    strWierzcholki s;
-    ZbierzWierzcholki(s);
-    int iNajczestszy = s.iKolejnosc[0];
-    int iDrugi = s.iKolejnosc[1];
+    strVertices s;
+    CollectVertices(s);
+    int iCommonest = s.iOrder[0];
+    int iSecond = s.iOrder[1];
 
-    int d = RANDOM___Next() % SZANSE_SPECJALNEJ;
-    if (d == SPECJALNA_WSTRZYMYWACZ && s.iZWstrzymywaczem != BRAK)
+    int d = RANDOM___Next() % CHANCE_OF_SPECIAL;
+    if (d == SPECIAL_STOPPER && s.iWithStopper != BRAK)
     {
-        k->iKolor = Kulki[s.iZWstrzymywaczem].iKolor;
+        k->iKolor = Kulki[s.iWithStopper].iKolor;
         return;
     }
-    if (d == SPECJALNA_BOMBA && s.iZBomba != BRAK)
+    if (d == SPECIAL_BOMB && s.iWithBomb != BRAK)
     {
-        k->iKolor = Kulki[s.iZBomba].iKolor;
+        k->iKolor = Kulki[s.iWithBomb].iKolor;
         return;
     }
 
-    int iWysoka = NajwyzszaWystajacaKolumna(s);
-    if (iWysoka != BRAK)
+    int iHigh = HighestProtrudingColumn(s);
+    if (iHigh != BRAK)
     {
-        k->iKolor = Kulki[iWysoka].iKolor;
-        if (RANDOM___Next() % SZANSE_WYSOKIEJ < WYSOKA_WYGRYWA)
+        k->iKolor = Kulki[iHigh].iKolor;
+        if (RANDOM___Next() % CHANCE_OF_HIGH < HIGH_WINS)
             return;
     }
 
-    if (RANDOM___Next() % SZANSE_DRUGIEGO > DRUGI_PONAD && s.iIlosc[iDrugi] > 0)
-        k->iKolor = iDrugi;
+    if (RANDOM___Next() % CHANCE_OF_SECOND > SECOND_ABOVE && s.iIlosc[iSecond] > 0)
+        k->iKolor = iSecond;
     else
-        k->iKolor = iNajczestszy;
+        k->iKolor = iCommonest;
 
-    if (s.iOdpoczywajacych > GamePlayParams.iIloscKolorow + MALO_KULEK_PONAD)
+    if (s.iResting > GamePlayParams.iIloscKolorow + FEW_BALLS_ABOVE)
     {
-        if (RANDOM___Next() % SZANSE_LOSOWEGO > GamePlayParams.iLosowosc + LOSOWY_PRZESUNIECIE)
+        if (RANDOM___Next() % CHANCE_OF_RANDOM > GamePlayParams.iLosowosc + RANDOM_SHIFT)
             return;
-        k->iKolor = LosujKolorKulki();
+        k->iKolor = RollBallColour();
         return;
     }
-    if (s.iIlosc[iDrugi] > 0)
+    if (s.iIlosc[iSecond] > 0)
         Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(k);
     else
-        k->iKolor = iNajczestszy;
+        k->iKolor = iCommonest;
 }
 
 void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(strKulka* k)
@@ -185,38 +185,38 @@ void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(strKulka* k)
     if (!k)
         return;
     int iIlosc[BALL_COLOUR_COUNT] = {};
-    int iSpadajacy = BRAK;
-    bool bSaKulki = false;
+    int iFalling = BRAK;
+    bool bHasBalls = false;
     for (int i = 0; i < MAX_KULEK; ++i)
     {
         const strKulka& b = Kulki[i];
         if (b.iStan != KULKA_ODPOCZYWA && b.iStan != KULKA_SPADA)
             continue;
-        bSaKulki = true;
-        if (!LEVEL_STATE___KolorPoprawny(b.iKolor))
+        bHasBalls = true;
+        if (!LEVEL_STATE___ColourValid(b.iKolor))
             continue;
         ++iIlosc[b.iKolor];
         if (b.iStan == KULKA_SPADA)
-            iSpadajacy = b.iKolor;
+            iFalling = b.iKolor;
     }
-    if (!bSaKulki)
+    if (!bHasBalls)
     {
         Console.Print("INTERNAL ERROR in Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(): nie ma kulek??");
         return;
     }
-    int iPierwszy = BRAK;
+    int iFirst = BRAK;
     for (int c = 0; c < BALL_COLOUR_COUNT; ++c)
     {
         if (iIlosc[c] == 0)
             continue;
-        if (c != iSpadajacy)
+        if (c != iFalling)
         {
             k->iKolor = c;
             return;
         }
-        if (iPierwszy == BRAK)
-            iPierwszy = c;
+        if (iFirst == BRAK)
+            iFirst = c;
     }
-    if (iPierwszy != BRAK)
-        k->iKolor = iPierwszy;
+    if (iFirst != BRAK)
+        k->iKolor = iFirst;
 }

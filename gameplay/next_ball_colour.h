@@ -10,4 +10,4 @@ void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze(strKulka* k);
 // With few balls left: the lowest colour on the board that differs from the ball just dropped.
 void Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze_GdyJestMaloKulek(strKulka* k);
 // A uniformly random colour of the level (one draw); 0 without a draw if the level has none.
-int LosujKolorKulki();
+int RollBallColour();

@@ -16,39 +16,39 @@
 
 namespace {
 
-const char* const PLIK_WSKAZNIKA = "wstrzymywacz_render.bmp";
-const char* const PLIK_POSWIATY = "kulki_alpha.bmp";
-const int RENDER_ORDER_WSKAZNIKA = 31;
-const int RENDER_ORDER_PASKA = 32;
-const int RENDER_ORDER_ISKRY = 33;
-const int RENDER_ORDER_POSWIATY = 29;
-const int RENDER_ORDER_PIERSCIENI = 25;
-const int ISKRA_ROZMIAR = 64;
-const double PELNY_KAT = 2.0 * M_PI;
+const char* const POINTER_FILE = "wstrzymywacz_render.bmp";
+const char* const GLOW_FILE = "kulki_alpha.bmp";
+const int RENDER_ORDER_POINTER = 31;
+const int RENDER_ORDER_BAR = 32;
+const int RENDER_ORDER_SPARKS = 33;
+const int RENDER_ORDER_GLOW = 29;
+const int RENDER_ORDER_RINGS = 25;
+const int SPARK_SIZE = 64;
+const double FULL_ANGLE = 2.0 * M_PI;
 // The gauge at the left edge: its centre, and the bar from the bottom up.
-const int WSKAZNIK_X = 65, WSKAZNIK_Y = 300;
-const int PASEK_X = 54, PASEK_SZEROKOSC = 22, PASEK_DOL = 395, PASEK_WYSOKOSC = 187;
-const uint32_t KOLOR_WSKAZNIKA = 0xB0FFFFFFu;
-const int ALPHA_PASKA = 0xB0;
+const int POINTER_X = 65, POINTER_Y = 300;
+const int BAR_X = 54, BAR_WIDTH = 22, BAR_BOTTOM = 395, BAR_HEIGHT = 187;
+const uint32_t POINTER_COLOUR = 0xB0FFFFFFu;
+const int ALPHA_BAR = 0xB0;
 // Where the trail ends, and the path the fading sparks run along.
-const int CEL_X = 65, CEL_Y = 395;
-const int ZANIK_OD_Y = 200, ZANIK_DO_Y = 400;
-const double TEMPO_SLADU = 3.3;          // the trail and the fade last about 0.3 s
-const double KROK_SLADU_PX = 10.0;
-const double KROK_SLADU_W_MIEJSCU = 0.02;
-const double ODSTEP_ZANIKU = 0.02;
-const double MAX_KROK = 0.1;             // the longest frame time
-const int ISKIER_ZANIKU = 5;
-const int ROZRZUT_ZANIKU = 5;
+const int TARGET_X = 65, TARGET_Y = 395;
+const int FADE_FROM_Y = 200, FADE_TO_Y = 400;
+const double TEMPO_TRAIL = 3.3;          // the trail and the fade last about 0.3 s
+const double TRAIL_STEP_PX = 10.0;
+const double TRAIL_STEP_IN_PLACE = 0.02;
+const double FADE_GAP = 0.02;
+const double MAX_STEP = 0.1;             // the longest frame time
+const int FADE_SPARKS = 5;
+const int FADE_SPREAD = 5;
 // Phases of the marked ball's glow and rings, radians per second.
-const double TEMPO_POSWIATY = 16.0, TEMPO_PIERSCIENIA1 = 2.0, TEMPO_PIERSCIENIA2 = 3.0;
-const double OBROT_DUZEGO = 0.5;
-const char* const PLIK_NAZNACZENIA = "percussion_flourish_02.wav";
-const char* const PLIK_STARTU = "scifi_general24_edited_3.wav";
-const char* const PLIK_TYKNIECIA = "generalclick20_stereo_only_left.wav";
-const char* const PLIK_KONCA = "scifi_general24_edited_4_zanikanie_wstrzymywacza.wav";
+const double TEMPO_GLOW = 16.0, TEMPO_PIERSCIENIA1 = 2.0, TEMPO_PIERSCIENIA2 = 3.0;
+const double BIG_TURN = 0.5;
+const char* const MARKING_FILE = "percussion_flourish_02.wav";
+const char* const START_FILE = "scifi_general24_edited_3.wav";
+const char* const TICK_FILE = "generalclick20_stereo_only_left.wav";
+const char* const END_FILE = "scifi_general24_edited_4_zanikanie_wstrzymywacza.wav";
 
-struct strStan
+struct strState
 {
     double dValue, dSpeed, dFadeInCoef, dFadeOutCoef;
     int32_t kulkaX, kulkaY, kulkaKolor, state;
@@ -57,50 +57,50 @@ struct strStan
 };
 
 bool g_bInitted = false;
-strStan g;
-int g_iTykniecia = 0, g_iZakonczenia = 0;
-strTexture* g_pWskaznik = nullptr;
-strTexture* g_pPasek = nullptr;
-strTexture* g_pIskra = nullptr;
-strTexture* g_pPoswiata = nullptr;
-strTexture* g_pPierscienDuzy = nullptr;
-strTexture* g_pPierscienMaly = nullptr;
-strParticleParams g_Iskra;
-strEffectSound g_Naznaczenie, g_Start, g_Tykniecie, g_Koniec;
+strState g;
+int g_iTick = 0, g_iEnding = 0;
+strTexture* g_pPointer = nullptr;
+strTexture* g_pBar = nullptr;
+strTexture* g_pSpark = nullptr;
+strTexture* g_pGlow = nullptr;
+strTexture* g_pBigRing = nullptr;
+strTexture* g_pSmallRing = nullptr;
+strParticleParams g_Spark;
+strEffectSound g_Marking, g_Start, g_Tick, g_End;
 
-void Obroc(double* pd, double dPrzyrost)
+void Turn(double* pd, double dIncrement)
 {
-    *pd += dPrzyrost;
-    if (*pd >= PELNY_KAT)
-        *pd -= PELNY_KAT;
+    *pd += dIncrement;
+    if (*pd >= FULL_ANGLE)
+        *pd -= FULL_ANGLE;
 }
 
 // A random offset within +-(iSpread / 2); a spread of 0 draws nothing.
 int Rozrzut(int iSpread) { return iSpread > 0 ? RANDOM___Next() % (iSpread + 1) - iSpread / 2 : 0; }
 
-void Iskra(int x, int y, uint32_t dwColor)
+void Spark(int x, int y, uint32_t dwColor)
 {
-    g_Iskra.dPosX = x;
-    g_Iskra.dPosY = y;
-    g_Iskra.dwColor = dwColor;
-    StartParticle(&g_Iskra);
+    g_Spark.dPosX = x;
+    g_Spark.dPosY = y;
+    g_Spark.dwColor = dwColor;
+    StartParticle(&g_Spark);
 }
 
-void KoniecLiczenia()
+void CountingEnd()
 {
     g.dValue = 1.0;
-    g.state = ODLICZANIE_ZANIKA;
+    g.state = ODLICZANIE_FADING;
     g.dFadeOutCoef = 0.0;
     g.dNextParticleTime = 0.0;
-    ++g_iZakonczenia;
-    SOUND_EFFECT___Play(&g_Koniec);
+    ++g_iEnding;
+    SOUND_EFFECT___Play(&g_End);
 }
 
 // One cluster of the trail, f of the way from the ball to the gauge.
-void Gromada(double f, double dGdzie)
+void Cluster(double f, double dWhere)
 {
     int x = 0, y = 0;
-    GetPointBetweenLinear(g.kulkaX, g.kulkaY, CEL_X, CEL_Y, dGdzie, &x, &y);
+    GetPointBetweenLinear(g.kulkaX, g.kulkaY, TARGET_X, TARGET_Y, dWhere, &x, &y);
     const int iCount = 5 + static_cast<int>(5.0 * f);
     const int iSpread = 2 + static_cast<int>(20.0 * f);
     const uint32_t rg = static_cast<uint32_t>((static_cast<int>(90.0 * f) + 63) % 256);
@@ -109,25 +109,25 @@ void Gromada(double f, double dGdzie)
     {
         const int dx = Rozrzut(iSpread);
         const int dy = Rozrzut(iSpread);
-        Iskra(x + dx, y + dy, 0xFF000000u | rg << 16 | rg << 8 | b);
+        Spark(x + dx, y + dy, 0xFF000000u | rg << 16 | rg << 8 | b);
     }
 }
 
-void Slad(double dt)
+void Trail(double dt)
 {
-    const double dx = CEL_X - g.kulkaX, dy = CEL_Y - g.kulkaY;
-    const double dOdleglosc = std::sqrt(dx * dx + dy * dy);
-    const double dKrok = dOdleglosc > 0.0 ? KROK_SLADU_PX / dOdleglosc : KROK_SLADU_W_MIEJSCU;
+    const double dx = TARGET_X - g.kulkaX, dy = TARGET_Y - g.kulkaY;
+    const double dDistance = std::sqrt(dx * dx + dy * dy);
+    const double dStep = dDistance > 0.0 ? TRAIL_STEP_PX / dDistance : TRAIL_STEP_IN_PLACE;
     while (g.dNextParticleTime < g.dFadeInCoef)
     {
-        Gromada(g.dFadeInCoef, g.dNextParticleTime);
-        g.dNextParticleTime += dKrok;
+        Cluster(g.dFadeInCoef, g.dNextParticleTime);
+        g.dNextParticleTime += dStep;
     }
-    g.dFadeInCoef += dt * TEMPO_SLADU;
+    g.dFadeInCoef += dt * TEMPO_TRAIL;
     if (g.dFadeInCoef > 1.0)
     {
         g.dFadeInCoef = 1.0;
-        g.state = ODLICZANIE_LICZY;
+        g.state = ODLICZANIE_COUNTS;
     }
 }
 
@@ -136,41 +136,41 @@ void Zanik(double dt)
     g.dNextParticleTime -= dt;
     if (g.dNextParticleTime < 0.0)
     {
-        g.dNextParticleTime = ODSTEP_ZANIKU;
+        g.dNextParticleTime = FADE_GAP;
         int y = 0;
-        GetPointBetweenLinear(CEL_X, ZANIK_OD_Y, CEL_X, ZANIK_DO_Y, g.dFadeOutCoef, nullptr, &y);
-        for (int i = 0; i < ISKIER_ZANIKU; ++i)
+        GetPointBetweenLinear(TARGET_X, FADE_FROM_Y, TARGET_X, FADE_TO_Y, g.dFadeOutCoef, nullptr, &y);
+        for (int i = 0; i < FADE_SPARKS; ++i)
         {
-            const int dx = Rozrzut(2 * ROZRZUT_ZANIKU);
-            const int dy = Rozrzut(2 * ROZRZUT_ZANIKU);
+            const int dx = Rozrzut(2 * FADE_SPREAD);
+            const int dy = Rozrzut(2 * FADE_SPREAD);
             const uint32_t rg = static_cast<uint32_t>(63 + RANDOM___Next() % 60);
-            Iskra(CEL_X + dx, y + dy, 0xFF0000FFu | rg << 16 | rg << 8);
+            Spark(TARGET_X + dx, y + dy, 0xFF0000FFu | rg << 16 | rg << 8);
         }
     }
-    g.dFadeOutCoef += dt * TEMPO_SLADU;
+    g.dFadeOutCoef += dt * TEMPO_TRAIL;
     if (g.dFadeOutCoef > 1.0)
         g.state = ODLICZANIE_OFF;
 }
 
-void Liczenie(double dt)
+void Counting(double dt)
 {
-    const int iPrzed = static_cast<int>(std::floor(g.dValue * ODLICZANIE_TYKNIEC));
+    const int iBefore = static_cast<int>(std::floor(g.dValue * ODLICZANIE_TICKS));
     g.dValue += g.dSpeed * dt;
     if (g.dValue < 0.0)
         g.dValue = 0.0;
     const bool bKoniec = g.dValue >= 1.0;
     if (bKoniec)
         g.dValue = 1.0;
-    if (static_cast<int>(std::floor(g.dValue * ODLICZANIE_TYKNIEC)) != iPrzed)
+    if (static_cast<int>(std::floor(g.dValue * ODLICZANIE_TICKS)) != iBefore)
     {
-        ++g_iTykniecia;
-        SOUND_EFFECT___Play(&g_Tykniecie);
+        ++g_iTick;
+        SOUND_EFFECT___Play(&g_Tick);
     }
     if (bKoniec)
-        KoniecLiczenia();
+        CountingEnd();
 }
 
-void Wycentrowany(strTexture* t, int x, int y, uint32_t dwColor, double dKat)
+void Centred(strTexture* t, int x, int y, uint32_t dwColor, double dKat)
 {
     if (!t)
         return;
@@ -187,53 +187,54 @@ void Wycentrowany(strTexture* t, int x, int y, uint32_t dwColor, double dKat)
     rDrawSprite(&s);
 }
 
-void RysujWskaznik()
+void DrawPointer()
 {
     const double v = g.dValue;
-    uint32_t dwTlo = KOLOR_WSKAZNIKA;
-    uint32_t dwPasek = rMakeColor(ALPHA_PASKA, (static_cast<int>(30.0 * v) + 223) % 256,
+    uint32_t dwBackground = POINTER_COLOUR;
+    uint32_t dwBar = rMakeColor(ALPHA_BAR, (static_cast<int>(30.0 * v) + 223) % 256,
                                   (static_cast<int>(70.0 * v) + 15) % 256, (static_cast<int>(70.0 * v) + 15) % 256);
-    if (g.state == ODLICZANIE_SLAD || g.state == ODLICZANIE_ZANIKA)
+    if (g.state == ODLICZANIE_TRAIL || g.state == ODLICZANIE_FADING)
     {
-        const double f = g.state == ODLICZANIE_SLAD ? g.dFadeInCoef : 1.0 - g.dFadeOutCoef;
-        FadeAlphaValue(&dwTlo, f);
-        FadeAlphaValue(&dwPasek, f);
+        const double f = g.state == ODLICZANIE_TRAIL ? g.dFadeInCoef : 1.0 - g.dFadeOutCoef;
+        FadeAlphaValue(&dwBackground, f);
+        FadeAlphaValue(&dwBar, f);
     }
-    if (g_pWskaznik)
-        Wycentrowany(g_pWskaznik, WSKAZNIK_X, WSKAZNIK_Y, dwTlo, 0.0);
-    const int h = static_cast<int>(PASEK_WYSOKOSC * v);
+    if (g_pPointer)
+        Centred(g_pPointer, POINTER_X, POINTER_Y, dwBackground, 0.0);
+    const int h = static_cast<int>(BAR_HEIGHT * v);
     if (h > 0)
-        INTERFACE_COMMON_RESOURCES___DrawRect(g_pPasek, PASEK_X, static_cast<int>(PASEK_DOL - PASEK_WYSOKOSC * v), PASEK_SZEROKOSC, h, dwPasek);
+        INTERFACE_COMMON_RESOURCES___DrawRect(g_pBar, BAR_X, static_cast<int>(BAR_BOTTOM - BAR_HEIGHT * v), BAR_WIDTH, h,
+                                              dwBar);
 }
 
-void RysujNaznaczona()
+void DrawMarked()
 {
-    const uint32_t rgb = LEVEL_STATE___KolorPoprawny(g.kulkaKolor) ? KOLORY_KULEK[g.kulkaKolor] & 0x00FFFFFFu
+    const uint32_t rgb = LEVEL_STATE___ColourValid(g.kulkaKolor) ? KOLORY_KULEK[g.kulkaKolor] & 0x00FFFFFFu
                                                                          : 0x00FFFFFFu;
     int v = static_cast<int>(std::sin(g.dRozwietlenieTime) * 50.0 + 50.0);
     v = v < 0 ? 0 : (v > 255 ? 255 : v);
-    Wycentrowany(g_pPoswiata, g.kulkaX, g.kulkaY, static_cast<uint32_t>(v) << 24 | rgb, 0.0);
-    Wycentrowany(g_pPierscienDuzy, g.kulkaX, g.kulkaY, 0xFF000000u | rgb, g.dSzachownicaTime1 * OBROT_DUZEGO);
-    Wycentrowany(g_pPierscienMaly, g.kulkaX, g.kulkaY, 0xFF000000u | rgb, g.dSzachownicaTime2);
+    Centred(g_pGlow, g.kulkaX, g.kulkaY, static_cast<uint32_t>(v) << 24 | rgb, 0.0);
+    Centred(g_pBigRing, g.kulkaX, g.kulkaY, 0xFF000000u | rgb, g.dSzachownicaTime1 * BIG_TURN);
+    Centred(g_pSmallRing, g.kulkaX, g.kulkaY, 0xFF000000u | rgb, g.dSzachownicaTime2);
 }
 
-strTexture* Wczytany(const char* szPlik, int iRenderOrder, bool bMaska, bool bAddytywny)
+strTexture* Loaded(const char* szPlik, int iRenderOrder, bool bMask, bool bAdditive)
 {
     strTexture* t = rLoadTexture(szPlik);
     if (!t)
         return nullptr;
-    if (bMaska)
+    if (bMask)
         rAddAlphaMaskToTextureBMP(t);
-    t->bAdditive = bAddytywny;
+    t->bAdditive = bAdditive;
     rSetRenderOrderIndex(t, iRenderOrder);
     rUpdateTexture(t);
     return t;
 }
 
-strTexture* Pierscien(int iSize, int iPlamek, int iPromien, int iPlamka, const char* szName)
+strTexture* Ring(int iSize, int iSpots, int iRadius, int iSpot, const char* szName)
 {
-    strTexture* t = GenerateTexture_Szachownica2Circle(iSize, iPlamek, iPromien, iPlamka);
-    PARTICLE_SYSTEM___PrepareTexture(t, szName, RENDER_ORDER_PIERSCIENI);
+    strTexture* t = GenerateTexture_Szachownica2Circle(iSize, iSpots, iRadius, iSpot);
+    PARTICLE_SYSTEM___PrepareTexture(t, szName, RENDER_ORDER_RINGS);
     return t;
 }
 
@@ -244,38 +245,38 @@ void ODLICZANIE_WSTRZYMYWACZA___Init()
     if (g_bInitted)
         return;
     g.Init();
-    g_pWskaznik = Wczytany(PLIK_WSKAZNIKA, RENDER_ORDER_WSKAZNIKA, true, false);
-    g_pPoswiata = Wczytany(PLIK_POSWIATY, RENDER_ORDER_POSWIATY, false, true);
-    g_pPasek = rCreateBlankTexture(2, 2);
-    if (g_pPasek)
+    g_pPointer = Loaded(POINTER_FILE, RENDER_ORDER_POINTER, true, false);
+    g_pGlow = Loaded(GLOW_FILE, RENDER_ORDER_GLOW, false, true);
+    g_pBar = rCreateBlankTexture(2, 2);
+    if (g_pBar)
     {
-        rSetRenderOrderIndex(g_pPasek, RENDER_ORDER_PASKA);
-        rUpdateTexture(g_pPasek);
+        rSetRenderOrderIndex(g_pBar, RENDER_ORDER_BAR);
+        rUpdateTexture(g_pBar);
     }
-    g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
-    PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_odliczanie_particle", RENDER_ORDER_ISKRY);
-    g_pPierscienDuzy = Pierscien(96, 8, 23, 10, "texture_odliczanie_ring_large");
-    g_pPierscienMaly = Pierscien(64, 20, 25, 4, "texture_odliczanie_ring_small");
-    SOUND_EFFECT___Load(&g_Naznaczenie, PLIK_NAZNACZENIA, 1.0);
-    SOUND_EFFECT___Load(&g_Start, PLIK_STARTU, 1.0);
-    SOUND_EFFECT___Load(&g_Tykniecie, PLIK_TYKNIECIA, 1.0);
-    SOUND_EFFECT___Load(&g_Koniec, PLIK_KONCA, 1.0);
-    PARTICLE_SYSTEM___InitTemplate(&g_Iskra, "odliczanie_particle", g_pIskra, 0.02, 0.1, 0.35);
-    g_Iskra.bScaleWithPhase = true;
-    PARTICLE_SYSTEM___RandomDirection(&g_Iskra, 5.0, 20.0);
-    g_iTykniecia = g_iZakonczenia = 0;
+    g_pSpark = GenerateTexture_Circle(SPARK_SIZE, SPARK_SIZE);
+    PARTICLE_SYSTEM___PrepareTexture(g_pSpark, "texture_odliczanie_particle", RENDER_ORDER_SPARKS);
+    g_pBigRing = Ring(96, 8, 23, 10, "texture_odliczanie_ring_large");
+    g_pSmallRing = Ring(64, 20, 25, 4, "texture_odliczanie_ring_small");
+    SOUND_EFFECT___Load(&g_Marking, MARKING_FILE, 1.0);
+    SOUND_EFFECT___Load(&g_Start, START_FILE, 1.0);
+    SOUND_EFFECT___Load(&g_Tick, TICK_FILE, 1.0);
+    SOUND_EFFECT___Load(&g_End, END_FILE, 1.0);
+    PARTICLE_SYSTEM___InitTemplate(&g_Spark, "odliczanie_particle", g_pSpark, 0.02, 0.1, 0.35);
+    g_Spark.bScaleWithPhase = true;
+    PARTICLE_SYSTEM___RandomDirection(&g_Spark, 5.0, 20.0);
+    g_iTick = g_iEnding = 0;
     g_bInitted = true;
 }
 
 void ODLICZANIE_WSTRZYMYWACZA___DeInit()
 {
-    strTexture** TEKSTURY[] = {&g_pWskaznik, &g_pPasek, &g_pIskra, &g_pPoswiata, &g_pPierscienDuzy, &g_pPierscienMaly};
-    for (strTexture** pp : TEKSTURY)
+    strTexture** TEXTURES[] = {&g_pPointer, &g_pBar, &g_pSpark, &g_pGlow, &g_pBigRing, &g_pSmallRing};
+    for (strTexture** pp : TEXTURES)
         rDestroyTexture(pp);
-    strEffectSound* DZWIEKI[] = {&g_Naznaczenie, &g_Start, &g_Tykniecie, &g_Koniec};
-    for (strEffectSound* d : DZWIEKI)
+    strEffectSound* SOUNDS[] = {&g_Marking, &g_Start, &g_Tick, &g_End};
+    for (strEffectSound* d : SOUNDS)
         SOUND_EFFECT___Destroy(d);
-    g_Iskra.Init();
+    g_Spark.Init();
     g.Init();
     g_bInitted = false;
 }
@@ -289,8 +290,8 @@ void ODLICZANIE_WSTRZYMYWACZA___Reset()
 void ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(int x, int y, int iKolor, bool bSound)
 {
     if (bSound)
-        SOUND_EFFECT___Play(&g_Naznaczenie);
-    g.state = ODLICZANIE_NAZNACZONA;
+        SOUND_EFFECT___Play(&g_Marking);
+    g.state = ODLICZANIE_MARKED;
     g.kulkaX = x;
     g.kulkaY = y;
     g.kulkaKolor = iKolor;
@@ -305,7 +306,7 @@ void ODLICZANIE_WSTRZYMYWACZA___SetPositionNaznaczonejKulki(int x, int y)
 
 void ODLICZANIE_WSTRZYMYWACZA___StartCounting(double dDuration, int x, int y)
 {
-    g.state = ODLICZANIE_SLAD;
+    g.state = ODLICZANIE_TRAIL;
     g.dFadeInCoef = g.dFadeOutCoef = 0.0;
     // A count without length is over at the next update.
     g.dValue = dDuration > 0.0 ? 0.0 : 1.0;
@@ -318,28 +319,28 @@ void ODLICZANIE_WSTRZYMYWACZA___StartCounting(double dDuration, int x, int y)
 
 void ODLICZANIE_WSTRZYMYWACZA___FinishCounting()
 {
-    if (g.state == ODLICZANIE_SLAD || g.state == ODLICZANIE_LICZY)
-        KoniecLiczenia();
+    if (g.state == ODLICZANIE_TRAIL || g.state == ODLICZANIE_COUNTS)
+        CountingEnd();
 }
 
 void ODLICZANIE_WSTRZYMYWACZA___Update(double dt)
 {
     switch (g.state)
     {
-    case ODLICZANIE_NAZNACZONA:
-        Obroc(&g.dRozwietlenieTime, dt * TEMPO_POSWIATY);
-        Obroc(&g.dSzachownicaTime1, dt * TEMPO_PIERSCIENIA1);
-        Obroc(&g.dSzachownicaTime2, dt * TEMPO_PIERSCIENIA2);
+    case ODLICZANIE_MARKED:
+        Turn(&g.dRozwietlenieTime, dt * TEMPO_GLOW);
+        Turn(&g.dSzachownicaTime1, dt * TEMPO_PIERSCIENIA1);
+        Turn(&g.dSzachownicaTime2, dt * TEMPO_PIERSCIENIA2);
         break;
-    case ODLICZANIE_SLAD:
-        Liczenie(dt);
-        if (g.state == ODLICZANIE_SLAD)
-            Slad(dt);
+    case ODLICZANIE_TRAIL:
+        Counting(dt);
+        if (g.state == ODLICZANIE_TRAIL)
+            Trail(dt);
         break;
-    case ODLICZANIE_LICZY:
-        Liczenie(dt);
+    case ODLICZANIE_COUNTS:
+        Counting(dt);
         break;
-    case ODLICZANIE_ZANIKA:
+    case ODLICZANIE_FADING:
         Zanik(dt);
         break;
     default:
@@ -349,40 +350,40 @@ void ODLICZANIE_WSTRZYMYWACZA___Update(double dt)
 
 void ODLICZANIE_WSTRZYMYWACZA___Render()
 {
-    if (g.state == ODLICZANIE_NAZNACZONA)
-        RysujNaznaczona();
+    if (g.state == ODLICZANIE_MARKED)
+        DrawMarked();
     else if (g.state != ODLICZANIE_OFF)
-        RysujWskaznik();
+        DrawPointer();
 }
 
-int ODLICZANIE_WSTRZYMYWACZA___Stan() { return g.state; }
-double ODLICZANIE_WSTRZYMYWACZA___Wartosc() { return g.dValue; }
-int ODLICZANIE_WSTRZYMYWACZA___IleTykniec() { return g_iTykniecia; }
-int ODLICZANIE_WSTRZYMYWACZA___IleZakonczen() { return g_iZakonczenia; }
+int ODLICZANIE_WSTRZYMYWACZA___State() { return g.state; }
+double ODLICZANIE_WSTRZYMYWACZA___Value() { return g.dValue; }
+int ODLICZANIE_WSTRZYMYWACZA___TickCount() { return g_iTick; }
+int ODLICZANIE_WSTRZYMYWACZA___EndingCount() { return g_iEnding; }
 
 bool ODLICZANIE_WSTRZYMYWACZA___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)
 {
-    strBlokEfektu b;
+    strEffectBlock b;
     if (!EFFECTS_SAVE___Begin(&b, iMode, pBuffer, piPosition, iCapacity))
         return false;
-    strStan s = g;
+    strState s = g;
     // Progress and fades are fractions; the particle timer is a fraction of the trail or a short
     // countdown (a far-off value would make the trail loop run on).
-    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dValue, 0.0, 1.0);
-    EFFECTS_SAVE___Liczba(&b, &s.dSpeed);
-    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dFadeInCoef, 0.0, 1.0);
-    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dFadeOutCoef, 0.0, 1.0 + TEMPO_SLADU * MAX_KROK);
-    EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
-    EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    EFFECTS_SAVE___NumberInRange(&b, &s.dValue, 0.0, 1.0);
+    EFFECTS_SAVE___Number(&b, &s.dSpeed);
+    EFFECTS_SAVE___NumberInRange(&b, &s.dFadeInCoef, 0.0, 1.0);
+    EFFECTS_SAVE___NumberInRange(&b, &s.dFadeOutCoef, 0.0, 1.0 + TEMPO_TRAIL * MAX_STEP);
+    EFFECTS_SAVE___Int(&b, &s.kulkaX, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
+    EFFECTS_SAVE___Int(&b, &s.kulkaY, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
     EFFECTS_SAVE___Int(&b, &s.kulkaKolor, INT32_MIN, INT32_MAX);
-    EFFECTS_SAVE___Int(&b, &s.state, ODLICZANIE_OFF, ODLICZANIE_ZANIKA);
-    EFFECTS_SAVE___LiczbaWZakresie(&b, &s.dNextParticleTime, -MAX_KROK, 1.0 + KROK_SLADU_PX);
-    EFFECTS_SAVE___Liczba(&b, &s.dRozwietlenieTime);
-    EFFECTS_SAVE___Liczba(&b, &s.dSzachownicaTime1);
-    EFFECTS_SAVE___Liczba(&b, &s.dSzachownicaTime2);
+    EFFECTS_SAVE___Int(&b, &s.state, ODLICZANIE_OFF, ODLICZANIE_FADING);
+    EFFECTS_SAVE___NumberInRange(&b, &s.dNextParticleTime, -MAX_STEP, 1.0 + TRAIL_STEP_PX);
+    EFFECTS_SAVE___Number(&b, &s.dRozwietlenieTime);
+    EFFECTS_SAVE___Number(&b, &s.dSzachownicaTime1);
+    EFFECTS_SAVE___Number(&b, &s.dSzachownicaTime2);
     if (!EFFECTS_SAVE___End(&b, ODLICZANIE_SAVE_BYTES, "ODLICZANIE_WSTRZYMYWACZA___SaveGame()"))
         return false;
-    if (EFFECTS_SAVE___Odczyt(&b))
+    if (EFFECTS_SAVE___Read(&b))
         g = s;
     return true;
 }

@@ -5,12 +5,12 @@
 
 // States of the display.
 const int ODLICZANIE_OFF = 0;
-const int ODLICZANIE_NAZNACZONA = 1;   // the marked ball glows
-const int ODLICZANIE_SLAD = 2;         // sparks fly to the gauge
-const int ODLICZANIE_LICZY = 3;        // the gauge fills
-const int ODLICZANIE_ZANIKA = 4;       // the gauge fades out
+const int ODLICZANIE_MARKED = 1;       // the marked ball glows
+const int ODLICZANIE_TRAIL = 2;        // sparks fly to the gauge
+const int ODLICZANIE_COUNTS = 3;       // the gauge fills
+const int ODLICZANIE_FADING = 4;       // the gauge fades out
 
-const int ODLICZANIE_TYKNIEC = 8;      // clock ticks in one full count
+const int ODLICZANIE_TICKS = 8;      // clock ticks in one full count
 const int ODLICZANIE_SAVE_BYTES = 80;
 
 void ODLICZANIE_WSTRZYMYWACZA___Init();
@@ -27,11 +27,11 @@ void ODLICZANIE_WSTRZYMYWACZA___FinishCounting();
 void ODLICZANIE_WSTRZYMYWACZA___Update(double dt);
 void ODLICZANIE_WSTRZYMYWACZA___Render();
 // What the display shows now (one of the states above).
-int ODLICZANIE_WSTRZYMYWACZA___Stan();
+int ODLICZANIE_WSTRZYMYWACZA___State();
 // Progress of the count, 0..1.
-double ODLICZANIE_WSTRZYMYWACZA___Wartosc();
+double ODLICZANIE_WSTRZYMYWACZA___Value();
 // Clock ticks and count ends since Init (what the display made heard).
-int ODLICZANIE_WSTRZYMYWACZA___IleTykniec();
-int ODLICZANIE_WSTRZYMYWACZA___IleZakonczen();
+int ODLICZANIE_WSTRZYMYWACZA___TickCount();
+int ODLICZANIE_WSTRZYMYWACZA___EndingCount();
 // The module's block of the save game (mode 0 writes, 1 reads); false for a broken block.
 bool ODLICZANIE_WSTRZYMYWACZA___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity);

@@ -2,16 +2,16 @@
 #pragma once
 #include <cstdint>
 
-const int ILOSC_PROMIENI = 6;
+const int RAY_COUNT = 6;
 
-extern double dOriginalSpeed[ILOSC_PROMIENI];
+extern double dOriginalSpeed[RAY_COUNT];
 extern double PromienieSwietlne_dVisibilityCoef;
 extern bool PromienieSwietlne_bActive;
 extern int PromienieSwietlne_Color[3];
 
 // Makes the six rays with their base speeds.
 void InitSwietlnePromienie();
-void DeInitSwietlnePromienie();
+void DeInitLightRays();
 // Switches the rays on or off.
 void PromienieSwietlne_SetActive(bool bActive);
 // Aims the rays at the ball at (x, y).
@@ -24,4 +24,4 @@ void PromienieSwietlne_Update(double dt);
 void PromienieSwietlne_Render();
 // One of the six rays (null outside 0..5 or before they are made), for tests and reports.
 struct strLightLine;
-strLightLine* PromienieSwietlne_Promien(int i);
+strLightLine* PromienieSwietlne_Ray(int i);

@@ -18,31 +18,31 @@
 #include "gameplay/symbol_teren.h"
 #include "gameplay/zaczynacze.h"
 
-int Prowadnice[MAX_PROWADNIC];
+int Prowadnice[MAX_GUIDES];
 int iNumProwadnic = 0;
 int iMouseOverProwadnica = -1;
 int kolejnosc_przetwarzania[MAX_KULEK];
 
-static const int STUDNIA_SRODEK_X = 400;
-static const int ZASIEG_LADOWANIA = 45;        // a falling ball stops closer than this
-static const int NAJDALSZA_ODLEGLOSC = 800;
-static const double SZYBKOSC_WSUWANIA = 12.0;  // the glide into the centre line takes ~1/12 s
-static const int POJEDYNCZE_OD = 3, POJEDYNCZE_DO = 8;
-static const int ZNACZNIK_RENDER_ORDER = 20;
+static const int WELL_CENTRE_X = 400;
+static const int LANDING_REACH = 45;        // a falling ball stops closer than this
+static const int FURTHEST_DISTANCE = 800;
+static const double SLIDE_SPEED = 12.0;  // the glide into the centre line takes ~1/12 s
+static const int SINGLE_FROM = 3, SINGLE_TO = 8;
+static const int MARKER_RENDER_ORDER = 20;
 
 // The column marker: grey strips, and red ones on pendulum levels (stronger on the background
 // where the faint red would vanish).
-struct strPasekZnacznika
+struct strMarkerBar
 {
     int iSzerokosc;
-    uint32_t dwKolor;
+    uint32_t dwColour;
 };
-static const strPasekZnacznika ZNACZNIK_SZARY[2] = {{36, 0x0A909090}, {32, 0x10A0A0A0}};
-static const strPasekZnacznika ZNACZNIK_CZERWONY[2] = {{36, 0x18FF0000}, {34, 0x20FF0000}};
-static const strPasekZnacznika ZNACZNIK_CZERWONY_MOCNY[2] = {{36, 0x28FF0000}, {34, 0x30FF0000}};
-static const char* const TLO_MOCNEGO_ZNACZNIKA = "level_tlo3_05_rodedize.bmp";
+static const strMarkerBar GREY_MARKER[2] = {{36, 0x0A909090}, {32, 0x10A0A0A0}};
+static const strMarkerBar RED_MARKER[2] = {{36, 0x18FF0000}, {34, 0x20FF0000}};
+static const strMarkerBar STRONG_RED_MARKER[2] = {{36, 0x28FF0000}, {34, 0x30FF0000}};
+static const char* const STRONG_MARKER_BACKGROUND = "level_tlo3_05_rodedize.bmp";
 
-static strTexture* g_pZnacznik = nullptr;
+static strTexture* g_pMarker = nullptr;
 
 // The column the keys or pad aim at on a mouse level (-1: they have not aimed since the mouse).
 struct strCelKlawiszy
@@ -65,130 +65,130 @@ void PROWADNICE___Init()
     g_Klawisze.Init();
     for (int& x : Prowadnice)
         x = 0;
-    if (g_pZnacznik)
+    if (g_pMarker)
         return;
-    g_pZnacznik = rCreateBlankTexture(2, 2);
-    rSetRenderOrderIndex(g_pZnacznik, ZNACZNIK_RENDER_ORDER);
-    rUpdateTexture(g_pZnacznik);
+    g_pMarker = rCreateBlankTexture(2, 2);
+    rSetRenderOrderIndex(g_pMarker, MARKER_RENDER_ORDER);
+    rUpdateTexture(g_pMarker);
 }
 
-void PROWADNICE___DeInit() { rDestroyTexture(&g_pZnacznik); }
+void PROWADNICE___DeInit() { rDestroyTexture(&g_pMarker); }
 
-bool PROWADNICE___Poprawna(int c) { return c >= 0 && c < iNumProwadnic && c < MAX_PROWADNIC; }
+bool PROWADNICE___Valid(int c) { return c >= 0 && c < iNumProwadnic && c < MAX_GUIDES; }
 
-int PROWADNICE___Najblizsza(double x)
+int PROWADNICE___Nearest(double x)
 {
-    int iNajblizsza = -1;
-    int iNajmniejsza = NAJDALSZA_ODLEGLOSC;
+    int iNearest = -1;
+    int iSmallest = FURTHEST_DISTANCE;
     for (int c = 0; c < iNumProwadnic; ++c)
     {
-        const int iOdleglosc = static_cast<int>(fabs(Prowadnice[c] - x));
-        if (iOdleglosc < iNajmniejsza)
+        const int iDistance = static_cast<int>(fabs(Prowadnice[c] - x));
+        if (iDistance < iSmallest)
         {
-            iNajmniejsza = iOdleglosc;
-            iNajblizsza = c;
+            iSmallest = iDistance;
+            iNearest = c;
         }
     }
-    return iNajblizsza;
+    return iNearest;
 }
 
 // ---------------------------------------------------------------- filling the well
 
-static void PROWADNICE_UstawPozycje(int n, int p)
+static void PROWADNICE_SetPositions(int n, int p)
 {
-    int x = (n % 2 == 1) ? STUDNIA_SRODEK_X - ((n - 1) / 2) * p : STUDNIA_SRODEK_X - p / 2 - ((n - 2) / 2) * p;
+    int x = (n % 2 == 1) ? WELL_CENTRE_X - ((n - 1) / 2) * p : WELL_CENTRE_X - p / 2 - ((n - 2) / 2) * p;
     for (int c = 0; c < n; ++c, x += p)
         Prowadnice[c] = x;
     iNumProwadnic = n;
 }
 
-static void PROWADNICE_PolozKulke(strKulka& k, int c, int y)
+static void PROWADNICE_PlaceBall(strKulka& k, int c, int y)
 {
     k.iX = Prowadnice[c];
     k.iY = y;
     k.dX = k.iX;
     k.dY = k.iY;
     k.iStan = KULKA_ODPOCZYWA;
-    k.iKolor = LosujKolorKulki();
+    k.iKolor = RollBallColour();
     k.iProwadnica = c;
     k.bWyladowala = true;
     k.iKlatka = 8 * (RANDOM___Next() % 1024) % 256;
 }
 
-static bool PROWADNICE_PojedynczaKulka(int c)
+static bool PROWADNICE_SingleBall(int c)
 {
-    return LEVEL_STATE___IsLastAdventureLevel() && c >= POJEDYNCZE_OD && c <= POJEDYNCZE_DO;
+    return LEVEL_STATE___IsLastAdventureLevel() && c >= SINGLE_FROM && c <= SINGLE_TO;
 }
 
-// Places up to iKulek balls downward from y 600 starting at slot *pSlot; returns the last one.
-static int PROWADNICE_WypelnijKolumne(int c, int iKulek, int* pSlot)
+// Places up to iBalls balls downward from y 600 starting at slot *pSlot; returns the last one.
+static int PROWADNICE_FillColumn(int c, int iBalls, int* pSlot)
 {
-    int iOstatnia = -1;
-    int y = PROWADNICE_PIERWSZY_RZAD_Y;
-    for (int j = 0; j < iKulek; ++j, y += KULKA_ODSTEP_Y)
+    int iLast = -1;
+    int y = PROWADNICE_FIRST_ROW_Y;
+    for (int j = 0; j < iBalls; ++j, y += KULKA_GAP_Y)
     {
-        if (*pSlot > MAX_KULEK_NA_START - 1)
+        if (*pSlot > MAX_KULEK_AT_START - 1)
         {
             Console.Print("INTERNAL ERROR: i>=(MAX_KULEK-2), za malo miejsca na kulki!");
             break;
         }
-        iOstatnia = *pSlot;
-        PROWADNICE_PolozKulke(Kulki[iOstatnia], c, y);
+        iLast = *pSlot;
+        PROWADNICE_PlaceBall(Kulki[iLast], c, y);
         ++*pSlot;
     }
-    return iOstatnia;
+    return iLast;
 }
 
-void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iOdstep, int iKulekNaProwadnice)
+void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iGap, int iBallsPerGuide)
 {
-    if (iIlosc < 0 || iIlosc > MAX_PROWADNIC)
+    if (iIlosc < 0 || iIlosc > MAX_GUIDES)
     {
         Console.Printf("INTERNAL ERROR in PROWADNICE___UstawKulkiNaProwadnicach(): %d columns is out of range!", iIlosc);
-        iIlosc = iIlosc < 0 ? 0 : MAX_PROWADNIC;
+        iIlosc = iIlosc < 0 ? 0 : MAX_GUIDES;
     }
-    PROWADNICE_UstawPozycje(iIlosc, iOdstep);
+    PROWADNICE_SetPositions(iIlosc, iGap);
     for (strKulka& k : Kulki)
         k.iKolor = 0;
 
     int iSlot = 0;
-    int iStraznikY = -1;
+    int iSentinelY = -1;
     for (int c = 0; c < iIlosc; ++c)
     {
-        const int iKulek = PROWADNICE_PojedynczaKulka(c) ? 1 : iKulekNaProwadnice;
-        const int iStraznik = PROWADNICE_WypelnijKolumne(c, iKulek, &iSlot);
-        if (iStraznik < 0)
+        const int iBalls = PROWADNICE_SingleBall(c) ? 1 : iBallsPerGuide;
+        const int iSentinel = PROWADNICE_FillColumn(c, iBalls, &iSlot);
+        if (iSentinel < 0)
             continue;
         // The lowest ball of each column is a guard; all guards share the first one's row.
-        strKulka& g = Kulki[iStraznik];
+        strKulka& g = Kulki[iSentinel];
         g.iStan = KULKA_STRAZNIK;
         g.iKolor = 0;
-        if (iStraznikY < 0)
+        if (iSentinelY < 0)
         {
-            iStraznikY = g.iY;
-            SYMBOL_TEREN___SetY(iStraznikY - KULKA_PROMIEN);
+            iSentinelY = g.iY;
+            SYMBOL_TEREN___SetY(iSentinelY - KULKA_RADIUS);
         }
-        g.iY = iStraznikY;
-        g.dY = iStraznikY;
+        g.iY = iSentinelY;
+        g.dY = iSentinelY;
     }
 }
 
 // ---------------------------------------------------------------- the column under the ball
 
-static void PROWADNICE_Wsuwanie(double dt)
+static void PROWADNICE_Slide(double dt)
 {
     for (strKulka& k : Kulki)
     {
-        if (k.iStan != KULKA_SPADA || !PROWADNICE___Poprawna(k.iProwadnica))
+        if (k.iStan != KULKA_SPADA || !PROWADNICE___Valid(k.iProwadnica))
             continue;
-        const int iSrodek = Prowadnice[k.iProwadnica];
-        if (k.iX == iSrodek)
+        const int iCentre = Prowadnice[k.iProwadnica];
+        if (k.iX == iCentre)
             continue;
         if (k.dPrzesuniecieX >= 1.0)
-            k.iX = iSrodek;
+            k.iX = iCentre;
         else
-            k.iX += static_cast<int>((iSrodek - k.iX) * k.dPrzesuniecieX);
+            k.iX += static_cast<int>((iCentre - k.iX) * k.dPrzesuniecieX);
         k.dX = k.iX;
-        k.dPrzesuniecieX += dt * SZYBKOSC_WSUWANIA;
+        k.dPrzesuniecieX += dt * SLIDE_SPEED;
     }
 }
 
@@ -205,14 +205,14 @@ static void PROWADNICE_CelKlawiszy(double dt)
     }
     if (!bLewo && !bPrawo)
         return;
-    int p = g_Klawisze.iProwadnica >= 0 ? g_Klawisze.iProwadnica : PROWADNICE___Najblizsza(rMousePosX);
+    int p = g_Klawisze.iProwadnica >= 0 ? g_Klawisze.iProwadnica : PROWADNICE___Nearest(rMousePosX);
     p += (bPrawo ? 1 : 0) - (bLewo ? 1 : 0);
     g_Klawisze.iProwadnica = p < 0 ? 0 : (p >= iNumProwadnic ? iNumProwadnic - 1 : p);
 }
 
 int PROWADNICE___CelX()
 {
-    if (rInputDrivenByKeys() && PROWADNICE___Poprawna(g_Klawisze.iProwadnica))
+    if (rInputDrivenByKeys() && PROWADNICE___Valid(g_Klawisze.iProwadnica))
         return Prowadnice[g_Klawisze.iProwadnica];
     return rMousePosX;
 }
@@ -222,41 +222,41 @@ void PROWADNICE___Update()
     if (!GamePlayParams.bRodedizeLevel)
         PROWADNICE_CelKlawiszy(GameState.dFrameTime);
     const double x = GamePlayParams.bRodedizeLevel ? w.dBobX : static_cast<double>(PROWADNICE___CelX());
-    iMouseOverProwadnica = PROWADNICE___Najblizsza(x);
-    PROWADNICE_Wsuwanie(GameState.dFrameTime);
+    iMouseOverProwadnica = PROWADNICE___Nearest(x);
+    PROWADNICE_Slide(GameState.dFrameTime);
 }
 
-static void PROWADNICE_RysujPaski(const strPasekZnacznika* pPaski, int x)
+static void PROWADNICE_DrawBars(const strMarkerBar* pBars, int x)
 {
     for (int i = 0; i < 2; ++i)
     {
         strDrawSpriteParams p;
         p.Init();
-        p.pTexture = g_pZnacznik;
-        p.iX = x - pPaski[i].iSzerokosc / 2;
+        p.pTexture = g_pMarker;
+        p.iX = x - pBars[i].iSzerokosc / 2;
         p.iY = 0;
-        p.iWidth = pPaski[i].iSzerokosc;
+        p.iWidth = pBars[i].iSzerokosc;
         p.iHeight = GRAPHICS_SCREEN_HEIGHT;
-        p.dwColor = pPaski[i].dwKolor;
+        p.dwColor = pBars[i].dwColour;
         rDrawSprite(&p);
     }
 }
 
 void PROWADNICE___Render()
 {
-    if (GameOver != GRA_TRWA || !g_pZnacznik || !PROWADNICE___Poprawna(iMouseOverProwadnica))
+    if (GameOver != GRA_TRWA || !g_pMarker || !PROWADNICE___Valid(iMouseOverProwadnica))
         return;
     const int x = Prowadnice[iMouseOverProwadnica];
-    PROWADNICE_RysujPaski(ZNACZNIK_SZARY, x);
+    PROWADNICE_DrawBars(GREY_MARKER, x);
     if (!GamePlayParams.bRodedizeLevel)
         return;
-    const bool bMocny = rStricmp(GamePlayParams.szPlikTla, TLO_MOCNEGO_ZNACZNIKA) == 0;
-    PROWADNICE_RysujPaski(bMocny ? ZNACZNIK_CZERWONY_MOCNY : ZNACZNIK_CZERWONY, x);
+    const bool bStrong = rStricmp(GamePlayParams.szPlikTla, STRONG_MARKER_BACKGROUND) == 0;
+    PROWADNICE_DrawBars(bStrong ? STRONG_RED_MARKER : RED_MARKER, x);
 }
 
 // ---------------------------------------------------------------- falling and landing
 
-static bool PROWADNICE_Podpiera(const strKulka& k)
+static bool PROWADNICE_Supports(const strKulka& k)
 {
     return k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
 }
@@ -265,76 +265,76 @@ static bool PROWADNICE_Podpiera(const strKulka& k)
 // well: during the resting test and the fall passes no ball changes column or starts or stops
 // being able to hold others (they only move and switch between falling and resting), so the
 // index stays true for the whole pass and each lookup scans one column instead of every slot.
-struct strIndeksKolumn
+struct strColumnIndex
 {
-    bool bAktywny;
-    int iPoczatek[MAX_PROWADNIC + 1];  // column c's slots are iSloty[iPoczatek[c] .. iPoczatek[c + 1])
-    int iSloty[MAX_KULEK];
+    bool bActive;
+    int iStart[MAX_GUIDES + 1];  // column c's slots are iSlots[iStart[c] .. iStart[c + 1])
+    int iSlots[MAX_KULEK];
     void Init()
     {
-        bAktywny = false;
-        for (int& i : iPoczatek)
+        bActive = false;
+        for (int& i : iStart)
             i = 0;
     }
 };
-static strIndeksKolumn g_Indeks;
+static strColumnIndex g_Index;
 
-static void PROWADNICE_PoliczIndeks()
+static void PROWADNICE_ComputeIndex()
 {
-    g_Indeks.Init();
+    g_Index.Init();
     for (const strKulka& k : Kulki)
-        if (PROWADNICE_Podpiera(k) && PROWADNICE___Poprawna(k.iProwadnica))
-            ++g_Indeks.iPoczatek[k.iProwadnica + 1];
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
-        g_Indeks.iPoczatek[c + 1] += g_Indeks.iPoczatek[c];
-    int iWstaw[MAX_PROWADNIC];
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
-        iWstaw[c] = g_Indeks.iPoczatek[c];
+        if (PROWADNICE_Supports(k) && PROWADNICE___Valid(k.iProwadnica))
+            ++g_Index.iStart[k.iProwadnica + 1];
+    for (int c = 0; c < MAX_GUIDES; ++c)
+        g_Index.iStart[c + 1] += g_Index.iStart[c];
+    int iInsert[MAX_GUIDES];
+    for (int c = 0; c < MAX_GUIDES; ++c)
+        iInsert[c] = g_Index.iStart[c];
     for (int i = 0; i < MAX_KULEK; ++i)
-        if (PROWADNICE_Podpiera(Kulki[i]) && PROWADNICE___Poprawna(Kulki[i].iProwadnica))
-            g_Indeks.iSloty[iWstaw[Kulki[i].iProwadnica]++] = i;
+        if (PROWADNICE_Supports(Kulki[i]) && PROWADNICE___Valid(Kulki[i].iProwadnica))
+            g_Index.iSlots[iInsert[Kulki[i].iProwadnica]++] = i;
 }
 
 // Keeps the index for a whole pass; outside a pass every lookup counts it afresh.
-static void PROWADNICE_ZacznijPrzebieg()
+static void PROWADNICE_BeginPass()
 {
-    PROWADNICE_PoliczIndeks();
-    g_Indeks.bAktywny = true;
+    PROWADNICE_ComputeIndex();
+    g_Index.bActive = true;
 }
 
-static void PROWADNICE_ZakonczPrzebieg() { g_Indeks.bAktywny = false; }
+static void PROWADNICE_FinishPass() { g_Index.bActive = false; }
 
 // Slots of the balls of column c that could hold others; returns how many.
-static int PROWADNICE_SlotyKolumny(int c, const int** ppSloty)
+static int PROWADNICE_ColumnSlots(int c, const int** ppSlots)
 {
-    if (!g_Indeks.bAktywny)
-        PROWADNICE_PoliczIndeks();
-    if (!PROWADNICE___Poprawna(c))
+    if (!g_Index.bActive)
+        PROWADNICE_ComputeIndex();
+    if (!PROWADNICE___Valid(c))
         return 0;
-    *ppSloty = g_Indeks.iSloty + g_Indeks.iPoczatek[c];
-    return g_Indeks.iPoczatek[c + 1] - g_Indeks.iPoczatek[c];
+    *ppSlots = g_Index.iSlots + g_Index.iStart[c];
+    return g_Index.iStart[c + 1] - g_Index.iStart[c];
 }
 
 // The nearest ball below b in its column that can hold it, or null; the lowest slot wins a tie.
-static strKulka* PROWADNICE_KulkaPonizej(const strKulka* b)
+static strKulka* PROWADNICE_BallBelow(const strKulka* b)
 {
-    strKulka* pNajblizsza = nullptr;
-    const int* pSloty = nullptr;
-    const int iCount = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
+    strKulka* pNearest = nullptr;
+    const int* pSlots = nullptr;
+    const int iCount = PROWADNICE_ColumnSlots(b->iProwadnica, &pSlots);
     for (int i = 0; i < iCount; ++i)
     {
-        strKulka& k = Kulki[pSloty[i]];
-        if (&k == b || k.iProwadnica != b->iProwadnica || !PROWADNICE_Podpiera(k) || k.iY <= b->iY)
+        strKulka& k = Kulki[pSlots[i]];
+        if (&k == b || k.iProwadnica != b->iProwadnica || !PROWADNICE_Supports(k) || k.iY <= b->iY)
             continue;
-        if (!pNajblizsza || k.iY < pNajblizsza->iY)
-            pNajblizsza = &k;
+        if (!pNearest || k.iY < pNearest->iY)
+            pNearest = &k;
     }
-    return pNajblizsza;
+    return pNearest;
 }
 
 void Update_Kulka_Ruch_Po_Y(strKulka* b, int n)
 {
-    if (!b || b->iStan != KULKA_SPADA || !PROWADNICE___Poprawna(b->iProwadnica))
+    if (!b || b->iStan != KULKA_SPADA || !PROWADNICE___Valid(b->iProwadnica))
         return;
     if (n < 0)
     {
@@ -342,25 +342,25 @@ void Update_Kulka_Ruch_Po_Y(strKulka* b, int n)
         return;
     }
     const int iCel = b->iY + n;
-    const strKulka* pBlokada = PROWADNICE_KulkaPonizej(b);
-    int iLadowanie = -1;
-    if (pBlokada)
+    const strKulka* pLock = PROWADNICE_BallBelow(b);
+    int iLanding = -1;
+    if (pLock)
         for (int y = b->iY; y <= iCel; ++y)
-            if (pBlokada->iY - y < ZASIEG_LADOWANIA)
+            if (pLock->iY - y < LANDING_REACH)
             {
-                iLadowanie = y;
+                iLanding = y;
                 break;
             }
-    if (iLadowanie < 0)
+    if (iLanding < 0)
     {
         b->iY = iCel;
         b->dY = b->iY;
         return;
     }
-    b->iY = iLadowanie;
+    b->iY = iLanding;
     b->dY = b->iY;
     // Riding on a falling ball keeps it falling; only something at rest stops it.
-    if (pBlokada->iStan != KULKA_SPADA)
+    if (pLock->iStan != KULKA_SPADA)
         b->iStan = KULKA_ODPOCZYWA;
     if (!b->bWyladowala)
         ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(b->iIndex);
@@ -369,31 +369,31 @@ void Update_Kulka_Ruch_Po_Y(strKulka* b, int n)
 
 void Update_Kulka_Odpoczynek(strKulka* b)
 {
-    if (!b || !PROWADNICE___Poprawna(b->iProwadnica))
+    if (!b || !PROWADNICE___Valid(b->iProwadnica))
         return;
     b->iX = Prowadnice[b->iProwadnica];
     b->dX = b->iX;
-    const strKulka* pPonizej = PROWADNICE_KulkaPonizej(b);
-    if (!pPonizej || pPonizej->iY - b->iY <= KULKA_ODSTEP_Y)
+    const strKulka* pBelow = PROWADNICE_BallBelow(b);
+    if (!pBelow || pBelow->iY - b->iY <= KULKA_GAP_Y)
         return;
     b->iStan = KULKA_SPADA;
-    const int* pSloty = nullptr;
-    const int iCount = PROWADNICE_SlotyKolumny(b->iProwadnica, &pSloty);
+    const int* pSlots = nullptr;
+    const int iCount = PROWADNICE_ColumnSlots(b->iProwadnica, &pSlots);
     for (int i = 0; i < iCount; ++i)
     {
-        strKulka& k = Kulki[pSloty[i]];
+        strKulka& k = Kulki[pSlots[i]];
         if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == b->iProwadnica && k.iY < b->iY)
             k.iStan = KULKA_SPADA;
     }
 }
 
-void PROWADNICE___TestOdpoczynku()
+void PROWADNICE___RestCheck()
 {
-    PROWADNICE_ZacznijPrzebieg();
+    PROWADNICE_BeginPass();
     for (strKulka& k : Kulki)
         if (k.iStan == KULKA_ODPOCZYWA)
             Update_Kulka_Odpoczynek(&k);
-    PROWADNICE_ZakonczPrzebieg();
+    PROWADNICE_FinishPass();
 }
 
 void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n)
@@ -407,71 +407,71 @@ void Sortuj_Kulki_Wzgledem_Ygrek(int* order, int n)
     }
     for (int i = 0; i < n; ++i)
     {
-        int iNajnizsza = i;
+        int iLowest = i;
         for (int j = i + 1; j < n; ++j)
         {
-            if (order[j] < 0 || order[j] >= MAX_KULEK || order[iNajnizsza] < 0 || order[iNajnizsza] >= MAX_KULEK)
+            if (order[j] < 0 || order[j] >= MAX_KULEK || order[iLowest] < 0 || order[iLowest] >= MAX_KULEK)
             {
                 Console.Print("INTERNAL ERROR in Sortuj_Kulki_Wzgledem_Ygrek(): idx is out of range!");
                 return;
             }
-            if (Kulki[order[j]].iY > Kulki[order[iNajnizsza]].iY)
-                iNajnizsza = j;
+            if (Kulki[order[j]].iY > Kulki[order[iLowest]].iY)
+                iLowest = j;
         }
         const int t = order[i];
-        order[i] = order[iNajnizsza];
-        order[iNajnizsza] = t;
+        order[i] = order[iLowest];
+        order[iLowest] = t;
     }
 }
 
-static bool PROWADNICE_SpadaPoLadowaniu(const strKulka& k)
+static bool PROWADNICE_FallsAfterLanding(const strKulka& k)
 {
     return k.iStan == KULKA_SPADA && k.bWyladowala;
 }
 
-int PROWADNICE___KolejnoscSpadania()
+int PROWADNICE___FallOrder()
 {
     // Only the balls the slow pass moves are ordered: a pass stops balls but never starts one,
     // so nothing outside this list could need a place in it. Balls of one height stand in
     // different columns and never meet, so their order among themselves changes nothing.
     int iCount = 0;
     for (int i = 0; i < MAX_KULEK; ++i)
-        if (PROWADNICE_SpadaPoLadowaniu(Kulki[i]))
+        if (PROWADNICE_FallsAfterLanding(Kulki[i]))
             kolejnosc_przetwarzania[iCount++] = i;
     Sortuj_Kulki_Wzgledem_Ygrek(kolejnosc_przetwarzania, iCount);
     return iCount;
 }
 
 // Whole pixels to move this update at the given speed; the fraction is kept for the next one.
-static int PROWADNICE_Piksele(double* pAkumulator, double dt, double dPredkosc)
+static int PROWADNICE_Pixels(double* pAccumulator, double dt, double dPredkosc)
 {
-    *pAkumulator += dt * dPredkosc;
-    const int n = static_cast<int>(floor(*pAkumulator));
+    *pAccumulator += dt * dPredkosc;
+    const int n = static_cast<int>(floor(*pAccumulator));
     if (n > 0)
-        *pAkumulator -= n;
+        *pAccumulator -= n;
     return n;
 }
 
 // Moves one falling ball; true when it stopped falling.
-static bool PROWADNICE_Przesun(strKulka& k, int n)
+static bool PROWADNICE_Shift(strKulka& k, int n)
 {
     Update_Kulka_Ruch_Po_Y(&k, n);
     return k.iStan != KULKA_SPADA;
 }
 
-void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
+void PROWADNICE___Falling(double dt, bool* pFastCollision, bool* pSlowCollision)
 {
-    bool bSzybka = false, bWolna = false;
-    PROWADNICE_ZacznijPrzebieg();
-    const int nSzybko = PROWADNICE_Piksele(&dPoWahadlePos, dt, PREDKOSC_PO_WAHADLE);
-    if (nSzybko > 0)
+    bool bFast = false, bSlow = false;
+    PROWADNICE_BeginPass();
+    const int nFast = PROWADNICE_Pixels(&dPoWahadlePos, dt, SPEED_AFTER_PENDULUM);
+    if (nFast > 0)
         for (strKulka& k : Kulki)
-            if (k.iStan == KULKA_SPADA && !k.bWyladowala && PROWADNICE_Przesun(k, nSzybko))
-                bSzybka = true;
+            if (k.iStan == KULKA_SPADA && !k.bWyladowala && PROWADNICE_Shift(k, nFast))
+                bFast = true;
 
     // Lowest on screen first, so a whole column can fall together.
-    const int nWolno = PROWADNICE_Piksele(&dLecaPos, dt, PREDKOSC_SPADANIA);
-    const int iCount = nWolno > 0 ? PROWADNICE___KolejnoscSpadania() : 0;
+    const int nSlow = PROWADNICE_Pixels(&dLecaPos, dt, FALL_SPEED);
+    const int iCount = nSlow > 0 ? PROWADNICE___FallOrder() : 0;
     for (int i = 0; i < iCount; ++i)
     {
         const int s = kolejnosc_przetwarzania[i];
@@ -480,12 +480,12 @@ void PROWADNICE___Spadanie(double dt, bool* pSzybkaKolizja, bool* pWolnaKolizja)
             Console.Printf("INTERNAL ERROR in Update_Kulki(): %d is out of range!", s);
             continue;
         }
-        if (PROWADNICE_SpadaPoLadowaniu(Kulki[s]) && PROWADNICE_Przesun(Kulki[s], nWolno))
-            bWolna = true;
+        if (PROWADNICE_FallsAfterLanding(Kulki[s]) && PROWADNICE_Shift(Kulki[s], nSlow))
+            bSlow = true;
     }
-    PROWADNICE_ZakonczPrzebieg();
-    if (pSzybkaKolizja)
-        *pSzybkaKolizja = bSzybka;
-    if (pWolnaKolizja)
-        *pWolnaKolizja = bWolna;
+    PROWADNICE_FinishPass();
+    if (pFastCollision)
+        *pFastCollision = bFast;
+    if (pSlowCollision)
+        *pSlowCollision = bSlow;
 }

@@ -12,21 +12,21 @@
 
 namespace {
 
-const char* const PLIK_STRZALKI = "strzalka_kierunek_ruchu_kulek_gauss.bmp";
-const int STRZALKA_RENDER_ORDER = 21;
-const double TEMPO_RUCH = 0.9;        // sweeps per second
-const double TEMPO_SUKCES = 0.75;
-const double ODSTEP_STRZALEK = 0.085;
-const double PREDKOSC_STRZALKI = -80.0;
-const uint32_t ALPHA_STRZALKI = 0x50u;
-const int JASNOSC_MIN = 50;
-const int JASNOSC_ZAKRES = 16;
+const char* const ARROW_FILE = "strzalka_kierunek_ruchu_kulek_gauss.bmp";
+const int ARROW_RENDER_ORDER = 21;
+const double TEMPO_MOVE = 0.9;        // sweeps per second
+const double TEMPO_SUCCESS = 0.75;
+const double ARROW_GAP = 0.085;
+const double ARROW_SPEED = -80.0;
+const uint32_t ALPHA_ARROWS = 0x50u;
+const int BRIGHTNESS_MIN = 50;
+const int BRIGHTNESS_RANGE = 16;
 
-struct strStan
+struct strState
 {
     double dStateCoef;
     int32_t state;
-    double dNextParticleTime[MAX_PROWADNIC];
+    double dNextParticleTime[MAX_GUIDES];
     int32_t StartY;
     int32_t GranicaY;
     void Init()
@@ -41,16 +41,16 @@ struct strStan
 };
 
 bool g_bInitted = false;
-strStan g;
-strTexture* g_pStrzalka = nullptr;
+strState g;
+strTexture* g_pArrow = nullptr;
 strParticleParams g_Template;
 
-void StartStrzalki(int x, int y)
+void StartArrows(int x, int y)
 {
-    const int r = JASNOSC_MIN + RANDOM___Next() % JASNOSC_ZAKRES;
-    const int gr = JASNOSC_MIN + RANDOM___Next() % JASNOSC_ZAKRES;
-    const int b = JASNOSC_MIN + RANDOM___Next() % JASNOSC_ZAKRES;
-    g_Template.dwColor = ALPHA_STRZALKI << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(gr) << 8 |
+    const int r = BRIGHTNESS_MIN + RANDOM___Next() % BRIGHTNESS_RANGE;
+    const int gr = BRIGHTNESS_MIN + RANDOM___Next() % BRIGHTNESS_RANGE;
+    const int b = BRIGHTNESS_MIN + RANDOM___Next() % BRIGHTNESS_RANGE;
+    g_Template.dwColor = ALPHA_ARROWS << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(gr) << 8 |
                         static_cast<uint32_t>(b);
     g_Template.dPosX = x;
     g_Template.dPosY = y;
@@ -67,16 +67,16 @@ void PROWADNICE_PARTICLES___Init()
         return;
     }
     g.Init();
-    g_pStrzalka = rLoadTexture(PLIK_STRZALKI);
-    PARTICLE_SYSTEM___PrepareTexture(g_pStrzalka, nullptr, STRZALKA_RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Template, "gameplay_particle3", g_pStrzalka, 0.1, 0.3, 0.7);
-    g_Template.dVelY = PREDKOSC_STRZALKI;
+    g_pArrow = rLoadTexture(ARROW_FILE);
+    PARTICLE_SYSTEM___PrepareTexture(g_pArrow, nullptr, ARROW_RENDER_ORDER);
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "gameplay_particle3", g_pArrow, 0.1, 0.3, 0.7);
+    g_Template.dVelY = ARROW_SPEED;
     g_bInitted = true;
 }
 
 void PROWADNICE_PARTICLES___DeInit()
 {
-    rDestroyTexture(&g_pStrzalka);
+    rDestroyTexture(&g_pArrow);
     g_Template.Init();
     g_bInitted = false;
 }
@@ -87,25 +87,25 @@ void PROWADNICE_PARTICLES___Reset()
     g.dStateCoef = 0.0;
 }
 
-void PROWADNICE_PARTICLES___SetParams(int iStartY, int iGranicaY)
+void PROWADNICE_PARTICLES___SetParams(int iStartY, int iLimitY)
 {
     g.StartY = iStartY > GRAPHICS_SCREEN_HEIGHT ? GRAPHICS_SCREEN_HEIGHT : iStartY;
-    g.GranicaY = iGranicaY;
+    g.GranicaY = iLimitY;
 }
 
 void PROWADNICE_PARTICLES___StartMoving()
 {
-    g.state = PROWADNICE_PARTICLES_RUCH;
+    g.state = PROWADNICE_PARTICLES_MOVE;
     g.dStateCoef = 0.0;
 }
 
 void PROWADNICE_PARTICLES___StartLevelSuccess()
 {
-    g.state = PROWADNICE_PARTICLES_SUKCES;
+    g.state = PROWADNICE_PARTICLES_SUCCESS;
     g.dStateCoef = 0.0;
 }
 
-int PROWADNICE_PARTICLES___Stan() { return g.state; }
+int PROWADNICE_PARTICLES___State() { return g.state; }
 
 void PROWADNICE_PARTICLES___Update(double dt)
 {
@@ -116,39 +116,39 @@ void PROWADNICE_PARTICLES___Update(double dt)
         Console.Print("FATAL INTERNAL ERROR in PROWADNICE_PARTICLES___Init(): bProwadniceInitted is false");
         return;
     }
-    g.dStateCoef += dt * (g.state == PROWADNICE_PARTICLES_RUCH ? TEMPO_RUCH : TEMPO_SUKCES);
+    g.dStateCoef += dt * (g.state == PROWADNICE_PARTICLES_MOVE ? TEMPO_MOVE : TEMPO_SUCCESS);
     if (g.dStateCoef > 1.0)
     {
         PROWADNICE_PARTICLES___Reset();
         return;
     }
-    const int iPrzesuniecie = g_pStrzalka ? g_pStrzalka->iWidth : 0;
-    for (int c = 0; c < iNumProwadnic && c < MAX_PROWADNIC; ++c)
+    const int iShift = g_pArrow ? g_pArrow->iWidth : 0;
+    for (int c = 0; c < iNumProwadnic && c < MAX_GUIDES; ++c)
     {
         g.dNextParticleTime[c] -= dt;
         if (g.dNextParticleTime[c] >= 0.0)
             continue;
-        g.dNextParticleTime[c] = ODSTEP_STRZALEK;
+        g.dNextParticleTime[c] = ARROW_GAP;
         int y = 0;
         GetPointBetweenLinear(Prowadnice[c], g.StartY, Prowadnice[c], g.GranicaY, g.dStateCoef, nullptr, &y);
-        StartStrzalki(Prowadnice[c], y + iPrzesuniecie);
+        StartArrows(Prowadnice[c], y + iShift);
     }
 }
 
 bool PROWADNICE_PARTICLES___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)
 {
-    strBlokEfektu b;
+    strEffectBlock b;
     if (!EFFECTS_SAVE___Begin(&b, iMode, pBuffer, piPosition, iCapacity))
         return false;
-    strStan s = g;
-    EFFECTS_SAVE___Liczba(&b, &s.dStateCoef);
-    EFFECTS_SAVE___Int(&b, &s.state, PROWADNICE_PARTICLES_STOI, PROWADNICE_PARTICLES_SUKCES);
-    EFFECTS_SAVE___Liczby(&b, s.dNextParticleTime, MAX_PROWADNIC);
-    EFFECTS_SAVE___Int(&b, &s.StartY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
-    EFFECTS_SAVE___Int(&b, &s.GranicaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    strState s = g;
+    EFFECTS_SAVE___Number(&b, &s.dStateCoef);
+    EFFECTS_SAVE___Int(&b, &s.state, PROWADNICE_PARTICLES_STOI, PROWADNICE_PARTICLES_SUCCESS);
+    EFFECTS_SAVE___Numbers(&b, s.dNextParticleTime, MAX_GUIDES);
+    EFFECTS_SAVE___Int(&b, &s.StartY, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
+    EFFECTS_SAVE___Int(&b, &s.GranicaY, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
     if (!EFFECTS_SAVE___End(&b, PROWADNICE_PARTICLES_SAVE_BYTES, "PROWADNICE_PARTICLES___SaveGame()"))
         return false;
-    if (EFFECTS_SAVE___Odczyt(&b))
+    if (EFFECTS_SAVE___Read(&b))
         g = s;
     return true;
 }

@@ -15,48 +15,48 @@
 
 namespace {
 // The longest wait between two sparks of a marked column (a warning's; a failure sparks faster).
-const double ZAGROZENIE_ODSTEP_ISKIER = 0.06;
-const double ZAGROZENIE_ODSTEP_ISKIER_PORAZKI = 0.03;
+const double DANGER_GAP_SPARKS = 0.06;
+const double DANGER_GAP_SPARKS_LOSS = 0.03;
 // The sparks sit just above the line.
-const int ISKRA_NAD_LINIA = 2;
-const int ISKRA_ROZMIAR = 32;
+const int SPARK_ABOVE_LINE = 2;
+const int SPARK_SIZE = 32;
 // Above the balls (28) and the terrain sparks (29), below the fade (42).
-const int ISKRA_RENDER_ORDER = 31;
-const double ISKRA_POJAWIANIE = 0.05;
-const double ISKRA_TRWANIE = 0.15;
-const double ISKRA_GASNIECIE = 0.35;
-const double ISKRA_PREDKOSC_MIN = 20.0;
-const double ISKRA_PREDKOSC_MAX = 60.0;
-const double ISKRA_HAMOWANIE = -1.0;  // the sparks slow down and stay near the line
+const int SPARK_RENDER_ORDER = 31;
+const double SPARK_APPEARING = 0.05;
+const double SPARK_DURATION = 0.15;
+const double SPARK_FADE = 0.35;
+const double SPARK_SPEED_MIN = 20.0;
+const double SPARK_SPEED_MAX = 60.0;
+const double SPARK_BRAKING = -1.0;  // the sparks slow down and stay near the line
 // A warning spark: a random blue of at least this much, red and green half of it.
 const int BLUE_MIN = 64;
 const int BLUE_RANGE = 192;
-const uint32_t KOLOR_PORAZKI = 0xFFFF0000u;
-const uint32_t NIEPRZEZROCZYSTY = 0xFF000000u;
+const uint32_t LOSS_COLOUR = 0xFFFF0000u;
+const uint32_t OPAQUE = 0xFF000000u;
 
-struct strStan
+struct strState
 {
-    int32_t iZagrozenieActive[MAX_PROWADNIC];
-    double dNextParticleTime[MAX_PROWADNIC]; // each column's countdown to its next spark
+    int32_t iZagrozenieActive[MAX_GUIDES];
+    double dNextParticleTime[MAX_GUIDES]; // each column's countdown to its next spark
     int32_t GranicaY;
 };
-strStan g = {};
-strTexture* g_pIskra = nullptr;
+strState g = {};
+strTexture* g_pSpark = nullptr;
 strParticleParams g_Template;
 
-bool ZAGROZENIE_Poprawna(int c) { return c >= 0 && c < MAX_PROWADNIC; }
+bool DANGER_Valid(int c) { return c >= 0 && c < MAX_GUIDES; }
 
-uint32_t KolorOstrzezenia()
+uint32_t WarningColour()
 {
     const uint32_t b = static_cast<uint32_t>(BLUE_MIN + RANDOM___Next() % BLUE_RANGE);
-    return NIEPRZEZROCZYSTY | (b / 2) << 16 | (b / 2) << 8 | b;
+    return OPAQUE | (b / 2) << 16 | (b / 2) << 8 | b;
 }
 
-void StartIskry(int c)
+void StartSparks(int c)
 {
-    g_Template.dwColor = g.iZagrozenieActive[c] == ZAGROZENIE_PORAZKA ? KOLOR_PORAZKI : KolorOstrzezenia();
+    g_Template.dwColor = g.iZagrozenieActive[c] == DANGER_LOSS ? LOSS_COLOUR : WarningColour();
     g_Template.dPosX = Prowadnice[c];
-    g_Template.dPosY = g.GranicaY - ISKRA_NAD_LINIA;
+    g_Template.dPosY = g.GranicaY - SPARK_ABOVE_LINE;
     StartParticle(&g_Template);
 }
 } // namespace
@@ -64,19 +64,19 @@ void StartIskry(int c)
 void PROWADNICE_ZAGROZENIE___Init()
 {
     PROWADNICE_ZAGROZENIE___Reset();
-    if (g_pIskra)
+    if (g_pSpark)
         return;
-    g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
-    PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_prowadnice_zagrozenie", ISKRA_RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Template, "prowadnice_zagrozenie", g_pIskra, ISKRA_POJAWIANIE, ISKRA_TRWANIE,
-                                   ISKRA_GASNIECIE);
-    g_Template.dSpeedChange = ISKRA_HAMOWANIE;
-    PARTICLE_SYSTEM___RandomDirection(&g_Template, ISKRA_PREDKOSC_MIN, ISKRA_PREDKOSC_MAX);
+    g_pSpark = GenerateTexture_Circle(SPARK_SIZE, SPARK_SIZE);
+    PARTICLE_SYSTEM___PrepareTexture(g_pSpark, "texture_prowadnice_zagrozenie", SPARK_RENDER_ORDER);
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "prowadnice_zagrozenie", g_pSpark, SPARK_APPEARING, SPARK_DURATION,
+                                   SPARK_FADE);
+    g_Template.dSpeedChange = SPARK_BRAKING;
+    PARTICLE_SYSTEM___RandomDirection(&g_Template, SPARK_SPEED_MIN, SPARK_SPEED_MAX);
 }
 
 void PROWADNICE_ZAGROZENIE___DeInit()
 {
-    rDestroyTexture(&g_pIskra);
+    rDestroyTexture(&g_pSpark);
     g_Template.Init();
     PROWADNICE_ZAGROZENIE___Reset();
 }
@@ -92,36 +92,36 @@ void PROWADNICE_ZAGROZENIE___SetParams(int iLiniaY) { g.GranicaY = iLiniaY; }
 
 void PROWADNICE_ZAGROZENIE___WlaczZagrozenie(int c)
 {
-    if (ZAGROZENIE_Poprawna(c) && g.iZagrozenieActive[c] == ZAGROZENIE_BRAK)
-        g.iZagrozenieActive[c] = ZAGROZENIE_OSTRZEZENIE;
+    if (DANGER_Valid(c) && g.iZagrozenieActive[c] == DANGER_NONE)
+        g.iZagrozenieActive[c] = DANGER_WARNING;
 }
 
 void PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia()
 {
     for (int32_t& i : g.iZagrozenieActive)
-        i = ZAGROZENIE_BRAK;
+        i = DANGER_NONE;
 }
 
 void PROWADNICE_ZAGROZENIE___GameOver(int c)
 {
-    if (ZAGROZENIE_Poprawna(c))
-        g.iZagrozenieActive[c] = ZAGROZENIE_PORAZKA;
+    if (DANGER_Valid(c))
+        g.iZagrozenieActive[c] = DANGER_LOSS;
 }
 
-int PROWADNICE_ZAGROZENIE___Stan(int c) { return ZAGROZENIE_Poprawna(c) ? g.iZagrozenieActive[c] : ZAGROZENIE_BRAK; }
+int PROWADNICE_ZAGROZENIE___State(int c) { return DANGER_Valid(c) ? g.iZagrozenieActive[c] : DANGER_NONE; }
 
 void PROWADNICE_ZAGROZENIE___Update(double dt)
 {
-    for (int c = 0; c < iNumProwadnic && c < MAX_PROWADNIC; ++c)
+    for (int c = 0; c < iNumProwadnic && c < MAX_GUIDES; ++c)
     {
-        if (g.iZagrozenieActive[c] == ZAGROZENIE_BRAK)
+        if (g.iZagrozenieActive[c] == DANGER_NONE)
             continue;
         g.dNextParticleTime[c] -= dt;
         if (g.dNextParticleTime[c] > 0.0)
             continue;
         g.dNextParticleTime[c] =
-            g.iZagrozenieActive[c] == ZAGROZENIE_PORAZKA ? ZAGROZENIE_ODSTEP_ISKIER_PORAZKI : ZAGROZENIE_ODSTEP_ISKIER;
-        StartIskry(c);
+            g.iZagrozenieActive[c] == DANGER_LOSS ? DANGER_GAP_SPARKS_LOSS : DANGER_GAP_SPARKS;
+        StartSparks(c);
     }
 }
 
@@ -130,18 +130,18 @@ void PROWADNICE_ZAGROZENIE___Render() {}
 
 bool PROWADNICE_ZAGROZENIE___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)
 {
-    strBlokEfektu b;
+    strEffectBlock b;
     if (!EFFECTS_SAVE___Begin(&b, iMode, pBuffer, piPosition, iCapacity))
         return false;
-    strStan s = g;
+    strState s = g;
     for (int32_t& i : s.iZagrozenieActive)
-        EFFECTS_SAVE___Int(&b, &i, ZAGROZENIE_BRAK, ZAGROZENIE_PORAZKA);
+        EFFECTS_SAVE___Int(&b, &i, DANGER_NONE, DANGER_LOSS);
     for (double& d : s.dNextParticleTime)
-        EFFECTS_SAVE___LiczbaWZakresie(&b, &d, 0.0, ZAGROZENIE_ODSTEP_ISKIER);
-    EFFECTS_SAVE___Int(&b, &s.GranicaY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+        EFFECTS_SAVE___NumberInRange(&b, &d, 0.0, DANGER_GAP_SPARKS);
+    EFFECTS_SAVE___Int(&b, &s.GranicaY, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
     if (!EFFECTS_SAVE___End(&b, PROWADNICE_ZAGROZENIE_SAVE_BYTES, "PROWADNICE_ZAGROZENIE___SaveGame()"))
         return false;
-    if (EFFECTS_SAVE___Odczyt(&b))
+    if (EFFECTS_SAVE___Read(&b))
         g = s;
     return true;
 }

@@ -2,9 +2,9 @@
 // that lost the level sparks red.
 #pragma once
 
-const int ZAGROZENIE_BRAK = 0;
-const int ZAGROZENIE_OSTRZEZENIE = 1;
-const int ZAGROZENIE_PORAZKA = 2;
+const int DANGER_NONE = 0;
+const int DANGER_WARNING = 1;
+const int DANGER_LOSS = 2;
 
 // The save block: 25 column marks, 25 spark countdowns, the line.
 const int PROWADNICE_ZAGROZENIE_SAVE_BYTES = 304;
@@ -21,7 +21,7 @@ void PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
 // The column whose ball reached the line.
 void PROWADNICE_ZAGROZENIE___GameOver(int iProwadnica);
 // The mark of a column (0 for a column out of range).
-int PROWADNICE_ZAGROZENIE___Stan(int iProwadnica);
+int PROWADNICE_ZAGROZENIE___State(int iProwadnica);
 // Every marked column counts down its own timer; when it runs out the column sends one spark
 // from the line and the timer restarts (0.06 s, 0.03 s once the column has lost).
 void PROWADNICE_ZAGROZENIE___Update(double dt);

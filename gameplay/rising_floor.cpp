@@ -9,131 +9,131 @@
 
 namespace {
 
-const int KLATKI_NA_PIKSEL = 8;        // rotation counts per pixel of rise
-const int KLATKI_ILOSC = 1024;
-const int MAX_WYMIENIANYCH = 25;       // one guard per column at most
+const int FRAMES_PER_PIXEL = 8;        // rotation counts per pixel of rise
+const int FRAME_COUNT = 1024;
+const int MAX_SWAPPED = 25;       // one guard per column at most
 
-bool PodnoszonaKulka(const strKulka& k)
+bool RaisedBall(const strKulka& k)
 {
     return k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
 }
 
-double Ogranicz(double v, double lo, double hi)
+double Limit(double v, double lo, double hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
 // 0 with an empty well, 1 when the stack's top reaches the line.
-double Zapelnienie(int top)
+double Fill(int top)
 {
     int iLinia = GamePlayParams.iLiniaY;
-    int iWysokosc = DNO_EKRANU - iLinia;
-    if (iWysokosc <= 0)
+    int iHeight = SCREEN_BOTTOM - iLinia;
+    if (iHeight <= 0)
         return 1.0;
     int y = top < iLinia ? iLinia : top;
-    if (y > DNO_EKRANU)
-        y = DNO_EKRANU;
-    double dPusto = static_cast<double>(y - iLinia) / iWysokosc;
-    return Ogranicz(1.0 - dPusto, 0.0, 1.0);
+    if (y > SCREEN_BOTTOM)
+        y = SCREEN_BOTTOM;
+    double dEmpty = static_cast<double>(y - iLinia) / iHeight;
+    return Limit(1.0 - dEmpty, 0.0, 1.0);
 }
 
 // The rate the floor heads for: slower as the stack grows, a little faster as time passes.
-double DocelowyCzasNaPiksel(int top)
+double TargetTimePerPixel(int top)
 {
     const strGamePlayParameters& p = GamePlayParams;
-    double dRozpietosc = p.dTimeToChangeLineMax - p.dTimeToChangeLineMin;
-    if (dRozpietosc < 0.0)
-        dRozpietosc = 0.0;
-    double dCel = p.dTimeToChangeLineMin + dRozpietosc * Zapelnienie(top);
-    double g = Ogranicz(1.0 - dGamePlayTime / INTENSYWNOSC_SKALA_CZASU, 0.0, 1.0);
+    double dSpan = p.dTimeToChangeLineMax - p.dTimeToChangeLineMin;
+    if (dSpan < 0.0)
+        dSpan = 0.0;
+    double dTarget = p.dTimeToChangeLineMin + dSpan * Fill(top);
+    double g = Limit(1.0 - dGamePlayTime / INTENSITY_TIME_SCALE, 0.0, 1.0);
     if (LEVEL_STATE___IsSurvival())
-        return dCel * (INTENSYWNOSC_KONCOWA_SURVIVAL + (1.0 - INTENSYWNOSC_KONCOWA_SURVIVAL) * g);
-    return dCel * (INTENSYWNOSC_KONCOWA_ADVENTURE + (1.0 - INTENSYWNOSC_KONCOWA_ADVENTURE) * g);
+        return dTarget * (FINAL_INTENSITY_SURVIVAL + (1.0 - FINAL_INTENSITY_SURVIVAL) * g);
+    return dTarget * (FINAL_INTENSITY_ADVENTURE + (1.0 - FINAL_INTENSITY_ADVENTURE) * g);
 }
 
 // Where between two pixel steps the floor is, 0..7, so the balls turn smoothly.
-int PodKrok()
+int SubStep()
 {
     if (dActTimeToChangeLine <= 0.0)
         return 0;
-    double k = dTimeToChangeLine * KLATKI_NA_PIKSEL / dActTimeToChangeLine;
+    double k = dTimeToChangeLine * FRAMES_PER_PIXEL / dActTimeToChangeLine;
     if (k < 0.0)
         return 0;
-    return k >= KLATKI_NA_PIKSEL - 1 ? KLATKI_NA_PIKSEL - 1 : static_cast<int>(k);
+    return k >= FRAMES_PER_PIXEL - 1 ? FRAMES_PER_PIXEL - 1 : static_cast<int>(k);
 }
 
-void UstawKlatke(strKulka& k, int iPrzesuniecie)
+void SetFrame(strKulka& k, int iShift)
 {
-    k.iKlatka = ((k.iKlatka / KLATKI_NA_PIKSEL) * KLATKI_NA_PIKSEL + iPrzesuniecie) % KLATKI_ILOSC;
+    k.iKlatka = ((k.iKlatka / FRAMES_PER_PIXEL) * FRAMES_PER_PIXEL + iShift) % FRAME_COUNT;
 }
 
-void ZblizTempoDoCelu(double dt)
+void MoveTempoTowardTarget(double dt)
 {
-    double dKrok = dt * ZMIANA_TEMPA_NA_SEKUNDE;
+    double dStep = dt * TEMPO_CHANGE_PER_SECOND;
     if (dActTimeToChangeLine < dDestTimeToChangeLine)
     {
-        dActTimeToChangeLine += dKrok;
+        dActTimeToChangeLine += dStep;
         if (dActTimeToChangeLine > dDestTimeToChangeLine)
             dActTimeToChangeLine = dDestTimeToChangeLine;
     }
     else if (dActTimeToChangeLine > dDestTimeToChangeLine)
     {
-        dActTimeToChangeLine -= dKrok;
+        dActTimeToChangeLine -= dStep;
         if (dActTimeToChangeLine < dDestTimeToChangeLine)
             dActTimeToChangeLine = dDestTimeToChangeLine;
     }
 }
 
-void PodniesWszystkoOPiksel()
+void RaiseAllByPixel()
 {
     for (strKulka& k : Kulki)
     {
-        if (!PodnoszonaKulka(k))
+        if (!RaisedBall(k))
             continue;
         k.iY -= 1;
         k.dY = k.iY;
-        UstawKlatke(k, KLATKI_NA_PIKSEL);
+        SetFrame(k, FRAMES_PER_PIXEL);
     }
     SYMBOL_TEREN___PodniesPoziom();
     ++IlePodnioslemPoziomow;
 }
 
-int ZbierzSloty(int iStan, int* pSloty)
+int CollectSlots(int iStan, int* pSlots)
 {
     int n = 0;
-    for (int i = 0; i < MAX_KULEK && n < MAX_WYMIENIANYCH; ++i)
+    for (int i = 0; i < MAX_KULEK && n < MAX_SWAPPED; ++i)
         if (Kulki[i].iStan == iStan)
-            pSloty[n++] = i;
+            pSlots[n++] = i;
     return n;
 }
 
 // The guard becomes a playable ball and the free slot the new guard 44 px below it.
-void WymienStraznika(strKulka& straznik, strKulka& nowy)
+void SwapSentinel(strKulka& straznik, strKulka& fresh)
 {
-    nowy.iX = straznik.iX;
-    nowy.iY = straznik.iY + KULKA_ODSTEP_Y;
-    nowy.dX = straznik.dX;
-    nowy.dY = nowy.iY;
-    nowy.iProwadnica = straznik.iProwadnica;
-    nowy.dPrzesuniecieX = straznik.dPrzesuniecieX;
-    nowy.bWyladowala = straznik.bWyladowala;
-    nowy.iKlatka = straznik.iKlatka;
-    nowy.iKolor = 0;
-    nowy.iStan = KULKA_STRAZNIK;
+    fresh.iX = straznik.iX;
+    fresh.iY = straznik.iY + KULKA_GAP_Y;
+    fresh.dX = straznik.dX;
+    fresh.dY = fresh.iY;
+    fresh.iProwadnica = straznik.iProwadnica;
+    fresh.dPrzesuniecieX = straznik.dPrzesuniecieX;
+    fresh.bWyladowala = straznik.bWyladowala;
+    fresh.iKlatka = straznik.iKlatka;
+    fresh.iKolor = 0;
+    fresh.iStan = KULKA_STRAZNIK;
     straznik.iStan = KULKA_ODPOCZYWA;
-    straznik.iKolor = LosujKolorKulki();
+    straznik.iKolor = RollBallColour();
 }
 
 } // namespace
 
-int NajwyzszaKulkaY(bool bZLadujacymiSpadajacymi)
+int HighestBallY(bool bWithLandingAndFalling)
 {
-    int top = DNO_EKRANU;
+    int top = SCREEN_BOTTOM;
     for (const strKulka& k : Kulki)
     {
-        bool bLiczy = k.iStan == KULKA_ODPOCZYWA ||
-                      (bZLadujacymiSpadajacymi && k.iStan == KULKA_SPADA && k.bWyladowala);
-        if (bLiczy && k.iY < top)
+        bool bCounts = k.iStan == KULKA_ODPOCZYWA ||
+                      (bWithLandingAndFalling && k.iStan == KULKA_SPADA && k.bWyladowala);
+        if (bCounts && k.iY < top)
             top = k.iY;
     }
     return top;
@@ -141,15 +141,15 @@ int NajwyzszaKulkaY(bool bZLadujacymiSpadajacymi)
 
 void Update_GamePlay_Intensywnosc()
 {
-    int top = NajwyzszaKulkaY(true);
-    double dCel = DocelowyCzasNaPiksel(top);
-    if (dGamePlayTime < FAZA_STARTOWA && top > GamePlayParams.iStartY)
+    int top = HighestBallY(true);
+    double dTarget = TargetTimePerPixel(top);
+    if (dGamePlayTime < PHASE_STARTING && top > GamePlayParams.iStartY)
     {
-        dDestTimeToChangeLine = SZYBKIE_PODNOSZENIE;
-        dActTimeToChangeLine = SZYBKIE_PODNOSZENIE;
+        dDestTimeToChangeLine = FAST_RAISING;
+        dActTimeToChangeLine = FAST_RAISING;
         return;
     }
-    dDestTimeToChangeLine = top > NISKI_STOS_Y ? SZYBKIE_PODNOSZENIE : dCel;
+    dDestTimeToChangeLine = top > LOW_STACK_Y ? FAST_RAISING : dTarget;
 }
 
 void Update_Podnies_Poziom()
@@ -157,38 +157,38 @@ void Update_Podnies_Poziom()
     // The level's first update shows it as it was set up: nothing moves yet.
     if (GameOver != GRA_TRWA || iUpdateIteration < 1)
         return;
-    int k = PodKrok();
+    int k = SubStep();
     for (strKulka& b : Kulki)
-        if (PodnoszonaKulka(b))
-            UstawKlatke(b, k);
+        if (RaisedBall(b))
+            SetFrame(b, k);
     if (bWstrzymajRuchKulekIsActive)
         return;
     double dt = GameState.dFrameTime;
-    ZblizTempoDoCelu(dt);
+    MoveTempoTowardTarget(dt);
     dTimeToChangeLine += dt;
     if (dTimeToChangeLine < dActTimeToChangeLine)
         return;
     dTimeToChangeLine -= dActTimeToChangeLine;
     if (dTimeToChangeLine >= dActTimeToChangeLine)
         dTimeToChangeLine = 0.0;
-    PodniesWszystkoOPiksel();
+    RaiseAllByPixel();
 }
 
-void Zamien_Straznikow_Na_Kulki()
+void Swap_Sentinels_For_Balls()
 {
-    if (!LEVEL_STATE___IsSurvival() || IlePodnioslemPoziomow < WYMIANA_STRAZNIKOW_CO)
+    if (!LEVEL_STATE___IsSurvival() || IlePodnioslemPoziomow < SENTINEL_SWAP_EVERY)
         return;
-    int iWolne[MAX_WYMIENIANYCH];
-    int iStraznicy[MAX_WYMIENIANYCH];
-    int nWolnych = ZbierzSloty(KULKA_WOLNA, iWolne);
-    int nStraznikow = ZbierzSloty(KULKA_STRAZNIK, iStraznicy);
-    if (nWolnych < nStraznikow)
+    int iFree[MAX_SWAPPED];
+    int iSentinels[MAX_SWAPPED];
+    int nFree = CollectSlots(KULKA_WOLNA, iFree);
+    int nStraznikow = CollectSlots(KULKA_STRAZNIK, iSentinels);
+    if (nFree < nStraznikow)
     {
         Console.Print("FATAL INTERNAL ERROR in Update_Kulki(): brak kulek do zamiany na straznikow!");
         return;
     }
     for (int i = 0; i < nStraznikow; ++i)
-        WymienStraznika(Kulki[iStraznicy[i]], Kulki[iWolne[i]]);
+        SwapSentinel(Kulki[iSentinels[i]], Kulki[iFree[i]]);
     IlePodnioslemPoziomow = 0;
     SYMBOL_TEREN___ResetToDown();
 }

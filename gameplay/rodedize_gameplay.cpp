@@ -55,33 +55,33 @@ static bool g_bLevelInitted = false;
 
 // A level that could not be started (no row in the tables): remembered so the frame loop is
 // not asked to start it again every frame while the player record still names it.
-static bool g_bLevelOdrzucony = false;
-static int g_iOdrzuconyTyp = 0;
-static int g_iOdrzuconyLevel = 0;
+static bool g_bLevelRejected = false;
+static int g_iRejectedType = 0;
+static int g_iRejectedLevel = 0;
 static const strGameplayHooks* g_pHooks = nullptr;
 
-static const double WAHADLO_TEMPO_GRY = 0.75;       // the pendulum runs at 3/4 of real time
-static const double FADE_IN_NA_STARCIE = 0.43;      // seconds of the fade-in at level start
-static const double FADE_MENU_SZYBKOSC = 3.0;
-static const double FADE_MENU_POZIOM = 0.5;
-static const double FADE_Z_MENU_SZYBKOSC = 4.0;
-static const double WYBUCH_PO_GOTOWOSCI = 0.3;      // the same after the ready dialog
-static const double ODLICZANIE_NOWEJ_KULKI = 0.12;
-static const double KOLUMNY_RUSZAJA_PO = 1.0;       // seconds of play before the column arrows
-static const double KULKA_ZANIKANIE_TEMPO = 4.0;    // a vanish lasts 0.25 s
-static const double POJAWIANIE_TEMPO = 5.5;         // an appearance lasts about 0.18 s
-static const double MIGANIE_KULKI_TEMPO = 8.0;
-static const double MIGANIE_WYLACZA_EFEKTY = 0.6;   // failure progress that ends special effects
-static const int KULKA_MARGINES_KRAWEDZI = 20;      // a cursor-led ball keeps off the well's edges
-static const int ZAGROZENIE_ODLEGLOSC = 88;         // resting balls this close to the line warn
-static const int ZYCIA_TEKST_X = 35, ZYCIA_TEKST_Y = 45;
-static const int MAX_KULEK_NA_PROWADNICE = 255;
-static const int KULEK_NA_PROWADNICE_SURVIVAL = 6;
-static const int KULEK_NA_PROWADNICE_SZYBKA_GRA = 3;
-static const double GLOSNOSC_KOLIZJI_WOLNEJ = 0.86;
-static const double GLOSNOSC_KOLIZJI_SZYBKIEJ = 0.92;
+static const double WAHADLO_GAME_TEMPO = 0.75;      // the pendulum runs at 3/4 of real time
+static const double FADE_IN_AT_START = 0.43;        // seconds of the fade-in at level start
+static const double FADE_MENU_SPEED = 3.0;
+static const double FADE_MENU_LEVEL = 0.5;
+static const double FADE_FROM_MENU_SPEED = 4.0;
+static const double BLAST_AFTER_READY = 0.3;      // the same after the ready dialog
+static const double ODLICZANIE_NEW_BALL = 0.12;
+static const double COLUMNS_MOVE_AFTER = 1.0;       // seconds of play before the column arrows
+static const double KULKA_FADING_TEMPO = 4.0;       // a vanish lasts 0.25 s
+static const double APPEARING_TEMPO = 5.5;          // an appearance lasts about 0.18 s
+static const double BLINK_BALLS_TEMPO = 8.0;
+static const double BLINK_DISABLES_EFFECTS = 0.6;   // failure progress that ends special effects
+static const int KULKA_MARGIN_EDGE = 20;            // a cursor-led ball keeps off the well's edges
+static const int DANGER_DISTANCE = 88;              // resting balls this close to the line warn
+static const int LIVES_TEXT_X = 35, LIVES_TEXT_Y = 45;
+static const int MAX_KULEK_PER_GUIDE = 255;
+static const int BALLS_PER_GUIDE_SURVIVAL = 6;
+static const int BALLS_PER_GUIDE_FAST_GAME = 3;
+static const double SLOW_COLLISION_VOLUME = 0.86;
+static const double FAST_COLLISION_VOLUME = 0.92;
 
-static const char* const RZYMSKIE_NUMERY[PROGRESS_SURVIVAL_LEVELS] = {
+static const char* const ROMAN_NUMERALS[PROGRESS_SURVIVAL_LEVELS] = {
     "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 // ---------------------------------------------------------------- small helpers
@@ -90,7 +90,7 @@ bool RODEDIZE_GAMEPLAY___IsInitted() { return g_bInitted; }
 bool RODEDIZE_GAMEPLAY___IsLevelInitted() { return g_bLevelInitted; }
 void RODEDIZE_GAMEPLAY___SetHooks(const strGameplayHooks* pHooks) { g_pHooks = pHooks; }
 
-static bool GAMEPLAY_MenuOtwarte() { return g_pHooks && g_pHooks->pfnIsMenuOpen && g_pHooks->pfnIsMenuOpen(); }
+static bool GAMEPLAY_MenuOpen() { return g_pHooks && g_pHooks->pfnIsMenuOpen && g_pHooks->pfnIsMenuOpen(); }
 
 // The level's end tests have just decided it is won or lost: the game flow hears it at once.
 static void GAMEPLAY_ZglosKoniecLevelu()
@@ -100,7 +100,7 @@ static void GAMEPLAY_ZglosKoniecLevelu()
 }
 
 // Lowest slot in the given state, -1 when there is none.
-static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
+static int GAMEPLAY_FirstBallInState(int iStan)
 {
     for (int i = 0; i < MAX_KULEK; ++i)
         if (Kulki[i].iStan == iStan)
@@ -109,7 +109,7 @@ static int GAMEPLAY_PierwszaKulkaWStanie(int iStan)
 }
 
 // Every slot free, numbered and of colour 0.
-static void GAMEPLAY_ZwolnijWszystkieKulki()
+static void GAMEPLAY_FreeAllBalls()
 {
     for (int i = 0; i < MAX_KULEK; ++i)
     {
@@ -119,7 +119,7 @@ static void GAMEPLAY_ZwolnijWszystkieKulki()
     }
 }
 
-static double GAMEPLAY_Ogranicz(double v, double lo, double hi)
+static double GAMEPLAY_Limit(double v, double lo, double hi)
 {
     if (v < lo)
         return lo;
@@ -142,8 +142,8 @@ enum eGameplayStage
 {
     STAGE_1 = 1,
     STAGE_2,
-    STAGE_KOLOR_0, // Init_3(c) is stage STAGE_KOLOR_0 + c
-    STAGE_4 = STAGE_KOLOR_0 + BALL_COLOUR_COUNT,
+    STAGE_COLOUR_0, // Init_3(c) is stage STAGE_COLOUR_0 + c
+    STAGE_4 = STAGE_COLOUR_0 + BALL_COLOUR_COUNT,
     STAGE_5,
 };
 
@@ -159,14 +159,14 @@ struct strLoadedPart
 const strLoadedPart LOADED_PARTS[] = {
     {"GAMEPLAY_RENDER", STAGE_1, GAMEPLAY_RENDER___Init_1, GAMEPLAY_RENDER___DeInit},
     {"GAMEPLAY_RENDER 2", STAGE_2, GAMEPLAY_RENDER___Init_2, nullptr},
-    {"GAMEPLAY_RENDER colour 0", STAGE_KOLOR_0 + 0, [] { GAMEPLAY_RENDER___Init_3(0); }, nullptr},
-    {"GAMEPLAY_RENDER colour 1", STAGE_KOLOR_0 + 1, [] { GAMEPLAY_RENDER___Init_3(1); }, nullptr},
-    {"GAMEPLAY_RENDER colour 2", STAGE_KOLOR_0 + 2, [] { GAMEPLAY_RENDER___Init_3(2); }, nullptr},
-    {"GAMEPLAY_RENDER colour 3", STAGE_KOLOR_0 + 3, [] { GAMEPLAY_RENDER___Init_3(3); }, nullptr},
-    {"GAMEPLAY_RENDER colour 4", STAGE_KOLOR_0 + 4, [] { GAMEPLAY_RENDER___Init_3(4); }, nullptr},
-    {"GAMEPLAY_RENDER colour 5", STAGE_KOLOR_0 + 5, [] { GAMEPLAY_RENDER___Init_3(5); }, nullptr},
+    {"GAMEPLAY_RENDER colour 0", STAGE_COLOUR_0 + 0, [] { GAMEPLAY_RENDER___Init_3(0); }, nullptr},
+    {"GAMEPLAY_RENDER colour 1", STAGE_COLOUR_0 + 1, [] { GAMEPLAY_RENDER___Init_3(1); }, nullptr},
+    {"GAMEPLAY_RENDER colour 2", STAGE_COLOUR_0 + 2, [] { GAMEPLAY_RENDER___Init_3(2); }, nullptr},
+    {"GAMEPLAY_RENDER colour 3", STAGE_COLOUR_0 + 3, [] { GAMEPLAY_RENDER___Init_3(3); }, nullptr},
+    {"GAMEPLAY_RENDER colour 4", STAGE_COLOUR_0 + 4, [] { GAMEPLAY_RENDER___Init_3(4); }, nullptr},
+    {"GAMEPLAY_RENDER colour 5", STAGE_COLOUR_0 + 5, [] { GAMEPLAY_RENDER___Init_3(5); }, nullptr},
     {"TEREN_PARTICLES", STAGE_4, TerenParticles___Init, TerenParticles___DeInit},
-    {"PROMIENIE_SWIETLNE", STAGE_4, InitSwietlnePromienie, DeInitSwietlnePromienie},
+    {"PROMIENIE_SWIETLNE", STAGE_4, InitSwietlnePromienie, DeInitLightRays},
     {"WAHADLO_SOUND", STAGE_5, WAHADLO_SOUND___Init, WAHADLO_SOUND___DeInit},
     {"KULKI_SOUND", STAGE_5, KULKI_SOUND___Init, KULKI_SOUND___DeInit},
     {"GAMEPLAY_MUSIC", STAGE_5, GAMEPLAY_MUSIC___Load, GAMEPLAY_MUSIC___Free},
@@ -272,7 +272,7 @@ void RODEDIZE_GAMEPLAY___Init_1()
         RODEDIZE_GAMEPLAY___DeInit();
     g_bResourcesStarted = true;
     GamePlayParams.Init();
-    GAMEPLAY_ZwolnijWszystkieKulki();
+    GAMEPLAY_FreeAllBalls();
     GAMEPLAY_StartLoadedParts(STAGE_1);
 }
 
@@ -280,8 +280,8 @@ void RODEDIZE_GAMEPLAY___Init_2() { GAMEPLAY_StartLoadedParts(STAGE_2); }
 
 void RODEDIZE_GAMEPLAY___Init_3(int i)
 {
-    if (LEVEL_STATE___KolorPoprawny(i))
-        GAMEPLAY_StartLoadedParts(STAGE_KOLOR_0 + i);
+    if (LEVEL_STATE___ColourValid(i))
+        GAMEPLAY_StartLoadedParts(STAGE_COLOUR_0 + i);
 }
 
 void RODEDIZE_GAMEPLAY___Init_4()
@@ -313,54 +313,54 @@ void RODEDIZE_GAMEPLAY___DeInit()
 
 // ---------------------------------------------------------------- one level
 
-static void GAMEPLAY_UstawTytul(const strGamePlayParameters* p)
+static void GAMEPLAY_SetTitle(const strGamePlayParameters* p)
 {
-    char szTytul[16];
+    char szTitle[16];
     if (p->bEndless && p->iLevel >= 1 && p->iLevel <= PROGRESS_SURVIVAL_LEVELS)
-        snprintf(szTytul, sizeof(szTytul), "%s", RZYMSKIE_NUMERY[p->iLevel - 1]);
+        snprintf(szTitle, sizeof(szTitle), "%s", ROMAN_NUMERALS[p->iLevel - 1]);
     else
-        snprintf(szTytul, sizeof(szTytul), "%d", p->iLevel);
-    GAME_HUD___SetTytulLevelu(szTytul);
+        snprintf(szTitle, sizeof(szTitle), "%d", p->iLevel);
+    GAME_HUD___SetTytulLevelu(szTitle);
     GAME_HUD___SetParams(p->bEndless != 0);
 }
 
 // Balls each column gets at the start (the lowest of them becomes the guard).
-static int GAMEPLAY_KulekNaProwadnice(int iProwadnic)
+static int GAMEPLAY_BallsPerGuide(int iProwadnic)
 {
-    int iKulek = GamePlayParams.iIloscKulek;
-    if (iKulek > MAX_KULEK_NA_PROWADNICE)
-        iKulek = MAX_KULEK_NA_PROWADNICE;
-    if (iKulek < 0)
-        iKulek = 0;
-    int iNaProwadnice = iKulek / iProwadnic;
+    int iBalls = GamePlayParams.iIloscKulek;
+    if (iBalls > MAX_KULEK_PER_GUIDE)
+        iBalls = MAX_KULEK_PER_GUIDE;
+    if (iBalls < 0)
+        iBalls = 0;
+    int iPerGuide = iBalls / iProwadnic;
     if (GamePlayParams.bEndless)
-        iNaProwadnice = KULEK_NA_PROWADNICE_SURVIVAL;
+        iPerGuide = BALLS_PER_GUIDE_SURVIVAL;
     if (rStricmp(Player.szName, "brisk") == 0 || rStricmp(Player.szName, "brisk-roam") == 0)
-        iNaProwadnice = KULEK_NA_PROWADNICE_SZYBKA_GRA;
-    return iNaProwadnice;
+        iPerGuide = BALLS_PER_GUIDE_FAST_GAME;
+    return iPerGuide;
 }
 
-static int GAMEPLAY_IloscProwadnic()
+static int GAMEPLAY_GuideCount()
 {
-    const int iProwadnic = GamePlayParams.iSzerokoscStudni / PROWADNICA_ODSTEP;
+    const int iProwadnic = GamePlayParams.iSzerokoscStudni / GUIDE_GAP;
     return iProwadnic < 2 ? 2 : iProwadnic;
 }
 
-static void GAMEPLAY_WypelnijStudnie()
+static void GAMEPLAY_FillWell()
 {
-    const int iProwadnic = GAMEPLAY_IloscProwadnic();
-    PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, PROWADNICA_ODSTEP, GAMEPLAY_KulekNaProwadnice(iProwadnic));
+    const int iProwadnic = GAMEPLAY_GuideCount();
+    PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, GUIDE_GAP, GAMEPLAY_BallsPerGuide(iProwadnic));
 }
 
 int RODEDIZE_GAMEPLAY___StartGuardRowY()
 {
-    const int iKulek = GAMEPLAY_KulekNaProwadnice(GAMEPLAY_IloscProwadnic());
-    return PROWADNICE_PIERWSZY_RZAD_Y + (iKulek > 1 ? iKulek - 1 : 0) * KULKA_ODSTEP_Y;
+    const int iBalls = GAMEPLAY_BallsPerGuide(GAMEPLAY_GuideCount());
+    return PROWADNICE_FIRST_ROW_Y + (iBalls > 1 ? iBalls - 1 : 0) * KULKA_GAP_Y;
 }
 
-static void GAMEPLAY_ZawiesPierwszaKulke()
+static void GAMEPLAY_HangFirstBall()
 {
-    const int i = GAMEPLAY_PierwszaKulkaWStanie(KULKA_WOLNA);
+    const int i = GAMEPLAY_FirstBallInState(KULKA_WOLNA);
     if (i < 0)
         return;
     strKulka& k = Kulki[i];
@@ -374,14 +374,14 @@ static void GAMEPLAY_ZawiesPierwszaKulke()
 
 
 // The level the player record names for its game type.
-static int GAMEPLAY_LevelGracza()
+static int GAMEPLAY_PlayerLevel()
 {
     return Player.iGameType == GAME_TYPE_SURVIVAL ? Player.iSurvivalLevel : Player.iAdventureLevel;
 }
 
 // A level without a row in the tables is refused once; the frame loop then finds nothing to do
 // until the player record names another level.
-static bool GAMEPLAY_OdrzucLevel(const strGamePlayParameters* p)
+static bool GAMEPLAY_RejectLevel(const strGamePlayParameters* p)
 {
     if (p->iLevel >= 0 && p->iSzerokoscStudni > 0)
         return false;
@@ -391,19 +391,19 @@ static bool GAMEPLAY_OdrzucLevel(const strGamePlayParameters* p)
                    Player.iAdventureLevel, Player.iSurvivalLevel);
     Console.Print(" ");
     Player.bContinueFromSave = false;
-    g_bLevelOdrzucony = true;
-    g_iOdrzuconyTyp = Player.iGameType;
-    g_iOdrzuconyLevel = GAMEPLAY_LevelGracza();
+    g_bLevelRejected = true;
+    g_iRejectedType = Player.iGameType;
+    g_iRejectedLevel = GAMEPLAY_PlayerLevel();
     return true;
 }
 
-static bool GAMEPLAY_CzekaNaInnyLevel()
+static bool GAMEPLAY_WaitsForOtherLevel()
 {
-    if (!g_bLevelOdrzucony)
+    if (!g_bLevelRejected)
         return false;
-    if (Player.iGameType == g_iOdrzuconyTyp && GAMEPLAY_LevelGracza() == g_iOdrzuconyLevel)
+    if (Player.iGameType == g_iRejectedType && GAMEPLAY_PlayerLevel() == g_iRejectedLevel)
         return true;
-    g_bLevelOdrzucony = false;
+    g_bLevelRejected = false;
     return false;
 }
 
@@ -416,23 +416,23 @@ void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p)
         Console.Print("FATAL INTERNAL ERROR in RODEDIZE_GAMEPLAY___InitLevel(): level is not deinitted?");
         return;
     }
-    if (GAMEPLAY_OdrzucLevel(p))
+    if (GAMEPLAY_RejectLevel(p))
         return;
-    g_bLevelOdrzucony = false;
+    g_bLevelRejected = false;
 
     GamePlayParams = *p;
-    GAMEPLAY_UstawTytul(&GamePlayParams);
+    GAMEPLAY_SetTitle(&GamePlayParams);
 
     strRVector2D pivot;
     pivot.x = GamePlayParams.iPivotX;
     pivot.y = GamePlayParams.iPivotY;
     InitSimpleWahadloPhysics(&w, &pivot, GamePlayParams.iDlugoscWahadla,
-                             GamePlayParams.iSzerokoscStudni / 2 - KULKA_PROMIEN, true);
+                             GamePlayParams.iSzerokoscStudni / 2 - KULKA_RADIUS, true);
     GAMEPLAY_StartLevelParts(LEVEL_WELL);
 
-    GAMEPLAY_ZwolnijWszystkieKulki();
-    GAMEPLAY_WypelnijStudnie();
-    GAMEPLAY_ZawiesPierwszaKulke();
+    GAMEPLAY_FreeAllBalls();
+    GAMEPLAY_FillWell();
+    GAMEPLAY_HangFirstBall();
 
     MIGAWKA___SetSign(&GamePlayParams);
     LEVEL_STATE___ResetForLevel();
@@ -458,8 +458,8 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
     GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
     GAMEPLAY_EndLevelParts();
     // A lost adventure level that still has lives is replayed with the same music.
-    const bool bPowtorka = Player.iGameType == GAME_TYPE_ADVENTURE && GameOver == PORAZKA_KONIEC && Player.iLives > 0;
-    if (!bPowtorka)
+    const bool bRepeat = Player.iGameType == GAME_TYPE_ADVENTURE && GameOver == PORAZKA_KONIEC && Player.iLives > 0;
+    if (!bRepeat)
     {
         ++Player.ktora_muzysia;
         if (Player.ktora_muzysia >= GAMEPLAY_MUSIC_SETS || Player.ktora_muzysia < 0)
@@ -472,7 +472,7 @@ void RODEDIZE_GAMEPLAY___DeInitLevel()
 // ---------------------------------------------------------------- one update
 
 // Shutter and exit at the end of a level (phases 3 and 6), and opening at its start.
-static void GAMEPLAY_UpdateMigawka()
+static void GAMEPLAY_UpdateShutter()
 {
     if (GameOver == PORAZKA_KONIEC)
     {
@@ -493,15 +493,15 @@ static void GAMEPLAY_UpdateMigawka()
     }
     if (GameOver == GRA_TRWA && iUpdateIteration >= 2)
     {
-        if (iMigawkaFrameCountdown >= 1)
-            --iMigawkaFrameCountdown;
-        if (iMigawkaFrameCountdown < 1 && MIGAWKA___IsClosed())
+        if (iShutterFrameCountdown >= 1)
+            --iShutterFrameCountdown;
+        if (iShutterFrameCountdown < 1 && MIGAWKA___IsClosed())
             MIGAWKA___StartOpening();
     }
 }
 
 // The ready dialog of a resumed level: true while it holds the level frozen.
-static bool GAMEPLAY_DialogGotowosci()
+static bool GAMEPLAY_ReadyDialog()
 {
     if (iUpdateIteration < 2 || !pDialogBox_AreYouReady || !GAME_DIALOG_BOX___IsOn(pDialogBox_AreYouReady))
         return false;
@@ -509,32 +509,32 @@ static bool GAMEPLAY_DialogGotowosci()
     {
         GAME_DIALOG_BOX___OFF(pDialogBox_AreYouReady);
         PARTICLE_SYSTEM___UnFreezeAll();
-        dExplosionSoundCountdown = WYBUCH_PO_GOTOWOSCI;
+        dExplosionSoundCountdown = BLAST_AFTER_READY;
         bExplosionSoundPlayed = false;
     }
     return true;
 }
 
 // The summary dialog ends the won level (phase 5) and the lost survival level (phase 2).
-static void GAMEPLAY_DialogPodsumowania()
+static void GAMEPLAY_SummaryDialog()
 {
-    int iNastepnaFaza = -1;
+    int iNextPhase = -1;
     if (GameOver == SUKCES_OKNO)
-        iNastepnaFaza = SUKCES_KONIEC;
+        iNextPhase = SUKCES_KONIEC;
     else if (GamePlayParams.bEndless && GameOver == PORAZKA_ZANIKANIE)
-        iNastepnaFaza = PORAZKA_KONIEC;
-    if (iNastepnaFaza < 0)
+        iNextPhase = PORAZKA_KONIEC;
+    if (iNextPhase < 0)
         return;
-    const int iWynik = GAME_DIALOG_BOX___Update(pDialogBox_LevelSuccess);
-    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iWynik == DIALOG_RESULT_OK)
+    const int iResult = GAME_DIALOG_BOX___Update(pDialogBox_LevelSuccess);
+    if (GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess) && iResult == DIALOG_RESULT_OK)
     {
         GAME_DIALOG_BOX___OFF(pDialogBox_LevelSuccess);
-        GameOver = iNastepnaFaza;
+        GameOver = iNextPhase;
         GAMEPLAY_MUSIC___StopPlaying();
     }
 }
 
-static void GAMEPLAY_UpdateModuly(double dt)
+static void GAMEPLAY_UpdateModules(double dt)
 {
     Update_GamePlay_Intensywnosc();
     if (GameOver == GRA_TRWA)
@@ -555,17 +555,17 @@ static void GAMEPLAY_UpdateModuly(double dt)
     LEVEL_SUCCESS_EFFECT___Update(dt);
     GAMEPLAY_PARTICLES___Update();
     PROWADNICE_PARTICLES___Update(dt);
-    GAMEPLAY_RENDER___UpdateCzastkiKulek(dt);
+    GAMEPLAY_RENDER___UpdateBallParticles(dt);
     GAMEPLAY_TEXTS___Update(dt);
 }
 
-static void GAMEPLAY_UpdateStartuLevelu(double dt)
+static void GAMEPLAY_UpdateLevelStart(double dt)
 {
     if (iUpdateIteration == 1)
     {
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_START, 0, 0, 0, 0);
+        GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_START, 0, 0, 0, 0);
         if (Player.iGameType == GAME_TYPE_ADVENTURE)
-            GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_ZYCIA, 0, ZYCIA_TEKST_X, ZYCIA_TEKST_Y, Player.iLives);
+            GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_LIVES, 0, LIVES_TEXT_X, LIVES_TEXT_Y, Player.iLives);
     }
     if (iUpdateIteration > 1)
     {
@@ -576,37 +576,37 @@ static void GAMEPLAY_UpdateStartuLevelu(double dt)
             LEVEL_SOUNDS___PlayStart();
         }
     }
-    if (dGamePlayTime > KOLUMNY_RUSZAJA_PO && !bProwadniceParticlesStarted)
+    if (dGamePlayTime > COLUMNS_MOVE_AFTER && !bGuidesParticlesStarted)
     {
         PROWADNICE_PARTICLES___StartMoving();
-        bProwadniceParticlesStarted = true;
+        bGuidesParticlesStarted = true;
     }
 }
 
 int RODEDIZE_GAMEPLAY___Update()
 {
-    if (!g_bInitted || GAMEPLAY_CzekaNaInnyLevel())
-        return GAMEPLAY_NIE_ZAINICJOWANY;
+    if (!g_bInitted || GAMEPLAY_WaitsForOtherLevel())
+        return GAMEPLAY_NOT_INITIALISED;
     if (GamePlayParams.iLevel < 0 || !g_bLevelInitted)
-        return GAMEPLAY_BRAK_LEVELU;
+        return GAMEPLAY_NO_LEVEL;
     const double dt = GameState.dFrameTime;
 
     FadeControl___Update(pGamePlayFade, dt);
     if (iUpdateIteration == 1)
-        FadeControl___StartFadeIn(pGamePlayFade, 1.0 / FADE_IN_NA_STARCIE);
-    if (GAMEPLAY_MenuOtwarte())
-        return GAMEPLAY_TRWA;
+        FadeControl___StartFadeIn(pGamePlayFade, 1.0 / FADE_IN_AT_START);
+    if (GAMEPLAY_MenuOpen())
+        return GAMEPLAY_RUNNING;
 
-    GAMEPLAY_UpdateMigawka();
-    if (GAMEPLAY_DialogGotowosci())
-        return GAMEPLAY_TRWA;
-    GAMEPLAY_DialogPodsumowania();
-    GAMEPLAY_UpdateModuly(dt);
-    GAMEPLAY_UpdateStartuLevelu(dt);
+    GAMEPLAY_UpdateShutter();
+    if (GAMEPLAY_ReadyDialog())
+        return GAMEPLAY_RUNNING;
+    GAMEPLAY_SummaryDialog();
+    GAMEPLAY_UpdateModules(dt);
+    GAMEPLAY_UpdateLevelStart(dt);
 
     if (iUpdateIteration > 0)
     {
-        UpdateProbkowaneWahadloPhysics(&w, dt * WAHADLO_TEMPO_GRY);
+        UpdateProbkowaneWahadloPhysics(&w, dt * WAHADLO_GAME_TEMPO);
         Update_Kulki();
         Update_Kulki_Bomba();
         Update_Kulki_ZatrzymajRuch();
@@ -625,36 +625,36 @@ int RODEDIZE_GAMEPLAY___Update()
     if (iUpdateIteration > 0)
         dGamePlayTime += dt;
     ++iUpdateIteration;
-    return bExiting ? GAMEPLAY_KONIEC : GAMEPLAY_TRWA;
+    return bExiting ? GAMEPLAY_END : GAMEPLAY_RUNNING;
 }
 
 // ---------------------------------------------------------------- the balls
 
-static bool GAMEPLAY_FazaPorazki() { return GameOver >= PORAZKA_MIGANIE && GameOver <= PORAZKA_KONIEC; }
+static bool GAMEPLAY_LossPhase() { return GameOver >= PORAZKA_MIGANIE && GameOver <= PORAZKA_KONIEC; }
 
-static void GAMEPLAY_MiganieKulek(double dt)
+static void GAMEPLAY_BallBlink(double dt)
 {
-    if (!GAMEPLAY_FazaPorazki())
+    if (!GAMEPLAY_LossPhase())
         return;
     for (strKulka& k : Kulki)
         if (k.bMiga)
         {
-            k.dMiganie += dt * MIGANIE_KULKI_TEMPO;
+            k.dMiganie += dt * BLINK_BALLS_TEMPO;
             k.dMiganie -= floor(k.dMiganie);
         }
-    if (dGameOverStateCoef >= MIGANIE_WYLACZA_EFEKTY)
+    if (dGameOverStateCoef >= BLINK_DISABLES_EFFECTS)
     {
         ODLICZANIE_WSTRZYMYWACZA___Reset();
         BOMBA_EFFECTS___TurnOFF();
     }
 }
 
-static void GAMEPLAY_NowaKulkaNaWahadle()
+static void GAMEPLAY_NewBallOnPendulum()
 {
     if (GameOver != GRA_TRWA || !bCzekamyNaNowaKulkeWiszaca)
         return;
     bCzekamyNaNowaKulkeWiszaca = 0;
-    const int i = GAMEPLAY_PierwszaKulkaWStanie(KULKA_WOLNA);
+    const int i = GAMEPLAY_FirstBallInState(KULKA_WOLNA);
     if (i < 0)
     {
         Console.Print("INTERNAL ERROR in Update_Kulki(): no free slot for a new ball!");
@@ -667,7 +667,7 @@ static void GAMEPLAY_NowaKulkaNaWahadle()
 }
 
 // When every resting ball has one colour, the ball on the pendulum takes it.
-static void GAMEPLAY_OstatniKolor()
+static void GAMEPLAY_LastColour()
 {
     int iKolor = -1;
     for (const strKulka& k : Kulki)
@@ -678,7 +678,7 @@ static void GAMEPLAY_OstatniKolor()
             return;
         iKolor = k.iKolor;
     }
-    if (iKolor < 0 || iKolor >= GamePlayParams.iIloscKolorow || !LEVEL_STATE___KolorPoprawny(iKolor))
+    if (iKolor < 0 || iKolor >= GamePlayParams.iIloscKolorow || !LEVEL_STATE___ColourValid(iKolor))
         return;
     for (strKulka& k : Kulki)
         if (k.iStan == KULKA_WISI || k.iStan == KULKA_POJAWIA_SIE)
@@ -689,7 +689,7 @@ static void GAMEPLAY_OstatniKolor()
 }
 
 // Where the hanging or appearing ball is: on the bob, or under the cursor inside the well.
-static void GAMEPLAY_PolozenieWiszacej(strKulka& k)
+static void GAMEPLAY_HangingPosition(strKulka& k)
 {
     if (GamePlayParams.bRodedizeLevel)
     {
@@ -698,20 +698,20 @@ static void GAMEPLAY_PolozenieWiszacej(strKulka& k)
     }
     else
     {
-        k.dX = GAMEPLAY_Ogranicz(PROWADNICE___CelX(), GamePlayParams.iLewaKrawedz + KULKA_MARGINES_KRAWEDZI,
-                                 GamePlayParams.iPrawaKrawedz - KULKA_MARGINES_KRAWEDZI);
-        k.dY = GamePlayParams.iLiniaY - KULKA_ODSTEP_Y;
+        k.dX = GAMEPLAY_Limit(PROWADNICE___CelX(), GamePlayParams.iLewaKrawedz + KULKA_MARGIN_EDGE,
+                                 GamePlayParams.iPrawaKrawedz - KULKA_MARGIN_EDGE);
+        k.dY = GamePlayParams.iLiniaY - KULKA_GAP_Y;
     }
-    k.iProwadnica = PROWADNICE___Najblizsza(k.dX);
+    k.iProwadnica = PROWADNICE___Nearest(k.dX);
     k.iX = static_cast<int>(floor(k.dX));
     k.iY = static_cast<int>(floor(k.dY));
     PromienieSwietlne_SetActive(true);
     PromienieSwietlne_SetCel(k.iX, k.iY);
-    if (LEVEL_STATE___KolorPoprawny(k.iKolor))
+    if (LEVEL_STATE___ColourValid(k.iKolor))
         PromienieSwietlne_SetColor(KOLORY_KULEK[k.iKolor]);
 }
 
-static void GAMEPLAY_UpdateKulki_Stany(double dt)
+static void GAMEPLAY_UpdateBallStates(double dt)
 {
     for (int i = 0; i < MAX_KULEK; ++i)
     {
@@ -724,7 +724,7 @@ static void GAMEPLAY_UpdateKulki_Stany(double dt)
                 k.dX = w.dBobX;
                 k.dY = w.dBobY;
             }
-            k.dZanikanie += dt * KULKA_ZANIKANIE_TEMPO;
+            k.dZanikanie += dt * KULKA_FADING_TEMPO;
             if (k.dZanikanie >= 1.0)
                 Init_Kulka_Oczekiwanie(i);
             break;
@@ -732,13 +732,13 @@ static void GAMEPLAY_UpdateKulki_Stany(double dt)
             Init_Kulka_Oczekiwanie(i);
             break;
         case KULKA_WISI:
-            GAMEPLAY_PolozenieWiszacej(k);
+            GAMEPLAY_HangingPosition(k);
             k.bWyladowala = false;
             PromienieSwietlne_SetVisibility(1.0);
             break;
         case KULKA_POJAWIA_SIE:
-            GAMEPLAY_PolozenieWiszacej(k);
-            k.dPojawianie += dt * POJAWIANIE_TEMPO;
+            GAMEPLAY_HangingPosition(k);
+            k.dPojawianie += dt * APPEARING_TEMPO;
             PromienieSwietlne_SetVisibility(k.dPojawianie);
             if (k.dPojawianie > 1.0)
                 k.iStan = KULKA_WISI;
@@ -749,72 +749,72 @@ static void GAMEPLAY_UpdateKulki_Stany(double dt)
     }
 }
 
-static void GAMEPLAY_TestOdpoczynku()
+static void GAMEPLAY_RestCheck()
 {
     if (GameOver != GRA_TRWA)
         return;
-    PROWADNICE___TestOdpoczynku();
+    PROWADNICE___RestCheck();
 }
 
 // Knocks of the two fall passes around the match search, as the player hears them.
-static void GAMEPLAY_SpadanieIDopasowanie(double dt)
+static void GAMEPLAY_FallingAndMatching(double dt)
 {
-    bool bSzybka = false, bWolna = false;
-    PROWADNICE___Spadanie(dt, &bSzybka, &bWolna);
-    if (bWolna)
-        KULKI_SOUND___KulkaKolizja_StartSound(GLOSNOSC_KOLIZJI_WOLNEJ, 0.0);
+    bool bFast = false, bSlow = false;
+    PROWADNICE___Falling(dt, &bFast, &bSlow);
+    if (bSlow)
+        KULKI_SOUND___KulkaKolizja_StartSound(SLOW_COLLISION_VOLUME, 0.0);
     if (GameOver == GRA_TRWA)
     {
-        bool bZnaleziono = false;
+        bool bFound = false;
         int iIlosc = 0;
-        Sprawdz_Dotykanie_Trojek(&bZnaleziono, &iIlosc);
-        if (bZnaleziono)
+        Sprawdz_Dotykanie_Trojek(&bFound, &iIlosc);
+        if (bFound)
         {
-            int iPonad = iIlosc - GRUPA_MINIMUM;
-            if (iPonad < 0)
-                iPonad = 0;
-            if (iPonad > 4)
-                iPonad = 4;
-            double dGlosnosc = 0.93 + iPonad / 4.0 * 0.04;
-            if (dGlosnosc > 1.0)
-                dGlosnosc = 1.0;
-            KULKI_SOUND___KulkaZanika_StartSound(0.0, rConvertVolume_from_DirectSound_to_OpenAL(dGlosnosc));
+            int iAbove = iIlosc - GROUP_MINIMUM;
+            if (iAbove < 0)
+                iAbove = 0;
+            if (iAbove > 4)
+                iAbove = 4;
+            double dVolume = 0.93 + iAbove / 4.0 * 0.04;
+            if (dVolume > 1.0)
+                dVolume = 1.0;
+            KULKI_SOUND___KulkaZanika_StartSound(0.0, rConvertVolume_from_DirectSound_to_OpenAL(dVolume));
         }
     }
-    if (bSzybka)
-        KULKI_SOUND___KulkaKolizja_StartSound(GLOSNOSC_KOLIZJI_SZYBKIEJ, 0.0);
+    if (bFast)
+        KULKI_SOUND___KulkaKolizja_StartSound(FAST_COLLISION_VOLUME, 0.0);
 }
 
-static void GAMEPLAY_Zagrozenia()
+static void GAMEPLAY_Dangers()
 {
     if (GameOver != GRA_TRWA)
         return;
     PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
     for (const strKulka& k : Kulki)
-        if (k.iStan == KULKA_ODPOCZYWA && abs(k.iY - GamePlayParams.iLiniaY) < ZAGROZENIE_ODLEGLOSC)
+        if (k.iStan == KULKA_ODPOCZYWA && abs(k.iY - GamePlayParams.iLiniaY) < DANGER_DISTANCE)
             PROWADNICE_ZAGROZENIE___WlaczZagrozenie(k.iProwadnica);
 }
 
 // A new press of a drop key (Down, Space, Enter, pad A or right trigger), or a new click that is
 // not on the HUD's menu button.
-static bool GAMEPLAY_NacisnietoZrzut()
+static bool GAMEPLAY_DropPressed()
 {
     if (rInputWentDown(INPUT_DROP))
         return true;
     return rMouseLeftClicked() && !GAME_HUD___MouseOver();
 }
 
-static void GAMEPLAY_Zrzut()
+static void GAMEPLAY_Drop()
 {
-    if (GameOver != GRA_TRWA || !GAMEPLAY_NacisnietoZrzut())
+    if (GameOver != GRA_TRWA || !GAMEPLAY_DropPressed())
         return;
-    const int i = GAMEPLAY_PierwszaKulkaWStanie(KULKA_WISI);
-    if (i < 0 || !PROWADNICE___Poprawna(Kulki[i].iProwadnica))
+    const int i = GAMEPLAY_FirstBallInState(KULKA_WISI);
+    if (i < 0 || !PROWADNICE___Valid(Kulki[i].iProwadnica))
         return;
     Kulki[i].iStan = KULKA_SPADA;
     Kulki[i].dPrzesuniecieX = 0.0;
     bCzekamyNaNowaKulkeWiszaca = 1;
-    dOdliczanieDoNowejKulkiWiszacej = ODLICZANIE_NOWEJ_KULKI;
+    dOdliczanieDoNowejKulkiWiszacej = ODLICZANIE_NEW_BALL;
     KULKI_SOUND___KulkaLeciWDol_StartSound();
     PromienieSwietlne_SetVisibility(0.0);
 }
@@ -822,15 +822,15 @@ static void GAMEPLAY_Zrzut()
 void Update_Kulki()
 {
     const double dt = GameState.dFrameTime;
-    GAMEPLAY_MiganieKulek(dt);
-    GAMEPLAY_NowaKulkaNaWahadle();
-    GAMEPLAY_OstatniKolor();
-    GAMEPLAY_UpdateKulki_Stany(dt);
-    GAMEPLAY_TestOdpoczynku();
-    GAMEPLAY_SpadanieIDopasowanie(dt);
-    GAMEPLAY_Zagrozenia();
-    GAMEPLAY_Zrzut();
-    Zamien_Straznikow_Na_Kulki(); // survival, once the floor has risen a row
+    GAMEPLAY_BallBlink(dt);
+    GAMEPLAY_NewBallOnPendulum();
+    GAMEPLAY_LastColour();
+    GAMEPLAY_UpdateBallStates(dt);
+    GAMEPLAY_RestCheck();
+    GAMEPLAY_FallingAndMatching(dt);
+    GAMEPLAY_Dangers();
+    GAMEPLAY_Drop();
+    Swap_Sentinels_For_Balls(); // survival, once the floor has risen a row
 }
 
 // ---------------------------------------------------------------- drawing and the frame loop's hooks
@@ -848,7 +848,7 @@ void RODEDIZE_GAMEPLAY___Render()
     SYMBOL_TEREN___Render();
     ODLICZANIE_WSTRZYMYWACZA___Render();
     BOMBA_EFFECTS___Render();
-    GAMEPLAY_RENDER___RenderKulki();
+    GAMEPLAY_RENDER___RenderBalls();
     GAMEOVER___Render();
     GAME_HUD___Render();
     PromienieSwietlne_Render();
@@ -872,13 +872,13 @@ bool RODEDIZE_GAMEPLAY___AllowToCallInGameMenu()
 
 void RODEDIZE_GAMEPLAY___StartFadeOutForInGameMenu()
 {
-    FadeControl___StartFadeOutToConstant(pGamePlayFade, FADE_MENU_SZYBKOSC, FADE_MENU_POZIOM);
+    FadeControl___StartFadeOutToConstant(pGamePlayFade, FADE_MENU_SPEED, FADE_MENU_LEVEL);
     MIGAWKA___Pause();
 }
 
 void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu()
 {
-    FadeControl___StartFadeIn(pGamePlayFade, FADE_Z_MENU_SZYBKOSC);
+    FadeControl___StartFadeIn(pGamePlayFade, FADE_FROM_MENU_SPEED);
     MIGAWKA___Resume();
 }
 
@@ -890,7 +890,7 @@ bool RODEDIZE_GAMEPLAY___HasEnded()
 bool RODEDIZE_GAMEPLAY___ExternalShutDown()
 {
     if (RODEDIZE_GAMEPLAY___HasEnded())
-        LEVEL_END___ZapiszZaleglePodsumowanie();
+        LEVEL_END___SavePendingSummary();
     if (!g_bLevelInitted || GameOver != GRA_TRWA)
         return true;
     PARTICLE_SYSTEM___FreezeAll();

@@ -8,7 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
-strProbkaWahadla ProbkiWahadla[MAX_PROBEK_WAHADLA];
+strPendulumSample ProbkiWahadla[MAX_PENDULUM_SAMPLES];
 int IleProbek = 0;
 double dTotalTimeOfProbki = 0.0;
 
@@ -33,7 +33,7 @@ void strWahadlo::Init()
 }
 
 // Arc position of the right extreme; a swing wider than the rope hangs it horizontal.
-static double WAHADLO_LukSkrajny(const strWahadlo* p)
+static double WAHADLO_OutermostArc(const strWahadlo* p)
 {
     double dRatio = p->dAmplituda / p->dDlugosc;
     if (dRatio < 0.0)
@@ -59,7 +59,7 @@ void InitSimpleWahadloPhysics(strWahadlo* p, const strRVector2D* pPivot, double 
     p->dPredkosc = 0.0;
     p->dBobX = p->dPivotX;
     p->dBobY = p->dPivotY + p->dDlugosc;
-    p->dLuk = WAHADLO_LukSkrajny(p);
+    p->dLuk = WAHADLO_OutermostArc(p);
     if (bSampled)
     {
         FillProbkiWahadla(p);
@@ -72,7 +72,7 @@ void UpdateSimpleWahadloPhysics(strWahadlo* p, double dt)
     if (!p)
         return;
     const double L = p->dDlugosc;
-    p->dPrzyspieszenie = -WAHADLO_GRAWITACJA * sin(p->dLuk / L);
+    p->dPrzyspieszenie = -WAHADLO_GRAVITY * sin(p->dLuk / L);
     p->dPredkosc += p->dPrzyspieszenie * dt;
     p->dLuk += p->dPredkosc * dt;
 
@@ -84,13 +84,13 @@ void UpdateSimpleWahadloPhysics(strWahadlo* p, double dt)
     if (fabs(p->dBobX - p->dPivotX) > p->dAmplituda)
     {
         p->dPredkosc = 0.0;
-        p->dLuk = WAHADLO_LukSkrajny(p);
+        p->dLuk = WAHADLO_OutermostArc(p);
         if (p->dBobX < p->dPivotX)
             p->dLuk = -p->dLuk;
     }
 }
 
-static void WAHADLO_ZapiszProbke(const strWahadlo* p, strProbkaWahadla* pOut)
+static void WAHADLO_SaveSample(const strWahadlo* p, strPendulumSample* pOut)
 {
     pOut->iBobX = static_cast<int32_t>(p->dBobX);
     pOut->iBobY = static_cast<int32_t>(p->dBobY);
@@ -106,21 +106,21 @@ void FillProbkiWahadla(strWahadlo* p)
     UpdateSimpleWahadloPhysics(p, 0.0);
     IleProbek = 0;
     dTotalTimeOfProbki = 0.0;
-    while (IleProbek < MAX_PROBEK_WAHADLA)
+    while (IleProbek < MAX_PENDULUM_SAMPLES)
     {
-        WAHADLO_ZapiszProbke(p, &ProbkiWahadla[IleProbek]);
+        WAHADLO_SaveSample(p, &ProbkiWahadla[IleProbek]);
         ++IleProbek;
-        UpdateSimpleWahadloPhysics(p, WAHADLO_KROK_PROBKI);
-        dTotalTimeOfProbki += WAHADLO_KROK_PROBKI;
+        UpdateSimpleWahadloPhysics(p, WAHADLO_SAMPLE_STEP);
+        dTotalTimeOfProbki += WAHADLO_SAMPLE_STEP;
         if (p->dPredkosc >= 0.0 && p->dBobX < p->dPivotX)
             return;
     }
     Console.Print("INTERNAL ERROR in FillProbkiWahadla(): za malo miejsca na probki!");
 }
 
-static int WAHADLO_IndeksProbki(double dTime)
+static int WAHADLO_SampleIndex(double dTime)
 {
-    int i = static_cast<int>(dTime / WAHADLO_KROK_PROBKI);
+    int i = static_cast<int>(dTime / WAHADLO_SAMPLE_STEP);
     if (i > IleProbek - 1)
         i = IleProbek - 1;
     if (i < 0)
@@ -145,16 +145,16 @@ void UpdateProbkowaneWahadloPhysics(strWahadlo* p, double dt)
     double dSign = 1.0;
     int i;
     if (t <= T)
-        i = WAHADLO_IndeksProbki(t);
+        i = WAHADLO_SampleIndex(t);
     else
     {
         // The way back replays the way there in reverse with the motion mirrored.
-        i = IleProbek - WAHADLO_IndeksProbki(t - T) - 1;
+        i = IleProbek - WAHADLO_SampleIndex(t - T) - 1;
         if (i < 0)
             i = 0;
         dSign = -1.0;
     }
-    const strProbkaWahadla& s = ProbkiWahadla[i];
+    const strPendulumSample& s = ProbkiWahadla[i];
     p->dBobX = s.iBobX;
     p->dBobY = s.iBobY;
     p->dLuk = s.dLuk;

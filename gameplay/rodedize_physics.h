@@ -6,9 +6,9 @@
 
 struct strTexture;
 
-const double WAHADLO_GRAWITACJA = 1600.0;
-const double WAHADLO_KROK_PROBKI = 0.002;
-const int MAX_PROBEK_WAHADLA = 1000;
+const double WAHADLO_GRAVITY = 1600.0;
+const double WAHADLO_SAMPLE_STEP = 0.002;
+const int MAX_PENDULUM_SAMPLES = 1000;
 
 struct strRVector2D
 {
@@ -31,7 +31,7 @@ struct strWahadlo
 };
 static_assert(sizeof(strWahadlo) == 80, "the pendulum is stored as ten doubles");
 
-struct strProbkaWahadla
+struct strPendulumSample
 {
     int32_t iBobX, iBobY;
     double dLuk;
@@ -40,7 +40,7 @@ struct strProbkaWahadla
 };
 
 // The half swing shared by every sampled pendulum (there is one during play).
-extern strProbkaWahadla ProbkiWahadla[MAX_PROBEK_WAHADLA];
+extern strPendulumSample ProbkiWahadla[MAX_PENDULUM_SAMPLES];
 extern int IleProbek;
 extern double dTotalTimeOfProbki;
 

@@ -21,74 +21,74 @@ double dTimeOfZatrzymanyRuchKulek = 0.0;
 namespace {
 
 const int BRAK = -1;
-const double PIERWSZE_CZEKANIE = 2.0;          // both first waits are at least 2 s
-const double PIERWSZE_OPOZNIENIE = 3.0;        // one of them waits 3 s longer
-const double BOMBA_PO_WYGASNIECIU = 3.0;       // next bomb 3..8 s after an expired one
-const double BOMBA_PO_WYBUCHU = 4.0;           // next bomb 4..9 s after an explosion
-const double WSTRZYMYWACZ_NASTEPNY = 7.0;      // next stop ball 7..11 s later
-const int BOMBA_LOSOWANIE_MS = 5000;
-const int WSTRZYMYWACZ_LOSOWANIE_MS = 4000;
-const int START_LOSOWANIE_MS = 2000;
+const double FIRST_WAIT = 2.0;                 // both first waits are at least 2 s
+const double FIRST_DELAY = 3.0;                // one of them waits 3 s longer
+const double BOMBA_AFTER_EXPIRY = 3.0;         // next bomb 3..8 s after an expired one
+const double BOMBA_AFTER_BLAST = 4.0;          // next bomb 4..9 s after an explosion
+const double STOPPER_NEXT = 7.0;               // next stop ball 7..11 s later
+const int BOMBA_ROLL_MS = 5000;
+const int STOPPER_ROLL_MS = 4000;
+const int START_ROLL_MS = 2000;
 const double MS = 1000.0;
-const int BOMBA_POZIOMA_SZANSE = 7;            // 3 in 7 bombs blast the whole row
-const int BOMBA_POZIOMA_PONIZEJ = 3;
-const int BOMBA_POD_SZCZYTEM = 22;             // a bomb sits on the top ball of its column
-const int WSTRZYMYWACZ_POD_SZCZYTEM = 67;      // a stop ball on one of the top two
-const int WSTRZYMYWACZ_PONIZEJ_SRODKA = 88;
-const double BOMBA_LINIA_UDZIAL = 0.6;        // the bomb countdown runs above this share of the well
+const int BOMBA_HORIZONTAL_CHANCE = 7;            // 3 in 7 bombs blast the whole row
+const int BOMBA_HORIZONTAL_BELOW = 3;
+const int BOMBA_BELOW_TOP = 22;                // a bomb sits on the top ball of its column
+const int STOPPER_BELOW_TOP = 67;              // a stop ball on one of the top two
+const int STOPPER_BELOW_CENTRE = 88;
+const double BOMBA_LINE_SHARE = 0.6;        // the bomb countdown runs above this share of the well
 
-bool WGrze(const strKulka& k)
+bool InGame(const strKulka& k)
 {
     return k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_SPADA;
 }
 
-bool SlotPoprawny(int slot)
+bool SlotValid(int slot)
 {
     return slot >= 0 && slot < MAX_KULEK;
 }
 
-double Losuj(int iZakresMs)
+double Roll(int iRangeMs)
 {
-    return (RANDOM___Next() % iZakresMs) / MS;
+    return (RANDOM___Next() % iRangeMs) / MS;
 }
 
 // The y of the highest resting ball of every column, BRAK for an empty column.
-void SzczytyKolumn(int* pSzczyt)
+void ColumnTops(int* pTop)
 {
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
-        pSzczyt[c] = BRAK;
+    for (int c = 0; c < MAX_GUIDES; ++c)
+        pTop[c] = BRAK;
     for (const strKulka& k : Kulki)
     {
-        if (k.iStan != KULKA_ODPOCZYWA || k.iProwadnica < 0 || k.iProwadnica >= MAX_PROWADNIC)
+        if (k.iStan != KULKA_ODPOCZYWA || k.iProwadnica < 0 || k.iProwadnica >= MAX_GUIDES)
             continue;
-        int& s = pSzczyt[k.iProwadnica];
+        int& s = pTop[k.iProwadnica];
         if (s == BRAK || k.iY < s)
             s = k.iY;
     }
 }
 
-bool MaZnak(const strKulka& k)
+bool HasSign(const strKulka& k)
 {
     return k.bBomba || k.bWstrzymywacz;
 }
 
-// Marks the candidates (resting, unmarked, not too low, within iPodSzczytem of the column's
+// Marks the candidates (resting, unmarked, not too low, within iBelowTop of the column's
 // top, at most iMaxY) and returns their number.
-int OznaczKandydatow(int iPodSzczytem, bool bWlacznie, int iMaxY)
+int MarkCandidates(int iBelowTop, bool bInclusive, int iMaxY)
 {
-    int iSzczyt[MAX_PROWADNIC];
-    SzczytyKolumn(iSzczyt);
+    int iTop[MAX_GUIDES];
+    ColumnTops(iTop);
     int n = 0;
     for (strKulka& k : Kulki)
     {
         k.bKandydat = false;
-        if (k.iStan != KULKA_ODPOCZYWA || MaZnak(k) || k.iY >= KANDYDAT_MAX_Y || k.iY > iMaxY)
+        if (k.iStan != KULKA_ODPOCZYWA || HasSign(k) || k.iY >= CANDIDATE_MAX_Y || k.iY > iMaxY)
             continue;
-        if (k.iProwadnica < 0 || k.iProwadnica >= MAX_PROWADNIC)
+        if (k.iProwadnica < 0 || k.iProwadnica >= MAX_GUIDES)
             continue;
-        int iPonizej = k.iY - iSzczyt[k.iProwadnica];
-        bool bBlisko = bWlacznie ? iPonizej <= iPodSzczytem : iPonizej < iPodSzczytem;
-        if (!bBlisko)
+        int iBelow = k.iY - iTop[k.iProwadnica];
+        bool bNear = bInclusive ? iBelow <= iBelowTop : iBelow < iBelowTop;
+        if (!bNear)
             continue;
         k.bKandydat = true;
         ++n;
@@ -97,24 +97,24 @@ int OznaczKandydatow(int iPodSzczytem, bool bWlacznie, int iMaxY)
 }
 
 // One of the n marked candidates, in slot order (a draw only when there is a choice).
-int WybierzKandydata(int n)
+int ChooseCandidate(int n)
 {
     if (n <= 0)
         return BRAK;
-    int iKtory = n > 1 ? RANDOM___Next() % n : 0;
+    int iWhich = n > 1 ? RANDOM___Next() % n : 0;
     for (int i = 0; i < MAX_KULEK; ++i)
-        if (Kulki[i].bKandydat && iKtory-- == 0)
+        if (Kulki[i].bKandydat && iWhich-- == 0)
             return i;
     return BRAK;
 }
 
 // Counts down every bomb mark; returns how many there were (one that expired now included).
-int OdliczBomby(double dt)
+int CountDownBombs(double dt)
 {
     int n = 0;
     for (strKulka& k : Kulki)
     {
-        if (!WGrze(k) || !k.bBomba)
+        if (!InGame(k) || !k.bBomba)
             continue;
         ++n;
         k.dCzasBomby -= dt;
@@ -122,7 +122,7 @@ int OdliczBomby(double dt)
         {
             k.bBomba = false;
             k.dCzasBomby = 0.0;
-            dTimeLeftToNextBomba = BOMBA_PO_WYGASNIECIU + Losuj(BOMBA_LOSOWANIE_MS);
+            dTimeLeftToNextBomba = BOMBA_AFTER_EXPIRY + Roll(BOMBA_ROLL_MS);
             BOMBA_EFFECTS___TurnOFF();
         }
         BOMBA_EFFECTS___SetPositionNaznaczonejKulki(k.iX, k.iY);
@@ -130,27 +130,27 @@ int OdliczBomby(double dt)
     return n;
 }
 
-void PolozBombe()
+void PlaceBomb()
 {
-    int slot = WybierzKandydata(OznaczKandydatow(BOMBA_POD_SZCZYTEM, true, KANDYDAT_MAX_Y));
+    int slot = ChooseCandidate(MarkCandidates(BOMBA_BELOW_TOP, true, CANDIDATE_MAX_Y));
     if (slot == BRAK)
         return;
     strKulka& k = Kulki[slot];
     k.bBomba = true;
-    k.iTypBomby = RANDOM___Next() % BOMBA_POZIOMA_SZANSE < BOMBA_POZIOMA_PONIZEJ ? BOMBA_POZIOMA : BOMBA_OBSZAROWA;
-    k.dCzasBomby = BOMBA_CZAS_ZYCIA;
+    k.iTypBomby = RANDOM___Next() % BOMBA_HORIZONTAL_CHANCE < BOMBA_HORIZONTAL_BELOW ? BOMBA_HORIZONTAL : BOMBA_AREA;
+    k.dCzasBomby = BOMBA_LIFETIME;
     ++ile_razy_byla_bomba_na_planszy;
     BOMBA_EFFECTS___SetPositionNaznaczonejKulki(k.iX, k.iY);
     BOMBA_EFFECTS___NaznaczKulke(k.iKolor, k.iTypBomby);
 }
 
 // Counts down every stop mark; returns how many there were (one that expired now included).
-int OdliczWstrzymywacze(double dt)
+int CountDownStoppers(double dt)
 {
     int n = 0;
     for (strKulka& k : Kulki)
     {
-        if (!WGrze(k) || !k.bWstrzymywacz)
+        if (!InGame(k) || !k.bWstrzymywacz)
             continue;
         ++n;
         k.dCzasWstrzymywacza -= dt;
@@ -158,7 +158,7 @@ int OdliczWstrzymywacze(double dt)
         {
             k.bWstrzymywacz = false;
             k.dCzasWstrzymywacza = 0.0;
-            dTimeLeftToNextWstrzymywacz = WSTRZYMYWACZ_NASTEPNY + Losuj(WSTRZYMYWACZ_LOSOWANIE_MS);
+            dTimeLeftToNextWstrzymywacz = STOPPER_NEXT + Roll(STOPPER_ROLL_MS);
             ODLICZANIE_WSTRZYMYWACZA___Reset();
         }
         ODLICZANIE_WSTRZYMYWACZA___SetPositionNaznaczonejKulki(k.iX, k.iY);
@@ -166,15 +166,15 @@ int OdliczWstrzymywacze(double dt)
     return n;
 }
 
-void PolozWstrzymywacz(int iSrodek)
+void PlaceStopper(int iCentre)
 {
-    int iMaxY = iSrodek + WSTRZYMYWACZ_PONIZEJ_SRODKA;
-    int slot = WybierzKandydata(OznaczKandydatow(WSTRZYMYWACZ_POD_SZCZYTEM, false, iMaxY));
+    int iMaxY = iCentre + STOPPER_BELOW_CENTRE;
+    int slot = ChooseCandidate(MarkCandidates(STOPPER_BELOW_TOP, false, iMaxY));
     if (slot == BRAK)
         return;
     strKulka& k = Kulki[slot];
     k.bWstrzymywacz = true;
-    k.dCzasWstrzymywacza = WSTRZYMYWACZ_CZAS_ZYCIA;
+    k.dCzasWstrzymywacza = STOPPER_LIFETIME;
     ++ile_razy_byl_wstrzymywacz_na_planszy;
     ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(k.iX, k.iY, k.iKolor, true);
 }
@@ -188,8 +188,8 @@ void Init_Kulki_Bomba_i_Wstrzymywacz()
     ile_razy_byl_wstrzymywacz_na_planszy = 0;
     bWstrzymajRuchKulekIsActive = false;
     dTimeOfZatrzymanyRuchKulek = 0.0;
-    dTimeLeftToNextWstrzymywacz = Losuj(START_LOSOWANIE_MS) + PIERWSZE_OPOZNIENIE * a + PIERWSZE_CZEKANIE;
-    dTimeLeftToNextBomba = Losuj(START_LOSOWANIE_MS) + (a == 0 ? PIERWSZE_OPOZNIENIE : 0.0) + PIERWSZE_CZEKANIE;
+    dTimeLeftToNextWstrzymywacz = Roll(START_ROLL_MS) + FIRST_DELAY * a + FIRST_WAIT;
+    dTimeLeftToNextBomba = Roll(START_ROLL_MS) + (a == 0 ? FIRST_DELAY : 0.0) + FIRST_WAIT;
 }
 
 void Update_Kulki_Bomba()
@@ -199,19 +199,19 @@ void Update_Kulki_Bomba()
     if (LEVEL_STATE___IsLastAdventureLevel())
         return;
     double dt = GameState.dFrameTime;
-    int top = NajwyzszaKulkaY(false);
-    int iBomb = OdliczBomby(dt);
-    double dLiniaBomby = GamePlayParams.iLiniaY + (DNO_EKRANU - GamePlayParams.iLiniaY) * BOMBA_LINIA_UDZIAL;
-    if (top >= dLiniaBomby && dTimeLeftToNextBomba >= BOMBA_OSTRZEZENIE)
+    int top = HighestBallY(false);
+    int iBomb = CountDownBombs(dt);
+    double dBombLine = GamePlayParams.iLiniaY + (SCREEN_BOTTOM - GamePlayParams.iLiniaY) * BOMBA_LINE_SHARE;
+    if (top >= dBombLine && dTimeLeftToNextBomba >= BOMBA_WARNING)
         return;
     if (iBomb > 0)
         return;
     dTimeLeftToNextBomba -= dt;
-    if (dTimeLeftToNextBomba < BOMBA_OSTRZEZENIE)
+    if (dTimeLeftToNextBomba < BOMBA_WARNING)
         BOMBA_EFFECTS___StartPreparing();
     if (dTimeLeftToNextBomba >= 0.0)
         return;
-    PolozBombe();
+    PlaceBomb();
 }
 
 void Update_Kulki_ZatrzymajRuch()
@@ -222,7 +222,7 @@ void Update_Kulki_ZatrzymajRuch()
     if (bWstrzymajRuchKulekIsActive)
     {
         dTimeOfZatrzymanyRuchKulek += dt;
-        if (dTimeOfZatrzymanyRuchKulek > ZATRZYMANIE_CZAS)
+        if (dTimeOfZatrzymanyRuchKulek > STOP_TIME)
         {
             bWstrzymajRuchKulekIsActive = false;
             dTimeOfZatrzymanyRuchKulek = 0.0;
@@ -230,37 +230,37 @@ void Update_Kulki_ZatrzymajRuch()
         }
         return;
     }
-    int iWstrzymywaczy = OdliczWstrzymywacze(dt);
-    int top = NajwyzszaKulkaY(false);
-    int iSrodek = (GamePlayParams.iLiniaY + DNO_EKRANU) / 2;
-    if (top >= iSrodek || iWstrzymywaczy > 0)
+    int iStoppers = CountDownStoppers(dt);
+    int top = HighestBallY(false);
+    int iCentre = (GamePlayParams.iLiniaY + SCREEN_BOTTOM) / 2;
+    if (top >= iCentre || iStoppers > 0)
         return;
     dTimeLeftToNextWstrzymywacz -= dt;
     if (dTimeLeftToNextWstrzymywacz >= 0.0)
         return;
-    PolozWstrzymywacz(iSrodek);
+    PlaceStopper(iCentre);
 }
 
 void WybuchBomby_START(int slot)
 {
-    dTimeLeftToNextBomba = BOMBA_PO_WYBUCHU + Losuj(BOMBA_LOSOWANIE_MS);
-    if (!SlotPoprawny(slot))
+    dTimeLeftToNextBomba = BOMBA_AFTER_BLAST + Roll(BOMBA_ROLL_MS);
+    if (!SlotValid(slot))
         return;
     const strKulka& k = Kulki[slot];
     BOMBA_EFFECTS___Eksplozja(k.iX, k.iY);
-    RODEDIZE_GAMEPLAY___AddScore(SPECJALNA_NAGRODA);
-    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_BOMBA, SPECJALNA_NAGRODA, k.iX, k.iY, 0);
+    RODEDIZE_GAMEPLAY___AddScore(SPECIAL_REWARD);
+    GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_BOMB, SPECIAL_REWARD, k.iX, k.iY, 0);
 }
 
 void ZatrzymajRuchKulek_START(int slot)
 {
     bWstrzymajRuchKulekIsActive = true;
     dTimeOfZatrzymanyRuchKulek = 0.0;
-    dTimeLeftToNextWstrzymywacz = WSTRZYMYWACZ_NASTEPNY + Losuj(WSTRZYMYWACZ_LOSOWANIE_MS);
-    if (!SlotPoprawny(slot))
+    dTimeLeftToNextWstrzymywacz = STOPPER_NEXT + Roll(STOPPER_ROLL_MS);
+    if (!SlotValid(slot))
         return;
     const strKulka& k = Kulki[slot];
-    ODLICZANIE_WSTRZYMYWACZA___StartCounting(ZATRZYMANIE_CZAS, k.iX, k.iY);
-    RODEDIZE_GAMEPLAY___AddScore(SPECJALNA_NAGRODA);
-    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_WSTRZYMYWACZ, SPECJALNA_NAGRODA, k.iX, k.iY, 0);
+    ODLICZANIE_WSTRZYMYWACZA___StartCounting(STOP_TIME, k.iX, k.iY);
+    RODEDIZE_GAMEPLAY___AddScore(SPECIAL_REWARD);
+    GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_STOPPER, SPECIAL_REWARD, k.iX, k.iY, 0);
 }

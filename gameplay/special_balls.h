@@ -5,14 +5,14 @@
 
 #include "gameplay/level_state.h"
 
-const double BOMBA_CZAS_ZYCIA = 9.0;
-const double WSTRZYMYWACZ_CZAS_ZYCIA = 10.0;
-const double ZATRZYMANIE_CZAS = 8.0;
-const double BOMBA_OSTRZEZENIE = 1.5;     // the warning starts this long before a bomb
-const int SPECJALNA_NAGRODA = 25;         // points for setting off either mark
-const int BOMBA_OBSZAROWA = 0;
-const int BOMBA_POZIOMA = 1;
-const int KANDYDAT_MAX_Y = 556;           // a mark is never placed this low on the screen
+const double BOMBA_LIFETIME = 9.0;
+const double STOPPER_LIFETIME = 10.0;
+const double STOP_TIME = 8.0;
+const double BOMBA_WARNING = 1.5;         // the warning starts this long before a bomb
+const int SPECIAL_REWARD = 25;            // points for setting off either mark
+const int BOMBA_AREA = 0;
+const int BOMBA_HORIZONTAL = 1;
+const int CANDIDATE_MAX_Y = 556;           // a mark is never placed this low on the screen
 
 extern double dTimeLeftToNextBomba;
 extern int ile_razy_byla_bomba_na_planszy;

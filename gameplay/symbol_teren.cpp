@@ -20,11 +20,11 @@ namespace {
 
 const int BRAK_Y = -1;
 const int TEREN_RENDER_ORDER = 22;
-const char* const PLIK_CEGLY = "cegielki_tamo_01.bmp";
+const char* const BRICK_FILE = "cegielki_tamo_01.bmp";
 
-strTexture* g_pPasek = nullptr;   // the strip, as wide as the well
+strTexture* g_pBar = nullptr;   // the strip, as wide as the well
 
-strTexture* ZaladujZMaska(const char* szPlik)
+strTexture* LoadWithMask(const char* szPlik)
 {
     strTexture* t = rLoadTexture(szPlik);
     rAddAlphaMaskToTextureBMP(t);
@@ -32,12 +32,12 @@ strTexture* ZaladujZMaska(const char* szPlik)
 }
 
 // One brick tile with its symbol carved in (darkened by the symbol picture).
-strTexture* ZrobKafel(const strTexture* pCegla, int iSymbol)
+strTexture* MakeTile(const strTexture* pBrick, int iSymbol)
 {
-    strTexture* t = rCreateBlankTexture(pCegla->iWidth, pCegla->iHeight);
+    strTexture* t = rCreateBlankTexture(pBrick->iWidth, pBrick->iHeight);
     if (!t || !t->data)
         return t;
-    memcpy(t->data, pCegla->data, sizeof(uint32_t) * pCegla->iWidth * pCegla->iHeight);
+    memcpy(t->data, pBrick->data, sizeof(uint32_t) * pBrick->iWidth * pBrick->iHeight);
     char szPlik[64];
     snprintf(szPlik, sizeof(szPlik), "csymb%02d_46x46.bmp", iSymbol + 1);
     strTexture* pSymbol = rLoadTexture(szPlik);
@@ -47,40 +47,40 @@ strTexture* ZrobKafel(const strTexture* pCegla, int iSymbol)
 }
 
 // The strip: the tiles laid row by row across the well, the symbols running on in sequence.
-void ZbudujPasek(int iSzerokosc)
+void BuildBar(int iSzerokosc)
 {
-    strTexture* pCegla = ZaladujZMaska(PLIK_CEGLY);
-    if (!pCegla || !pCegla->data || iSzerokosc < 1)
+    strTexture* pBrick = LoadWithMask(BRICK_FILE);
+    if (!pBrick || !pBrick->data || iSzerokosc < 1)
     {
-        rDestroyTexture(&pCegla);
+        rDestroyTexture(&pBrick);
         return;
     }
-    strTexture* kafle[TEREN_ILOSC_SYMBOLI] = {};
-    for (int i = 0; i < TEREN_ILOSC_SYMBOLI; ++i)
-        kafle[i] = ZrobKafel(pCegla, i);
-    const int tw = pCegla->iWidth;
-    const int th = pCegla->iHeight;
-    g_pPasek = rCreateBlankTexture(iSzerokosc, TEREN_WYSOKOSC);
-    if (g_pPasek && g_pPasek->data)
-        for (int y = 0; y < TEREN_WYSOKOSC; ++y)
+    strTexture* tiles[TEREN_SYMBOL_COUNT] = {};
+    for (int i = 0; i < TEREN_SYMBOL_COUNT; ++i)
+        tiles[i] = MakeTile(pBrick, i);
+    const int tw = pBrick->iWidth;
+    const int th = pBrick->iHeight;
+    g_pBar = rCreateBlankTexture(iSzerokosc, TEREN_HEIGHT);
+    if (g_pBar && g_pBar->data)
+        for (int y = 0; y < TEREN_HEIGHT; ++y)
             for (int x = 0; x < iSzerokosc; ++x)
             {
-                const strTexture* k = kafle[((iSzerokosc / tw) * (y / th) + x / tw) % TEREN_ILOSC_SYMBOLI];
+                const strTexture* k = tiles[((iSzerokosc / tw) * (y / th) + x / tw) % TEREN_SYMBOL_COUNT];
                 if (k && k->data)
-                    g_pPasek->data[y * iSzerokosc + x] = k->data[(y % th) * tw + x % tw];
+                    g_pBar->data[y * iSzerokosc + x] = k->data[(y % th) * tw + x % tw];
             }
-    for (strTexture*& k : kafle)
+    for (strTexture*& k : tiles)
         rDestroyTexture(&k);
-    rDestroyTexture(&pCegla);
-    rSetRenderOrderIndex(g_pPasek, TEREN_RENDER_ORDER);
-    rUpdateTexture(g_pPasek);
+    rDestroyTexture(&pBrick);
+    rSetRenderOrderIndex(g_pBar, TEREN_RENDER_ORDER);
+    rUpdateTexture(g_pBar);
 }
 
-void ZglosPostep()
+void ReportProgress()
 {
-    bool bDotarl = false;
-    double dPostep = SYMBOL_TEREN___Postep(&bDotarl);
-    GAME_HUD___SetIleDoKonca(dPostep, bDotarl);
+    bool bArrived = false;
+    double dProgress = SYMBOL_TEREN___Progress(&bArrived);
+    GAME_HUD___SetIleDoKonca(dProgress, bArrived);
 }
 
 } // namespace
@@ -92,29 +92,29 @@ void SYMBOL_TEREN___Init(strGamePlayParameters* p)
     InitSymbolTerenY = BRAK_Y;
     SymbolColor = 0xFFFFFFFF;
     if (p)
-        ZbudujPasek(p->iSzerokoscStudni);
+        BuildBar(p->iSzerokoscStudni);
 }
 
 void SYMBOL_TEREN___DeInit()
 {
-    rDestroyTexture(&g_pPasek);
+    rDestroyTexture(&g_pBar);
     InitSymbolTerenY = BRAK_Y;
 }
 
-double SYMBOL_TEREN___Postep(bool* pDotarl)
+double SYMBOL_TEREN___Progress(bool* pArrived)
 {
-    if (SymbolTerenY <= TEREN_CEL_Y)
+    if (SymbolTerenY <= TEREN_TARGET_Y)
     {
-        if (pDotarl)
-            *pDotarl = true;
+        if (pArrived)
+            *pArrived = true;
         return 1.0;
     }
-    if (pDotarl)
-        *pDotarl = false;
-    int iDroga = InitSymbolTerenY - TEREN_CEL_Y;
-    if (iDroga <= 0)
+    if (pArrived)
+        *pArrived = false;
+    int iPath = InitSymbolTerenY - TEREN_TARGET_Y;
+    if (iPath <= 0)
         return 0.0;
-    return 1.0 - static_cast<double>(SymbolTerenY - TEREN_CEL_Y) / iDroga;
+    return 1.0 - static_cast<double>(SymbolTerenY - TEREN_TARGET_Y) / iPath;
 }
 
 void SYMBOL_TEREN___SetY(int y)
@@ -124,7 +124,7 @@ void SYMBOL_TEREN___SetY(int y)
     PROWADNICE_PARTICLES___SetParams(y, GamePlayParams.iLiniaY);
     if (InitSymbolTerenY == BRAK_Y)
         InitSymbolTerenY = y;
-    ZglosPostep();
+    ReportProgress();
 }
 
 int SYMBOL_TEREN___GetY()
@@ -150,17 +150,17 @@ void SYMBOL_TEREN___SetColor(uint32_t dwColor)
 
 void SYMBOL_TEREN___Render()
 {
-    if (!g_pPasek)
+    if (!g_pBar)
         return;
     if (GameOver == SUKCES_CEGIELKI || GameOver == SUKCES_OKNO || GameOver == SUKCES_KONIEC)
     {
-        TEREN_CEGIELKI___Render(g_pPasek, TEREN_CEGIELKA, TEREN_CEGIELKA);
+        TEREN_CEGIELKI___Render(g_pBar, TEREN_BRICK, TEREN_BRICK);
         return;
     }
     strDrawSpriteParams sp;
     sp.Init();
-    sp.pTexture = g_pPasek;
-    sp.iX = 400 - g_pPasek->iWidth / 2;
+    sp.pTexture = g_pBar;
+    sp.iX = 400 - g_pBar->iWidth / 2;
     sp.iY = SymbolTerenY;
     sp.dwColor = SymbolColor;
     rDrawSprite(&sp);

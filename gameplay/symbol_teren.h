@@ -5,10 +5,10 @@
 
 #include "gameplay/level_state.h"
 
-const int TEREN_CEL_Y = 580;        // the terrain's top at or above this: every ball is on screen
-const int TEREN_WYSOKOSC = 600;
-const int TEREN_ILOSC_SYMBOLI = 17;
-const int TEREN_CEGIELKA = 46;      // brick size of the strip's tiles and of the break effect
+const int TEREN_TARGET_Y = 580;        // the terrain's top at or above this: every ball is on screen
+const int TEREN_HEIGHT = 600;
+const int TEREN_SYMBOL_COUNT = 17;
+const int TEREN_BRICK = 46;      // brick size of the strip's tiles and of the break effect
 
 extern int SymbolTerenY;            // top edge of the strip
 extern int InitSymbolTerenY;        // its first y in this level, -1 before
@@ -31,4 +31,4 @@ void SYMBOL_TEREN___SetColor(uint32_t dwColor);
 // Draws the strip under the guards, or its flying bricks once the level is won.
 void SYMBOL_TEREN___Render();
 // Share of the level's way already risen, 0..1, and whether the strip has arrived at y 580.
-double SYMBOL_TEREN___Postep(bool* pDotarl);
+double SYMBOL_TEREN___Progress(bool* pArrived);

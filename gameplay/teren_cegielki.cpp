@@ -6,21 +6,21 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 
-strCegielkaTerenu TablicaCegielek[MAX_CEGIELEK];
+strCegielkaTerenu TablicaCegielek[MAX_BRICKS];
 
 namespace {
 
-const int DOL_EKRANU = 600;
-const int SRODEK_X = 400;
-const double PREDKOSC = 500.0;            // px/s, scaled by 0.5..1
-const int PREDKOSC_LOSOWANIE = 500;
-const double OBROT_MIN = 14.0;            // rad/s
-const double OBROT_ZAKRES = 5.0;
-const int OBROT_LOSOWANIE = 1000;
+const int SCREEN_BOTTOM = 600;
+const int CENTRE_X = 400;
+const double SPEED = 500.0;            // px/s, scaled by 0.5..1
+const int SPEED_ROLL = 500;
+const double TURN_MIN = 14.0;            // rad/s
+const double TURN_RANGE = 5.0;
+const int TURN_ROLL = 1000;
 
-double LosowaPredkosc()
+double RandomSpeed()
 {
-    return PREDKOSC * (PREDKOSC_LOSOWANIE + RANDOM___Next() % PREDKOSC_LOSOWANIE) / 1000.0;
+    return SPEED * (SPEED_ROLL + RANDOM___Next() % SPEED_ROLL) / 1000.0;
 }
 
 } // namespace
@@ -40,24 +40,24 @@ void TEREN_CEGIELKI___Init()
         c.Init();
 }
 
-void TEREN_CEGIELKI___SetParams(int iKolumn, int iTerenY, int w, int h)
+void TEREN_CEGIELKI___SetParams(int iColumns, int iGroundY, int w, int h)
 {
     TEREN_CEGIELKI___Init();
-    for (int r = 0; r < CEGIELKI_WIERSZY; ++r)
-        for (int k = 0; k < CEGIELKI_KOLUMN; ++k)
+    for (int r = 0; r < BRICK_ROWS; ++r)
+        for (int k = 0; k < BRICK_COLUMNS; ++k)
         {
-            int y = iTerenY + r * h;
-            if (y > DOL_EKRANU || k >= iKolumn)
+            int y = iGroundY + r * h;
+            if (y > SCREEN_BOTTOM || k >= iColumns)
                 continue;
-            strCegielkaTerenu& c = TablicaCegielek[r * CEGIELKI_KOLUMN + k];
+            strCegielkaTerenu& c = TablicaCegielek[r * BRICK_COLUMNS + k];
             c.bAktywna = true;
-            c.iX = k * w + SRODEK_X - iKolumn * w / 2;
+            c.iX = k * w + CENTRE_X - iColumns * w / 2;
             c.iY = y;
-            c.dVX = LosowaPredkosc();
+            c.dVX = RandomSpeed();
             if (RANDOM___Next() & 1)
                 c.dVX = -c.dVX;
-            c.dVY = LosowaPredkosc();
-            c.dPredkoscKatowa = OBROT_MIN + OBROT_ZAKRES * (RANDOM___Next() % OBROT_LOSOWANIE) / 1000.0;
+            c.dVY = RandomSpeed();
+            c.dPredkoscKatowa = TURN_MIN + TURN_RANGE * (RANDOM___Next() % TURN_ROLL) / 1000.0;
         }
 }
 
@@ -73,7 +73,7 @@ void TEREN_CEGIELKI___Update(double dt)
     }
 }
 
-int TEREN_CEGIELKI___IleAktywnych()
+int TEREN_CEGIELKI___ActiveCount()
 {
     int n = 0;
     for (const strCegielkaTerenu& c : TablicaCegielek)
@@ -81,24 +81,24 @@ int TEREN_CEGIELKI___IleAktywnych()
     return n;
 }
 
-void TEREN_CEGIELKI___Render(strTexture* pPasek, int w, int h)
+void TEREN_CEGIELKI___Render(strTexture* pBar, int w, int h)
 {
-    if (!pPasek)
+    if (!pBar)
         return;
-    for (int i = 0; i < MAX_CEGIELEK; ++i)
+    for (int i = 0; i < MAX_BRICKS; ++i)
     {
         const strCegielkaTerenu& c = TablicaCegielek[i];
         if (!c.bAktywna)
             continue;
         strDrawSpriteParams sp;
         sp.Init();
-        sp.pTexture = pPasek;
+        sp.pTexture = pBar;
         sp.iX = c.iX;
         sp.iY = c.iY;
         sp.iWidth = w;
         sp.iHeight = h;
-        sp.iSrcX = (i % CEGIELKI_KOLUMN) * w;
-        sp.iSrcY = (i / CEGIELKI_KOLUMN) * h;
+        sp.iSrcX = (i % BRICK_COLUMNS) * w;
+        sp.iSrcY = (i / BRICK_COLUMNS) * h;
         sp.iSrcWidth = w;
         sp.iSrcHeight = h;
         sp.bTransform = true;

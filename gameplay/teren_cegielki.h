@@ -5,9 +5,9 @@
 
 struct strTexture;
 
-const int CEGIELKI_WIERSZY = 13;
-const int CEGIELKI_KOLUMN = 12;
-const int MAX_CEGIELEK = CEGIELKI_WIERSZY * CEGIELKI_KOLUMN;
+const int BRICK_ROWS = 13;
+const int BRICK_COLUMNS = 12;
+const int MAX_BRICKS = BRICK_ROWS * BRICK_COLUMNS;
 
 struct strCegielkaTerenu
 {
@@ -19,15 +19,15 @@ struct strCegielkaTerenu
     void Init();
 };
 
-extern strCegielkaTerenu TablicaCegielek[MAX_CEGIELEK];
+extern strCegielkaTerenu TablicaCegielek[MAX_BRICKS];
 
 // All bricks reset.
 void TEREN_CEGIELKI___Init();
 // Lays the bricks over the visible part of the strip (columns, its top y, brick size) with
 // random velocities.
-void TEREN_CEGIELKI___SetParams(int iKolumn, int iTerenY, int w, int h);
+void TEREN_CEGIELKI___SetParams(int iColumns, int iGroundY, int w, int h);
 // Moves the bricks by whole pixels.
 void TEREN_CEGIELKI___Update(double dt);
-int TEREN_CEGIELKI___IleAktywnych();
+int TEREN_CEGIELKI___ActiveCount();
 // Draws every brick as its w x h cell of the strip, spun about its centre.
-void TEREN_CEGIELKI___Render(strTexture* pPasek, int w, int h);
+void TEREN_CEGIELKI___Render(strTexture* pBar, int w, int h);

@@ -9,42 +9,42 @@
 
 namespace {
 
-const int ISKRA_ROZMIAR = 16;
-const int ISKRA_RENDER_ORDER = 29;
-const double ODSTEP_RZEDOW = 0.2;
-const int ISKIER_W_RZEDZIE = 100;
-const int TEREN_Y_NA_START = -600;
+const int SPARK_SIZE = 16;
+const int SPARK_RENDER_ORDER = 29;
+const double ROW_GAP = 0.2;
+const int SPARKS_IN_ROW = 100;
+const int TEREN_Y_AT_START = -600;
 
-struct strStan
+struct strState
 {
     bool bActive;
     double dTime;
     int32_t TerenY;
 };
 
-strStan g = {false, 0.0, TEREN_Y_NA_START};
-strTexture* g_pIskra = nullptr;
+strState g = {false, 0.0, TEREN_Y_AT_START};
+strTexture* g_pSpark = nullptr;
 strParticleParams g_Template;
 
 } // namespace
 
 void TerenParticles___Init()
 {
-    if (g_pIskra)
+    if (g_pSpark)
         return;
-    g_pIskra = GenerateTexture_Circle(ISKRA_ROZMIAR, ISKRA_ROZMIAR);
-    PARTICLE_SYSTEM___PrepareTexture(g_pIskra, "texture_teren_particle01", ISKRA_RENDER_ORDER);
-    PARTICLE_SYSTEM___InitTemplate(&g_Template, "teren_particle01", g_pIskra, 0.057, 0.18, 0.19);
+    g_pSpark = GenerateTexture_Circle(SPARK_SIZE, SPARK_SIZE);
+    PARTICLE_SYSTEM___PrepareTexture(g_pSpark, "texture_teren_particle01", SPARK_RENDER_ORDER);
+    PARTICLE_SYSTEM___InitTemplate(&g_Template, "teren_particle01", g_pSpark, 0.057, 0.18, 0.19);
     g_Template.dSpeedChange = 0.15;
     PARTICLE_SYSTEM___RandomDirection(&g_Template, 10.0, 30.0);
-    g = {false, 0.0, TEREN_Y_NA_START};
+    g = {false, 0.0, TEREN_Y_AT_START};
 }
 
 void TerenParticles___DeInit()
 {
-    rDestroyTexture(&g_pIskra);
+    rDestroyTexture(&g_pSpark);
     g_Template.Init();
-    g = {false, 0.0, TEREN_Y_NA_START};
+    g = {false, 0.0, TEREN_Y_AT_START};
 }
 
 void TerenParticles___StartLightning()
@@ -66,32 +66,32 @@ void TerenParticles___Update(double dt, strGamePlayParameters* pParams)
     if (!g.bActive || !pParams)
         return;
     g.dTime += dt;
-    if (g.dTime < ODSTEP_RZEDOW)
+    if (g.dTime < ROW_GAP)
         return;
-    g.dTime -= ODSTEP_RZEDOW;
-    if (g.dTime >= ODSTEP_RZEDOW)
+    g.dTime -= ROW_GAP;
+    if (g.dTime >= ROW_GAP)
         g.dTime = 0.0;
     const int iSzerokosc = pParams->iPrawaKrawedz - pParams->iLewaKrawedz;
     g_Template.dPosY = g.TerenY;
-    for (int i = 0; i < ISKIER_W_RZEDZIE; ++i)
+    for (int i = 0; i < SPARKS_IN_ROW; ++i)
     {
-        g_Template.dPosX = pParams->iLewaKrawedz + iSzerokosc * i / ISKIER_W_RZEDZIE;
+        g_Template.dPosX = pParams->iLewaKrawedz + iSzerokosc * i / SPARKS_IN_ROW;
         StartParticle(&g_Template);
     }
 }
 
 bool TEREN_PARTICLES___SaveGame(int iMode, char* pBuffer, int* piPosition, int iCapacity)
 {
-    strBlokEfektu b;
+    strEffectBlock b;
     if (!EFFECTS_SAVE___Begin(&b, iMode, pBuffer, piPosition, iCapacity))
         return false;
-    strStan s = g;
-    EFFECTS_SAVE___Flaga(&b, &s.bActive);
-    EFFECTS_SAVE___Liczba(&b, &s.dTime);
-    EFFECTS_SAVE___Int(&b, &s.TerenY, -EFFECTS_SAVE_MAX_POZYCJA, EFFECTS_SAVE_MAX_POZYCJA);
+    strState s = g;
+    EFFECTS_SAVE___Flag(&b, &s.bActive);
+    EFFECTS_SAVE___Number(&b, &s.dTime);
+    EFFECTS_SAVE___Int(&b, &s.TerenY, -EFFECTS_SAVE_MAX_POSITION, EFFECTS_SAVE_MAX_POSITION);
     if (!EFFECTS_SAVE___End(&b, TEREN_PARTICLES_SAVE_BYTES, "TEREN_PARTICLES___SaveGame()"))
         return false;
-    if (EFFECTS_SAVE___Odczyt(&b))
+    if (EFFECTS_SAVE___Read(&b))
         g = s;
     return true;
 }

@@ -219,7 +219,7 @@ struct ColourBlindWell : GameFixture
             for (const strKulka& k : Kulki)
                 if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == c)
                     iTop = std::min(iTop, (int)k.iY);
-            for (int y = iTop - KULKA_ODSTEP_Y; y > GamePlayParams.iLiniaY + 2 * KULKA_ODSTEP_Y; y -= KULKA_ODSTEP_Y)
+            for (int y = iTop - KULKA_GAP_Y; y > GamePlayParams.iLiniaY + 2 * KULKA_GAP_Y; y -= KULKA_GAP_Y)
                 for (strKulka& k : Kulki)
                     if (k.iStan == KULKA_WOLNA)
                     {

@@ -302,7 +302,7 @@ void Frames(int n)
 // goes off whenever the last one is over.
 void StirTheWell(int iFrame)
 {
-    if (BOMBA_EFFECTS___Stan() == BOMBA_EFFECTS_OFF)
+    if (BOMBA_EFFECTS___State() == BOMBA_EFFECTS_OFF)
     {
         BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_HORIZONTAL);
         BOMBA_EFFECTS___Eksplozja(400, 400);
@@ -310,7 +310,7 @@ void StirTheWell(int iFrame)
     if (iFrame % VANISH_EVERY_FRAMES != 0)
         return;
     int iVanishing = 0;
-    for (int c = 0; c < MAX_PROWADNIC && iVanishing < VANISHING_GROUP; c++)
+    for (int c = 0; c < MAX_GUIDES && iVanishing < VANISHING_GROUP; c++)
     {
         strKulka* pTop = nullptr;
         for (strKulka& k : Kulki)

@@ -253,13 +253,13 @@ TEST_F(HudTest, GameplayTextsLiveOneOverTheirRate)
         int iKind;
         double dLife;
     };
-    const Case cases[] = {{GAMEPLAY_TEXT_START, 1 / 0.6}, {GAMEPLAY_TEXT_PUNKTY, 1.0}, {GAMEPLAY_TEXT_BOMBA, 1.0},
-                          {GAMEPLAY_TEXT_PUSTA_KOLUMNA, 1 / 0.7}, {GAMEPLAY_TEXT_GAME_OVER, 2.5},
-                          {GAMEPLAY_TEXT_ZYCIA, 4.0}, {GAMEPLAY_TEXT_DODATKOWE_ZYCIE, 4.0}};
+    const Case cases[] = {{GAMEPLAY_TEXT_START, 1 / 0.6}, {GAMEPLAY_TEXT_POINTS, 1.0}, {GAMEPLAY_TEXT_BOMB, 1.0},
+                          {GAMEPLAY_TEXT_EMPTY_COLUMN, 1 / 0.7}, {GAMEPLAY_TEXT_GAME_OVER, 2.5},
+                          {GAMEPLAY_TEXT_LIVES, 4.0}, {GAMEPLAY_TEXT_EXTRA_LIFE, 4.0}};
     for (const Case& c : cases)
     {
         GAMEPLAY_TEXTS___Reset();
-        GAMEPLAY_TEXTS___Dodaj(c.iKind, 10, 200, 300, 1);
+        GAMEPLAY_TEXTS___AddAt(c.iKind, 10, 200, 300, 1);
         GAMEPLAY_TEXTS___Update(c.dLife - 0.01);
         EXPECT_TRUE(Texts[0].bUsed) << c.iKind;
         rClearAllSprites();
@@ -283,7 +283,7 @@ TEST_F(HudTest, LivesCountLineOnlyInEnglish)
     {
         GAMEPLAY_TEXTS___Reset();
         iActiveLanguage = c.iLanguage;
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_ZYCIA, 0, 300, 200, c.iLives);
+        GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_LIVES, 0, 300, 200, c.iLives);
         EXPECT_EQ(Texts[0].bUsed, c.bShown) << c.iLanguage << " " << c.iLives;
     }
     iActiveLanguage = LANGUAGE_ENGLISH;
@@ -291,7 +291,7 @@ TEST_F(HudTest, LivesCountLineOnlyInEnglish)
 
 TEST_F(HudTest, BonusTextRisesAndTheFullPoolSaysSo)
 {
-    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_PUNKTY, 40, 200, 300, 0);
+    GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_POINTS, 40, 200, 300, 0);
     GAMEPLAY_TEXTS___Update(0.5);
     rClearAllSprites();
     GAMEPLAY_TEXTS___Render();
@@ -303,9 +303,9 @@ TEST_F(HudTest, BonusTextRisesAndTheFullPoolSaysSo)
     EXPECT_EQ(g_Sprites[2].iX, 213);
 
     for (int i = 1; i < MAX_GAMEPLAY_TEXTS; i++)
-        GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_BOMBA, 25, 100, 100, 0);
+        GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_BOMB, 25, 100, 100, 0);
     EXPECT_EQ(TEST_LOG___Bytes(), "");
-    GAMEPLAY_TEXTS___Dodaj(GAMEPLAY_TEXT_BOMBA, 25, 100, 100, 0);
+    GAMEPLAY_TEXTS___AddAt(GAMEPLAY_TEXT_BOMB, 25, 100, 100, 0);
     EXPECT_EQ(TEST_LOG___Lines(), std::vector<std::string>{"INTERNAL ERROR in GAMEPLAY_TEXTS___Add(): no place for more texts!"});
     TEST_LOG___Begin();
 }

@@ -28,7 +28,7 @@ void BM_GameplayFrame(benchmark::State& state)
     Start(b, iLevel, bSurvival);
     for (auto _ : state)
     {
-        if (BOT___Klatka(b) != GAMEPLAY_TRWA || !RODEDIZE_GAMEPLAY___IsLevelInitted())
+        if (BOT___Klatka(b) != GAMEPLAY_RUNNING || !RODEDIZE_GAMEPLAY___IsLevelInitted())
         {
             state.PauseTiming();
             Start(b, iLevel, bSurvival);
@@ -78,13 +78,13 @@ void BM_GameplayFrameWithExplosion(benchmark::State& state)
     Start(b, 52, false);
     for (auto _ : state)
     {
-        if (BOT___Klatka(b) != GAMEPLAY_TRWA || !RODEDIZE_GAMEPLAY___IsLevelInitted())
+        if (BOT___Klatka(b) != GAMEPLAY_RUNNING || !RODEDIZE_GAMEPLAY___IsLevelInitted())
         {
             state.PauseTiming();
             Start(b, 52, false);
             state.ResumeTiming();
         }
-        if (BOMBA_EFFECTS___Stan() == BOMBA_EFFECTS_OFF)
+        if (BOMBA_EFFECTS___State() == BOMBA_EFFECTS_OFF)
         {
             BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_HORIZONTAL);
             BOMBA_EFFECTS___Eksplozja(400, 400);

@@ -31,7 +31,7 @@ struct strBot
 };
 
 // A new game of one level, handed over as the menus do: the switch sets it up next frame.
-inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iZycia)
+inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iLives)
 {
     GAMEPLAY_TEST___LoadModule();
     RODEDIZE_GAMEPLAY___DeInitLevel();
@@ -40,7 +40,7 @@ inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iZyci
     Player.iAdventureLevel = bSurvival ? 1 : iLevel;
     Player.iAdventureLevelsUnlocked = bSurvival ? 1 : iLevel;
     Player.iSurvivalLevel = bSurvival ? iLevel : 1;
-    Player.iLives = iZycia;
+    Player.iLives = iLives;
     LevelSwitchState = LEVEL_SWITCH_IDLE;
     MIGAWKA___Init();
     GAMEPLAY_TEST___ResetInput();
@@ -77,21 +77,21 @@ inline int BOT___Cel(int iKolor, bool bNiedbaly)
     for (int c = 0; c < iNumProwadnic; ++c)
     {
         int y = BOT___Szczyt(c);
-        int iWynik = bNiedbaly ? -y : y;
+        int iResult = bNiedbaly ? -y : y;
         if (bNiedbaly)
         {
-            if (iWynik > iBestWynik)
+            if (iResult > iBestWynik)
             {
-                iBestWynik = iWynik;
+                iBestWynik = iResult;
                 iBest = c;
             }
             continue;
         }
-        if (BOT___KolorSzczytu(c) == iKolor && y - GamePlayParams.iLiniaY > 3 * KULKA_ODSTEP_Y)
-            iWynik += 1000;
-        if (iWynik > iBestWynik)
+        if (BOT___KolorSzczytu(c) == iKolor && y - GamePlayParams.iLiniaY > 3 * KULKA_GAP_Y)
+            iResult += 1000;
+        if (iResult > iBestWynik)
         {
-            iBestWynik = iWynik;
+            iBestWynik = iResult;
             iBest = c;
         }
     }
@@ -150,28 +150,28 @@ inline void BOT___DecydujWejscie(strBot& b, strPlatformInput* pWejscie)
 // What must hold after every frame of play; empty when all is well.
 inline std::string BOT___Niezmienniki()
 {
-    int iStraznikY = -1, iStraznikow = 0, iBomb = 0, iStopow = 0, iWiszacych = 0;
-    std::vector<std::vector<int>> lezace(MAX_PROWADNIC);
+    int iSentinelY = -1, iStraznikow = 0, iBomb = 0, iStopow = 0, iWiszacych = 0;
+    std::vector<std::vector<int>> lezace(MAX_GUIDES);
     for (int i = 0; i < MAX_KULEK; ++i)
     {
         const strKulka& k = Kulki[i];
         std::string kto = "slot " + std::to_string(i) + ": ";
-        if (k.iIndex != i || !LEVEL_STATE___StanPoprawny(k.iStan))
+        if (k.iIndex != i || !LEVEL_STATE___StateValid(k.iStan))
             return kto + "index or state broken";
         if (k.iStan == KULKA_WOLNA)
             continue;
-        if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
+        if (!LEVEL_STATE___ColourValid(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
             return kto + "colour " + std::to_string(k.iKolor);
         bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
-        if (bWStudni && !PROWADNICE___Poprawna(k.iProwadnica))
+        if (bWStudni && !PROWADNICE___Valid(k.iProwadnica))
             return kto + "in no column";
         if (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK)
             lezace[k.iProwadnica].push_back(k.iY);
         if (k.iStan == KULKA_STRAZNIK)
         {
-            if (iStraznikY >= 0 && k.iY != iStraznikY)
+            if (iSentinelY >= 0 && k.iY != iSentinelY)
                 return kto + "guards not on one row";
-            iStraznikY = k.iY;
+            iSentinelY = k.iY;
             ++iStraznikow;
         }
         if (k.bBomba && k.bWstrzymywacz)
@@ -187,10 +187,10 @@ inline std::string BOT___Niezmienniki()
         return std::to_string(iStraznikow) + " guards in " + std::to_string(iNumProwadnic) + " columns";
     if (iBomb > 1 || iStopow > 1 || iWiszacych > 1)
         return "too many bombs, stop balls or hanging balls";
-    for (int c = 0; c < MAX_PROWADNIC; ++c)
+    for (int c = 0; c < MAX_GUIDES; ++c)
         for (size_t a = 0; a < lezace[c].size(); ++a)
             for (size_t d = a + 1; d < lezace[c].size(); ++d)
-                if (std::abs(lezace[c][a] - lezace[c][d]) < KULKA_ODSTEP_Y)
+                if (std::abs(lezace[c][a] - lezace[c][d]) < KULKA_GAP_Y)
                     return "column " + std::to_string(c) + " has balls closer than 44 px";
     return "";
 }

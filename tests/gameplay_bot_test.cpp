@@ -21,21 +21,21 @@ struct strPrzebieg
 };
 
 // Plays until the switch has moved on from the level; every frame is checked on the way.
-strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly = false, int iZycia = 2)
+strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly = false, int iLives = 2)
 {
     strPrzebieg p;
     strBot b;
     b.bNiedbaly = bNiedbaly;
-    BOT___NowaGra(iLevel, bSurvival, uiSeed, iZycia);
-    EXPECT_EQ(BOT___Klatka(b), GAMEPLAY_BRAK_LEVELU);
+    BOT___NowaGra(iLevel, bSurvival, uiSeed, iLives);
+    EXPECT_EQ(BOT___Klatka(b), GAMEPLAY_NO_LEVEL);
     EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(GamePlayParams.iLevel, iLevel);
-    int iWynik = Player.iScore;
+    int iResult = Player.iScore;
     for (int i = 0; i < MAX_KLATEK; ++i)
     {
         bool bWygrana = RODEDIZE_GAMEPLAY___Code();
         int iKod = BOT___Klatka(b);
-        if (iKod == GAMEPLAY_KONIEC)
+        if (iKod == GAMEPLAY_END)
         {
             // The award or goddess screen between levels runs until the switch decides.
             p.bWygrana = bWygrana;
@@ -44,13 +44,13 @@ strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly =
                 BOT___Klatka(b);
             break;
         }
-        EXPECT_EQ(iKod, GAMEPLAY_TRWA);
+        EXPECT_EQ(iKod, GAMEPLAY_RUNNING);
         std::string szBlad = BOT___Niezmienniki();
         EXPECT_EQ(szBlad, "") << "frame " << b.iKlatka;
-        EXPECT_GE(Player.iScore, iWynik) << "frame " << b.iKlatka;
-        if (!szBlad.empty() || Player.iScore < iWynik)
+        EXPECT_GE(Player.iScore, iResult) << "frame " << b.iKlatka;
+        if (!szBlad.empty() || Player.iScore < iResult)
             break;
-        iWynik = Player.iScore;
+        iResult = Player.iScore;
         p.iBomb = ile_razy_byla_bomba_na_planszy;
         p.iStopow = ile_razy_byl_wstrzymywacz_na_planszy;
         p.bZatrzymany |= bWstrzymajRuchKulekIsActive;
@@ -73,7 +73,7 @@ TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
         strPrzebieg p = Zagraj(iLevel, false, 20261215);
         ASSERT_EQ(p.Fazy, p.bWygrana ? WYGRANA : PRZEGRANA);
         // A won level leaves behind the closed shutter; a lost one with lives left at once.
-        EXPECT_EQ(p.iMigawka == MIGAWKA_ZAMKNIETA, p.bWygrana);
+        EXPECT_EQ(p.iMigawka == MIGAWKA_CLOSED, p.bWygrana);
         EXPECT_GT(Player.iScore, 0);
         // Won: the next level runs; lost with a life left: the same level again, one life less.
         EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
@@ -103,7 +103,7 @@ TEST(GameplayBot, LastLifeLostClosesTheShutterAndEndsTheGame)
     strPrzebieg p = Zagraj(52, false, 99, true, 0);
     ASSERT_EQ(p.Fazy, PRZEGRANA);
     // The shutter closed before the level let go, and the menus follow.
-    EXPECT_EQ(p.iMigawka, MIGAWKA_ZAMKNIETA);
+    EXPECT_EQ(p.iMigawka, MIGAWKA_CLOSED);
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(LevelSwitchState, LEVEL_SWITCH_DECIDING);
 }

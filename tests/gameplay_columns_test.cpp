@@ -22,7 +22,7 @@ void EmptyWell(int n, int iLevel = 1, bool bEndless = false)
     }
     PROWADNICE___Init();
     TEST_CLEANUP___AtTestEnd(PROWADNICE___DeInit);
-    PROWADNICE___UstawKulkiNaProwadnicach(n, PROWADNICA_ODSTEP, 0);
+    PROWADNICE___UstawKulkiNaProwadnicach(n, GUIDE_GAP, 0);
     ZACZYNACZE___Init();
     dPoWahadlePos = dLecaPos = 0.0;
 }
@@ -44,7 +44,7 @@ strKulka& Place(int slot, int c, int y, int iStan, bool bWyladowala = true)
 void Settle(double dt = 1.0 / 60.0, int n = 600)
 {
     for (int i = 0; i < n && GAMEPLAY_TEST___Count(KULKA_SPADA) > 0; ++i)
-        PROWADNICE___Spadanie(dt, nullptr, nullptr);
+        PROWADNICE___Falling(dt, nullptr, nullptr);
 }
 
 std::vector<const strKulka*> Column(int c, int iStan)
@@ -83,7 +83,7 @@ TEST(Columns, FillLeavesOneGuardPerColumnOnOneBottomRow)
 {
     // Adventure level 1: 9 columns of 83 / 9 = 9 balls.
     EmptyWell(9);
-    PROWADNICE___UstawKulkiNaProwadnicach(9, PROWADNICA_ODSTEP, 9);
+    PROWADNICE___UstawKulkiNaProwadnicach(9, GUIDE_GAP, 9);
     EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_ODPOCZYWA), 72);
     EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_STRAZNIK), 9);
     for (int c = 0; c < 9; ++c)
@@ -111,7 +111,7 @@ TEST(Columns, StartingBallsStopAt280)
 {
     EmptyWell(12);
     TEST_LOG___Begin();
-    PROWADNICE___UstawKulkiNaProwadnicach(12, PROWADNICA_ODSTEP, 25);
+    PROWADNICE___UstawKulkiNaProwadnicach(12, GUIDE_GAP, 25);
     EXPECT_NE(TEST_LOG___Bytes().find("INTERNAL ERROR: i>=(MAX_KULEK-2), za malo miejsca na kulki!"), std::string::npos);
     EXPECT_EQ(MAX_KULEK - GAMEPLAY_TEST___Count(KULKA_WOLNA), 280);
     EXPECT_EQ(Kulki[279].iProwadnica, 11);
@@ -149,15 +149,15 @@ TEST(Falling, ADroppedBallLandsOnTheBallBelow)
     strKulka& b = Place(2, 2, 100, KULKA_SPADA, false);
 
     // 920 px/s until it lands.
-    PROWADNICE___Spadanie(0.1, nullptr, nullptr);
+    PROWADNICE___Falling(0.1, nullptr, nullptr);
     EXPECT_EQ(b.iY, 192);
-    bool bSzybka = false, bWolna = false;
-    PROWADNICE___Spadanie(0.3, &bSzybka, &bWolna);
+    bool bFast = false, bSlow = false;
+    PROWADNICE___Falling(0.3, &bFast, &bSlow);
     EXPECT_EQ(b.iY, 456);
     EXPECT_EQ(b.iStan, KULKA_ODPOCZYWA);
     EXPECT_TRUE(b.bWyladowala);
-    EXPECT_TRUE(bSzybka);
-    EXPECT_FALSE(bWolna);
+    EXPECT_TRUE(bFast);
+    EXPECT_FALSE(bSlow);
     // Its first landing starts a match search from it...
     ASSERT_EQ(iNumZaczynaczy, 1);
     EXPECT_EQ(Zaczynacze[0], 2);
@@ -184,14 +184,14 @@ TEST(Falling, ABallOverAGapFallsAt320AndLands44Above)
     Update_Kulka_Odpoczynek(&top);
     ASSERT_EQ(top.iStan, KULKA_SPADA);
 
-    PROWADNICE___Spadanie(0.1, nullptr, nullptr);
+    PROWADNICE___Falling(0.1, nullptr, nullptr);
     EXPECT_EQ(top.iY, 444);
-    bool bSzybka = false, bWolna = false;
-    PROWADNICE___Spadanie(0.1, &bSzybka, &bWolna);
+    bool bFast = false, bSlow = false;
+    PROWADNICE___Falling(0.1, &bFast, &bSlow);
     EXPECT_EQ(top.iY, 456);
     EXPECT_EQ(top.iStan, KULKA_ODPOCZYWA);
-    EXPECT_TRUE(bWolna);
-    EXPECT_FALSE(bSzybka);
+    EXPECT_TRUE(bSlow);
+    EXPECT_FALSE(bFast);
 }
 
 TEST(Falling, AStackFallsTogetherLowestFirst)
@@ -207,7 +207,7 @@ TEST(Falling, AStackFallsTogetherLowestFirst)
     ASSERT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 3);
     for (int i = 0; i < 10; ++i)
     {
-        PROWADNICE___Spadanie(1.0 / 60.0, nullptr, nullptr);
+        PROWADNICE___Falling(1.0 / 60.0, nullptr, nullptr);
         EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 3) << i;
         EXPECT_EQ(Kulki[2].iY - Kulki[1].iY, 44);
         EXPECT_EQ(Kulki[3].iY - Kulki[2].iY, 44);
@@ -224,7 +224,7 @@ TEST(Falling, ADroppedBallRidesAFallingStackUntilItRests)
     Place(0, 3, 544, KULKA_STRAZNIK);
     strKulka& falling = Place(1, 3, 300, KULKA_SPADA);
     strKulka& dropped = Place(2, 3, 250, KULKA_SPADA, false);
-    PROWADNICE___Spadanie(1.0 / 60.0, nullptr, nullptr);
+    PROWADNICE___Falling(1.0 / 60.0, nullptr, nullptr);
     EXPECT_EQ(dropped.iStan, KULKA_SPADA);
     EXPECT_TRUE(dropped.bWyladowala);
     EXPECT_EQ(falling.iY - dropped.iY, 44);
@@ -242,10 +242,10 @@ TEST(Falling, FramesShorterThanAPixelCarryTheFraction)
     EmptyWell(5);
     Place(0, 0, 544, KULKA_STRAZNIK);
     strKulka& b = Place(1, 0, 100, KULKA_SPADA, false);
-    const double dt = 0.9 / PREDKOSC_PO_WAHADLE;
-    PROWADNICE___Spadanie(dt, nullptr, nullptr);
+    const double dt = 0.9 / SPEED_AFTER_PENDULUM;
+    PROWADNICE___Falling(dt, nullptr, nullptr);
     EXPECT_EQ(b.iY, 100);
-    PROWADNICE___Spadanie(dt, nullptr, nullptr);
+    PROWADNICE___Falling(dt, nullptr, nullptr);
     EXPECT_EQ(b.iY, 101);
 }
 
@@ -301,7 +301,7 @@ TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
                 v.push_back(s);
     };
     auto PoKolumnach = [](const int* p, size_t n) {
-        std::vector<std::vector<int>> v(MAX_PROWADNIC);
+        std::vector<std::vector<int>> v(MAX_GUIDES);
         for (size_t i = 0; i < n; ++i)
             v[Kulki[p[i]].iProwadnica].push_back(p[i]);
         return v;
@@ -314,7 +314,7 @@ TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
             Place(m.iSlot, m.iKolumna, m.iY, m.iStan, m.bWyladowala);
         std::vector<int> dawna;
         Kolejnosc(dawna);
-        const int n = PROWADNICE___KolejnoscSpadania();
+        const int n = PROWADNICE___FallOrder();
         ASSERT_EQ(n, static_cast<int>(dawna.size()));
         for (int i = 0; i < n; ++i)
             EXPECT_EQ(Kulki[kolejnosc_przetwarzania[i]].iY, Kulki[dawna[i]].iY) << i;
@@ -337,7 +337,7 @@ TEST(Columns, TheMarkerShowsWhereTheBallWillFall)
     {
         GAMEPLAY_TEST___StartLevel(c.iLevel, false);
         GAMEPLAY_TEST___Run(3);
-        ASSERT_TRUE(PROWADNICE___Poprawna(iMouseOverProwadnica)) << c.iLevel;
+        ASSERT_TRUE(PROWADNICE___Valid(iMouseOverProwadnica)) << c.iLevel;
         rClearAllSprites();
         PROWADNICE___Render();
         ASSERT_EQ(g_iNumSprites, static_cast<int>(c.colours.size())) << c.iLevel;
@@ -370,7 +370,7 @@ TEST(Falling, TheRestingTestOfTheWholeWellKeepsColumnsApart)
     Place(12, 2, 500, KULKA_ODPOCZYWA);
     Place(13, 2, 456, KULKA_ODPOCZYWA);
     Place(14, 3, 500, KULKA_ODPOCZYWA);
-    PROWADNICE___TestOdpoczynku();
+    PROWADNICE___RestCheck();
     EXPECT_EQ(Column(1, KULKA_SPADA).size(), 2u);
     EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 2);
 
@@ -379,6 +379,6 @@ TEST(Falling, TheRestingTestOfTheWholeWellKeepsColumnsApart)
     EXPECT_EQ(Kulki[11].iY, 456);
     EXPECT_EQ(Kulki[12].iY, 500);
     EXPECT_EQ(Kulki[14].iY, 500);
-    PROWADNICE___TestOdpoczynku();
+    PROWADNICE___RestCheck();
     EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 0);
 }

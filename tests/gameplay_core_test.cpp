@@ -69,11 +69,11 @@ void WaitForHangingBall()
 TEST_F(Gameplay, UpdateReportsTheModuleAndLevelState)
 {
     RODEDIZE_GAMEPLAY___DeInit();
-    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NIE_ZAINICJOWANY);
+    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NOT_INITIALISED);
     GAMEPLAY_TEST___StartLevel(1, false);
-    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_TRWA);
+    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_RUNNING);
     GAMEPLAY_TEST___EndLevel();
-    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_BRAK_LEVELU);
+    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NO_LEVEL);
     EXPECT_EQ(GamePlayParams.iLevel, -1);
 }
 
@@ -117,11 +117,11 @@ TEST_F(Gameplay, ALevelOutsideTheTablesIsNotStartedAgainAndAgain)
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_FALSE(Player.bContinueFromSave);
     // The frame loop finds nothing to do instead of asking for the level every frame...
-    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NIE_ZAINICJOWANY);
-    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NIE_ZAINICJOWANY);
+    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NOT_INITIALISED);
+    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NOT_INITIALISED);
     // ...until the player record names a playable level.
     Player.iAdventureLevel = 5;
-    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_BRAK_LEVELU);
+    EXPECT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_NO_LEVEL);
 }
 
 TEST_F(Gameplay, TheFirstUpdateMovesNothingAndShowsTheStartTexts)
@@ -150,8 +150,8 @@ TEST_F(Gameplay, TheFirstUpdateMovesNothingAndShowsTheStartTexts)
 
     GAMEPLAY_TEST___Run(1);
     EXPECT_TRUE(HasText(GAMEPLAY_TEXT_START));
-    EXPECT_TRUE(HasText(GAMEPLAY_TEXT_ZYCIA));
-    EXPECT_STREQ(GAME_HUD___GetTytulLevelu(), "4");
+    EXPECT_TRUE(HasText(GAMEPLAY_TEXT_LIVES));
+    EXPECT_STREQ(GAME_HUD___GetLevelTitle(), "4");
     EXPECT_DOUBLE_EQ(dGamePlayTime, 1.0 / 60.0);
 }
 
@@ -159,9 +159,9 @@ TEST_F(Gameplay, SurvivalTitlesAreRomanAndShowNoLives)
 {
     GAMEPLAY_TEST___StartLevel(9, true);
     GAMEPLAY_TEST___Run(2);
-    EXPECT_STREQ(GAME_HUD___GetTytulLevelu(), "IX");
+    EXPECT_STREQ(GAME_HUD___GetLevelTitle(), "IX");
     EXPECT_TRUE(HasText(GAMEPLAY_TEXT_START));
-    EXPECT_FALSE(HasText(GAMEPLAY_TEXT_ZYCIA));
+    EXPECT_FALSE(HasText(GAMEPLAY_TEXT_LIVES));
 }
 
 TEST_F(Gameplay, AHeldKeyDropsOneBall)
@@ -320,14 +320,14 @@ TEST_F(Gameplay, EveryFourThousandAdventurePointsGiveALife)
     EXPECT_EQ(Player.iScore, 8010);
     EXPECT_EQ(Player.iLevelScore, 4020);
     EXPECT_EQ(Player.iLives, 4);
-    EXPECT_TRUE(HasText(GAMEPLAY_TEXT_DODATKOWE_ZYCIE));
+    EXPECT_TRUE(HasText(GAMEPLAY_TEXT_EXTRA_LIFE));
 
     GAMEPLAY_TEST___StartLevel(1, true);
     Player.iScore = 3990;
     Player.iLives = 2;
     RODEDIZE_GAMEPLAY___AddScore(20);
     EXPECT_EQ(Player.iLives, 2);
-    EXPECT_FALSE(HasText(GAMEPLAY_TEXT_DODATKOWE_ZYCIE));
+    EXPECT_FALSE(HasText(GAMEPLAY_TEXT_EXTRA_LIFE));
 }
 
 TEST_F(Gameplay, LevelsAlternateTheMusicUnlessALostLevelIsReplayed)
@@ -349,7 +349,7 @@ TEST_F(Gameplay, TheLevelEndsWhenTheShutterHasClosed)
 {
     const struct
     {
-        int iFaza;
+        int iPhase;
         int iLives;
         bool bWaitsForTheShutter;
     } cases[] = {
@@ -363,9 +363,9 @@ TEST_F(Gameplay, TheLevelEndsWhenTheShutterHasClosed)
         MIGAWKA___Init();
         GAMEPLAY_TEST___Run(3);
         Player.iLives = c.iLives;
-        GameOver = c.iFaza;
+        GameOver = c.iPhase;
         int iFrames = 0;
-        for (; iFrames < 600 && RODEDIZE_GAMEPLAY___Update() != GAMEPLAY_KONIEC; ++iFrames)
+        for (; iFrames < 600 && RODEDIZE_GAMEPLAY___Update() != GAMEPLAY_END; ++iFrames)
         {
             MIGAWKA___Update(GameState.dFrameTime);
             MIGAWKA___Render();
@@ -373,7 +373,7 @@ TEST_F(Gameplay, TheLevelEndsWhenTheShutterHasClosed)
         EXPECT_EQ(iFrames > 60, c.bWaitsForTheShutter) << iFrames;
         EXPECT_LT(iFrames, 600);
         EXPECT_EQ(MIGAWKA___IsClosed(), c.bWaitsForTheShutter);
-        EXPECT_EQ(RODEDIZE_GAMEPLAY___Code(), c.iFaza == SUKCES_KONIEC);
+        EXPECT_EQ(RODEDIZE_GAMEPLAY___Code(), c.iPhase == SUKCES_KONIEC);
         GAMEPLAY_TEST___EndLevel();
 
         // The next level opens the shutter again.
@@ -407,14 +407,14 @@ TEST_F(Gameplay, ColumnsWhoseStackNearsTheLineAreMarked)
         }
     GAMEPLAY_TEST___Run(1);
     for (int c = 0; c < iNumProwadnic; ++c)
-        EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(c), c == 2 ? ZAGROZENIE_OSTRZEZENIE : ZAGROZENIE_BRAK) << c;
+        EXPECT_EQ(PROWADNICE_ZAGROZENIE___State(c), c == 2 ? DANGER_WARNING : DANGER_NONE) << c;
 
     // 88 px away is not near enough (a pixel of floor rise may come in between).
     for (strKulka& k : Kulki)
         if (k.iProwadnica == 2 && (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK))
             k.iY += 2 + 1;
     GAMEPLAY_TEST___Run(1);
-    EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(2), ZAGROZENIE_BRAK);
+    EXPECT_EQ(PROWADNICE_ZAGROZENIE___State(2), DANGER_NONE);
 }
 
 TEST_F(Gameplay, ADialogAnswersAClickReleasedOnItsButton)

@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        DeInitSwietlnePromienie();
+        DeInitLightRays();
         GAMEOVER___DeInit();
         rDeInitTextures();
         GameOver = GRA_TRWA;
@@ -74,46 +74,46 @@ TEST_F(GameplayRenderTest, OnlyBallsInPlayWithTheirSpriteReachingTheScreenAreDra
     for (const auto& c : cases)
     {
         strKulka k = Ball(c.iStan, c.iY);
-        EXPECT_EQ(GAMEPLAY_RENDER___KulkaWidoczna(&k), c.bDrawn) << "state " << c.iStan << " y " << c.iY;
+        EXPECT_EQ(GAMEPLAY_RENDER___BallVisible(&k), c.bDrawn) << "state " << c.iStan << " y " << c.iY;
     }
 }
 
 TEST_F(GameplayRenderTest, TintFollowsMarksFlashingAndFades)
 {
     strKulka k = Ball(KULKA_ODPOCZYWA, 300);
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, GRA_TRWA), 0xFFFFFFFFu);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, GRA_TRWA), 0xFFFFFFFFu);
     k.bBomba = true;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, GRA_TRWA), 0xFF9B9B9Bu);
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, SUKCES_CEGIELKI), 0xFFFFFFFFu) << "marks grey only in play";
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, GRA_TRWA), 0xFF9B9B9Bu);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, SUKCES_CEGIELKI), 0xFFFFFFFFu) << "marks grey only in play";
     k.bBomba = false;
     k.bWstrzymywacz = true;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, GRA_TRWA), 0xFF9B9B9Bu);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, GRA_TRWA), 0xFF9B9B9Bu);
     k.bWstrzymywacz = false;
     k.bMiga = true;
     k.dMiganie = 0.5; // sin(pi/2) * 110 + 80
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, PORAZKA_MIGANIE), 0xFFBEBEBEu);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, PORAZKA_MIGANIE), 0xFFBEBEBEu);
     k.dMiganie = 0.0;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, PORAZKA_MIGANIE), 0xFF505050u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, PORAZKA_MIGANIE), 0xFF505050u);
 
     strKulka a = Ball(KULKA_POJAWIA_SIE, 300);
     a.dPojawianie = 0.5;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&a, GRA_TRWA) >> 24, 128u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&a, GRA_TRWA) >> 24, 128u);
     a.dPojawianie = 1.2;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&a, GRA_TRWA) >> 24, 255u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&a, GRA_TRWA) >> 24, 255u);
     strKulka v = Ball(KULKA_ZANIKA, 300);
     v.dZanikanie = 0.25;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&v, GRA_TRWA) >> 24, 192u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&v, GRA_TRWA) >> 24, 192u);
     v.dZanikanie = 1.0;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&v, GRA_TRWA) >> 24, 0u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&v, GRA_TRWA) >> 24, 0u);
 }
 
 TEST_F(GameplayRenderTest, LightRaysBrightenWithTheAppearingBallAndShowOnlyInPlay)
 {
     RANDOM___Seed(3);
     InitSwietlnePromienie();
-    for (int i = 0; i < ILOSC_PROMIENI; i++)
+    for (int i = 0; i < RAY_COUNT; i++)
     {
-        ASSERT_NE(PromienieSwietlne_Promien(i), nullptr);
+        ASSERT_NE(PromienieSwietlne_Ray(i), nullptr);
         EXPECT_GE(dOriginalSpeed[i], 20.0);
         EXPECT_LT(dOriginalSpeed[i], 50.0);
     }
@@ -128,21 +128,21 @@ TEST_F(GameplayRenderTest, LightRaysBrightenWithTheAppearingBallAndShowOnlyInPla
     for (const auto& s : steps)
     {
         PromienieSwietlne_SetVisibility(s.v);
-        const strLightLine* p = PromienieSwietlne_Promien(0);
+        const strLightLine* p = PromienieSwietlne_Ray(0);
         EXPECT_EQ(p->dwColor, (s.uiAlpha << 24) | (KOLORY_KULEK[1] & 0x00FFFFFFu)) << s.v;
         const double dVis = s.v < 0 ? 0 : (s.v > 1 ? 1 : s.v);
         EXPECT_DOUBLE_EQ(p->dSpeed, dOriginalSpeed[0] * dVis) << s.v;
     }
-    const strLightLine* pTop = PromienieSwietlne_Promien(2);
+    const strLightLine* pTop = PromienieSwietlne_Ray(2);
     EXPECT_EQ(pTop->x1, 300);
     EXPECT_EQ(pTop->y1, 200);
     EXPECT_EQ(pTop->x2, 320);
     EXPECT_EQ(pTop->y2, 0);
-    EXPECT_EQ(PromienieSwietlne_Promien(1)->x2, GamePlayParams.iPrawaKrawedz);
-    EXPECT_EQ(PromienieSwietlne_Promien(1)->y2, 200);
+    EXPECT_EQ(PromienieSwietlne_Ray(1)->x2, GamePlayParams.iPrawaKrawedz);
+    EXPECT_EQ(PromienieSwietlne_Ray(1)->y2, 200);
 
     PromienieSwietlne_Render();
-    EXPECT_EQ(g_iNumSprites, ILOSC_PROMIENI);
+    EXPECT_EQ(g_iNumSprites, RAY_COUNT);
     rClearAllSprites();
     GameOver = PORAZKA_MIGANIE;
     PromienieSwietlne_Render();
@@ -214,7 +214,7 @@ TEST_F(GameplayRenderTest, RopeHangsFromThePivotAndItsShadowJoinsThePivotsAndBob
 
     struct
     {
-        int iFaza;
+        int iPhase;
         double dCoef;
         int iSprites;
         uint32_t uiAlpha;
@@ -223,13 +223,13 @@ TEST_F(GameplayRenderTest, RopeHangsFromThePivotAndItsShadowJoinsThePivotsAndBob
     for (const auto& ph : phases)
     {
         rClearAllSprites();
-        GameOver = ph.iFaza;
+        GameOver = ph.iPhase;
         dGameOverStateCoef = ph.dCoef;
         Render_Lina();
-        ASSERT_EQ(g_iNumSprites, ph.iSprites) << "phase " << ph.iFaza;
+        ASSERT_EQ(g_iNumSprites, ph.iSprites) << "phase " << ph.iPhase;
         if (ph.iSprites)
         {
-            EXPECT_EQ(g_Sprites[0].dwColor >> 24, ph.uiAlpha) << "phase " << ph.iFaza;
+            EXPECT_EQ(g_Sprites[0].dwColor >> 24, ph.uiAlpha) << "phase " << ph.iPhase;
         }
     }
     rClearAllSprites();

@@ -22,21 +22,21 @@ std::string CheckBallTable(int iGuardY)
         const strKulka& k = Kulki[i];
         if (k.iIndex != i)
             return "slot " + std::to_string(i) + " lost its index";
-        if (!LEVEL_STATE___StanPoprawny(k.iStan))
+        if (!LEVEL_STATE___StateValid(k.iStan))
             return "slot " + std::to_string(i) + " has state " + std::to_string(k.iStan);
         if (k.iStan == KULKA_WOLNA)
             continue;
-        if (!LEVEL_STATE___KolorPoprawny(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
+        if (!LEVEL_STATE___ColourValid(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
             return "slot " + std::to_string(i) + " has colour " + std::to_string(k.iKolor);
         if (k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK)
         {
-            if (!PROWADNICE___Poprawna(k.iProwadnica))
+            if (!PROWADNICE___Valid(k.iProwadnica))
                 return "slot " + std::to_string(i) + " is in no column";
         }
         if (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK)
         {
             // A ball that landed mid-glide is snapped to the centre in the next update.
-            if (abs(k.iX - Prowadnice[k.iProwadnica]) >= PROWADNICA_ODSTEP / 2)
+            if (abs(k.iX - Prowadnice[k.iProwadnica]) >= GUIDE_GAP / 2)
                 return "slot " + std::to_string(i) + " rests outside its column";
             resting[k.iProwadnica].push_back(k.iY);
         }
@@ -52,7 +52,7 @@ std::string CheckBallTable(int iGuardY)
     for (auto& c : resting)
         for (size_t a = 0; a < c.second.size(); ++a)
             for (size_t b = a + 1; b < c.second.size(); ++b)
-                if (abs(c.second[a] - c.second[b]) < KULKA_ODSTEP_Y)
+                if (abs(c.second[a] - c.second[b]) < KULKA_GAP_Y)
                     return "column " + std::to_string(c.first) + " has resting balls at " + std::to_string(c.second[a]) +
                            " and " + std::to_string(c.second[b]);
     return "";
@@ -62,7 +62,7 @@ std::string CheckBallTable(int iGuardY)
 bool StackReachedTheLine()
 {
     for (const strKulka& k : Kulki)
-        if (k.iStan == KULKA_ODPOCZYWA && k.iY - KULKA_PROMIEN <= GamePlayParams.iLiniaY)
+        if (k.iStan == KULKA_ODPOCZYWA && k.iY - KULKA_RADIUS <= GamePlayParams.iLiniaY)
             return true;
     return GameOver != GRA_TRWA;
 }
@@ -97,14 +97,14 @@ TEST(GameplayRun, BallTableStaysConsistentWhilePlaying)
             rKeyboard[VK_SPACE] = (iFrame % 12) == 0;
             const int iHanging = GAMEPLAY_TEST___Count(KULKA_WISI);
             const int iGuardY = GuardY();
-            ASSERT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_TRWA);
+            ASSERT_EQ(RODEDIZE_GAMEPLAY___Update(), GAMEPLAY_RUNNING);
             GAMEPLAY_TEST___NextInputFrame();
             if (iHanging == 1 && GAMEPLAY_TEST___Count(KULKA_WISI) == 0)
                 ++iDropped;
             // The floor lifts the guard row a pixel at a time; survival swaps it for a new row
             // 44 px lower right after a rise. Nothing else moves it.
             const int iRise = iGuardY - GuardY();
-            const bool bExchange = l.bSurvival && iRise == 1 - WYMIANA_STRAZNIKOW_CO;
+            const bool bExchange = l.bSurvival && iRise == 1 - SENTINEL_SWAP_EVERY;
             ASSERT_TRUE(iRise == 0 || iRise == 1 || bExchange) << "frame " << iFrame << ": " << iRise;
             const std::string szProblem = CheckBallTable(GuardY());
             ASSERT_EQ(szProblem, "") << "frame " << iFrame;

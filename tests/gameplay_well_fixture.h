@@ -34,7 +34,7 @@ public:
         GamePlayParams.iLiniaY = LINIA_Y;
         GamePlayParams.iStartY = 500;
         GamePlayParams.iIloscKolorow = 6;
-        GamePlayParams.iSzerokoscStudni = KOLUMN * PROWADNICA_ODSTEP;
+        GamePlayParams.iSzerokoscStudni = KOLUMN * GUIDE_GAP;
         GamePlayParams.iLewaKrawedz = 400 - GamePlayParams.iSzerokoscStudni / 2;
         GamePlayParams.iPrawaKrawedz = 400 + GamePlayParams.iSzerokoscStudni / 2;
         LEVEL_STATE___ResetForLevel();
@@ -65,12 +65,12 @@ public:
     static void UstawKolumny(int n)
     {
         iNumProwadnic = n;
-        for (int c = 0; c < MAX_PROWADNIC; ++c)
-            Prowadnice[c] = c < n ? 400 - (n - 1) * PROWADNICA_ODSTEP / 2 + c * PROWADNICA_ODSTEP : 0;
+        for (int c = 0; c < MAX_GUIDES; ++c)
+            Prowadnice[c] = c < n ? 400 - (n - 1) * GUIDE_GAP / 2 + c * GUIDE_GAP : 0;
     }
 
     // Centre y of a ball in grid row r (well inside the row's 44 px).
-    static int Wiersz(int r) { return r * KULKA_ODSTEP_Y + KULKA_PROMIEN; }
+    static int Wiersz(int r) { return r * KULKA_GAP_Y + KULKA_RADIUS; }
 
     // Puts a ball into the next free slot and returns the slot.
     int Kulka(int kolumna, int y, int kolor, int stan = KULKA_ODPOCZYWA)

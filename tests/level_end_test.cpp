@@ -55,11 +55,11 @@ protected:
         closedir(d);
     }
     // Runs the end phases with a fixed frame time; returns the seconds until the phase changed.
-    double DoFazy(int iFaza, double dt = 0.01, double dMax = 10.0)
+    double DoFazy(int iPhase, double dt = 0.01, double dMax = 10.0)
     {
         GameState.dFrameTime = dt;
         double t = 0.0;
-        while (GameOver != iFaza && t < dMax)
+        while (GameOver != iPhase && t < dMax)
         {
             Update_GameOver();
             t += dt;
@@ -73,10 +73,10 @@ TEST_F(LevelEnd, ARestingBallWhoseTopTouchesTheLineLoses)
     struct Przypadek
     {
         int y, stan;
-        bool bPrzegrana;
+        bool bLost;
     };
-    for (Przypadek p : {Przypadek{LINIA_Y + KULKA_PROMIEN, KULKA_ODPOCZYWA, true},
-                        {LINIA_Y + KULKA_PROMIEN + 1, KULKA_ODPOCZYWA, false},
+    for (Przypadek p : {Przypadek{LINIA_Y + KULKA_RADIUS, KULKA_ODPOCZYWA, true},
+                        {LINIA_Y + KULKA_RADIUS + 1, KULKA_ODPOCZYWA, false},
                         {LINIA_Y - 30, KULKA_SPADA, false},
                         {LINIA_Y - 30, KULKA_WISI, false},
                         {LINIA_Y, KULKA_STRAZNIK, false}})
@@ -86,9 +86,9 @@ TEST_F(LevelEnd, ARestingBallWhoseTopTouchesTheLineLoses)
         int s = Kulka(2, p.y, 2, p.stan);
         int h = Kulka(3, 50, 4, KULKA_WISI);
         Update_GameOver();
-        EXPECT_EQ(GameOver, p.bPrzegrana ? PORAZKA_MIGANIE : GRA_TRWA) << p.y << " " << p.stan;
-        EXPECT_EQ(Kulki[s].bMiga, p.bPrzegrana);
-        EXPECT_EQ(Kulki[h].iStan, p.bPrzegrana ? KULKA_ZANIKA : KULKA_WISI);
+        EXPECT_EQ(GameOver, p.bLost ? PORAZKA_MIGANIE : GRA_TRWA) << p.y << " " << p.stan;
+        EXPECT_EQ(Kulki[s].bMiga, p.bLost);
+        EXPECT_EQ(Kulki[h].iStan, p.bLost ? KULKA_ZANIKA : KULKA_WISI);
     }
 }
 
@@ -154,18 +154,18 @@ TEST_F(LevelEnd, WonLevelBricksForFourSecondsThenTheSummary)
     EXPECT_NEAR(DoFazy(SUKCES_OKNO), 4.0, 0.011);
     EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
     // The dialog got the rows under its title: here the time, a record in yellow.
-    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[1], "0:10.00");
+    EXPECT_STREQ(LevelSummary.szLines[1], "0:10.00");
     EXPECT_EQ(pDialogBox_LevelSuccess->dwTextColors[2], 0xFFFFFF00u);
-    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[7], "350");
+    EXPECT_STREQ(LevelSummary.szLines[7], "350");
     // Phase 5 has no end of its own.
     EXPECT_GE(DoFazy(SUKCES_KONIEC, 0.01, 3.0), 3.0);
 }
 
 TEST_F(LevelEnd, SummaryTintPulsesBetweenRedAndWhite)
 {
-    EXPECT_EQ(LEVEL_END___KolorOkna(0.0), 0xFFFF8080u);
-    EXPECT_EQ(LEVEL_END___KolorOkna(M_PI / 28.0), 0xFFFFFFFFu);  // sin = 1: clamped to 255
-    EXPECT_EQ(LEVEL_END___KolorOkna(3.0 * M_PI / 28.0), 0xFFFF0000u);
+    EXPECT_EQ(LEVEL_END___WindowColour(0.0), 0xFFFF8080u);
+    EXPECT_EQ(LEVEL_END___WindowColour(M_PI / 28.0), 0xFFFFFFFFu);  // sin = 1: clamped to 255
+    EXPECT_EQ(LEVEL_END___WindowColour(3.0 * M_PI / 28.0), 0xFFFF0000u);
 }
 
 TEST_F(LevelEnd, EmptyColumnBonusWhileBallsRemainBelowTheScreen)
@@ -175,7 +175,7 @@ TEST_F(LevelEnd, EmptyColumnBonusWhileBallsRemainBelowTheScreen)
         const char* nazwa;
         int iTeren;
         int iResztaY;  // 0: nothing else in the column
-        int iPunkty;
+        int iPoints;
         int iTekstX, iTekstY;
     };
     GameplayWell::SetUp();
@@ -193,9 +193,9 @@ TEST_F(LevelEnd, EmptyColumnBonusWhileBallsRemainBelowTheScreen)
         if (p.iResztaY)
             Kulka(1, p.iResztaY, 3);
         Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
-        EXPECT_EQ(Player.iLevelScore, p.iPunkty) << p.nazwa;
-        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_PUSTA_KOLUMNA);
-        EXPECT_EQ(t != nullptr, p.iPunkty > 0) << p.nazwa;
+        EXPECT_EQ(Player.iLevelScore, p.iPoints) << p.nazwa;
+        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_EMPTY_COLUMN);
+        EXPECT_EQ(t != nullptr, p.iPoints > 0) << p.nazwa;
         if (t)
         {
             EXPECT_EQ(t->Params.iX, p.iTekstX) << p.nazwa;
@@ -228,19 +228,19 @@ TEST_F(LevelEnd, SurvivalRecordTimeTakesFirstPlaceInYellow)
     snprintf(Player.szName, sizeof(Player.szName), "%s", "Tester");
     Player.iLevelTime = 20000;
     Player.iLevelScore = 100;
-    LEVEL_END___PrzygotujPodsumowanie();
-    const strPodsumowanieLevelu& s = PodsumowanieLevelu;
-    EXPECT_EQ(s.iMiejsceCzasu, 1);
-    EXPECT_EQ(s.iMiejscePunktow, 0);
-    EXPECT_STREQ(s.szWiersze[1], "3:20.00");
-    EXPECT_EQ(s.dwKolory[1], 0xFFFFFF00u);
-    EXPECT_STREQ(s.szWiersze[3], "2:00.00");  // the record before this result
-    EXPECT_EQ(s.dwKolory[3], 0xFFFF7070u);
-    EXPECT_STREQ(s.szWiersze[5], "100");
-    EXPECT_EQ(s.dwKolory[5], 0xFFFF7070u);
-    EXPECT_STREQ(s.szWiersze[7], "350");
-    EXPECT_EQ(s.dwKolory[0], 0xFFFFFFFFu);
-    EXPECT_EQ(s.iWierszy, 8);
+    LEVEL_END___PrepareSummary();
+    const strLevelSummary& s = LevelSummary;
+    EXPECT_EQ(s.iTimePlace, 1);
+    EXPECT_EQ(s.iPointsPlace, 0);
+    EXPECT_STREQ(s.szLines[1], "3:20.00");
+    EXPECT_EQ(s.dwColours[1], 0xFFFFFF00u);
+    EXPECT_STREQ(s.szLines[3], "2:00.00");  // the record before this result
+    EXPECT_EQ(s.dwColours[3], 0xFFFF7070u);
+    EXPECT_STREQ(s.szLines[5], "100");
+    EXPECT_EQ(s.dwColours[5], 0xFFFF7070u);
+    EXPECT_STREQ(s.szLines[7], "350");
+    EXPECT_EQ(s.dwColours[0], 0xFFFFFFFFu);
+    EXPECT_EQ(s.iLines, 8);
 
     // The table was stored: the next summary shows this time as the best one.
     strHighScoreElement t;
@@ -250,10 +250,10 @@ TEST_F(LevelEnd, SurvivalRecordTimeTakesFirstPlaceInYellow)
     EXPECT_STREQ(t.tTimeNames[0], "Tester");
     EXPECT_EQ(t.tTimes[1], 12000);
     Player.iLevelTime = 100;
-    LEVEL_END___PrzygotujPodsumowanie();
-    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[3], "3:20.00");
-    EXPECT_EQ(PodsumowanieLevelu.iMiejsceCzasu, 0);
-    EXPECT_EQ(PodsumowanieLevelu.dwKolory[1], 0xFFFF7070u);
+    LEVEL_END___PrepareSummary();
+    EXPECT_STREQ(LevelSummary.szLines[3], "3:20.00");
+    EXPECT_EQ(LevelSummary.iTimePlace, 0);
+    EXPECT_EQ(LevelSummary.dwColours[1], 0xFFFF7070u);
 }
 
 TEST_F(LevelEnd, AdventureShorterTimeIsBetterAndTiesGoBehind)
@@ -261,17 +261,17 @@ TEST_F(LevelEnd, AdventureShorterTimeIsBetterAndTiesGoBehind)
     Player.iAdventureLevel = 2;
     Player.iLevelTime = 4500;   // shorter than the seventh default time: first place
     Player.iLevelScore = 290;   // ties the seventh score: does not enter
-    LEVEL_END___PrzygotujPodsumowanie();
-    EXPECT_EQ(PodsumowanieLevelu.iMiejsceCzasu, 1);
-    EXPECT_EQ(PodsumowanieLevelu.iMiejscePunktow, 0);
+    LEVEL_END___PrepareSummary();
+    EXPECT_EQ(LevelSummary.iTimePlace, 1);
+    EXPECT_EQ(LevelSummary.iPointsPlace, 0);
     Player.iLevelTime = 4500;
     Player.iLevelScore = 350;   // ties the best score: placed after it
-    LEVEL_END___PrzygotujPodsumowanie();
-    EXPECT_EQ(PodsumowanieLevelu.iMiejsceCzasu, 2);
-    EXPECT_EQ(PodsumowanieLevelu.iMiejscePunktow, 2);
-    EXPECT_EQ(PodsumowanieLevelu.dwKolory[1], 0xFFFF7070u);
-    EXPECT_EQ(PodsumowanieLevelu.dwKolory[5], 0xFFFF7070u);
-    EXPECT_STREQ(PodsumowanieLevelu.szWiersze[3], "0:45.00");
+    LEVEL_END___PrepareSummary();
+    EXPECT_EQ(LevelSummary.iTimePlace, 2);
+    EXPECT_EQ(LevelSummary.iPointsPlace, 2);
+    EXPECT_EQ(LevelSummary.dwColours[1], 0xFFFF7070u);
+    EXPECT_EQ(LevelSummary.dwColours[5], 0xFFFF7070u);
+    EXPECT_STREQ(LevelSummary.szLines[3], "0:45.00");
 }
 
 TEST_F(LevelEnd, PendulumLevelOpensTheNextGroupOnce)
@@ -291,8 +291,8 @@ TEST_F(LevelEnd, PendulumLevelOpensTheNextGroupOnce)
         Straznicy(600);
         Update_GameOver();  // the level is won: its end decides what follows
         ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
-        LEVEL_END___PrzygotujPodsumowanie();
-        EXPECT_EQ(PodsumowanieLevelu.iWierszy, p.bWiersz ? 9 : 8) << p.iLevel << " " << p.iOdblokowane;
+        LEVEL_END___PrepareSummary();
+        EXPECT_EQ(LevelSummary.iLines, p.bWiersz ? 9 : 8) << p.iLevel << " " << p.iOdblokowane;
         EXPECT_EQ(LevelEndResult.iAdventureLevelsUnlocked, p.iPotem) << p.iLevel;
         EXPECT_EQ(Player.iAdventureLevelsUnlocked, p.iOdblokowane) << "the summary only reads the record";
     }

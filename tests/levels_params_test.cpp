@@ -118,7 +118,7 @@ TEST(LevelsParams, SurvivalKeeps250BallsAndPlacesSixPerColumn)
         {
             if (k.iStan == KULKA_STRAZNIK)
             {
-                EXPECT_EQ(k.iY, 600 + 5 * KULKA_ODSTEP_Y);
+                EXPECT_EQ(k.iY, 600 + 5 * KULKA_GAP_Y);
             }
         }
         GAMEPLAY_TEST___EndLevel();

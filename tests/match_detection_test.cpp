@@ -15,11 +15,11 @@ protected:
     {
         for (int s : starters)
             ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(s);
-        bool bZnaleziono = false;
+        bool bFound = false;
         int n = 0;
-        Sprawdz_Dotykanie_Trojek(&bZnaleziono, &n);
+        Sprawdz_Dotykanie_Trojek(&bFound, &n);
         if (pZnaleziono)
-            *pZnaleziono = bZnaleziono;
+            *pZnaleziono = bFound;
         return n;
     }
 };
@@ -33,15 +33,15 @@ TEST_F(Matching, LShapeOfThreeVanishesButDiagonalsDoNot)
     int d2 = Kulka(4, Wiersz(9), 4);
     int d3 = Kulka(2, Wiersz(11), 4);  // the three of colour 4 touch only at corners
 
-    bool bZnaleziono = false;
-    EXPECT_EQ(Szukaj({c, d1}, &bZnaleziono), 3);
-    EXPECT_TRUE(bZnaleziono);
+    bool bFound = false;
+    EXPECT_EQ(Szukaj({c, d1}, &bFound), 3);
+    EXPECT_TRUE(bFound);
     for (int s : {a, b, c})
         EXPECT_EQ(Kulki[s].iStan, KULKA_ZANIKA) << s;
     for (int s : {d1, d2, d3})
         EXPECT_EQ(Kulki[s].iStan, KULKA_ODPOCZYWA) << s;
     EXPECT_EQ(Player.iLevelScore, 3);
-    EXPECT_EQ(Ile(GAMEPLAY_TEXT_PUNKTY), 0);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_POINTS), 0);
     EXPECT_EQ(iNumZaczynaczy, 0);
 }
 
@@ -50,7 +50,7 @@ TEST_F(Matching, GroupPointsAndBonusText)
     struct Przypadek
     {
         int n;
-        int iPunkty;
+        int iPoints;
         int iTekst; // the bonus shown, 0: no points text
     };
     for (Przypadek p : {Przypadek{3, 3, 0}, {4, 9, 5}, {5, 15, 10}, {6, 21, 15}})
@@ -59,8 +59,8 @@ TEST_F(Matching, GroupPointsAndBonusText)
         std::vector<int> kolory(p.n, 1);
         std::vector<int> sloty = Stos(0, 12, kolory);
         EXPECT_EQ(Szukaj({sloty.back()}), p.n);
-        EXPECT_EQ(Player.iLevelScore, p.iPunkty) << p.n;
-        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_PUNKTY);
+        EXPECT_EQ(Player.iLevelScore, p.iPoints) << p.n;
+        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_POINTS);
         if (p.iTekst == 0)
         {
             EXPECT_EQ(t, nullptr);
@@ -85,7 +85,7 @@ TEST_F(Matching, DroppedBallJoinsTwoGroupsThatVanishOnce)
     EXPECT_EQ(Szukaj({srodek, prawy}), 5);
     EXPECT_EQ(IleWStanie(KULKA_ZANIKA), 5);
     EXPECT_EQ(Player.iLevelScore, 15);
-    EXPECT_EQ(Ile(GAMEPLAY_TEXT_PUNKTY), 1);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_POINTS), 1);
 }
 
 TEST_F(Matching, OnlyStartersSearchAndOnlyInPlay)
@@ -144,14 +144,14 @@ TEST_F(Blasts, AreaAndRowBombsClearTheirCells)
     std::set<std::pair<int, int>> obszar = {{1, 9}, {2, 9}, {3, 9}, {1, 10}, {2, 10}, {3, 10}, {1, 11},
                                             {2, 11}, {3, 11}, {0, 10}, {4, 10}, {2, 8}, {2, 12}};
     ASSERT_EQ(obszar.size(), 13u);
-    std::set<std::pair<int, int>> wiersz = {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {2, 9}, {2, 11}};
+    std::set<std::pair<int, int>> line = {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {2, 9}, {2, 11}};
 
     struct Przypadek
     {
         int iTyp;
         std::set<std::pair<int, int>> oczekiwane;
     };
-    for (const Przypadek& p : {Przypadek{BOMBA_OBSZAROWA, obszar}, Przypadek{BOMBA_POZIOMA, wiersz}})
+    for (const Przypadek& p : {Przypadek{BOMBA_AREA, obszar}, Przypadek{BOMBA_HORIZONTAL, line}})
     {
         SetUp();
         komorki.clear();
@@ -161,8 +161,8 @@ TEST_F(Blasts, AreaAndRowBombsClearTheirCells)
         bomba.iTypBomby = p.iTyp;
         EXPECT_EQ(Szukaj({komorki[{2, 9}]}), 3);
         EXPECT_EQ(Zniknely(), p.oczekiwane) << "bomb kind " << p.iTyp;
-        EXPECT_EQ(Player.iLevelScore, static_cast<int>(p.oczekiwane.size()) + SPECJALNA_NAGRODA);
-        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_BOMBA);
+        EXPECT_EQ(Player.iLevelScore, static_cast<int>(p.oczekiwane.size()) + SPECIAL_REWARD);
+        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_BOMB);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->Params.iX, bomba.iX);
         EXPECT_FALSE(bWstrzymajRuchKulekIsActive);
@@ -183,7 +183,7 @@ TEST_F(Blasts, StopMarkFiresFromTheGroupAndFromTheBlast)
         Szukaj({komorki[{2, 9}]});
         EXPECT_TRUE(bWstrzymajRuchKulekIsActive) << bWGrupie;
         EXPECT_EQ(Kulki[iStop].iStan, KULKA_ZANIKA);
-        EXPECT_EQ(Ile(GAMEPLAY_TEXT_WSTRZYMYWACZ), 1);
+        EXPECT_EQ(Ile(GAMEPLAY_TEXT_STOPPER), 1);
     }
 }
 

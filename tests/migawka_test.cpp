@@ -28,21 +28,21 @@ TEST(Migawka, OpeningTakesItsTimeAndIsFinishedOnlyOnceDrawn)
 {
     MIGAWKA___Init();
     MIGAWKA___StartOpening(); // already open: nothing happens
-    EXPECT_EQ(MigawkaState, MIGAWKA_OTWARTA);
+    EXPECT_EQ(MigawkaState, MIGAWKA_OPEN);
     MIGAWKA___StartClosing();
-    RunUntil(MIGAWKA_ZAMKNIETA, 0.01);
+    RunUntil(MIGAWKA_CLOSED, 0.01);
     MIGAWKA___StartClosing(); // already closed: nothing happens
-    EXPECT_EQ(MigawkaState, MIGAWKA_ZAMKNIETA);
+    EXPECT_EQ(MigawkaState, MIGAWKA_CLOSED);
     MIGAWKA___Render();
     EXPECT_TRUE(MIGAWKA___IsClosingFinished());
 
     MIGAWKA___StartOpening();
     int n = 0;
-    while (MigawkaState == MIGAWKA_OTWIERA_SIE && n < 1000)
+    while (MigawkaState == MIGAWKA_OPENING && n < 1000)
     {
         MIGAWKA___Update(0.01);
         ++n;
-        if (MigawkaState == MIGAWKA_OTWARTA)
+        if (MigawkaState == MIGAWKA_OPEN)
         {
             EXPECT_FALSE(MIGAWKA___IsOpeningFinished()); // not drawn open yet
         }
@@ -71,7 +71,7 @@ TEST(Migawka, ClosingAcceleratesAndAPauseFreezesIt)
         MIGAWKA___Update(0.1);
     EXPECT_EQ(MIGAWKA_COEF, dBefore);
     MIGAWKA___Resume();
-    EXPECT_EQ(MigawkaState, MIGAWKA_ZAMYKA_SIE);
+    EXPECT_EQ(MigawkaState, MIGAWKA_CLOSING);
     MIGAWKA___Update(0.1);
     EXPECT_LT(MIGAWKA_COEF, dBefore);
     MIGAWKA___DeInit();
@@ -82,7 +82,7 @@ TEST(Migawka, EightBladesCoverTheMiddleWhenClosed)
     WIDGET_TEST___LoadPacks();
     MIGAWKA___Init();
     MIGAWKA___StartClosing();
-    RunUntil(MIGAWKA_ZAMKNIETA, 0.05);
+    RunUntil(MIGAWKA_CLOSED, 0.05);
     MIGAWKA___Update(0.01);
     rClearAllSprites();
     MIGAWKA___Render();

@@ -130,14 +130,14 @@ TEST_F(NextColour, RandomColourStaysInsideTheLevelsColours)
         GamePlayParams.iIloscKolorow = n;
         for (int i = 0; i < 50; ++i)
         {
-            int c = LosujKolorKulki();
+            int c = RollBallColour();
             EXPECT_GE(c, 0);
             EXPECT_LT(c, n);
         }
     }
     GamePlayParams.iIloscKolorow = 0;
     uint64_t przed = RANDOM___DrawCount();
-    EXPECT_EQ(LosujKolorKulki(), 0);
+    EXPECT_EQ(RollBallColour(), 0);
     EXPECT_EQ(RANDOM___DrawCount(), przed);
 }
 

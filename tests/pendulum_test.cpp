@@ -63,7 +63,7 @@ TEST(Pendulum, TheWayBackReplaysTheWayThereMirrored)
     for (int i = 0; i < IleProbek; i += 7)
     {
         const int j = IleProbek - 1 - i;
-        w.dCzasProbki = T + (i + 0.5) * WAHADLO_KROK_PROBKI;
+        w.dCzasProbki = T + (i + 0.5) * WAHADLO_SAMPLE_STEP;
         UpdateProbkowaneWahadloPhysics(&w, 0.0);
         EXPECT_EQ(w.dBobX, ProbkiWahadla[j].iBobX) << i;
         EXPECT_EQ(w.dBobY, ProbkiWahadla[j].iBobY) << i;
@@ -73,7 +73,7 @@ TEST(Pendulum, TheWayBackReplaysTheWayThereMirrored)
 
         // The same place is passed on the way there.
         strWahadlo v = w;
-        v.dCzasProbki = (j + 0.5) * WAHADLO_KROK_PROBKI;
+        v.dCzasProbki = (j + 0.5) * WAHADLO_SAMPLE_STEP;
         UpdateProbkowaneWahadloPhysics(&v, 0.0);
         EXPECT_EQ(v.dBobX, w.dBobX) << i;
         EXPECT_EQ(v.dPredkosc, -w.dPredkosc) << i;
@@ -110,7 +110,7 @@ TEST(Pendulum, AZeroStepKeepsArcAndVelocity)
     EXPECT_EQ(w.dPredkosc, dPredkosc);
     EXPECT_DOUBLE_EQ(w.dBobX, 400.0 + 132.0 * sin(dLuk / 132.0));
     EXPECT_DOUBLE_EQ(w.dBobY, 10.0 + 132.0 * cos(dLuk / 132.0));
-    EXPECT_DOUBLE_EQ(w.dPrzyspieszenie, -WAHADLO_GRAWITACJA * sin(dLuk / 132.0));
+    EXPECT_DOUBLE_EQ(w.dPrzyspieszenie, -WAHADLO_GRAVITY * sin(dLuk / 132.0));
 }
 
 TEST(Pendulum, NullRecordsAreIgnored)

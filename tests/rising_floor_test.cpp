@@ -23,7 +23,7 @@ protected:
         GamePlayParams.bEndless = bSurvival;
         for (int i = 0; i < MAX_KULEK; ++i)
             Kulki[i].Init();
-        if (top < DNO_EKRANU)
+        if (top < SCREEN_BOTTOM)
             Kulka(0, top, 1);
         dGamePlayTime = t;
         Update_GamePlay_Intensywnosc();
@@ -38,7 +38,7 @@ TEST_F(Floor, IntensityFollowsTheStackAndTime)
         int top;
         double t;
         bool bSurvival;
-        double dCel;
+        double dTarget;
     };
     const Przypadek przypadki[] = {
         {LINIA_Y, 0.0, false, 0.3},              // the stack at the line: slowest
@@ -55,7 +55,7 @@ TEST_F(Floor, IntensityFollowsTheStackAndTime)
         {LINIA_Y, 168.0, true, 0.3 * 0.85},      // survival 15 %
     };
     for (const Przypadek& p : przypadki)
-        EXPECT_NEAR(Cel(p.top, p.t, p.bSurvival), p.dCel, 1e-9) << p.top << " " << p.t;
+        EXPECT_NEAR(Cel(p.top, p.t, p.bSurvival), p.dTarget, 1e-9) << p.top << " " << p.t;
 }
 
 TEST_F(Floor, FastStartUntilTheStartLine)
@@ -153,27 +153,27 @@ TEST_F(Floor, SurvivalGuardRowBecomesBallsAfter44Pixels)
     InitSymbolTerenY = 578;
 
     IlePodnioslemPoziomow = 43;
-    Zamien_Straznikow_Na_Kulki();
+    Swap_Sentinels_For_Balls();
     EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
 
     IlePodnioslemPoziomow = 44;
     Losowania({0, 1, 2, 3, 4});
-    Zamien_Straznikow_Na_Kulki();
+    Swap_Sentinels_For_Balls();
     EXPECT_EQ(Losowan(), static_cast<uint64_t>(KOLUMN));
     EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
     EXPECT_EQ(IleWStanie(KULKA_ODPOCZYWA), KOLUMN + 1);
     for (int c = 0; c < KOLUMN; ++c)
     {
-        int iNowy = -1, iStary = -1;
+        int iNowy = -1, iOld = -1;
         for (int i = 0; i < MAX_KULEK; ++i)
             if (Kulki[i].iProwadnica == c && Kulki[i].iY >= 600)
-                (Kulki[i].iStan == KULKA_STRAZNIK ? iNowy : iStary) = i;
+                (Kulki[i].iStan == KULKA_STRAZNIK ? iNowy : iOld) = i;
         ASSERT_GE(iNowy, 0);
-        ASSERT_GE(iStary, 0);
+        ASSERT_GE(iOld, 0);
         EXPECT_EQ(Kulki[iNowy].iY, 644);
         EXPECT_EQ(Kulki[iNowy].iX, Prowadnice[c]);
-        EXPECT_EQ(Kulki[iStary].iStan, KULKA_ODPOCZYWA);
-        EXPECT_EQ(Kulki[iStary].iKolor, c);
+        EXPECT_EQ(Kulki[iOld].iStan, KULKA_ODPOCZYWA);
+        EXPECT_EQ(Kulki[iOld].iKolor, c);
     }
     EXPECT_EQ(IlePodnioslemPoziomow, 0);
     EXPECT_EQ(SymbolTerenY, 578);
@@ -181,7 +181,7 @@ TEST_F(Floor, SurvivalGuardRowBecomesBallsAfter44Pixels)
     // Adventure wells never refill.
     GamePlayParams.bEndless = 0;
     IlePodnioslemPoziomow = 44;
-    Zamien_Straznikow_Na_Kulki();
+    Swap_Sentinels_For_Balls();
     EXPECT_EQ(IlePodnioslemPoziomow, 44);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Floor, SurvivalExchangeWaitsForFreeSlots)
         if (Kulki[i].iStan == KULKA_WOLNA)
             Kulka(0, 300, 1, KULKA_ZANIKA);
     IlePodnioslemPoziomow = 44;
-    Zamien_Straznikow_Na_Kulki();
+    Swap_Sentinels_For_Balls();
     EXPECT_EQ(IlePodnioslemPoziomow, 44);
     EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
 }
@@ -203,8 +203,8 @@ TEST_F(Floor, TerrainReportsProgress)
     struct Przypadek
     {
         int iStart, y;
-        double dPostep;
-        bool bDotarl;
+        double dProgress;
+        bool bArrived;
     };
     for (Przypadek p : {Przypadek{600, 600, 0.0, false}, {600, 590, 0.5, false}, {600, 581, 0.95, false},
                         {600, 580, 1.0, true}, {580, 580, 1.0, true}, {930, 755, 0.5, false}})
@@ -212,9 +212,9 @@ TEST_F(Floor, TerrainReportsProgress)
         SYMBOL_TEREN___Init(&GamePlayParams);
         SYMBOL_TEREN___SetY(p.iStart);
         SYMBOL_TEREN___SetY(p.y);
-        bool bDotarl = !p.bDotarl;
-        EXPECT_NEAR(SYMBOL_TEREN___Postep(&bDotarl), p.dPostep, 1e-12) << p.iStart << " " << p.y;
-        EXPECT_EQ(bDotarl, p.bDotarl);
+        bool bArrived = !p.bArrived;
+        EXPECT_NEAR(SYMBOL_TEREN___Progress(&bArrived), p.dProgress, 1e-12) << p.iStart << " " << p.y;
+        EXPECT_EQ(bArrived, p.bArrived);
     }
     SYMBOL_TEREN___ResetToDown();
     EXPECT_EQ(SymbolTerenY, 930);

@@ -159,7 +159,7 @@ TEST_F(SaveBlockRenderWell, TheWellDrawsWildNumbersAsSaneSprites)
         RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, played.data(), &pos, SAVEGAME_BUFFER);
         c.spoil();
         rClearAllSprites();
-        GAMEPLAY_RENDER___UpdateCzastkiKulek(GameState.dFrameTime);
+        GAMEPLAY_RENDER___UpdateBallParticles(GameState.dFrameTime);
         RODEDIZE_GAMEPLAY___Render();
         EXPECT_GT(g_iNumSprites, 20);
         EXPECT_EQ(WildSprites(), "");
@@ -175,18 +175,18 @@ TEST(SaveBlockRender, ABallsTintHoldsWildNumbers)
     k.Init();
     k.iStan = KULKA_POJAWIA_SIE;
     k.dPojawianie = 1e300;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, GRA_TRWA) >> 24, 255u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, GRA_TRWA) >> 24, 255u);
     k.iStan = KULKA_ZANIKA;
     k.dZanikanie = NOT_A_NUMBER;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, GRA_TRWA) >> 24, 0u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, GRA_TRWA) >> 24, 0u);
     k.dZanikanie = -1e300;
-    EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, GRA_TRWA) >> 24, 255u);
+    EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, GRA_TRWA) >> 24, 255u);
     k.iStan = KULKA_ODPOCZYWA;
     k.bMiga = true;
     for (double d : {INF, NOT_A_NUMBER})
     {
         k.dMiganie = d;
-        EXPECT_EQ(GAMEPLAY_RENDER___KolorKulki(&k, PORAZKA_MIGANIE), 0xFF505050u) << d; // the flash at its darkest
+        EXPECT_EQ(GAMEPLAY_RENDER___BallColour(&k, PORAZKA_MIGANIE), 0xFF505050u) << d; // the flash at its darkest
     }
 }
 
@@ -201,14 +201,14 @@ TEST_F(SaveBlockRenderWell, TheLightRaysHoldWildNumbers)
     PromienieSwietlne_dVisibilityCoef = 1e300;
     PromienieSwietlne_SetCel(INT32_MIN, INT32_MAX);
     PromienieSwietlne_SetColor(0xFF102030u);
-    for (int i = 0; i < ILOSC_PROMIENI; ++i)
+    for (int i = 0; i < RAY_COUNT; ++i)
     {
-        const strLightLine* p = PromienieSwietlne_Promien(i);
+        const strLightLine* p = PromienieSwietlne_Ray(i);
         ASSERT_TRUE(p);
         EXPECT_TRUE(std::isfinite(p->dSpeed) && p->dSpeed >= 0.0 && p->dSpeed <= 50.0) << i << ": " << p->dSpeed;
         EXPECT_LE(p->dwColor >> 24, 65u) << i;
-        EXPECT_LE(std::abs(static_cast<long long>(p->x1)), GAMEPLAY_RENDER_ZASIEG) << i;
-        EXPECT_LE(std::abs(static_cast<long long>(p->y1)), GAMEPLAY_RENDER_ZASIEG) << i;
+        EXPECT_LE(std::abs(static_cast<long long>(p->x1)), GAMEPLAY_RENDER_REACH) << i;
+        EXPECT_LE(std::abs(static_cast<long long>(p->y1)), GAMEPLAY_RENDER_REACH) << i;
     }
     GAMEPLAY_TEST___EndLevel();
 }

@@ -230,7 +230,7 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     ASSERT_TRUE(SAVEGAME___Load(&Player, false, false));
     const std::vector<char> after = GameplayBlock();
     EXPECT_EQ(memcmp(after.data(), before.data(), MAX_KULEK * sizeof(strKulka)), 0); // every ball
-    EXPECT_EQ(PROWADNICE_ZAGROZENIE___Stan(2), ZAGROZENIE_PORAZKA);
+    EXPECT_EQ(PROWADNICE_ZAGROZENIE___State(2), DANGER_LOSS);
     EXPECT_EQ(memcmp(after.data() + BLOK_GRY - 80, before.data() + BLOK_GRY - 80, 80), 0); // pendulum
     EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
     EXPECT_EQ(dTimeOfZatrzymanyRuchKulek, 3.25);
@@ -253,7 +253,7 @@ TEST_F(SaveGame, EveryStateOfRealPlayPassesTheCheck)
     {
         Play(r.iLevel, r.bSurvival, 0, 99);
         int iChecked = 0;
-        for (int i = 0; i < 2000 && RODEDIZE_GAMEPLAY___Update() == GAMEPLAY_TRWA; ++i)
+        for (int i = 0; i < 2000 && RODEDIZE_GAMEPLAY___Update() == GAMEPLAY_RUNNING; ++i)
         {
             rKeyboard[VK_SPACE] = (i % 15) == 0;
             rMousePosX = 200 + (i * 7) % 400;
@@ -314,7 +314,7 @@ TEST_F(SaveGame, AFloorJustUnderTheTopLineResumes)
         const int iFloor = GamePlayParams.iLiniaY + 1;
         for (strKulka& k : Kulki)
             if (k.iStan == KULKA_STRAZNIK)
-                k.dY = k.iY = iFloor + KULKA_PROMIEN;
+                k.dY = k.iY = iFloor + KULKA_RADIUS;
         SYMBOL_TEREN___SetY(iFloor);
         const tState before = State();
         ASSERT_TRUE(SAVEGAME___Save(&Player));

@@ -79,8 +79,8 @@ TEST_F(Specials, BombGoesOnTheTopBallOfAColumn)
     Update_Kulki_Bomba();
     EXPECT_EQ(Losowan(), 2u);
     ASSERT_TRUE(Kulki[b.back()].bBomba);
-    EXPECT_EQ(Kulki[b.back()].iTypBomby, BOMBA_POZIOMA);
-    EXPECT_DOUBLE_EQ(Kulki[b.back()].dCzasBomby, BOMBA_CZAS_ZYCIA);
+    EXPECT_EQ(Kulki[b.back()].iTypBomby, BOMBA_HORIZONTAL);
+    EXPECT_DOUBLE_EQ(Kulki[b.back()].dCzasBomby, BOMBA_LIFETIME);
     EXPECT_EQ(Bomby(), 1);
     EXPECT_EQ(ile_razy_byla_bomba_na_planszy, 1);
 
@@ -96,7 +96,7 @@ TEST_F(Specials, UnusedBombExpiresAfterNineSeconds)
     Stos(0, 12, {0, 1, 2, 3, 4});
     int s = Stos(1, 12, {0, 1, 2}).back();
     Kulki[s].bBomba = true;
-    Kulki[s].dCzasBomby = BOMBA_CZAS_ZYCIA;
+    Kulki[s].dCzasBomby = BOMBA_LIFETIME;
     GameState.dFrameTime = 0.5;
     for (int i = 0; i < 18; ++i)
         Update_Kulki_Bomba();
@@ -131,7 +131,7 @@ TEST_F(Specials, StopBallMayTakeTheSecondBallButNeverAMarkedOne)
     Losowania({0});  // candidates: the second (374) and the top (330) of column 0, in slot order
     Update_Kulki_ZatrzymajRuch();
     EXPECT_TRUE(Kulki[a[4]].bWstrzymywacz);
-    EXPECT_DOUBLE_EQ(Kulki[a[4]].dCzasWstrzymywacza, WSTRZYMYWACZ_CZAS_ZYCIA);
+    EXPECT_DOUBLE_EQ(Kulki[a[4]].dCzasWstrzymywacza, STOPPER_LIFETIME);
     EXPECT_EQ(ile_razy_byl_wstrzymywacz_na_planszy, 1);
 
     // With the only candidate carrying a bomb, no stop mark is placed.
@@ -184,14 +184,14 @@ TEST_F(Specials, FiringScoresAndShowsOnlyForAValidSlot)
     ZatrzymajRuchKulek_START(s);
     EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 8.0);
     EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
-    EXPECT_EQ(Player.iLevelScore, 2 * SPECJALNA_NAGRODA);
-    EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMBA), 1);
-    EXPECT_EQ(Ile(GAMEPLAY_TEXT_WSTRZYMYWACZ), 1);
+    EXPECT_EQ(Player.iLevelScore, 2 * SPECIAL_REWARD);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMB), 1);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_STOPPER), 1);
 
     WybuchBomby_START(-1);
     ZatrzymajRuchKulek_START(MAX_KULEK);
-    EXPECT_EQ(Player.iLevelScore, 2 * SPECJALNA_NAGRODA);
-    EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMBA), 1);
+    EXPECT_EQ(Player.iLevelScore, 2 * SPECIAL_REWARD);
+    EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMB), 1);
     EXPECT_EQ(Losowan(), 4u);
 }
 
@@ -216,24 +216,24 @@ TEST_F(Specials, EffectsAreToldWhatHappens)
     dTimeLeftToNextBomba = 1.55;
     dTimeLeftToNextWstrzymywacz = 50.0;
     Update_Kulki_Bomba();
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OSTRZEZENIE);  // the last 1.5 s warn
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_WARNING);  // the last 1.5 s warn
     Losowania({0, 0});
-    for (int i = 0; i < 15 && BOMBA_EFFECTS___Stan() == BOMBA_EFFECTS_OSTRZEZENIE; ++i)
+    for (int i = 0; i < 15 && BOMBA_EFFECTS___State() == BOMBA_EFFECTS_WARNING; ++i)
         Update_Kulki_Bomba();
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_NAZNACZANIE);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_MARKING);
     // The mark expires unused: the effect goes off.
     Kulki[a.back()].dCzasBomby = 0.05;
     Update_Kulki_Bomba();
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OFF);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_OFF);
     WybuchBomby_START(a[0]);
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_EKSPLOZJA);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_EXPLOSION);
 
     dTimeLeftToNextWstrzymywacz = 0.05;
     Losowania({0});
     Update_Kulki_ZatrzymajRuch();
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_NAZNACZONA);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_MARKED);
     ZatrzymajRuchKulek_START(a[4]);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_SLAD);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_TRAIL);
     // A won level ends the count and any bomb warning.
     for (int s : a)
         Kulki[s].Init();
@@ -241,8 +241,8 @@ TEST_F(Specials, EffectsAreToldWhatHappens)
     BOMBA_EFFECTS___StartPreparing();
     Update_GameOver();
     EXPECT_EQ(GameOver, SUKCES_CEGIELKI);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_ZANIKA);
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OFF);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_FADING);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_OFF);
     BOMBA_EFFECTS___DeInit();
 }
 

@@ -14,12 +14,12 @@ TEST(TerrainBricks, CoverTheVisibleStripOnly)
     uint64_t przed = RANDOM___DrawCount();
     TEREN_CEGIELKI___SetParams(9, 420, 46, 46);
     // Rows at 420, 466, 512 and 558; the row at 604 is below the screen.
-    EXPECT_EQ(TEREN_CEGIELKI___IleAktywnych(), 36);
+    EXPECT_EQ(TEREN_CEGIELKI___ActiveCount(), 36);
     EXPECT_EQ(RANDOM___DrawCount() - przed, 36u * 4u);
-    const strCegielkaTerenu& pierwsza = TablicaCegielek[0];
-    EXPECT_EQ(pierwsza.iX, 400 - 9 * 46 / 2);
-    EXPECT_EQ(pierwsza.iY, 420);
-    const strCegielkaTerenu& ostatnia = TablicaCegielek[3 * CEGIELKI_KOLUMN + 8];
+    const strCegielkaTerenu& first = TablicaCegielek[0];
+    EXPECT_EQ(first.iX, 400 - 9 * 46 / 2);
+    EXPECT_EQ(first.iY, 420);
+    const strCegielkaTerenu& ostatnia = TablicaCegielek[3 * BRICK_COLUMNS + 8];
     EXPECT_TRUE(ostatnia.bAktywna);
     EXPECT_EQ(ostatnia.iX, 400 - 9 * 46 / 2 + 8 * 46);
     EXPECT_EQ(ostatnia.iY, 558);

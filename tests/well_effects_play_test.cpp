@@ -55,7 +55,7 @@ TEST(WellEffectsInPlay, AWonLevelShowsEveryEffectOnTheWayAndBreaksItsFloorInARin
         ASSERT_TRUE(GameOver == GRA_TRWA || GameOver == SUKCES_CEGIELKI) << "the bot lost level 1";
     }
     ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
-    EXPECT_GT(TEREN_CEGIELKI___IleAktywnych(), 0);
+    EXPECT_GT(TEREN_CEGIELKI___ActiveCount(), 0);
     EXPECT_TRUE(LEVEL_SUCCESS_EFFECT___IsActive());
     const char* OCZEKIWANE[] = {"ball colour", "particle01", "particle04", "gameplay_particle2", "gameplay_particle3",
                                 "teren_particle01", "level_success_particle"};

@@ -50,8 +50,8 @@ protected:
     static void Kolumny(int n)
     {
         iNumProwadnic = n;
-        for (int c = 0; c < MAX_PROWADNIC; ++c)
-            Prowadnice[c] = c < n ? 400 - (n - 1) * PROWADNICA_ODSTEP / 2 + c * PROWADNICA_ODSTEP : 0;
+        for (int c = 0; c < MAX_GUIDES; ++c)
+            Prowadnice[c] = c < n ? 400 - (n - 1) * GUIDE_GAP / 2 + c * GUIDE_GAP : 0;
     }
     static std::vector<const strParticle*> Aktywne()
     {
@@ -73,13 +73,13 @@ TEST_F(WellEffects, ColumnArrowsSweepUpFromTheScreenBottomInAboutASecond)
     std::vector<const strParticle*> v = Aktywne();
     ASSERT_EQ(v.size(), 5u);  // one arrow per column at once
     const strTexture* t = v[0]->params.pTexture;
-    const int iPrzesuniecie = t ? t->iWidth : 0;
+    const int iShift = t ? t->iWidth : 0;
     // 0.045 of the way from 600 to 100 (truncated), moved down by the arrow; then it has
     // already flown one frame at 80 px/s.
-    EXPECT_NEAR(v[0]->dPosY, 600 - 22 + iPrzesuniecie - 80 * 0.05, 1e-9);
+    EXPECT_NEAR(v[0]->dPosY, 600 - 22 + iShift - 80 * 0.05, 1e-9);
     EXPECT_EQ((v[0]->dwColor >> 24), 0x50u);
     int iKrokow = 1;
-    while (PROWADNICE_PARTICLES___Stan() != PROWADNICE_PARTICLES_STOI && iKrokow < 100)
+    while (PROWADNICE_PARTICLES___State() != PROWADNICE_PARTICLES_STOI && iKrokow < 100)
     {
         PROWADNICE_PARTICLES___Update(0.05);
         ++iKrokow;
@@ -90,7 +90,7 @@ TEST_F(WellEffects, ColumnArrowsSweepUpFromTheScreenBottomInAboutASecond)
     PROWADNICE_PARTICLES___Update(0.5);
     PROWADNICE_PARTICLES___StartMoving();
     PROWADNICE_PARTICLES___Update(0.05);
-    EXPECT_EQ(PROWADNICE_PARTICLES___Stan(), PROWADNICE_PARTICLES_RUCH);
+    EXPECT_EQ(PROWADNICE_PARTICLES___State(), PROWADNICE_PARTICLES_MOVE);
     PROWADNICE_PARTICLES___DeInit();
 }
 
@@ -173,10 +173,10 @@ TEST_F(WellEffects, SideParticlesAllStartOnTheFirstUpdateWhereTheBackgroundWants
 {
     struct
     {
-        int iTlo;
-        int iLewyX, iPrawyX;
-        double dKrokY;
-        int iGoraY;
+        int iBackground;
+        int iLeftX, iRightX;
+        double dStepY;
+        int iTopY;
     } cases[] = {
         {3, 62, 738, 26.5, 35},
         {5, 85, 725, 26.5, 35},
@@ -187,18 +187,18 @@ TEST_F(WellEffects, SideParticlesAllStartOnTheFirstUpdateWhereTheBackgroundWants
         ParticleSystem___ClearEverything();
         GAMEPLAY_PARTICLES___DeInit();
         GAMEPLAY_PARTICLES___Init();
-        GAMEPLAY_PARTICLES___Level_Init(PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(c.iTlo), 230, 120);
+        GAMEPLAY_PARTICLES___Level_Init(PodajNazwePlikuZGrafikaPrzypisanaDoNumeru(c.iBackground), 230, 120);
         std::vector<int> script(200, 7);
         RANDOM___SetScript(script.data(), (int)script.size());
         GAMEPLAY_PARTICLES___Update();
         RANDOM___ClearScript();
         std::vector<const strParticle*> v = Aktywne();
-        ASSERT_EQ(v.size(), 40u) << c.iTlo;
+        ASSERT_EQ(v.size(), 40u) << c.iBackground;
         // The particles have drifted one frame from where they started.
         const double dDryf = 20.0 * 0.05 + 1e-9;
-        EXPECT_NEAR(v[0]->dPosX, c.iLewyX, dDryf) << c.iTlo;
-        EXPECT_NEAR(v[19]->dPosY, (int)(19 * c.dKrokY + c.iGoraY), dDryf) << c.iTlo;
-        EXPECT_NEAR(v[20]->dPosX, c.iPrawyX, dDryf) << c.iTlo;
+        EXPECT_NEAR(v[0]->dPosX, c.iLeftX, dDryf) << c.iBackground;
+        EXPECT_NEAR(v[19]->dPosY, (int)(19 * c.dStepY + c.iTopY), dDryf) << c.iBackground;
+        EXPECT_NEAR(v[20]->dPosX, c.iRightX, dDryf) << c.iBackground;
         EXPECT_EQ(v[0]->dwColor, 0xFF500909u);
         // Nothing more until a countdown runs out (at least 0.2 s).
         GAMEPLAY_PARTICLES___Update();
@@ -239,8 +239,8 @@ protected:
         WellEffects::SetUp();
         BOMBA_EFFECTS___Init();
         // A well of 12 columns.
-        L = 400 - KOLUMNY_12 * PROWADNICA_ODSTEP / 2;
-        R = 400 + KOLUMNY_12 * PROWADNICA_ODSTEP / 2;
+        L = 400 - KOLUMNY_12 * GUIDE_GAP / 2;
+        R = 400 + KOLUMNY_12 * GUIDE_GAP / 2;
         BOMBA_EFFECTS___Reset(L, R, 100);
     }
     void TearDown() override
@@ -251,11 +251,11 @@ protected:
     int Wlaczone()
     {
         int n = 0;
-        for (int i = 0; i < BOMBA_LINII_EKSPLOZJI; ++i)
-            n += BOMBA_EFFECTS___LiniaEksplozji(i)->bOn ? 1 : 0;
+        for (int i = 0; i < BOMBA_EXPLOSION_LINES; ++i)
+            n += BOMBA_EFFECTS___ExplosionLine(i)->bOn ? 1 : 0;
         return n;
     }
-    int Kolumna(int c) { return L + PROWADNICA_ODSTEP / 2 + c * PROWADNICA_ODSTEP; }
+    int Kolumna(int c) { return L + GUIDE_GAP / 2 + c * GUIDE_GAP; }
 };
 
 TEST_F(BombEffects, HorizontalBlastReachesEveryColumnOfItsRowWithinTheLines)
@@ -272,15 +272,15 @@ TEST_F(BombEffects, HorizontalBlastReachesEveryColumnOfItsRowWithinTheLines)
         EXPECT_EQ(Wlaczone(), c.iLinii) << c.iKolumna;
         // Step 0: four lines of no length at the bomb itself.
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(BOMBA_EFFECTS___LiniaEksplozji(i)->x2, Kolumna(c.iKolumna));
+            EXPECT_EQ(BOMBA_EFFECTS___ExplosionLine(i)->x2, Kolumna(c.iKolumna));
         int iNajdalej = 0;
-        for (int i = 0; i < BOMBA_LINII_EKSPLOZJI; ++i)
+        for (int i = 0; i < BOMBA_EXPLOSION_LINES; ++i)
         {
-            const strThunderLine* p = BOMBA_EFFECTS___LiniaEksplozji(i);
+            const strThunderLine* p = BOMBA_EFFECTS___ExplosionLine(i);
             EXPECT_TRUE(p->x2 >= L && p->x2 <= R);
             iNajdalej = std::max(iNajdalej, std::abs(p->x2 - p->x1));
         }
-        EXPECT_EQ(iNajdalej, std::max(c.iKolumna, 11 - c.iKolumna) * PROWADNICA_ODSTEP);
+        EXPECT_EQ(iNajdalej, std::max(c.iKolumna, 11 - c.iKolumna) * GUIDE_GAP);
     }
     EXPECT_EQ(TEST_LOG___Bytes().find("bad index"), std::string::npos);
 }
@@ -291,20 +291,20 @@ TEST_F(BombEffects, AreaBlastPullsItsFarSideTargetsIntoTheWell)
     BOMBA_EFFECTS___Eksplozja(Kolumna(0), 300);
     // Targets: (-1,1) (0,2) (1,1) (-2,0) (2,0) (-1,-1) (0,-2) (1,-1); the ones to the left are
     // outside, except (-2, 0), which becomes (-1, 0) and is then still outside.
-    const strThunderLine* p6 = BOMBA_EFFECTS___LiniaEksplozji(6);
+    const strThunderLine* p6 = BOMBA_EFFECTS___ExplosionLine(6);
     EXPECT_EQ(p6->x2, Kolumna(0) - 44);
     EXPECT_FALSE(p6->bOn);
     EXPECT_EQ(Wlaczone(), 10);  // (0,2), (1,1), (2,0), (0,-2), (1,-1)
     // One column further in, (-2, 0) is pulled in to (-1, 0) and lit.
     BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___Eksplozja(Kolumna(1), 300);
-    EXPECT_EQ(BOMBA_EFFECTS___LiniaEksplozji(6)->x2, Kolumna(1) - 44);
-    EXPECT_TRUE(BOMBA_EFFECTS___LiniaEksplozji(6)->bOn);
+    EXPECT_EQ(BOMBA_EFFECTS___ExplosionLine(6)->x2, Kolumna(1) - 44);
+    EXPECT_TRUE(BOMBA_EFFECTS___ExplosionLine(6)->bOn);
     // Near the top line the upward targets go dark.
     BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___Eksplozja(Kolumna(5), 120);
-    EXPECT_FALSE(BOMBA_EFFECTS___LiniaEksplozji(12)->bOn);  // (0, -2) is above the line
-    EXPECT_TRUE(BOMBA_EFFECTS___LiniaEksplozji(2)->bOn);
+    EXPECT_FALSE(BOMBA_EFFECTS___ExplosionLine(12)->bOn);  // (0, -2) is above the line
+    EXPECT_TRUE(BOMBA_EFFECTS___ExplosionLine(2)->bOn);
 }
 
 TEST_F(BombEffects, StatesRunOnTheirOwnClock)
@@ -314,17 +314,17 @@ TEST_F(BombEffects, StatesRunOnTheirOwnClock)
     EXPECT_EQ(Aktywne().size(), 4u);  // one spark per corner
     BOMBA_EFFECTS___NaznaczKulke(1, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___DisablePreparing();  // only ends a warning
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_NAZNACZANIE);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_MARKING);
     for (int i = 0; i < 4; ++i)
         BOMBA_EFFECTS___Update(0.1);
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_NAZNACZANIE);  // not more than 0.4 s yet
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_MARKING);  // not more than 0.4 s yet
     BOMBA_EFFECTS___Update(0.01);
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_UZBROJONA);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_ARMED);
     BOMBA_EFFECTS___Eksplozja(Kolumna(3), 300);
     BOMBA_EFFECTS___Update(0.28);
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_EKSPLOZJA);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_EXPLOSION);
     BOMBA_EFFECTS___Update(0.01);
-    EXPECT_EQ(BOMBA_EFFECTS___Stan(), BOMBA_EFFECTS_OFF);
+    EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_OFF);
     EXPECT_EQ(Wlaczone(), 0);
 }
 
@@ -348,26 +348,26 @@ TEST_F(StopGauge, AFullCountTicksEightTimesThenEnds)
 {
     ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(300, 200, 2, false);
     ODLICZANIE_WSTRZYMYWACZA___FinishCounting();  // not counting yet: nothing
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_NAZNACZONA);
-    const int iTykniec = ODLICZANIE_WSTRZYMYWACZA___IleTykniec();
-    const int iKoncow = ODLICZANIE_WSTRZYMYWACZA___IleZakonczen();
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_MARKED);
+    const int iTykniec = ODLICZANIE_WSTRZYMYWACZA___TickCount();
+    const int iKoncow = ODLICZANIE_WSTRZYMYWACZA___EndingCount();
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 300, 200);
     int iKrokow = 0;
-    while (ODLICZANIE_WSTRZYMYWACZA___Stan() != ODLICZANIE_ZANIKA && iKrokow < 1000)
+    while (ODLICZANIE_WSTRZYMYWACZA___State() != ODLICZANIE_FADING && iKrokow < 1000)
     {
         ODLICZANIE_WSTRZYMYWACZA___Update(1.0 / 64);
         ++iKrokow;
         if (iKrokow == 32)
         {
-            EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_LICZY);  // the trail took ~0.3 s
+            EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_COUNTS);  // the trail took ~0.3 s
         }
     }
     EXPECT_EQ(iKrokow, 512);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___IleTykniec() - iTykniec, 8);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___IleZakonczen() - iKoncow, 1);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___TickCount() - iTykniec, 8);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___EndingCount() - iKoncow, 1);
     for (int i = 0; i < 20; ++i)
         ODLICZANIE_WSTRZYMYWACZA___Update(1.0 / 64);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_OFF);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_OFF);
 }
 
 TEST_F(StopGauge, TrailDropsAClusterEveryTenPixelsOfTheWay)
@@ -394,7 +394,7 @@ TEST_F(StopGauge, GaugeBarFillsFromTheBottomTurningLighter)
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 300, 200);
     for (int i = 0; i < 256; ++i)  // 4 s: half way, the trail long done
         ODLICZANIE_WSTRZYMYWACZA___Update(1.0 / 64);
-    ASSERT_EQ(ODLICZANIE_WSTRZYMYWACZA___Stan(), ODLICZANIE_LICZY);
+    ASSERT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_COUNTS);
     rClearAllSprites();
     ODLICZANIE_WSTRZYMYWACZA___Render();
     const strDrawSpriteParams* pBar = nullptr;
@@ -418,7 +418,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     {
         const char* szName;
         bool (*pSave)(int, char*, int*, int);
-        int iBajtow;
+        int iBytes;
         int iZlyOffset;  // an int32 field whose value 99 is out of range (-1: a double made NaN)
         int iNanOffset;
     } bloki[] = {
@@ -446,7 +446,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
         std::vector<char> buf(100000, 0);
         int pos = 10;
         ASSERT_TRUE(b.pSave(0, buf.data(), &pos, (int)buf.size())) << b.szName;
-        EXPECT_EQ(pos, 10 + b.iBajtow) << b.szName;
+        EXPECT_EQ(pos, 10 + b.iBytes) << b.szName;
         int rd = 10;
         ASSERT_TRUE(b.pSave(1, buf.data(), &rd, (int)buf.size())) << b.szName;
         EXPECT_EQ(rd, pos);
@@ -471,7 +471,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
         EXPECT_EQ(rd, 10);
         // A block cut short is refused too.
         rd = 10;
-        EXPECT_FALSE(b.pSave(1, buf.data(), &rd, 10 + b.iBajtow - 1)) << b.szName;
+        EXPECT_FALSE(b.pSave(1, buf.data(), &rd, 10 + b.iBytes - 1)) << b.szName;
         // Nothing changed: the module writes the same bytes as before.
         std::vector<char> after(buf.size(), 0);
         int pos3 = 10;
@@ -482,8 +482,8 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     std::vector<char> buf(100000, 0);
     int pos = 0;
     BOMBA_EFFECTS___SaveGame(0, buf.data(), &pos, (int)buf.size());
-    const int32_t iPodzialow = 51;
-    memcpy(&buf[36 + 5 * THUNDERLINE_SAVE_BYTES + 18], &iPodzialow, 4);
+    const int32_t iDivisions = 51;
+    memcpy(&buf[36 + 5 * THUNDERLINE_SAVE_BYTES + 18], &iDivisions, 4);
     int rd = 0;
     EXPECT_FALSE(BOMBA_EFFECTS___SaveGame(1, buf.data(), &rd, (int)buf.size()));
     TerenParticles___DeInit();

@@ -221,7 +221,7 @@ TEST_F(LevelOutcomeKept, AWonLevelIsDecidedAndStoredOnce)
     std::filesystem::remove(sFile + ".bak");
 
     FramesUntil(SummaryShown, 10 * FRAMES_PER_SECOND);
-    EXPECT_EQ(PodsumowanieLevelu.iWierszy, 9) << "the summary tells the next group opened";
+    EXPECT_EQ(LevelSummary.iLines, 9) << "the summary tells the next group opened";
     EXPECT_EQ(Player.iAdventureLevelsUnlocked, 4) << "the summary only reads the record";
     ConfirmSummary();
     FramesUntil(PanelShown, 10 * FRAMES_PER_SECOND);

@@ -205,7 +205,7 @@ bool TakeShot(const std::string& sPath)
 int AutoplayColumn(int iKolor)
 {
     int iBest = -1, iBestScore = 0;
-    for (int c = 0; c < iNumProwadnic && c < MAX_PROWADNIC; c++)
+    for (int c = 0; c < iNumProwadnic && c < MAX_GUIDES; c++)
     {
         const strKulka* pTop = nullptr;
         for (const strKulka& k : Kulki)

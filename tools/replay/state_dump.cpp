@@ -33,7 +33,7 @@ static const char* ScreenName(bool bLevel)
 static void WriteColumns(FILE* f)
 {
     fprintf(f, "  \"columns\": [");
-    for (int i = 0; i < iNumProwadnic && i < MAX_PROWADNIC; i++)
+    for (int i = 0; i < iNumProwadnic && i < MAX_GUIDES; i++)
         fprintf(f, "%s%d", i ? ", " : "", Prowadnice[i]);
     fprintf(f, "],\n");
 }
@@ -86,9 +86,9 @@ bool STATE_DUMP___Save(const char* szPath, long lFrame)
     fprintf(f, "  \"pendulum\": {\"pivot_x\": %d, \"pivot_y\": %d, \"bob_x\": %d, \"bob_y\": %d},\n", (int)w.dPivotX,
             (int)w.dPivotY, (int)w.dBobX, (int)w.dBobY);
     fprintf(f, "  \"particles\": %d,\n", PARTICLE_SYSTEM___ActiveCount());
-    fprintf(f, "  \"bomb_effect\": %d,\n", BOMBA_EFFECTS___Stan());
-    fprintf(f, "  \"stop_countdown\": {\"state\": %d, \"value\": %.6f},\n", ODLICZANIE_WSTRZYMYWACZA___Stan(),
-            ODLICZANIE_WSTRZYMYWACZA___Wartosc());
+    fprintf(f, "  \"bomb_effect\": %d,\n", BOMBA_EFFECTS___State());
+    fprintf(f, "  \"stop_countdown\": {\"state\": %d, \"value\": %.6f},\n", ODLICZANIE_WSTRZYMYWACZA___State(),
+            ODLICZANIE_WSTRZYMYWACZA___Value());
     WriteColumns(f);
     WriteBalls(f);
     fprintf(f, "}\n");
