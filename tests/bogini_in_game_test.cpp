@@ -11,7 +11,7 @@
 
 namespace
 {
-class BoginiInGameTest : public ::testing::Test
+class GoddessInGameTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(BoginiInGameTest, FirstAfterThirtySecondsThenEveryNinety)
+TEST_F(GoddessInGameTest, FirstAfterThirtySecondsThenEveryNinety)
 {
     const int script[] = {999, 0, 500};
     RANDOM___SetScript(script, 3);
@@ -54,7 +54,7 @@ TEST_F(BoginiInGameTest, FirstAfterThirtySecondsThenEveryNinety)
     EXPECT_NEAR(RunUntil(BOGINI_IN_GAME_RISING, 200), 90.0 + 500.0 / 90000.0, 0.02);
 }
 
-TEST_F(BoginiInGameTest, LevelEndLetsAnAppearanceFinishButStartsNoNewOne)
+TEST_F(GoddessInGameTest, LevelEndLetsAnAppearanceFinishButStartsNoNewOne)
 {
     BOGINI_IN_GAME___StartLevel("level_tlo1_01.bmp");
     RunUntil(BOGINI_IN_GAME_SHOWN, 100);
@@ -66,7 +66,7 @@ TEST_F(BoginiInGameTest, LevelEndLetsAnAppearanceFinishButStartsNoNewOne)
     EXPECT_GE(RunUntil(BOGINI_IN_GAME_RISING, 200), 200) << "no new appearance after the level's end";
 }
 
-TEST_F(BoginiInGameTest, ChoiceOfHead)
+TEST_F(GoddessInGameTest, ChoiceOfHead)
 {
     struct Case
     {
@@ -91,7 +91,7 @@ TEST_F(BoginiInGameTest, ChoiceOfHead)
     }
 }
 
-TEST_F(BoginiInGameTest, TrailingSpritesLagBehindTheHead)
+TEST_F(GoddessInGameTest, TrailingSpritesLagBehindTheHead)
 {
     EXPECT_DOUBLE_EQ(BOGINI_IN_GAME___SpriteFraction(10, 0.5), 0.5);
     EXPECT_DOUBLE_EQ(BOGINI_IN_GAME___SpriteFraction(1, 0.5), 0.5 - 9 * 0.04 * 0.5);

@@ -17,7 +17,7 @@
 
 namespace
 {
-class BoginiTest : public ::testing::Test
+class GoddessTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(BoginiTest, CommentByLevel)
+TEST_F(GoddessTest, CommentByLevel)
 {
     struct Case
     {
@@ -67,7 +67,7 @@ TEST_F(BoginiTest, CommentByLevel)
     }
 }
 
-TEST_F(BoginiTest, OtherLevelsTwoAfterAMultipleOfFourDrawOneOfFive)
+TEST_F(GoddessTest, OtherLevelsTwoAfterAMultipleOfFourDrawOneOfFive)
 {
     const int script[] = {0, 4, 7};
     RANDOM___SetScript(script, 3);
@@ -76,7 +76,7 @@ TEST_F(BoginiTest, OtherLevelsTwoAfterAMultipleOfFourDrawOneOfFive)
     EXPECT_STREQ(BOGINI___CommentKey(114), "comment11");
 }
 
-TEST_F(BoginiTest, NoCommentOrSurvivalEndsAtOnce)
+TEST_F(GoddessTest, NoCommentOrSurvivalEndsAtOnce)
 {
     WinAdventure(5);
     BOGINI___StartRender();
@@ -90,7 +90,7 @@ TEST_F(BoginiTest, NoCommentOrSurvivalEndsAtOnce)
     EXPECT_EQ(BOGINI___Update(0.01), BOGINI_SCENE_DONE);
 }
 
-TEST_F(BoginiTest, SceneTimings)
+TEST_F(GoddessTest, SceneTimings)
 {
     WinAdventure(2);
     BOGINI___StartRender();
@@ -129,7 +129,7 @@ int LiveTextures()
 
 // What the scene loads for itself goes when it is stopped, and when the game shuts down in the
 // middle of the comment.
-TEST_F(BoginiTest, ThePicturesGoOnEveryWayOut)
+TEST_F(GoddessTest, ThePicturesGoOnEveryWayOut)
 {
     const int iIdle = LiveTextures();
     WinAdventure(2);

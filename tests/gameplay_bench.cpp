@@ -13,11 +13,11 @@ namespace {
 void Start(strBot& b, int iLevel, bool bSurvival)
 {
     b = strBot();
-    BOT___NowaGra(iLevel, bSurvival, 20261212, 2);
-    BOT___Klatka(b);
+    BOT___NewGame(iLevel, bSurvival, 20261212, 2);
+    BOT___Frame(b);
     // Let the start rush bring the stack up first.
     for (int i = 0; i < 200; ++i)
-        BOT___Klatka(b);
+        BOT___Frame(b);
 }
 
 void BM_GameplayFrame(benchmark::State& state)
@@ -28,7 +28,7 @@ void BM_GameplayFrame(benchmark::State& state)
     Start(b, iLevel, bSurvival);
     for (auto _ : state)
     {
-        if (BOT___Klatka(b) != GAMEPLAY_RUNNING || !RODEDIZE_GAMEPLAY___IsLevelInitted())
+        if (BOT___Frame(b) != GAMEPLAY_RUNNING || !RODEDIZE_GAMEPLAY___IsLevelInitted())
         {
             state.PauseTiming();
             Start(b, iLevel, bSurvival);
@@ -78,7 +78,7 @@ void BM_GameplayFrameWithExplosion(benchmark::State& state)
     Start(b, 52, false);
     for (auto _ : state)
     {
-        if (BOT___Klatka(b) != GAMEPLAY_RUNNING || !RODEDIZE_GAMEPLAY___IsLevelInitted())
+        if (BOT___Frame(b) != GAMEPLAY_RUNNING || !RODEDIZE_GAMEPLAY___IsLevelInitted())
         {
             state.PauseTiming();
             Start(b, 52, false);

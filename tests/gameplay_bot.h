@@ -23,15 +23,15 @@
 struct strBot
 {
     double dt = 1.0 / 30.0;
-    int iCzekam = 0;          // frames the pendulum ball has waited for a good column
+    int iWaiting = 0;          // frames the pendulum ball has waited for a good column
     int iKlatka = 0;
-    bool bNiedbaly = false;   // a careless player: piles every ball onto the highest stack
-    std::vector<int> Fazy;    // the phases the level went through, in order
-    int iMigawka = 0;         // the shutter's state right after the last gameplay update
+    bool bCareless = false;   // a careless player: piles every ball onto the highest stack
+    std::vector<int> Phase;   // the phases the level went through, in order
+    int iShutter = 0;         // the shutter's state right after the last gameplay update
 };
 
 // A new game of one level, handed over as the menus do: the switch sets it up next frame.
-inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iLives)
+inline void BOT___NewGame(int iLevel, bool bSurvival, unsigned uiSeed, int iLives)
 {
     GAMEPLAY_TEST___LoadModule();
     RODEDIZE_GAMEPLAY___DeInitLevel();
@@ -47,7 +47,7 @@ inline void BOT___NowaGra(int iLevel, bool bSurvival, unsigned uiSeed, int iLive
     RANDOM___Seed(uiSeed);
 }
 
-inline int BOT___Szczyt(int c)
+inline int BOT___Top(int c)
 {
     int y = 10000;
     for (const strKulka& k : Kulki)
@@ -57,7 +57,7 @@ inline int BOT___Szczyt(int c)
     return y;
 }
 
-inline int BOT___KolorSzczytu(int c)
+inline int BOT___TopColour(int c)
 {
     int y = 10000, kolor = -1;
     for (const strKulka& k : Kulki)
@@ -71,27 +71,27 @@ inline int BOT___KolorSzczytu(int c)
 
 // The column the ball should go to: its own colour on a stack that is not too high, else the
 // lowest stack (a careless player takes the highest stack instead).
-inline int BOT___Cel(int iKolor, bool bNiedbaly)
+inline int BOT___Target(int iKolor, bool bCareless)
 {
-    int iBest = -1, iBestWynik = -1000000;
+    int iBest = -1, iBestScore = -1000000;
     for (int c = 0; c < iNumProwadnic; ++c)
     {
-        int y = BOT___Szczyt(c);
-        int iResult = bNiedbaly ? -y : y;
-        if (bNiedbaly)
+        int y = BOT___Top(c);
+        int iResult = bCareless ? -y : y;
+        if (bCareless)
         {
-            if (iResult > iBestWynik)
+            if (iResult > iBestScore)
             {
-                iBestWynik = iResult;
+                iBestScore = iResult;
                 iBest = c;
             }
             continue;
         }
-        if (BOT___KolorSzczytu(c) == iKolor && y - GamePlayParams.iLiniaY > 3 * KULKA_GAP_Y)
+        if (BOT___TopColour(c) == iKolor && y - GamePlayParams.iLiniaY > 3 * KULKA_GAP_Y)
             iResult += 1000;
-        if (iResult > iBestWynik)
+        if (iResult > iBestScore)
         {
-            iBestWynik = iResult;
+            iBestScore = iResult;
             iBest = c;
         }
     }
@@ -99,7 +99,7 @@ inline int BOT___Cel(int iKolor, bool bNiedbaly)
 }
 
 // This frame's input: move towards the target column and drop when the ball is over it.
-inline void BOT___Decyduj(strBot& b)
+inline void BOT___Decide(strBot& b)
 {
     rKeyboard[VK_SPACE] = 0;
     rMouseLeftButton = 0;
@@ -116,42 +116,42 @@ inline void BOT___Decyduj(strBot& b)
             h = &k;
     if (!h || GameOver != GRA_TRWA || rKeyboard_LastFrame[VK_SPACE])
         return;
-    int iCel = BOT___Cel(h->iKolor, b.bNiedbaly);
+    int iCel = BOT___Target(h->iKolor, b.bCareless);
     if (iCel < 0)
         return;
     rMousePosX = Prowadnice[iCel];
     rMousePosY = 300;
     // A pendulum ball is dropped when it swings over the column, or after waiting 3 s anyway.
-    bool bNadCelem = h->iProwadnica == iCel;
-    if (bNadCelem || ++b.iCzekam > static_cast<int>(3.0 / b.dt))
+    bool bAboveTarget = h->iProwadnica == iCel;
+    if (bAboveTarget || ++b.iWaiting > static_cast<int>(3.0 / b.dt))
     {
         rKeyboard[VK_SPACE] = 1;
-        b.iCzekam = 0;
+        b.iWaiting = 0;
     }
 }
 
 // The bot's choice for the next frame of the real frame loop, handed over as scripted input
 // (the frame loop reads its input from the platform, not from the globals the bot writes).
-inline void BOT___DecydujWejscie(strBot& b, strPlatformInput* pWejscie)
+inline void BOT___DecideInput(strBot& b, strPlatformInput* pInput)
 {
-    const int iSpacja = rKeyboard[VK_SPACE], iLewy = rMouseLeftButton, x = rMousePosX, y = rMousePosY;
-    BOT___Decyduj(b);
-    pWejscie->ucKeys[VK_SPACE] = rKeyboard[VK_SPACE] ? 1 : 0;
-    pWejscie->bMouseLeft = rMouseLeftButton != 0;
-    pWejscie->iMouseX = rMousePosX;
-    pWejscie->iMouseY = rMousePosY;
-    rKeyboard[VK_SPACE] = iSpacja;
-    rMouseLeftButton = iLewy;
+    const int iSpace = rKeyboard[VK_SPACE], iLeft = rMouseLeftButton, x = rMousePosX, y = rMousePosY;
+    BOT___Decide(b);
+    pInput->ucKeys[VK_SPACE] = rKeyboard[VK_SPACE] ? 1 : 0;
+    pInput->bMouseLeft = rMouseLeftButton != 0;
+    pInput->iMouseX = rMousePosX;
+    pInput->iMouseY = rMousePosY;
+    rKeyboard[VK_SPACE] = iSpace;
+    rMouseLeftButton = iLeft;
     rMousePosX = x;
     rMousePosY = y;
     ++b.iKlatka;
 }
 
 // What must hold after every frame of play; empty when all is well.
-inline std::string BOT___Niezmienniki()
+inline std::string BOT___Invariants()
 {
-    int iSentinelY = -1, iStraznikow = 0, iBomb = 0, iStopow = 0, iWiszacych = 0;
-    std::vector<std::vector<int>> lezace(MAX_GUIDES);
+    int iSentinelY = -1, iStraznikow = 0, iBomb = 0, iStops = 0, iHanging = 0;
+    std::vector<std::vector<int>> lying(MAX_GUIDES);
     for (int i = 0; i < MAX_KULEK; ++i)
     {
         const strKulka& k = Kulki[i];
@@ -162,11 +162,11 @@ inline std::string BOT___Niezmienniki()
             continue;
         if (!LEVEL_STATE___ColourValid(k.iKolor) || k.iKolor >= GamePlayParams.iIloscKolorow)
             return kto + "colour " + std::to_string(k.iKolor);
-        bool bWStudni = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
-        if (bWStudni && !PROWADNICE___Valid(k.iProwadnica))
+        bool bInWell = k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK;
+        if (bInWell && !PROWADNICE___Valid(k.iProwadnica))
             return kto + "in no column";
         if (k.iStan == KULKA_ODPOCZYWA || k.iStan == KULKA_STRAZNIK)
-            lezace[k.iProwadnica].push_back(k.iY);
+            lying[k.iProwadnica].push_back(k.iY);
         if (k.iStan == KULKA_STRAZNIK)
         {
             if (iSentinelY >= 0 && k.iY != iSentinelY)
@@ -179,35 +179,35 @@ inline std::string BOT___Niezmienniki()
         if (k.iStan == KULKA_SPADA || k.iStan == KULKA_ODPOCZYWA)
         {
             iBomb += k.bBomba;
-            iStopow += k.bWstrzymywacz;
+            iStops += k.bWstrzymywacz;
         }
-        iWiszacych += k.iStan == KULKA_WISI || k.iStan == KULKA_POJAWIA_SIE;
+        iHanging += k.iStan == KULKA_WISI || k.iStan == KULKA_POJAWIA_SIE;
     }
     if (iStraznikow != iNumProwadnic)
         return std::to_string(iStraznikow) + " guards in " + std::to_string(iNumProwadnic) + " columns";
-    if (iBomb > 1 || iStopow > 1 || iWiszacych > 1)
+    if (iBomb > 1 || iStops > 1 || iHanging > 1)
         return "too many bombs, stop balls or hanging balls";
     for (int c = 0; c < MAX_GUIDES; ++c)
-        for (size_t a = 0; a < lezace[c].size(); ++a)
-            for (size_t d = a + 1; d < lezace[c].size(); ++d)
-                if (std::abs(lezace[c][a] - lezace[c][d]) < KULKA_GAP_Y)
+        for (size_t a = 0; a < lying[c].size(); ++a)
+            for (size_t d = a + 1; d < lying[c].size(); ++d)
+                if (std::abs(lying[c][a] - lying[c][d]) < KULKA_GAP_Y)
                     return "column " + std::to_string(c) + " has balls closer than 44 px";
     return "";
 }
 
 // One frame as the frame loop runs it: the gameplay, the level switch, the shutter.
-inline int BOT___Klatka(strBot& b)
+inline int BOT___Frame(strBot& b)
 {
     GameState.dFrameTime = b.dt;
-    BOT___Decyduj(b);
-    int iKod = RODEDIZE_GAMEPLAY___Update();
-    b.iMigawka = MigawkaState;
-    if (RODEDIZE_GAMEPLAY___IsLevelInitted() && (b.Fazy.empty() || b.Fazy.back() != GameOver))
-        b.Fazy.push_back(GameOver);
-    GAME___UpdateLevelSwitch(iKod, b.dt);
+    BOT___Decide(b);
+    int iCode = RODEDIZE_GAMEPLAY___Update();
+    b.iShutter = MigawkaState;
+    if (RODEDIZE_GAMEPLAY___IsLevelInitted() && (b.Phase.empty() || b.Phase.back() != GameOver))
+        b.Phase.push_back(GameOver);
+    GAME___UpdateLevelSwitch(iCode, b.dt);
     MIGAWKA___Update(b.dt);
     MIGAWKA___Render();
     GAMEPLAY_TEST___NextInputFrame();
     ++b.iKlatka;
-    return iKod;
+    return iCode;
 }

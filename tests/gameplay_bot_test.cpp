@@ -7,103 +7,104 @@
 
 namespace {
 
-const int MAX_KLATEK = 30 * 60 * 20;  // 20 minutes of play at 30 frames a second
+const int MAX_FRAMES = 30 * 60 * 20;  // 20 minutes of play at 30 frames a second
 
-struct strPrzebieg
+struct strPass
 {
-    bool bWygrana = false;
-    std::vector<int> Fazy;
-    int iKlatek = 0;
-    int iMigawka = 0;        // the shutter when the level let go
+    bool bWon = false;
+    std::vector<int> Phase;
+    int iFrames = 0;
+    int iShutter = 0;        // the shutter when the level let go
     int iBomb = 0;           // marks placed during the level
-    int iStopow = 0;
-    bool bZatrzymany = false; // a stop ball halted the floor at some time
+    int iStops = 0;
+    bool bStopped = false; // a stop ball halted the floor at some time
 };
 
 // Plays until the switch has moved on from the level; every frame is checked on the way.
-strPrzebieg Zagraj(int iLevel, bool bSurvival, unsigned uiSeed, bool bNiedbaly = false, int iLives = 2)
+strPass Play(int iLevel, bool bSurvival, unsigned uiSeed, bool bCareless = false, int iLives = 2)
 {
-    strPrzebieg p;
+    strPass p;
     strBot b;
-    b.bNiedbaly = bNiedbaly;
-    BOT___NowaGra(iLevel, bSurvival, uiSeed, iLives);
-    EXPECT_EQ(BOT___Klatka(b), GAMEPLAY_NO_LEVEL);
+    b.bCareless = bCareless;
+    BOT___NewGame(iLevel, bSurvival, uiSeed, iLives);
+    EXPECT_EQ(BOT___Frame(b), GAMEPLAY_NO_LEVEL);
     EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(GamePlayParams.iLevel, iLevel);
     int iResult = Player.iScore;
-    for (int i = 0; i < MAX_KLATEK; ++i)
+    for (int i = 0; i < MAX_FRAMES; ++i)
     {
-        bool bWygrana = RODEDIZE_GAMEPLAY___Code();
-        int iKod = BOT___Klatka(b);
-        if (iKod == GAMEPLAY_END)
+        bool bWon = RODEDIZE_GAMEPLAY___Code();
+        int iCode = BOT___Frame(b);
+        if (iCode == GAMEPLAY_END)
         {
             // The award or goddess screen between levels runs until the switch decides.
-            p.bWygrana = bWygrana;
-            p.iMigawka = b.iMigawka;
-            for (int j = 0; j < MAX_KLATEK && (LevelSwitchState == LEVEL_SWITCH_AWARDS || LevelSwitchState == LEVEL_SWITCH_GODDESS); ++j)
-                BOT___Klatka(b);
+            p.bWon = bWon;
+            p.iShutter = b.iShutter;
+            for (int j = 0;
+                 j < MAX_FRAMES && (LevelSwitchState == LEVEL_SWITCH_AWARDS || LevelSwitchState == LEVEL_SWITCH_GODDESS); ++j)
+                BOT___Frame(b);
             break;
         }
-        EXPECT_EQ(iKod, GAMEPLAY_RUNNING);
-        std::string szBlad = BOT___Niezmienniki();
-        EXPECT_EQ(szBlad, "") << "frame " << b.iKlatka;
+        EXPECT_EQ(iCode, GAMEPLAY_RUNNING);
+        std::string szError = BOT___Invariants();
+        EXPECT_EQ(szError, "") << "frame " << b.iKlatka;
         EXPECT_GE(Player.iScore, iResult) << "frame " << b.iKlatka;
-        if (!szBlad.empty() || Player.iScore < iResult)
+        if (!szError.empty() || Player.iScore < iResult)
             break;
         iResult = Player.iScore;
         p.iBomb = ile_razy_byla_bomba_na_planszy;
-        p.iStopow = ile_razy_byl_wstrzymywacz_na_planszy;
-        p.bZatrzymany |= bWstrzymajRuchKulekIsActive;
+        p.iStops = ile_razy_byl_wstrzymywacz_na_planszy;
+        p.bStopped |= bWstrzymajRuchKulekIsActive;
     }
-    p.Fazy = b.Fazy;
-    p.iKlatek = b.iKlatka;
+    p.Phase = b.Phase;
+    p.iFrames = b.iKlatka;
     return p;
 }
 
-const std::vector<int> WYGRANA = {GRA_TRWA, SUKCES_CEGIELKI, SUKCES_OKNO, SUKCES_KONIEC};
-const std::vector<int> PRZEGRANA = {GRA_TRWA, PORAZKA_MIGANIE, PORAZKA_ZANIKANIE, PORAZKA_KONIEC};
+const std::vector<int> WON = {GRA_TRWA, SUKCES_CEGIELKI, SUKCES_OKNO, SUKCES_KONIEC};
+const std::vector<int> LOST = {GRA_TRWA, PORAZKA_MIGANIE, PORAZKA_ZANIKANIE, PORAZKA_KONIEC};
 
 TEST(GameplayBot, AdventureLevelsPlayToTheirEndAndTheSwitchMovesOn)
 {
-    int iWygranych = 0, iBomb = 0, iStopow = 0;
-    bool bZatrzymany = false;
+    int iWins = 0, iBomb = 0, iStops = 0;
+    bool bStopped = false;
     for (int iLevel : {1, 4, 52})
     {
         SCOPED_TRACE("adventure level " + std::to_string(iLevel));
-        strPrzebieg p = Zagraj(iLevel, false, 20261215);
-        ASSERT_EQ(p.Fazy, p.bWygrana ? WYGRANA : PRZEGRANA);
+        strPass p = Play(iLevel, false, 20261215);
+        ASSERT_EQ(p.Phase, p.bWon ? WON : LOST);
         // A won level leaves behind the closed shutter; a lost one with lives left at once.
-        EXPECT_EQ(p.iMigawka == MIGAWKA_CLOSED, p.bWygrana);
+        EXPECT_EQ(p.iShutter == MIGAWKA_CLOSED, p.bWon);
         EXPECT_GT(Player.iScore, 0);
         // Won: the next level runs; lost with a life left: the same level again, one life less.
         EXPECT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
-        EXPECT_EQ(Player.iAdventureLevel, p.bWygrana ? iLevel + 1 : iLevel);
+        EXPECT_EQ(Player.iAdventureLevel, p.bWon ? iLevel + 1 : iLevel);
         EXPECT_EQ(GamePlayParams.iLevel, Player.iAdventureLevel);
-        EXPECT_EQ(Player.iLives, p.bWygrana ? 2 + Player.iScore / 4000 : 1 + Player.iScore / 4000);
-        printf("adventure level %d: %s after %.1f s, score %d\n", iLevel, p.bWygrana ? "won" : "lost",
-               p.iKlatek / 30.0, Player.iScore);
-        iWygranych += p.bWygrana;
+        EXPECT_EQ(Player.iLives, p.bWon ? 2 + Player.iScore / 4000 : 1 + Player.iScore / 4000);
+        printf("adventure level %d: %s after %.1f s, score %d\n", iLevel, p.bWon ? "won" : "lost",
+               p.iFrames / 30.0, Player.iScore);
+        iWins += p.bWon;
         iBomb += p.iBomb;
-        iStopow += p.iStopow;
-        bZatrzymany |= p.bZatrzymany;
+        iStops += p.iStops;
+        bStopped |= p.bStopped;
     }
     // Special balls turn up in real play, and one was used to halt the floor.
     EXPECT_GT(iBomb, 0);
-    EXPECT_GT(iStopow, 0);
-    EXPECT_TRUE(bZatrzymany);
+    EXPECT_GT(iStops, 0);
+    EXPECT_TRUE(bStopped);
     // The bot is good enough to win the first levels and lose a late one: both ends are played.
-    EXPECT_GT(iWygranych, 0);
-    EXPECT_LT(iWygranych, 3);
+    EXPECT_GT(iWins, 0);
+    EXPECT_LT(iWins, 3);
     RODEDIZE_GAMEPLAY___DeInitLevel();
     MIGAWKA___DeInit();
 }
 
 TEST(GameplayBot, LastLifeLostClosesTheShutterAndEndsTheGame)
 {
-    strPrzebieg p = Zagraj(52, false, 99, true, 0);
-    ASSERT_EQ(p.Fazy, PRZEGRANA);
+    strPass p = Play(52, false, 99, true, 0);
+    ASSERT_EQ(p.Phase, LOST);
     // The shutter closed before the level let go, and the menus follow.
-    EXPECT_EQ(p.iMigawka, MIGAWKA_CLOSED);
+    EXPECT_EQ(p.iShutter, MIGAWKA_CLOSED);
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(LevelSwitchState, LEVEL_SWITCH_DECIDING);
 }
@@ -111,12 +112,12 @@ TEST(GameplayBot, LastLifeLostClosesTheShutterAndEndsTheGame)
 TEST(GameplayBot, SurvivalLevelIsLostAndReturnsToTheMenu)
 {
     // Survival refills the well for ever: a careless player loses it in reasonable time.
-    strPrzebieg p = Zagraj(1, true, 20261212, true);
-    ASSERT_EQ(p.Fazy, PRZEGRANA);
+    strPass p = Play(1, true, 20261212, true);
+    ASSERT_EQ(p.Phase, LOST);
     // Each survival level is played once per start: the menus follow.
     EXPECT_FALSE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(LevelSwitchState, LEVEL_SWITCH_DECIDING);
-    printf("survival level 1: lost after %.1f s\n", p.iKlatek / 30.0);
+    printf("survival level 1: lost after %.1f s\n", p.iFrames / 30.0);
 }
 
 } // namespace

@@ -275,12 +275,12 @@ TEST(Falling, TheSortOrdersSlotsByHeight)
 // each column (the only place one ball's move can matter to another) the same slots.
 TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
 {
-    struct strMiejsce
+    struct strPlace
     {
-        int iSlot, iKolumna, iY, iStan;
+        int iSlot, iColumn, iY, iStan;
         bool bWyladowala;
     };
-    const std::vector<std::vector<strMiejsce>> studnie = {
+    const std::vector<std::vector<strPlace>> well = {
         // nothing falls
         {{0, 0, 544, KULKA_STRAZNIK, true}, {1, 0, 500, KULKA_ODPOCZYWA, true}},
         // a column falling together above a rest, and a dropped ball before its first landing
@@ -290,7 +290,7 @@ TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
         {{40, 0, 200, KULKA_SPADA, true}, {3, 1, 200, KULKA_SPADA, true}, {17, 2, 200, KULKA_SPADA, true},
          {8, 3, 154, KULKA_SPADA, true}, {100, 3, 200, KULKA_SPADA, true}, {329, 4, 420, KULKA_SPADA, true}},
     };
-    auto Kolejnosc = [](std::vector<int>& v) {
+    auto Order = [](std::vector<int>& v) {
         int order[MAX_KULEK];
         for (int i = 0; i < MAX_KULEK; ++i)
             order[i] = i;
@@ -300,25 +300,25 @@ TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
             if (Kulki[s].iStan == KULKA_SPADA && Kulki[s].bWyladowala)
                 v.push_back(s);
     };
-    auto PoKolumnach = [](const int* p, size_t n) {
+    auto ByColumns = [](const int* p, size_t n) {
         std::vector<std::vector<int>> v(MAX_GUIDES);
         for (size_t i = 0; i < n; ++i)
             v[Kulki[p[i]].iProwadnica].push_back(p[i]);
         return v;
     };
-    for (size_t c = 0; c < studnie.size(); ++c)
+    for (size_t c = 0; c < well.size(); ++c)
     {
         SCOPED_TRACE(c);
         EmptyWell(5);
-        for (const strMiejsce& m : studnie[c])
-            Place(m.iSlot, m.iKolumna, m.iY, m.iStan, m.bWyladowala);
-        std::vector<int> dawna;
-        Kolejnosc(dawna);
+        for (const strPlace& m : well[c])
+            Place(m.iSlot, m.iColumn, m.iY, m.iStan, m.bWyladowala);
+        std::vector<int> old;
+        Order(old);
         const int n = PROWADNICE___FallOrder();
-        ASSERT_EQ(n, static_cast<int>(dawna.size()));
+        ASSERT_EQ(n, static_cast<int>(old.size()));
         for (int i = 0; i < n; ++i)
-            EXPECT_EQ(Kulki[kolejnosc_przetwarzania[i]].iY, Kulki[dawna[i]].iY) << i;
-        EXPECT_EQ(PoKolumnach(kolejnosc_przetwarzania, n), PoKolumnach(dawna.data(), dawna.size()));
+            EXPECT_EQ(Kulki[kolejnosc_przetwarzania[i]].iY, Kulki[old[i]].iY) << i;
+        EXPECT_EQ(ByColumns(kolejnosc_przetwarzania, n), ByColumns(old.data(), old.size()));
     }
 }
 

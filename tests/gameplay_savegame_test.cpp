@@ -14,14 +14,14 @@
 
 namespace {
 
-const int BLOK = 66300;
+const int BLOCK = 66300;
 
 std::vector<char> SaveBlock()
 {
     std::vector<char> buf(SAVEGAME_BUFFER, 0);
     int pos = 0;
     RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_SAVE, buf.data(), &pos, SAVEGAME_BUFFER);
-    EXPECT_EQ(pos, BLOK);
+    EXPECT_EQ(pos, BLOCK);
     return buf;
 }
 
@@ -34,7 +34,7 @@ void LoadBlock(std::vector<char>& buf, int iLevel)
     RODEDIZE_GAMEPLAY___InitLevel(&p);
     int pos = 0;
     RODEDIZE_GAMEPLAY___SaveGame(SAVEGAME_READ, buf.data(), &pos, SAVEGAME_BUFFER);
-    EXPECT_EQ(pos, BLOK);
+    EXPECT_EQ(pos, BLOCK);
 }
 
 // Every field of the block as it is now, in the block's own list.
@@ -123,9 +123,9 @@ TEST(GameplaySaveGame, DamagedBallsAreMadeSafe)
     EXPECT_EQ(Kulki[12].iStan, KULKA_WOLNA);
     EXPECT_GE(Kulki[13].iKlatka, 0);
     EXPECT_LT(Kulki[13].iKlatka, 1024);
-    unsigned char ucBomba;
-    memcpy(&ucBomba, reinterpret_cast<const char*>(&Kulki[14]) + 128, 1);
-    EXPECT_EQ(ucBomba, 1);
+    unsigned char ucBomb;
+    memcpy(&ucBomb, reinterpret_cast<const char*>(&Kulki[14]) + 128, 1);
+    EXPECT_EQ(ucBomb, 1);
     EXPECT_EQ(GameOver, GRA_TRWA);
     GAMEPLAY_TEST___Run(5);
     GAMEPLAY_TEST___EndLevel();

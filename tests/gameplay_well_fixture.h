@@ -18,8 +18,8 @@
 class GameplayWell : public ::testing::Test
 {
 public:
-    static constexpr int LINIA_Y = 120;
-    static constexpr int KOLUMN = 5;
+    static constexpr int LINE_Y = 120;
+    static constexpr int COLUMNS = 5;
 
     void SetUp() override
     {
@@ -31,14 +31,14 @@ public:
         Player.iAdventureLevelsUnlocked = 1;
         GamePlayParams.Init();
         GamePlayParams.iLevel = 2;
-        GamePlayParams.iLiniaY = LINIA_Y;
+        GamePlayParams.iLiniaY = LINE_Y;
         GamePlayParams.iStartY = 500;
         GamePlayParams.iIloscKolorow = 6;
-        GamePlayParams.iSzerokoscStudni = KOLUMN * GUIDE_GAP;
+        GamePlayParams.iSzerokoscStudni = COLUMNS * GUIDE_GAP;
         GamePlayParams.iLewaKrawedz = 400 - GamePlayParams.iSzerokoscStudni / 2;
         GamePlayParams.iPrawaKrawedz = 400 + GamePlayParams.iSzerokoscStudni / 2;
         LEVEL_STATE___ResetForLevel();
-        UstawKolumny(KOLUMN);
+        SetColumns(COLUMNS);
         for (int i = 0; i < MAX_KULEK; ++i)
         {
             Kulki[i].iIndex = i;
@@ -62,7 +62,7 @@ public:
 
     void TearDown() override { RANDOM___ClearScript(); }
 
-    static void UstawKolumny(int n)
+    static void SetColumns(int n)
     {
         iNumProwadnic = n;
         for (int c = 0; c < MAX_GUIDES; ++c)
@@ -70,10 +70,10 @@ public:
     }
 
     // Centre y of a ball in grid row r (well inside the row's 44 px).
-    static int Wiersz(int r) { return r * KULKA_GAP_Y + KULKA_RADIUS; }
+    static int Line(int r) { return r * KULKA_GAP_Y + KULKA_RADIUS; }
 
     // Puts a ball into the next free slot and returns the slot.
-    int Kulka(int kolumna, int y, int kolor, int stan = KULKA_ODPOCZYWA)
+    int Kulka(int column, int y, int kolor, int stan = KULKA_ODPOCZYWA)
     {
         for (int i = 0; i < MAX_KULEK; ++i)
         {
@@ -82,8 +82,8 @@ public:
                 continue;
             k.iStan = stan;
             k.iKolor = kolor;
-            k.iProwadnica = kolumna;
-            k.iX = Prowadnice[kolumna];
+            k.iProwadnica = column;
+            k.iX = Prowadnice[column];
             k.iY = y;
             k.dX = k.iX;
             k.dY = y;
@@ -94,21 +94,21 @@ public:
     }
 
     // A whole column stacked from grid row `dol` upwards with the given colours (lowest first).
-    std::vector<int> Stos(int kolumna, int dol, const std::vector<int>& kolory)
+    std::vector<int> Stack(int column, int dol, const std::vector<int>& colours)
     {
-        std::vector<int> sloty;
-        for (size_t i = 0; i < kolory.size(); ++i)
-            sloty.push_back(Kulka(kolumna, Wiersz(dol - static_cast<int>(i)), kolory[i]));
-        return sloty;
+        std::vector<int> slots;
+        for (size_t i = 0; i < colours.size(); ++i)
+            slots.push_back(Kulka(column, Line(dol - static_cast<int>(i)), colours[i]));
+        return slots;
     }
 
-    void Straznicy(int y)
+    void Sentinels(int y)
     {
         for (int c = 0; c < iNumProwadnic; ++c)
             Kulka(c, y, 0, KULKA_STRAZNIK);
     }
 
-    static int IleWStanie(int stan)
+    static int CountInState(int stan)
     {
         int n = 0;
         for (const strKulka& k : Kulki)
@@ -124,7 +124,7 @@ public:
         return n;
     }
 
-    static const strGamePlayText* Tekst(int iType)
+    static const strGamePlayText* Text(int iType)
     {
         for (const strGamePlayText& t : Texts)
             if (t.bUsed && t.Params.iType == iType)
@@ -133,14 +133,14 @@ public:
     }
 
     // Scripts the next draws of the random-number module.
-    void Losowania(std::vector<int> v)
+    void Roll(std::vector<int> v)
     {
-        skrypt = std::move(v);
-        RANDOM___SetScript(skrypt.data(), static_cast<int>(skrypt.size()));
-        iLosowanStart = RANDOM___DrawCount();
+        script = std::move(v);
+        RANDOM___SetScript(script.data(), static_cast<int>(script.size()));
+        iRollsStart = RANDOM___DrawCount();
     }
-    uint64_t Losowan() const { return RANDOM___DrawCount() - iLosowanStart; }
+    uint64_t Rolls() const { return RANDOM___DrawCount() - iRollsStart; }
 
-    std::vector<int> skrypt;
-    uint64_t iLosowanStart = 0;
+    std::vector<int> script;
+    uint64_t iRollsStart = 0;
 };

@@ -55,7 +55,7 @@ protected:
         closedir(d);
     }
     // Runs the end phases with a fixed frame time; returns the seconds until the phase changed.
-    double DoFazy(int iPhase, double dt = 0.01, double dMax = 10.0)
+    double ToPhase(int iPhase, double dt = 0.01, double dMax = 10.0)
     {
         GameState.dFrameTime = dt;
         double t = 0.0;
@@ -70,16 +70,16 @@ protected:
 
 TEST_F(LevelEnd, ARestingBallWhoseTopTouchesTheLineLoses)
 {
-    struct Przypadek
+    struct Case
     {
         int y, stan;
         bool bLost;
     };
-    for (Przypadek p : {Przypadek{LINIA_Y + KULKA_RADIUS, KULKA_ODPOCZYWA, true},
-                        {LINIA_Y + KULKA_RADIUS + 1, KULKA_ODPOCZYWA, false},
-                        {LINIA_Y - 30, KULKA_SPADA, false},
-                        {LINIA_Y - 30, KULKA_WISI, false},
-                        {LINIA_Y, KULKA_STRAZNIK, false}})
+    for (Case p : {Case{LINE_Y + KULKA_RADIUS, KULKA_ODPOCZYWA, true},
+                        {LINE_Y + KULKA_RADIUS + 1, KULKA_ODPOCZYWA, false},
+                        {LINE_Y - 30, KULKA_SPADA, false},
+                        {LINE_Y - 30, KULKA_WISI, false},
+                        {LINE_Y, KULKA_STRAZNIK, false}})
     {
         SetUp();
         Kulka(0, 500, 1);
@@ -94,7 +94,7 @@ TEST_F(LevelEnd, ARestingBallWhoseTopTouchesTheLineLoses)
 
 TEST_F(LevelEnd, OnlyGuardsLeftWinsAndThePendulumBallVanishes)
 {
-    Straznicy(600);
+    Sentinels(600);
     int h = Kulka(2, 50, 4, KULKA_WISI);
     int p = Kulka(2, 50, 1, KULKA_POJAWIA_SIE);
     Kulki[p].dPojawianie = 0.75;
@@ -108,25 +108,25 @@ TEST_F(LevelEnd, OnlyGuardsLeftWinsAndThePendulumBallVanishes)
     EXPECT_DOUBLE_EQ(Kulki[p].dZanikanie, 0.25);
     EXPECT_EQ(Kulki[z].iStan, KULKA_ZANIKA);
     EXPECT_EQ(Player.iLevelTime, 6530);
-    EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
+    EXPECT_EQ(CountInState(KULKA_STRAZNIK), COLUMNS);
 }
 
 TEST_F(LevelEnd, LostAdventurePhasesAndTheirTimes)
 {
-    Kulka(0, LINIA_Y + 10, 1);
+    Kulka(0, LINE_Y + 10, 1);
     Update_GameOver();
     ASSERT_EQ(GameOver, PORAZKA_MIGANIE);
-    EXPECT_NEAR(DoFazy(PORAZKA_ZANIKANIE), 2.0, 0.011);
-    EXPECT_NEAR(DoFazy(PORAZKA_KONIEC), 1.0 / 1.9, 0.011);
+    EXPECT_NEAR(ToPhase(PORAZKA_ZANIKANIE), 2.0, 0.011);
+    EXPECT_NEAR(ToPhase(PORAZKA_KONIEC), 1.0 / 1.9, 0.011);
     EXPECT_EQ(Ile(GAMEPLAY_TEXT_GAME_OVER), 0);  // lives are left
 }
 
 TEST_F(LevelEnd, LastLifeLostShowsGameOver)
 {
     Player.iLives = 0;
-    Kulka(0, LINIA_Y + 10, 1);
+    Kulka(0, LINE_Y + 10, 1);
     Update_GameOver();
-    DoFazy(PORAZKA_ZANIKANIE);
+    ToPhase(PORAZKA_ZANIKANIE);
     EXPECT_EQ(Ile(GAMEPLAY_TEXT_GAME_OVER), 1);
     EXPECT_FALSE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
 }
@@ -136,29 +136,29 @@ TEST_F(LevelEnd, LostSurvivalLevelWaitsForTheSummary)
     GamePlayParams.bEndless = 1;
     Player.iGameType = GAME_TYPE_SURVIVAL;
     Player.iSurvivalLevel = 1;
-    Kulka(0, LINIA_Y + 10, 1);
+    Kulka(0, LINE_Y + 10, 1);
     Update_GameOver();
-    DoFazy(PORAZKA_ZANIKANIE);
+    ToPhase(PORAZKA_ZANIKANIE);
     EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
     // No timer in phase 2 of a survival level: only the dialog's confirmation ends it.
-    DoFazy(PORAZKA_KONIEC, 0.01, 5.0);
+    ToPhase(PORAZKA_KONIEC, 0.01, 5.0);
     EXPECT_EQ(GameOver, PORAZKA_ZANIKANIE);
 }
 
 TEST_F(LevelEnd, WonLevelBricksForFourSecondsThenTheSummary)
 {
-    Straznicy(600);
+    Sentinels(600);
     Update_GameOver();
     ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
     EXPECT_FALSE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
-    EXPECT_NEAR(DoFazy(SUKCES_OKNO), 4.0, 0.011);
+    EXPECT_NEAR(ToPhase(SUKCES_OKNO), 4.0, 0.011);
     EXPECT_TRUE(GAME_DIALOG_BOX___IsOn(pDialogBox_LevelSuccess));
     // The dialog got the rows under its title: here the time, a record in yellow.
     EXPECT_STREQ(LevelSummary.szLines[1], "0:10.00");
     EXPECT_EQ(pDialogBox_LevelSuccess->dwTextColors[2], 0xFFFFFF00u);
     EXPECT_STREQ(LevelSummary.szLines[7], "350");
     // Phase 5 has no end of its own.
-    EXPECT_GE(DoFazy(SUKCES_KONIEC, 0.01, 3.0), 3.0);
+    EXPECT_GE(ToPhase(SUKCES_KONIEC, 0.01, 3.0), 3.0);
 }
 
 TEST_F(LevelEnd, SummaryTintPulsesBetweenRedAndWhite)
@@ -170,48 +170,48 @@ TEST_F(LevelEnd, SummaryTintPulsesBetweenRedAndWhite)
 
 TEST_F(LevelEnd, EmptyColumnBonusWhileBallsRemainBelowTheScreen)
 {
-    struct Przypadek
+    struct Case
     {
-        const char* nazwa;
-        int iTeren;
-        int iResztaY;  // 0: nothing else in the column
+        const char* name;
+        int iGround;
+        int iRestY;  // 0: nothing else in the column
         int iPoints;
-        int iTekstX, iTekstY;
+        int iTextX, iTextY;
     };
     GameplayWell::SetUp();
     const int x = Prowadnice[1];
-    for (Przypadek p : {Przypadek{"column emptied", 700, 0, 100, x, 566},
-                        Przypadek{"terrain already up at 580", 580, 0, 0, 0, 0},
-                        Przypadek{"terrain at 581", 581, 0, 100, x, 566},
-                        Przypadek{"only hidden balls left", 700, 603, 100, x, 566},
-                        Przypadek{"a ball still on screen", 700, 602, 0, 0, 0}})
+    for (Case p : {Case{"column emptied", 700, 0, 100, x, 566},
+                        Case{"terrain already up at 580", 580, 0, 0, 0, 0},
+                        Case{"terrain at 581", 581, 0, 100, x, 566},
+                        Case{"only hidden balls left", 700, 603, 100, x, 566},
+                        Case{"a ball still on screen", 700, 602, 0, 0, 0}})
     {
         SetUp();
-        SymbolTerenY = p.iTeren;
+        SymbolTerenY = p.iGround;
         Kulka(0, 500, 2);
         Kulka(1, 400, 1, KULKA_ZANIKA);
-        if (p.iResztaY)
-            Kulka(1, p.iResztaY, 3);
+        if (p.iRestY)
+            Kulka(1, p.iRestY, 3);
         Sprawdz_Czy_Mamy_Pusta_Kolumne_Na_Ekranie();
-        EXPECT_EQ(Player.iLevelScore, p.iPoints) << p.nazwa;
-        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_EMPTY_COLUMN);
-        EXPECT_EQ(t != nullptr, p.iPoints > 0) << p.nazwa;
+        EXPECT_EQ(Player.iLevelScore, p.iPoints) << p.name;
+        const strGamePlayText* t = Text(GAMEPLAY_TEXT_EMPTY_COLUMN);
+        EXPECT_EQ(t != nullptr, p.iPoints > 0) << p.name;
         if (t)
         {
-            EXPECT_EQ(t->Params.iX, p.iTekstX) << p.nazwa;
-            EXPECT_EQ(t->Params.iY, p.iTekstY) << p.nazwa;
+            EXPECT_EQ(t->Params.iX, p.iTextX) << p.name;
+            EXPECT_EQ(t->Params.iY, p.iTextY) << p.name;
         }
     }
 }
 
 TEST(LevelTime, ShownAsMinutesSecondsHundredths)
 {
-    struct Przypadek
+    struct Case
     {
         int iSetne;
         const char* sz;
     };
-    for (Przypadek p : {Przypadek{6530, "1:05.30"}, {0, "0:00.00"}, {99, "0:00.99"}, {12000, "2:00.00"},
+    for (Case p : {Case{6530, "1:05.30"}, {0, "0:00.00"}, {99, "0:00.99"}, {12000, "2:00.00"},
                         {360001, "60:00.01"}, {-5, "0:00.00"}})
     {
         char sz[32];
@@ -276,25 +276,25 @@ TEST_F(LevelEnd, AdventureShorterTimeIsBetterAndTiesGoBehind)
 
 TEST_F(LevelEnd, PendulumLevelOpensTheNextGroupOnce)
 {
-    struct Przypadek
+    struct Case
     {
-        int iLevel, iOdblokowane;
-        bool bWiersz;
-        int iPotem;
+        int iLevel, iUnlocked;
+        bool bLine;
+        int iThen;
     };
-    for (Przypadek p : {Przypadek{8, 5, true, 9}, {8, 9, false, 9}, {4, 4, true, 5}, {7, 5, false, 5},
+    for (Case p : {Case{8, 5, true, 9}, {8, 9, false, 9}, {4, 4, true, 5}, {7, 5, false, 5},
                         {117, 117, true, 117}, {116, 113, true, 117}})
     {
         SetUp();
         Player.iAdventureLevel = p.iLevel;
-        Player.iAdventureLevelsUnlocked = p.iOdblokowane;
-        Straznicy(600);
+        Player.iAdventureLevelsUnlocked = p.iUnlocked;
+        Sentinels(600);
         Update_GameOver();  // the level is won: its end decides what follows
         ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
         LEVEL_END___PrepareSummary();
-        EXPECT_EQ(LevelSummary.iLines, p.bWiersz ? 9 : 8) << p.iLevel << " " << p.iOdblokowane;
-        EXPECT_EQ(LevelEndResult.iAdventureLevelsUnlocked, p.iPotem) << p.iLevel;
-        EXPECT_EQ(Player.iAdventureLevelsUnlocked, p.iOdblokowane) << "the summary only reads the record";
+        EXPECT_EQ(LevelSummary.iLines, p.bLine ? 9 : 8) << p.iLevel << " " << p.iUnlocked;
+        EXPECT_EQ(LevelEndResult.iAdventureLevelsUnlocked, p.iThen) << p.iLevel;
+        EXPECT_EQ(Player.iAdventureLevelsUnlocked, p.iUnlocked) << "the summary only reads the record";
     }
 }
 

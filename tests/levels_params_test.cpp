@@ -15,9 +15,9 @@ struct LevelCase
     bool bEndless;
     int iSzerokosc, iLewa, iPrawa, iLinia, iStart;
     bool bRodedize;
-    int iDlugosc, iKolory, iLosowosc, iKulki;
+    int iDlugosc, iColours, iLosowosc, iBalls;
     double dMin, dMax;
-    const char* szTlo;
+    const char* szBackground;
 };
 
 const LevelCase ROWS[] = {
@@ -56,14 +56,14 @@ TEST(LevelsParams, RowsAsPrinted)
         EXPECT_EQ(p.iStartY, c.iStart);
         EXPECT_EQ(p.bRodedizeLevel, c.bRodedize);
         EXPECT_EQ(p.iDlugoscWahadla, c.iDlugosc);
-        EXPECT_EQ(p.iIloscKolorow, c.iKolory);
+        EXPECT_EQ(p.iIloscKolorow, c.iColours);
         EXPECT_EQ(p.iLosowosc, c.iLosowosc);
-        EXPECT_EQ(p.iIloscKulek, c.iKulki);
+        EXPECT_EQ(p.iIloscKulek, c.iBalls);
         EXPECT_EQ(p.dTimeToChangeLineMin, c.dMin);
         EXPECT_EQ(p.dTimeToChangeLineMax, c.dMax);
         EXPECT_EQ(p.iPivotX, 400);
         EXPECT_EQ(p.iPivotY, 0);
-        EXPECT_STREQ(p.szPlikTla, c.szTlo);
+        EXPECT_STREQ(p.szPlikTla, c.szBackground);
         EXPECT_STREQ(p.szPlikStudni, "studnia07_800x600.bmp");
     }
 }
@@ -78,11 +78,11 @@ TEST(LevelsParams, RulesThatHoldForEveryAdventureRow)
         EXPECT_EQ(r.iNumer, iLevel);
         EXPECT_GE(r.iSzerokosc, 2);
         EXPECT_LE(r.iSzerokosc, 8);
-        const bool bRodedizeTlo = strstr(r.szPlikTla, "_rodedize") != nullptr;
+        const bool bRodedizeBackground = strstr(r.szPlikTla, "_rodedize") != nullptr;
         if (iLevel % 4 == 0)
         {
             EXPECT_TRUE(r.bRodedizeLevel);
-            EXPECT_TRUE(bRodedizeTlo);
+            EXPECT_TRUE(bRodedizeBackground);
             EXPECT_EQ(r.iLiniaY, r.iDlugoscWahadla + 22);
             EXPECT_GE(r.iIloscKulek, 80);
             EXPECT_LE(r.iIloscKulek, 196);
@@ -90,7 +90,7 @@ TEST(LevelsParams, RulesThatHoldForEveryAdventureRow)
         else
         {
             EXPECT_FALSE(r.bRodedizeLevel);
-            EXPECT_FALSE(bRodedizeTlo);
+            EXPECT_FALSE(bRodedizeBackground);
             EXPECT_EQ(r.iLiniaY, 104);
             EXPECT_EQ(r.iDlugoscWahadla, 0);
             EXPECT_LE(r.iIloscKulek, 260);

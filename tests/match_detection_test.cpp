@@ -11,30 +11,30 @@ class Matching : public GameplayWell
 {
 protected:
     // Registers the starters and runs one search; returns the size of the last group.
-    int Szukaj(std::initializer_list<int> starters, bool* pZnaleziono = nullptr)
+    int Find(std::initializer_list<int> starters, bool* pFound = nullptr)
     {
         for (int s : starters)
             ZACZYNACZE___ZTejKulkiZacznijSzukanieTrojek(s);
         bool bFound = false;
         int n = 0;
         Sprawdz_Dotykanie_Trojek(&bFound, &n);
-        if (pZnaleziono)
-            *pZnaleziono = bFound;
+        if (pFound)
+            *pFound = bFound;
         return n;
     }
 };
 
 TEST_F(Matching, LShapeOfThreeVanishesButDiagonalsDoNot)
 {
-    int a = Kulka(1, Wiersz(10), 2);
-    int b = Kulka(1, Wiersz(9), 2);
-    int c = Kulka(2, Wiersz(9), 2);
-    int d1 = Kulka(3, Wiersz(10), 4);
-    int d2 = Kulka(4, Wiersz(9), 4);
-    int d3 = Kulka(2, Wiersz(11), 4);  // the three of colour 4 touch only at corners
+    int a = Kulka(1, Line(10), 2);
+    int b = Kulka(1, Line(9), 2);
+    int c = Kulka(2, Line(9), 2);
+    int d1 = Kulka(3, Line(10), 4);
+    int d2 = Kulka(4, Line(9), 4);
+    int d3 = Kulka(2, Line(11), 4);  // the three of colour 4 touch only at corners
 
     bool bFound = false;
-    EXPECT_EQ(Szukaj({c, d1}, &bFound), 3);
+    EXPECT_EQ(Find({c, d1}, &bFound), 3);
     EXPECT_TRUE(bFound);
     for (int s : {a, b, c})
         EXPECT_EQ(Kulki[s].iStan, KULKA_ZANIKA) << s;
@@ -47,122 +47,122 @@ TEST_F(Matching, LShapeOfThreeVanishesButDiagonalsDoNot)
 
 TEST_F(Matching, GroupPointsAndBonusText)
 {
-    struct Przypadek
+    struct Case
     {
         int n;
         int iPoints;
-        int iTekst; // the bonus shown, 0: no points text
+        int iText; // the bonus shown, 0: no points text
     };
-    for (Przypadek p : {Przypadek{3, 3, 0}, {4, 9, 5}, {5, 15, 10}, {6, 21, 15}})
+    for (Case p : {Case{3, 3, 0}, {4, 9, 5}, {5, 15, 10}, {6, 21, 15}})
     {
         SetUp();
-        std::vector<int> kolory(p.n, 1);
-        std::vector<int> sloty = Stos(0, 12, kolory);
-        EXPECT_EQ(Szukaj({sloty.back()}), p.n);
+        std::vector<int> colours(p.n, 1);
+        std::vector<int> slots = Stack(0, 12, colours);
+        EXPECT_EQ(Find({slots.back()}), p.n);
         EXPECT_EQ(Player.iLevelScore, p.iPoints) << p.n;
-        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_POINTS);
-        if (p.iTekst == 0)
+        const strGamePlayText* t = Text(GAMEPLAY_TEXT_POINTS);
+        if (p.iText == 0)
         {
             EXPECT_EQ(t, nullptr);
             continue;
         }
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->Params.iValue, p.iTekst);
+        EXPECT_EQ(t->Params.iValue, p.iText);
         // The text rises from the group's first ball: the starter.
-        EXPECT_EQ(t->Params.iX, Kulki[sloty.back()].iX);
-        EXPECT_EQ(t->Params.iY, Kulki[sloty.back()].iY);
+        EXPECT_EQ(t->Params.iX, Kulki[slots.back()].iX);
+        EXPECT_EQ(t->Params.iY, Kulki[slots.back()].iY);
     }
 }
 
 TEST_F(Matching, DroppedBallJoinsTwoGroupsThatVanishOnce)
 {
-    Kulka(0, Wiersz(10), 3);
-    Kulka(1, Wiersz(10), 3);
-    int srodek = Kulka(2, Wiersz(10), 3);
-    Kulka(3, Wiersz(10), 3);
-    int prawy = Kulka(4, Wiersz(10), 3);
+    Kulka(0, Line(10), 3);
+    Kulka(1, Line(10), 3);
+    int centre = Kulka(2, Line(10), 3);
+    Kulka(3, Line(10), 3);
+    int right = Kulka(4, Line(10), 3);
     // A second starter inside the same group has vanished with it and is skipped.
-    EXPECT_EQ(Szukaj({srodek, prawy}), 5);
-    EXPECT_EQ(IleWStanie(KULKA_ZANIKA), 5);
+    EXPECT_EQ(Find({centre, right}), 5);
+    EXPECT_EQ(CountInState(KULKA_ZANIKA), 5);
     EXPECT_EQ(Player.iLevelScore, 15);
     EXPECT_EQ(Ile(GAMEPLAY_TEXT_POINTS), 1);
 }
 
 TEST_F(Matching, OnlyStartersSearchAndOnlyInPlay)
 {
-    std::vector<int> sloty = Stos(0, 12, {2, 2, 2});
+    std::vector<int> slots = Stack(0, 12, {2, 2, 2});
     // A complete group that no landing registered stays: no chain reactions.
-    EXPECT_EQ(Szukaj({}), 0);
-    EXPECT_EQ(IleWStanie(KULKA_ZANIKA), 0);
+    EXPECT_EQ(Find({}), 0);
+    EXPECT_EQ(CountInState(KULKA_ZANIKA), 0);
 
     GameOver = PORAZKA_MIGANIE;
-    EXPECT_EQ(Szukaj({sloty[0]}), 0);
-    EXPECT_EQ(IleWStanie(KULKA_ZANIKA), 0);
+    EXPECT_EQ(Find({slots[0]}), 0);
+    EXPECT_EQ(CountInState(KULKA_ZANIKA), 0);
 }
 
 TEST_F(Matching, BallsBelowTheGridNeverJoin)
 {
     // Centres at 880 and below are outside the grid; 600..879 (below the screen) are inside.
-    int niski = Kulka(0, 890, 1);
+    int low = Kulka(0, 890, 1);
     Kulka(0, 846, 1);
     int s = Kulka(1, 846, 1);
-    EXPECT_EQ(Szukaj({s}), 0);
-    EXPECT_EQ(Kulki[niski].iStan, KULKA_ODPOCZYWA);
+    EXPECT_EQ(Find({s}), 0);
+    EXPECT_EQ(Kulki[low].iStan, KULKA_ODPOCZYWA);
 
     Kulka(2, 846, 1);
-    EXPECT_EQ(Szukaj({s}), 3);
-    EXPECT_EQ(Kulki[niski].iStan, KULKA_ODPOCZYWA);
+    EXPECT_EQ(Find({s}), 3);
+    EXPECT_EQ(Kulki[low].iStan, KULKA_ODPOCZYWA);
 }
 
 class Blasts : public Matching
 {
 protected:
     // A 5 x 5 block of rows 8..12; colour 5 only in the column-2 group around the bomb at row 10.
-    void Blok()
+    void Block()
     {
         for (int r = 8; r <= 12; ++r)
             for (int c = 0; c < 5; ++c)
             {
-                bool bGrupa = c == 2 && r >= 9 && r <= 11;
-                komorki[{c, r}] = Kulka(c, Wiersz(r), bGrupa ? 5 : (c + r) % 5);
+                bool bGroup = c == 2 && r >= 9 && r <= 11;
+                cells[{c, r}] = Kulka(c, Line(r), bGroup ? 5 : (c + r) % 5);
             }
     }
-    std::set<std::pair<int, int>> Zniknely()
+    std::set<std::pair<int, int>> Vanished()
     {
-        std::set<std::pair<int, int>> wynik;
-        for (auto& [cell, slot] : komorki)
+        std::set<std::pair<int, int>> result;
+        for (auto& [cell, slot] : cells)
             if (Kulki[slot].iStan == KULKA_ZANIKA)
-                wynik.insert(cell);
-        return wynik;
+                result.insert(cell);
+        return result;
     }
-    std::map<std::pair<int, int>, int> komorki;
+    std::map<std::pair<int, int>, int> cells;
 };
 
 TEST_F(Blasts, AreaAndRowBombsClearTheirCells)
 {
     // The 3 x 3 block around the bomb at (2, 10) and the four cells two steps away.
-    std::set<std::pair<int, int>> obszar = {{1, 9}, {2, 9}, {3, 9}, {1, 10}, {2, 10}, {3, 10}, {1, 11},
+    std::set<std::pair<int, int>> area = {{1, 9}, {2, 9}, {3, 9}, {1, 10}, {2, 10}, {3, 10}, {1, 11},
                                             {2, 11}, {3, 11}, {0, 10}, {4, 10}, {2, 8}, {2, 12}};
-    ASSERT_EQ(obszar.size(), 13u);
+    ASSERT_EQ(area.size(), 13u);
     std::set<std::pair<int, int>> line = {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {2, 9}, {2, 11}};
 
-    struct Przypadek
+    struct Case
     {
         int iTyp;
-        std::set<std::pair<int, int>> oczekiwane;
+        std::set<std::pair<int, int>> expected;
     };
-    for (const Przypadek& p : {Przypadek{BOMBA_AREA, obszar}, Przypadek{BOMBA_HORIZONTAL, line}})
+    for (const Case& p : {Case{BOMBA_AREA, area}, Case{BOMBA_HORIZONTAL, line}})
     {
         SetUp();
-        komorki.clear();
-        Blok();
-        strKulka& bomba = Kulki[komorki[{2, 10}]];
+        cells.clear();
+        Block();
+        strKulka& bomba = Kulki[cells[{2, 10}]];
         bomba.bBomba = true;
         bomba.iTypBomby = p.iTyp;
-        EXPECT_EQ(Szukaj({komorki[{2, 9}]}), 3);
-        EXPECT_EQ(Zniknely(), p.oczekiwane) << "bomb kind " << p.iTyp;
-        EXPECT_EQ(Player.iLevelScore, static_cast<int>(p.oczekiwane.size()) + SPECIAL_REWARD);
-        const strGamePlayText* t = Tekst(GAMEPLAY_TEXT_BOMB);
+        EXPECT_EQ(Find({cells[{2, 9}]}), 3);
+        EXPECT_EQ(Vanished(), p.expected) << "bomb kind " << p.iTyp;
+        EXPECT_EQ(Player.iLevelScore, static_cast<int>(p.expected.size()) + SPECIAL_REWARD);
+        const strGamePlayText* t = Text(GAMEPLAY_TEXT_BOMB);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->Params.iX, bomba.iX);
         EXPECT_FALSE(bWstrzymajRuchKulekIsActive);
@@ -171,17 +171,17 @@ TEST_F(Blasts, AreaAndRowBombsClearTheirCells)
 
 TEST_F(Blasts, StopMarkFiresFromTheGroupAndFromTheBlast)
 {
-    for (bool bWGrupie : {true, false})
+    for (bool bInGroup : {true, false})
     {
         SetUp();
-        komorki.clear();
-        Blok();
-        Kulki[komorki[{2, 10}]].bBomba = !bWGrupie;
+        cells.clear();
+        Block();
+        Kulki[cells[{2, 10}]].bBomba = !bInGroup;
         // In the group itself, or a ball of another colour inside the area bomb's blast.
-        int iStop = bWGrupie ? komorki[{2, 11}] : komorki[{3, 11}];
+        int iStop = bInGroup ? cells[{2, 11}] : cells[{3, 11}];
         Kulki[iStop].bWstrzymywacz = true;
-        Szukaj({komorki[{2, 9}]});
-        EXPECT_TRUE(bWstrzymajRuchKulekIsActive) << bWGrupie;
+        Find({cells[{2, 9}]});
+        EXPECT_TRUE(bWstrzymajRuchKulekIsActive) << bInGroup;
         EXPECT_EQ(Kulki[iStop].iStan, KULKA_ZANIKA);
         EXPECT_EQ(Ile(GAMEPLAY_TEXT_STOPPER), 1);
     }
@@ -189,10 +189,10 @@ TEST_F(Blasts, StopMarkFiresFromTheGroupAndFromTheBlast)
 
 TEST_F(Matching, VanishingTouchesOnlyBallsInPlay)
 {
-    int s = Kulka(0, Wiersz(10), 1);
+    int s = Kulka(0, Line(10), 1);
     Zanikaj_Kulke(&Kulki[s]);
     Zanikaj_Kulke(&Kulki[s]);
-    int g = Kulka(1, Wiersz(12), 0, KULKA_STRAZNIK);
+    int g = Kulka(1, Line(12), 0, KULKA_STRAZNIK);
     Zanikaj_Kulke(&Kulki[g]);
     Zanikaj_Kulke(nullptr);
     EXPECT_EQ(Kulki[s].iStan, KULKA_ZANIKA);

@@ -13,26 +13,26 @@ class NextColour : public GameplayWell
 public:
     // Fifteen resting balls with even tops. Top two per column give colour 0 four times,
     // 1 three times, 2 twice, 3 once; colour 4 lies only deeper down.
-    void Wiele()
+    void Many()
     {
-        Stos(0, 12, {4, 0, 0});
-        Stos(1, 12, {4, 1, 0});
-        Stos(2, 12, {4, 1, 1});
-        Stos(3, 12, {4, 2, 0});
-        Stos(4, 12, {4, 3, 2});
+        Stack(0, 12, {4, 0, 0});
+        Stack(1, 12, {4, 1, 0});
+        Stack(2, 12, {4, 1, 1});
+        Stack(3, 12, {4, 2, 0});
+        Stack(4, 12, {4, 3, 2});
     }
-    int Szczyt(int kolumna)
+    int Top(int column)
     {
         int best = -1;
         for (int i = 0; i < MAX_KULEK; ++i)
-            if (Kulki[i].iStan == KULKA_ODPOCZYWA && Kulki[i].iProwadnica == kolumna &&
+            if (Kulki[i].iStan == KULKA_ODPOCZYWA && Kulki[i].iProwadnica == column &&
                 (best < 0 || Kulki[i].iY < Kulki[best].iY))
                 best = i;
         return best;
     }
-    int Wybierz(std::vector<int> los)
+    int Choose(std::vector<int> los)
     {
-        Losowania(std::move(los));
+        Roll(std::move(los));
         strKulka& k = Kulki[MAX_KULEK - 1];
         k.iKolor = -1;
         Nowa_Kulka_Na_Wahadle___Decyduj_O_Kolorze(&k);
@@ -42,76 +42,76 @@ public:
 
 TEST_F(NextColour, DrawsAndChoices)
 {
-    struct Przypadek
+    struct Case
     {
-        std::string nazwa;
-        std::function<void(NextColour&)> plansza;
+        std::string name;
+        std::function<void(NextColour&)> board;
         std::vector<int> los;
         int iKolor;
-        int iLosowan;
+        int iRolls;
     };
-    const std::vector<Przypadek> przypadki = {
-        {"usable second colour", [](NextColour& t) { t.Wiele(); }, {5, 50, 114}, 1, 3},
-        {"usable most common colour", [](NextColour& t) { t.Wiele(); }, {5, 49, 114}, 0, 3},
-        {"purely random colour", [](NextColour& t) { t.Wiele(); }, {5, 49, 16, 10}, 4, 4},
+    const std::vector<Case> cases = {
+        {"usable second colour", [](NextColour& t) { t.Many(); }, {5, 50, 114}, 1, 3},
+        {"usable most common colour", [](NextColour& t) { t.Many(); }, {5, 49, 114}, 0, 3},
+        {"purely random colour", [](NextColour& t) { t.Many(); }, {5, 49, 16, 10}, 4, 4},
         {"stop ball matched",
          [](NextColour& t) {
-             t.Wiele();
-             Kulki[t.Szczyt(2)].bWstrzymywacz = true;
+             t.Many();
+             Kulki[t.Top(2)].bWstrzymywacz = true;
          },
          {0}, 1, 1},
         {"bomb chance without a bomb goes on",
          [](NextColour& t) {
-             t.Wiele();
-             Kulki[t.Szczyt(2)].bWstrzymywacz = true;
+             t.Many();
+             Kulki[t.Top(2)].bWstrzymywacz = true;
          },
          {1, 49, 114}, 0, 3},
         {"bomb matched",
          [](NextColour& t) {
-             t.Wiele();
-             Kulki[t.Szczyt(4)].bBomba = true;
+             t.Many();
+             Kulki[t.Top(4)].bBomba = true;
          },
          {1}, 2, 1},
         {"tallest column relieved",
          [](NextColour& t) {
-             t.Wiele();
-             t.Stos(3, 9, {5, 5, 5});
+             t.Many();
+             t.Stack(3, 9, {5, 5, 5});
          },
          {5, 0}, 5, 2},
         // The tall column's colour is overruled; colours 0 and 1 tie and 0 comes first.
         {"tallest column overruled",
          [](NextColour& t) {
-             t.Wiele();
-             t.Stos(3, 9, {5, 5, 5});
+             t.Many();
+             t.Stack(3, 9, {5, 5, 5});
          },
          {5, 2, 50, 114}, 1, 4},
         {"few balls: a colour on the board other than the dropped one",
          [](NextColour& t) {
-             t.Stos(0, 12, {2, 1});
-             t.Kulka(1, t.Wiersz(12), 3);
-             t.Kulka(2, t.Wiersz(12), 1);
-             t.Kulka(3, t.Wiersz(5), 1, KULKA_SPADA);
+             t.Stack(0, 12, {2, 1});
+             t.Kulka(1, t.Line(12), 3);
+             t.Kulka(2, t.Line(12), 1);
+             t.Kulka(3, t.Line(5), 1, KULKA_SPADA);
          },
          {5, 49}, 2, 2},
-        {"few balls of one colour", [](NextColour& t) { t.Stos(0, 12, {3, 3}); }, {5, 50}, 3, 2},
+        {"few balls of one colour", [](NextColour& t) { t.Stack(0, 12, {3, 3}); }, {5, 50}, 3, 2},
         {"no resting ball at all", [](NextColour&) {}, {5, 49}, 0, 2},
     };
-    for (const Przypadek& p : przypadki)
+    for (const Case& p : cases)
     {
         SetUp();
-        p.plansza(*this);
-        EXPECT_EQ(Wybierz(p.los), p.iKolor) << p.nazwa;
-        EXPECT_EQ(Losowan(), static_cast<uint64_t>(p.iLosowan)) << p.nazwa;
+        p.board(*this);
+        EXPECT_EQ(Choose(p.los), p.iKolor) << p.name;
+        EXPECT_EQ(Rolls(), static_cast<uint64_t>(p.iRolls)) << p.name;
     }
 }
 
 TEST_F(NextColour, NoTallColumnMeansNoDrawForIt)
 {
-    Wiele();
+    Many();
     // Column 3 stands only 70 px above the average top.
-    Stos(3, 9, {5, 5});
-    Wybierz({5, 49, 114});
-    EXPECT_EQ(Losowan(), 3u);
+    Stack(3, 9, {5, 5});
+    Choose({5, 49, 114});
+    EXPECT_EQ(Rolls(), 3u);
 }
 
 TEST_F(NextColour, FewBallsRoutineWithEmptyWellKeepsTheColour)
@@ -136,9 +136,9 @@ TEST_F(NextColour, RandomColourStaysInsideTheLevelsColours)
         }
     }
     GamePlayParams.iIloscKolorow = 0;
-    uint64_t przed = RANDOM___DrawCount();
+    uint64_t before = RANDOM___DrawCount();
     EXPECT_EQ(RollBallColour(), 0);
-    EXPECT_EQ(RANDOM___DrawCount(), przed);
+    EXPECT_EQ(RANDOM___DrawCount(), before);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct NormalPlay : GameWithProfile
     // One frame of the real loop with the bot's hands on the input.
     void BotFrame()
     {
-        BOT___DecydujWejscie(bot, &input);
+        BOT___DecideInput(bot, &input);
         Frame();
     }
     static std::string FirstErrorLine()
@@ -64,7 +64,7 @@ TEST_F(NormalPlay, ThreeWonAdventureLevelsAndASurvivalRunLogNoError)
     ASSERT_FALSE(INGAME_MENU___IsMenuActive());
     PlayUntilCalm();
     ASSERT_EQ(GamePlayParams.bEndless, true);
-    bot.bNiedbaly = true;
+    bot.bCareless = true;
     for (int i = 0; i < MAX_FRAMES_PER_LEVEL && !MAIN_MENU___IsMainMenuActive(); i++)
         BotFrame();
     ASSERT_TRUE(MAIN_MENU___IsMainMenuActive()) << "the survival run did not end";

@@ -295,10 +295,10 @@ TEST_F(ParticleSaveTest, AFullPoolDropsTheRestAndSkipsTheBlock)
 
 TEST_F(ParticleSystemTest, NamedTemplatesAreFoundIgnoringCaseAndUnknownNamesAreLogged)
 {
-    const uint32_t kolory[6] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131, 0xFFD700E8, 0xFFC7CC00, 0xFF00CEC4};
+    const uint32_t colours[6] = {0xFFE81D00, 0xFF006FE8, 0xFF00C131, 0xFFD700E8, 0xFFC7CC00, 0xFF00CEC4};
     CreateEmiterParams___Eksplozja01();
     CreateEmiterParams___Smuga01();
-    CreateParticlesParams___KoloryKulek(kolory, 6);
+    CreateParticlesParams___KoloryKulek(colours, 6);
     strParticleParams out;
     out.Init();
     ASSERT_TRUE(FindParticleParams("PARTICLE05_Kolor4", &out));

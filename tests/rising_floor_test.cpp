@@ -33,28 +33,28 @@ protected:
 
 TEST_F(Floor, IntensityFollowsTheStackAndTime)
 {
-    struct Przypadek
+    struct Case
     {
         int top;
         double t;
         bool bSurvival;
         double dTarget;
     };
-    const Przypadek przypadki[] = {
-        {LINIA_Y, 0.0, false, 0.3},              // the stack at the line: slowest
-        {LINIA_Y - 50, 0.0, false, 0.3},         // above the line counts as at the line
+    const Case cases[] = {
+        {LINE_Y, 0.0, false, 0.3},               // the stack at the line: slowest
+        {LINE_Y - 50, 0.0, false, 0.3},          // above the line counts as at the line
         {360, 0.0, false, 0.175},                // half full
         {500, 0.0, false, 0.05 + 0.25 * 100.0 / 480.0},
         {521, 10.0, false, 0.01},                // nearly empty: fill up fast
         {600, 10.0, false, 0.01},                // empty
-        {LINIA_Y, 168.0, false, 0.27},           // after 168 s adventure is 10 % faster
-        {LINIA_Y, 500.0, false, 0.27},
-        {LINIA_Y, 84.0, false, 0.3 * 0.95},
-        {LINIA_Y, 0.0, true, 0.3},
-        {LINIA_Y, 84.0, true, 0.3 * 0.925},
-        {LINIA_Y, 168.0, true, 0.3 * 0.85},      // survival 15 %
+        {LINE_Y, 168.0, false, 0.27},            // after 168 s adventure is 10 % faster
+        {LINE_Y, 500.0, false, 0.27},
+        {LINE_Y, 84.0, false, 0.3 * 0.95},
+        {LINE_Y, 0.0, true, 0.3},
+        {LINE_Y, 84.0, true, 0.3 * 0.925},
+        {LINE_Y, 168.0, true, 0.3 * 0.85},      // survival 15 %
     };
-    for (const Przypadek& p : przypadki)
+    for (const Case& p : cases)
         EXPECT_NEAR(Cel(p.top, p.t, p.bSurvival), p.dTarget, 1e-9) << p.top << " " << p.t;
 }
 
@@ -65,10 +65,10 @@ TEST_F(Floor, FastStartUntilTheStartLine)
     EXPECT_DOUBLE_EQ(Cel(540, 1.0, false), 0.01);
     EXPECT_DOUBLE_EQ(dActTimeToChangeLine, 0.01);
     // Above iStartY, or after 3 s, only the target moves; the current rate follows slowly.
-    auto czas = [](double t) { return 0.9 + 0.1 * (1.0 - t / 168.0); };
-    EXPECT_NEAR(Cel(480, 1.0, false), (0.05 + 0.25 * 120.0 / 480.0) * czas(1.0), 1e-9);
+    auto timeFactor = [](double t) { return 0.9 + 0.1 * (1.0 - t / 168.0); };
+    EXPECT_NEAR(Cel(480, 1.0, false), (0.05 + 0.25 * 120.0 / 480.0) * timeFactor(1.0), 1e-9);
     EXPECT_DOUBLE_EQ(dActTimeToChangeLine, 0.01);
-    EXPECT_NEAR(Cel(510, 3.0, false), (0.05 + 0.25 * 90.0 / 480.0) * czas(3.0), 1e-9);
+    EXPECT_NEAR(Cel(510, 3.0, false), (0.05 + 0.25 * 90.0 / 480.0) * timeFactor(3.0), 1e-9);
 }
 
 TEST_F(Floor, AdventureLevelOneAtTheLine)
@@ -148,30 +148,30 @@ TEST_F(Floor, SurvivalGuardRowBecomesBallsAfter44Pixels)
 {
     GamePlayParams.bEndless = 1;
     Kulka(0, 500, 1);
-    Straznicy(600);
+    Sentinels(600);
     SymbolTerenY = 578 - 44;
     InitSymbolTerenY = 578;
 
     IlePodnioslemPoziomow = 43;
     Swap_Sentinels_For_Balls();
-    EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
+    EXPECT_EQ(CountInState(KULKA_STRAZNIK), COLUMNS);
 
     IlePodnioslemPoziomow = 44;
-    Losowania({0, 1, 2, 3, 4});
+    Roll({0, 1, 2, 3, 4});
     Swap_Sentinels_For_Balls();
-    EXPECT_EQ(Losowan(), static_cast<uint64_t>(KOLUMN));
-    EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
-    EXPECT_EQ(IleWStanie(KULKA_ODPOCZYWA), KOLUMN + 1);
-    for (int c = 0; c < KOLUMN; ++c)
+    EXPECT_EQ(Rolls(), static_cast<uint64_t>(COLUMNS));
+    EXPECT_EQ(CountInState(KULKA_STRAZNIK), COLUMNS);
+    EXPECT_EQ(CountInState(KULKA_ODPOCZYWA), COLUMNS + 1);
+    for (int c = 0; c < COLUMNS; ++c)
     {
-        int iNowy = -1, iOld = -1;
+        int iNew = -1, iOld = -1;
         for (int i = 0; i < MAX_KULEK; ++i)
             if (Kulki[i].iProwadnica == c && Kulki[i].iY >= 600)
-                (Kulki[i].iStan == KULKA_STRAZNIK ? iNowy : iOld) = i;
-        ASSERT_GE(iNowy, 0);
+                (Kulki[i].iStan == KULKA_STRAZNIK ? iNew : iOld) = i;
+        ASSERT_GE(iNew, 0);
         ASSERT_GE(iOld, 0);
-        EXPECT_EQ(Kulki[iNowy].iY, 644);
-        EXPECT_EQ(Kulki[iNowy].iX, Prowadnice[c]);
+        EXPECT_EQ(Kulki[iNew].iY, 644);
+        EXPECT_EQ(Kulki[iNew].iX, Prowadnice[c]);
         EXPECT_EQ(Kulki[iOld].iStan, KULKA_ODPOCZYWA);
         EXPECT_EQ(Kulki[iOld].iKolor, c);
     }
@@ -188,25 +188,25 @@ TEST_F(Floor, SurvivalGuardRowBecomesBallsAfter44Pixels)
 TEST_F(Floor, SurvivalExchangeWaitsForFreeSlots)
 {
     GamePlayParams.bEndless = 1;
-    Straznicy(600);
+    Sentinels(600);
     for (int i = 0; i < MAX_KULEK; ++i)
         if (Kulki[i].iStan == KULKA_WOLNA)
             Kulka(0, 300, 1, KULKA_ZANIKA);
     IlePodnioslemPoziomow = 44;
     Swap_Sentinels_For_Balls();
     EXPECT_EQ(IlePodnioslemPoziomow, 44);
-    EXPECT_EQ(IleWStanie(KULKA_STRAZNIK), KOLUMN);
+    EXPECT_EQ(CountInState(KULKA_STRAZNIK), COLUMNS);
 }
 
 TEST_F(Floor, TerrainReportsProgress)
 {
-    struct Przypadek
+    struct Case
     {
         int iStart, y;
         double dProgress;
         bool bArrived;
     };
-    for (Przypadek p : {Przypadek{600, 600, 0.0, false}, {600, 590, 0.5, false}, {600, 581, 0.95, false},
+    for (Case p : {Case{600, 600, 0.0, false}, {600, 590, 0.5, false}, {600, 581, 0.95, false},
                         {600, 580, 1.0, true}, {580, 580, 1.0, true}, {930, 755, 0.5, false}})
     {
         SYMBOL_TEREN___Init(&GamePlayParams);

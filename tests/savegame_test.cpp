@@ -34,13 +34,13 @@
 
 namespace {
 
-const int BLOK_GRY = 66300;
-const int KONIEC_GRY = SAVEGAME_HEADER + BLOK_GRY;
+const int GAME_BLOCK = 66300;
+const int GAME_END = SAVEGAME_HEADER + GAME_BLOCK;
 // The player block follows the effect blocks.
-const int BLOK_HUD = KONIEC_GRY + BOMBA_EFFECTS_SAVE_BYTES;
-const int BLOK_GRACZA = BLOK_HUD + GAME_HUD_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
+const int HUD_BLOCK = GAME_END + BOMBA_EFFECTS_SAVE_BYTES;
+const int PLAYER_BLOCK = HUD_BLOCK + GAME_HUD_SAVE_BYTES + ODLICZANIE_SAVE_BYTES +
                         PROWADNICE_PARTICLES_SAVE_BYTES + PROWADNICE_ZAGROZENIE_SAVE_BYTES + TEREN_PARTICLES_SAVE_BYTES;
-const char* const PROFIL = "p_ann_202612130405000000.dat";
+const char* const PROFILE = "p_ann_202612130405000000.dat";
 const char* const BROKEN = "ERROR in SAVEGAME___Load(): Save File Broken!";
 
 class SaveGame : public DataFolder
@@ -71,7 +71,7 @@ protected:
     void Play(int iLevel, bool bSurvival, int iFrames, unsigned uiSeed = 777)
     {
         GAMEPLAY_TEST___StartLevel(iLevel, bSurvival, uiSeed);
-        snprintf(Player.szFileName, sizeof(Player.szFileName), "%s", PROFIL);
+        snprintf(Player.szFileName, sizeof(Player.szFileName), "%s", PROFILE);
         snprintf(Player.szName, sizeof(Player.szName), "Ann");
         iActivePlayer = 0;
         for (int i = 0; i < iFrames; ++i)
@@ -116,7 +116,7 @@ protected:
         GameState.dFrameTime = b.dt;
         for (int i = 0; i < static_cast<int>(dSeconds / b.dt); ++i)
         {
-            BOT___Decyduj(b);
+            BOT___Decide(b);
             RODEDIZE_GAMEPLAY___Update();
             GAMEPLAY_TEST___NextInputFrame();
             ++b.iKlatka;
@@ -151,9 +151,9 @@ protected:
             buf.resize(pos);
             v.emplace_back(b.first, buf);
         }
-        const int32_t tGracz[4] = {Player.iLives, Player.iScore, Player.iLevelScore, Player.iLevelTime};
-        v.emplace_back("player", std::vector<char>(reinterpret_cast<const char*>(tGracz),
-                                                   reinterpret_cast<const char*>(tGracz) + sizeof(tGracz)));
+        const int32_t tPlayer[4] = {Player.iLives, Player.iScore, Player.iLevelScore, Player.iLevelTime};
+        v.emplace_back("player", std::vector<char>(reinterpret_cast<const char*>(tPlayer),
+                                                   reinterpret_cast<const char*>(tPlayer) + sizeof(tPlayer)));
         return v;
     }
     // The names of the entries that differ, with the first differing byte of each.
@@ -175,7 +175,7 @@ protected:
     std::string SaveName(int iSlot) const
     {
         char sz[SAVEGAME_NAME];
-        EXPECT_TRUE(SAVEGAME___FileName(PROFIL, iSlot, sz, sizeof(sz)));
+        EXPECT_TRUE(SAVEGAME___FileName(PROFILE, iSlot, sz, sizeof(sz)));
         return sz;
     }
     // The plain bytes of a save file, and the file written back from plain bytes.
@@ -217,10 +217,10 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     const std::vector<char> before = GameplayBlock();
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     std::vector<unsigned char> b = Plain(SaveName(1));
-    ASSERT_GT(b.size(), size_t(BLOK_GRACZA + 16));
-    const int32_t tGracz[4] = {3, 4321, 321, 500};
-    EXPECT_EQ(memcmp(b.data() + BLOK_GRACZA, tGracz, sizeof(tGracz)), 0);
-    EXPECT_EQ(memcmp(b.data() + SAVEGAME_HEADER, before.data(), BLOK_GRY), 0);
+    ASSERT_GT(b.size(), size_t(PLAYER_BLOCK + 16));
+    const int32_t tPlayer[4] = {3, 4321, 321, 500};
+    EXPECT_EQ(memcmp(b.data() + PLAYER_BLOCK, tPlayer, sizeof(tPlayer)), 0);
+    EXPECT_EQ(memcmp(b.data() + SAVEGAME_HEADER, before.data(), GAME_BLOCK), 0);
     int32_t iLevel;
     memcpy(&iLevel, &b[70], 4);
     EXPECT_EQ(iLevel, 4);
@@ -231,7 +231,7 @@ TEST_F(SaveGame, ALevelSavedMidPlayComesBackExactly)
     const std::vector<char> after = GameplayBlock();
     EXPECT_EQ(memcmp(after.data(), before.data(), MAX_KULEK * sizeof(strKulka)), 0); // every ball
     EXPECT_EQ(PROWADNICE_ZAGROZENIE___State(2), DANGER_LOSS);
-    EXPECT_EQ(memcmp(after.data() + BLOK_GRY - 80, before.data() + BLOK_GRY - 80, 80), 0); // pendulum
+    EXPECT_EQ(memcmp(after.data() + GAME_BLOCK - 80, before.data() + GAME_BLOCK - 80, 80), 0); // pendulum
     EXPECT_TRUE(bWstrzymajRuchKulekIsActive);
     EXPECT_EQ(dTimeOfZatrzymanyRuchKulek, 3.25);
     EXPECT_EQ(Player.iLives, 3);
@@ -265,7 +265,7 @@ TEST_F(SaveGame, EveryStateOfRealPlayPassesTheCheck)
             int pos = 0;
             ASSERT_TRUE(GAMEPLAY_SAVE___Check(b.data(), &pos, (int)b.size()))
                 << "level " << r.iLevel << " frame " << i;
-            EXPECT_EQ(pos, BLOK_GRY);
+            EXPECT_EQ(pos, GAME_BLOCK);
             ++iChecked;
         }
         EXPECT_GT(iChecked, 20) << "level " << r.iLevel;
@@ -359,13 +359,13 @@ TEST_F(SaveGame, DamagedForeignOrOutOfRangeSavesAreRefusedBeforeAnythingIsTouche
         {"light colour 300", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66260, 300); }},
         {"cursor column 50", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 66272, 50); }},
         {"bob outside", [&](std::vector<unsigned char>& b) { Put<double>(b, 66298 + 56, 5000.0); }},
-        {"bomb effect state", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, KONIEC_GRY, 99); }},
-        {"HUD play time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_HUD + 17, dNaN); }},
+        {"bomb effect state", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, GAME_END, 99); }},
+        {"HUD play time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, HUD_BLOCK + 17, dNaN); }},
         {"danger mark 3", [&](std::vector<unsigned char>& b) {
-             Put<int32_t>(b, BLOK_GRACZA - TEREN_PARTICLES_SAVE_BYTES - PROWADNICE_ZAGROZENIE_SAVE_BYTES, 3);
+             Put<int32_t>(b, PLAYER_BLOCK - TEREN_PARTICLES_SAVE_BYTES - PROWADNICE_ZAGROZENIE_SAVE_BYTES, 3);
          }},
-        {"terrain time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, BLOK_GRACZA - 12, dNaN); }},
-        {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, BLOK_GRACZA, -1); }},
+        {"terrain time not a number", [&](std::vector<unsigned char>& b) { Put<double>(b, PLAYER_BLOCK - 12, dNaN); }},
+        {"lives -1", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, PLAYER_BLOCK, -1); }},
         {"another level", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 5); }},
         {"level 0", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 70, 0); }},
         {"other version", [&](std::vector<unsigned char>& b) { Put<int32_t>(b, 0, 11); }},
@@ -416,7 +416,7 @@ TEST_F(SaveGame, SavesTooShortOrTooLongAreBrokenAndNothingElse)
         TEST_FILES___Write(Path(SaveName(1)), std::vector<unsigned char>(uiSize, 7));
         TEST_LOG___Begin();
         EXPECT_FALSE(SAVEGAME___Load(&Player, false, false)) << uiSize;
-        EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, renamed.szFileName)) << uiSize;
+        EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFILE, renamed.szFileName)) << uiSize;
         EXPECT_TRUE(LogHas(BROKEN)) << uiSize;
         EXPECT_TRUE(LogHas("ERROR in SAVEGAME___ChangeFileName(): Save File Broken!")) << uiSize;
         EXPECT_EQ(TEST_LOG___Bytes().find("INTERNAL ERROR"), std::string::npos) << uiSize << "\n" << TEST_LOG___Bytes();
@@ -443,7 +443,7 @@ TEST_F(SaveGame, SavesMoveWithTheProfileNameAndBrokenOnesStay)
     ASSERT_TRUE(SAVEGAME___Save(&Player));
     strPlayer renamed = Player;
     snprintf(renamed.szFileName, sizeof(renamed.szFileName), "p_anna_2.dat");
-    ASSERT_TRUE(SAVEGAME___ChangeFileName(PROFIL, renamed.szFileName));
+    ASSERT_TRUE(SAVEGAME___ChangeFileName(PROFILE, renamed.szFileName));
     EXPECT_FALSE(Exists(SaveName(2)));
     EXPECT_FALSE(Exists("p_anna_2.sv1")); // only the survival slot existed
     EXPECT_TRUE(SAVEGAME___Exists(&renamed));
@@ -455,7 +455,7 @@ TEST_F(SaveGame, SavesMoveWithTheProfileNameAndBrokenOnesStay)
     f[100] ^= 1;
     TEST_FILES___Write(Path(SaveName(1)), f);
     TEST_LOG___Begin();
-    EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFIL, renamed.szFileName));
+    EXPECT_FALSE(SAVEGAME___ChangeFileName(PROFILE, renamed.szFileName));
     EXPECT_TRUE(LogHas("ERROR in SAVEGAME___ChangeFileName(): Save File Broken!"));
     EXPECT_TRUE(Exists(SaveName(1)));
     EXPECT_FALSE(Exists("p_anna_2.sv1"));
@@ -604,7 +604,7 @@ TEST_F(SaveGame, KilledWritersNeverLeaveABrokenFile)
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         strPlayer p;
-        ASSERT_TRUE(PLAYER___LoadPlayer(&p, PROFIL)) << "round " << iRound;
+        ASSERT_TRUE(PLAYER___LoadPlayer(&p, PROFILE)) << "round " << iRound;
         ASSERT_TRUE(SAVEGAME___Load(&Player, true, false)) << "round " << iRound;
         strHighScoreElement h;
         h.Init();

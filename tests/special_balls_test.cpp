@@ -10,8 +10,8 @@ namespace {
 class Specials : public GameplayWell
 {
 protected:
-    static constexpr double LINIA_BOMBY = LINIA_Y + (600 - LINIA_Y) * 0.6; // 408
-    static constexpr int SRODEK = (LINIA_Y + 600) / 2;                    // 360
+    static constexpr double BOMB_LINE = LINE_Y + (600 - LINE_Y) * 0.6; // 408
+    static constexpr int CENTRE = (LINE_Y + 600) / 2;                    // 360
 
     int Bomby() const
     {
@@ -20,7 +20,7 @@ protected:
             n += k.bBomba;
         return n;
     }
-    int Wstrzymywacze() const
+    int Stoppers() const
     {
         int n = 0;
         for (const strKulka& k : Kulki)
@@ -31,18 +31,18 @@ protected:
 
 TEST_F(Specials, FirstWaitsOneOfThemThreeSecondsLonger)
 {
-    struct Przypadek
+    struct Case
     {
         std::vector<int> los;
-        double dWstrzymywacz, dBomba;
+        double dStopper, dBomb;
     };
-    for (const Przypadek& p : {Przypadek{{0, 500, 1500}, 2.5, 6.5}, Przypadek{{1, 0, 1999}, 5.0, 3.999}})
+    for (const Case& p : {Case{{0, 500, 1500}, 2.5, 6.5}, Case{{1, 0, 1999}, 5.0, 3.999}})
     {
-        Losowania(p.los);
+        Roll(p.los);
         Init_Kulki_Bomba_i_Wstrzymywacz();
-        EXPECT_EQ(Losowan(), 3u);
-        EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, p.dWstrzymywacz);
-        EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, p.dBomba);
+        EXPECT_EQ(Rolls(), 3u);
+        EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, p.dStopper);
+        EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, p.dBomb);
         EXPECT_EQ(ile_razy_byla_bomba_na_planszy, 0);
         EXPECT_FALSE(bWstrzymajRuchKulekIsActive);
     }
@@ -51,7 +51,7 @@ TEST_F(Specials, FirstWaitsOneOfThemThreeSecondsLonger)
 TEST_F(Specials, BombCountdownRunsOnlyWhileTheStackIsHighOrTheWarningBegan)
 {
     GameState.dFrameTime = 0.25;
-    Stos(0, 12, {1, 2, 3});  // top at 462: below the bomb line
+    Stack(0, 12, {1, 2, 3});  // top at 462: below the bomb line
     dTimeLeftToNextBomba = 5.0;
     Update_Kulki_Bomba();
     EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.0);
@@ -60,7 +60,7 @@ TEST_F(Specials, BombCountdownRunsOnlyWhileTheStackIsHighOrTheWarningBegan)
     EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 1.15);
 
     dTimeLeftToNextBomba = 5.0;
-    Stos(1, 12, {1, 2, 3, 4});  // top at 418: still below the line
+    Stack(1, 12, {1, 2, 3, 4});  // top at 418: still below the line
     Update_Kulki_Bomba();
     EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.0);
     Kulka(1, 400, 5);  // above the line
@@ -71,13 +71,13 @@ TEST_F(Specials, BombCountdownRunsOnlyWhileTheStackIsHighOrTheWarningBegan)
 TEST_F(Specials, BombGoesOnTheTopBallOfAColumn)
 {
     GameState.dFrameTime = 0.02;
-    std::vector<int> a = Stos(0, 12, {0, 1, 2, 3, 4});  // top at 374
-    std::vector<int> b = Stos(1, 12, {0, 1, 2});        // top at 462
+    std::vector<int> a = Stack(0, 12, {0, 1, 2, 3, 4}); // top at 374
+    std::vector<int> b = Stack(1, 12, {0, 1, 2});       // top at 462
     Kulka(2, 560, 5);                                    // a top ball too low for a mark
     dTimeLeftToNextBomba = 0.01;
-    Losowania({1, 2});  // the second candidate in slot order; 2 < 3: a horizontal bomb
+    Roll({1, 2});  // the second candidate in slot order; 2 < 3: a horizontal bomb
     Update_Kulki_Bomba();
-    EXPECT_EQ(Losowan(), 2u);
+    EXPECT_EQ(Rolls(), 2u);
     ASSERT_TRUE(Kulki[b.back()].bBomba);
     EXPECT_EQ(Kulki[b.back()].iTypBomby, BOMBA_HORIZONTAL);
     EXPECT_DOUBLE_EQ(Kulki[b.back()].dCzasBomby, BOMBA_LIFETIME);
@@ -93,15 +93,15 @@ TEST_F(Specials, BombGoesOnTheTopBallOfAColumn)
 
 TEST_F(Specials, UnusedBombExpiresAfterNineSeconds)
 {
-    Stos(0, 12, {0, 1, 2, 3, 4});
-    int s = Stos(1, 12, {0, 1, 2}).back();
+    Stack(0, 12, {0, 1, 2, 3, 4});
+    int s = Stack(1, 12, {0, 1, 2}).back();
     Kulki[s].bBomba = true;
     Kulki[s].dCzasBomby = BOMBA_LIFETIME;
     GameState.dFrameTime = 0.5;
     for (int i = 0; i < 18; ++i)
         Update_Kulki_Bomba();
     EXPECT_TRUE(Kulki[s].bBomba);
-    Losowania({2500});
+    Roll({2500});
     Update_Kulki_Bomba();
     EXPECT_FALSE(Kulki[s].bBomba);
     EXPECT_EQ(Kulki[s].iStan, KULKA_ODPOCZYWA);
@@ -112,23 +112,23 @@ TEST_F(Specials, UnusedBombExpiresAfterNineSeconds)
 TEST_F(Specials, NoBombsOnTheLastAdventureLevel)
 {
     GamePlayParams.iLevel = 117;
-    Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    Stack(0, 12, {0, 1, 2, 3, 4, 5});
     dTimeLeftToNextBomba = -1.0;
     dTimeLeftToNextWstrzymywacz = -1.0;
-    Losowania({0, 0});
+    Roll({0, 0});
     Update_Kulki_Bomba();
     Update_Kulki_ZatrzymajRuch();
     EXPECT_EQ(Bomby(), 0);
-    EXPECT_EQ(Wstrzymywacze(), 1);
+    EXPECT_EQ(Stoppers(), 1);
 }
 
 TEST_F(Specials, StopBallMayTakeTheSecondBallButNeverAMarkedOne)
 {
     GameState.dFrameTime = 0.02;
-    std::vector<int> a = Stos(0, 12, {0, 1, 2, 3, 4, 5});  // top at 330, above the middle
-    Stos(1, 12, {0, 1, 2});                                // top at 462: too low
+    std::vector<int> a = Stack(0, 12, {0, 1, 2, 3, 4, 5}); // top at 330, above the middle
+    Stack(1, 12, {0, 1, 2});                               // top at 462: too low
     dTimeLeftToNextWstrzymywacz = 0.01;
-    Losowania({0});  // candidates: the second (374) and the top (330) of column 0, in slot order
+    Roll({0});  // candidates: the second (374) and the top (330) of column 0, in slot order
     Update_Kulki_ZatrzymajRuch();
     EXPECT_TRUE(Kulki[a[4]].bWstrzymywacz);
     EXPECT_DOUBLE_EQ(Kulki[a[4]].dCzasWstrzymywacza, STOPPER_LIFETIME);
@@ -136,40 +136,40 @@ TEST_F(Specials, StopBallMayTakeTheSecondBallButNeverAMarkedOne)
 
     // With the only candidate carrying a bomb, no stop mark is placed.
     SetUp();
-    a = Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    a = Stack(0, 12, {0, 1, 2, 3, 4, 5});
     Kulki[a[4]].bBomba = true;
     Kulki[a[5]].bBomba = true;
     dTimeLeftToNextWstrzymywacz = 0.01;
     Update_Kulki_ZatrzymajRuch();
-    EXPECT_EQ(Wstrzymywacze(), 0);
+    EXPECT_EQ(Stoppers(), 0);
 }
 
 TEST_F(Specials, StopCountdownWaitsForAHighStackAndForTheHaltToEnd)
 {
     GameState.dFrameTime = 0.1;
-    Stos(0, 12, {0, 1, 2, 3, 4});  // top at 374: not above the middle
+    Stack(0, 12, {0, 1, 2, 3, 4});  // top at 374: not above the middle
     dTimeLeftToNextWstrzymywacz = 1.0;
     Update_Kulki_ZatrzymajRuch();
     EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 1.0);
-    Kulka(1, SRODEK - 1, 3);
+    Kulka(1, CENTRE - 1, 3);
     Update_Kulki_ZatrzymajRuch();
     EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 0.9);
 
     bWstrzymajRuchKulekIsActive = true;
     dTimeLeftToNextWstrzymywacz = -1.0;
     Update_Kulki_ZatrzymajRuch();
-    EXPECT_EQ(Wstrzymywacze(), 0);
+    EXPECT_EQ(Stoppers(), 0);
     EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, -1.0);
     EXPECT_NEAR(dTimeOfZatrzymanyRuchKulek, 0.1, 1e-12);
 }
 
 TEST_F(Specials, UnusedStopMarkExpiresAfterTenSeconds)
 {
-    int s = Stos(0, 12, {0, 1, 2, 3, 4, 5}).back();
+    int s = Stack(0, 12, {0, 1, 2, 3, 4, 5}).back();
     Kulki[s].bWstrzymywacz = true;
     Kulki[s].dCzasWstrzymywacza = 0.05;
     GameState.dFrameTime = 0.1;
-    Losowania({3999});
+    Roll({3999});
     Update_Kulki_ZatrzymajRuch();
     EXPECT_FALSE(Kulki[s].bWstrzymywacz);
     EXPECT_DOUBLE_EQ(dTimeLeftToNextWstrzymywacz, 10.999);
@@ -178,7 +178,7 @@ TEST_F(Specials, UnusedStopMarkExpiresAfterTenSeconds)
 TEST_F(Specials, FiringScoresAndShowsOnlyForAValidSlot)
 {
     int s = Kulka(0, 400, 2);
-    Losowania({1000, 1000, 1000, 1000});
+    Roll({1000, 1000, 1000, 1000});
     WybuchBomby_START(s);
     EXPECT_DOUBLE_EQ(dTimeLeftToNextBomba, 5.0);
     ZatrzymajRuchKulek_START(s);
@@ -192,32 +192,32 @@ TEST_F(Specials, FiringScoresAndShowsOnlyForAValidSlot)
     ZatrzymajRuchKulek_START(MAX_KULEK);
     EXPECT_EQ(Player.iLevelScore, 2 * SPECIAL_REWARD);
     EXPECT_EQ(Ile(GAMEPLAY_TEXT_BOMB), 1);
-    EXPECT_EQ(Losowan(), 4u);
+    EXPECT_EQ(Rolls(), 4u);
 }
 
 TEST_F(Specials, NothingHappensOutsidePlay)
 {
-    Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    Stack(0, 12, {0, 1, 2, 3, 4, 5});
     dTimeLeftToNextBomba = -1.0;
     dTimeLeftToNextWstrzymywacz = -1.0;
     GameOver = SUKCES_CEGIELKI;
     Update_Kulki_Bomba();
     Update_Kulki_ZatrzymajRuch();
-    EXPECT_EQ(Bomby() + Wstrzymywacze(), 0);
+    EXPECT_EQ(Bomby() + Stoppers(), 0);
 }
 
 TEST_F(Specials, EffectsAreToldWhatHappens)
 {
     BOMBA_EFFECTS___Init();
-    BOMBA_EFFECTS___Reset(0, 800, LINIA_Y);
+    BOMBA_EFFECTS___Reset(0, 800, LINE_Y);
     ODLICZANIE_WSTRZYMYWACZA___Reset();
     GameState.dFrameTime = 0.1;
-    std::vector<int> a = Stos(0, 12, {0, 1, 2, 3, 4, 5});
+    std::vector<int> a = Stack(0, 12, {0, 1, 2, 3, 4, 5});
     dTimeLeftToNextBomba = 1.55;
     dTimeLeftToNextWstrzymywacz = 50.0;
     Update_Kulki_Bomba();
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_WARNING);  // the last 1.5 s warn
-    Losowania({0, 0});
+    Roll({0, 0});
     for (int i = 0; i < 15 && BOMBA_EFFECTS___State() == BOMBA_EFFECTS_WARNING; ++i)
         Update_Kulki_Bomba();
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_MARKING);
@@ -229,7 +229,7 @@ TEST_F(Specials, EffectsAreToldWhatHappens)
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_EXPLOSION);
 
     dTimeLeftToNextWstrzymywacz = 0.05;
-    Losowania({0});
+    Roll({0});
     Update_Kulki_ZatrzymajRuch();
     EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_MARKED);
     ZatrzymajRuchKulek_START(a[4]);
@@ -237,7 +237,7 @@ TEST_F(Specials, EffectsAreToldWhatHappens)
     // A won level ends the count and any bomb warning.
     for (int s : a)
         Kulki[s].Init();
-    Straznicy(600);
+    Sentinels(600);
     BOMBA_EFFECTS___StartPreparing();
     Update_GameOver();
     EXPECT_EQ(GameOver, SUKCES_CEGIELKI);

@@ -11,18 +11,18 @@ namespace {
 TEST(TerrainBricks, CoverTheVisibleStripOnly)
 {
     RANDOM___Seed(5);
-    uint64_t przed = RANDOM___DrawCount();
+    uint64_t before = RANDOM___DrawCount();
     TEREN_CEGIELKI___SetParams(9, 420, 46, 46);
     // Rows at 420, 466, 512 and 558; the row at 604 is below the screen.
     EXPECT_EQ(TEREN_CEGIELKI___ActiveCount(), 36);
-    EXPECT_EQ(RANDOM___DrawCount() - przed, 36u * 4u);
+    EXPECT_EQ(RANDOM___DrawCount() - before, 36u * 4u);
     const strCegielkaTerenu& first = TablicaCegielek[0];
     EXPECT_EQ(first.iX, 400 - 9 * 46 / 2);
     EXPECT_EQ(first.iY, 420);
-    const strCegielkaTerenu& ostatnia = TablicaCegielek[3 * BRICK_COLUMNS + 8];
-    EXPECT_TRUE(ostatnia.bAktywna);
-    EXPECT_EQ(ostatnia.iX, 400 - 9 * 46 / 2 + 8 * 46);
-    EXPECT_EQ(ostatnia.iY, 558);
+    const strCegielkaTerenu& last = TablicaCegielek[3 * BRICK_COLUMNS + 8];
+    EXPECT_TRUE(last.bAktywna);
+    EXPECT_EQ(last.iX, 400 - 9 * 46 / 2 + 8 * 46);
+    EXPECT_EQ(last.iY, 558);
     for (const strCegielkaTerenu& c : TablicaCegielek)
     {
         if (!c.bAktywna)
@@ -37,12 +37,12 @@ TEST(TerrainBricks, CoverTheVisibleStripOnly)
 
 TEST(TerrainBricks, MoveByWholePixelsRoundedDown)
 {
-    struct Przypadek
+    struct Case
     {
         double dVX;
         int iDX;
     };
-    for (Przypadek p : {Przypadek{300.0, 5}, {-300.0, -5}, {310.0, 5}, {-310.0, -6}})
+    for (Case p : {Case{300.0, 5}, {-300.0, -5}, {310.0, 5}, {-310.0, -6}})
     {
         TEREN_CEGIELKI___Init();
         strCegielkaTerenu& c = TablicaCegielek[0];

@@ -17,9 +17,9 @@
 
 namespace
 {
-const int MAX_KLATEK = 30 * 60 * 5;
+const int MAX_FRAMES = 30 * 60 * 5;
 
-std::set<std::string> NazwyCzastek()
+std::set<std::string> ParticleNames()
 {
     std::set<std::string> s;
     for (const strParticle& p : Particles)
@@ -39,28 +39,28 @@ TEST(WellEffectsInPlay, AWonLevelShowsEveryEffectOnTheWayAndBreaksItsFloorInARin
     LEVEL_SUCCESS_EFFECT___DeInit();
     LEVEL_SUCCESS_EFFECT___Init();
     strBot b;
-    BOT___NowaGra(1, false, 20261213, 2);
-    std::set<std::string> widziane;
-    int iPoWygranej = -1;
-    for (int i = 0; i < MAX_KLATEK && iPoWygranej < 30; ++i)
+    BOT___NewGame(1, false, 20261213, 2);
+    std::set<std::string> seen;
+    int iAfterWin = -1;
+    for (int i = 0; i < MAX_FRAMES && iAfterWin < 30; ++i)
     {
-        BOT___Klatka(b);
+        BOT___Frame(b);
         ParticleSystem___Update();
-        for (const std::string& s : NazwyCzastek())
-            widziane.insert(s.rfind("particle05_kolor", 0) == 0 ? "ball colour" : s);
-        if (GameOver == SUKCES_CEGIELKI && iPoWygranej < 0)
-            iPoWygranej = 0;
-        if (iPoWygranej >= 0)
-            ++iPoWygranej;
+        for (const std::string& s : ParticleNames())
+            seen.insert(s.rfind("particle05_kolor", 0) == 0 ? "ball colour" : s);
+        if (GameOver == SUKCES_CEGIELKI && iAfterWin < 0)
+            iAfterWin = 0;
+        if (iAfterWin >= 0)
+            ++iAfterWin;
         ASSERT_TRUE(GameOver == GRA_TRWA || GameOver == SUKCES_CEGIELKI) << "the bot lost level 1";
     }
     ASSERT_EQ(GameOver, SUKCES_CEGIELKI);
     EXPECT_GT(TEREN_CEGIELKI___ActiveCount(), 0);
     EXPECT_TRUE(LEVEL_SUCCESS_EFFECT___IsActive());
-    const char* OCZEKIWANE[] = {"ball colour", "particle01", "particle04", "gameplay_particle2", "gameplay_particle3",
+    const char* EXPECTED[] = {"ball colour", "particle01", "particle04", "gameplay_particle2", "gameplay_particle3",
                                 "teren_particle01", "level_success_particle"};
-    for (const char* sz : OCZEKIWANE)
-        EXPECT_TRUE(widziane.count(sz)) << sz;
+    for (const char* sz : EXPECTED)
+        EXPECT_TRUE(seen.count(sz)) << sz;
     // The level's teardown clears the pool.
     RODEDIZE_GAMEPLAY___DeInitLevel();
     MIGAWKA___DeInit();

@@ -26,7 +26,7 @@
 
 namespace
 {
-const int KOLUMNY_12 = 12;
+const int COLUMNS_12 = 12;
 
 class WellEffects : public ::testing::Test
 {
@@ -39,7 +39,7 @@ protected:
         ParticleSystem___Init();
         RANDOM___Seed(99);
         GameState.dFrameTime = 0.05;
-        Kolumny(5);
+        Columns(5);
     }
     void TearDown() override
     {
@@ -47,13 +47,13 @@ protected:
         ParticleSystem___DeInit();
         rDeInitTextures();
     }
-    static void Kolumny(int n)
+    static void Columns(int n)
     {
         iNumProwadnic = n;
         for (int c = 0; c < MAX_GUIDES; ++c)
             Prowadnice[c] = c < n ? 400 - (n - 1) * GUIDE_GAP / 2 + c * GUIDE_GAP : 0;
     }
-    static std::vector<const strParticle*> Aktywne()
+    static std::vector<const strParticle*> Active()
     {
         std::vector<const strParticle*> v;
         for (const strParticle& p : Particles)
@@ -70,7 +70,7 @@ TEST_F(WellEffects, ColumnArrowsSweepUpFromTheScreenBottomInAboutASecond)
     PROWADNICE_PARTICLES___SetParams(700, 100);  // terrain below the screen: starts at 600
     PROWADNICE_PARTICLES___StartMoving();
     PROWADNICE_PARTICLES___Update(0.05);
-    std::vector<const strParticle*> v = Aktywne();
+    std::vector<const strParticle*> v = Active();
     ASSERT_EQ(v.size(), 5u);  // one arrow per column at once
     const strTexture* t = v[0]->params.pTexture;
     const int iShift = t ? t->iWidth : 0;
@@ -78,13 +78,13 @@ TEST_F(WellEffects, ColumnArrowsSweepUpFromTheScreenBottomInAboutASecond)
     // already flown one frame at 80 px/s.
     EXPECT_NEAR(v[0]->dPosY, 600 - 22 + iShift - 80 * 0.05, 1e-9);
     EXPECT_EQ((v[0]->dwColor >> 24), 0x50u);
-    int iKrokow = 1;
-    while (PROWADNICE_PARTICLES___State() != PROWADNICE_PARTICLES_STOI && iKrokow < 100)
+    int iSteps = 1;
+    while (PROWADNICE_PARTICLES___State() != PROWADNICE_PARTICLES_STOI && iSteps < 100)
     {
         PROWADNICE_PARTICLES___Update(0.05);
-        ++iKrokow;
+        ++iSteps;
     }
-    EXPECT_EQ(iKrokow, 23);  // progress passes 1.0 at 23 x 0.045
+    EXPECT_EQ(iSteps, 23);  // progress passes 1.0 at 23 x 0.045
     // A new start restarts the sweep from the bottom even while one is running.
     PROWADNICE_PARTICLES___StartMoving();
     PROWADNICE_PARTICLES___Update(0.5);
@@ -103,14 +103,14 @@ TEST_F(WellEffects, TerrainSparksRowEveryFifthOfASecondAcrossTheWell)
     TerenParticles___Init();
     TerenParticles___SetY(450);
     TerenParticles___Update(1.0, &gp);
-    EXPECT_TRUE(Aktywne().empty());  // not lit yet
+    EXPECT_TRUE(Active().empty());  // not lit yet
     TerenParticles___StartLightning();
     GameState.dFrameTime = 0.0;
     for (int i = 0; i < 3; ++i)
         TerenParticles___Update(0.05, &gp);
-    EXPECT_TRUE(Aktywne().empty());
+    EXPECT_TRUE(Active().empty());
     TerenParticles___Update(0.05, &gp);
-    std::vector<const strParticle*> v = Aktywne();
+    std::vector<const strParticle*> v = Active();
     ASSERT_EQ(v.size(), 100u);
     EXPECT_DOUBLE_EQ(v[0]->dPosX, 285.0);
     EXPECT_DOUBLE_EQ(v[99]->dPosX, 285 + 230 * 99 / 100);
@@ -118,7 +118,7 @@ TEST_F(WellEffects, TerrainSparksRowEveryFifthOfASecondAcrossTheWell)
     TerenParticles___StopLightning();
     ParticleSystem___ClearEverything();
     TerenParticles___Update(1.0, &gp);
-    EXPECT_TRUE(Aktywne().empty());
+    EXPECT_TRUE(Active().empty());
     TerenParticles___DeInit();
 }
 
@@ -132,13 +132,13 @@ TEST_F(WellEffects, DangerMarksSparkAtTheLineBlueWhileWarningRedOnceLost)
     PROWADNICE_ZAGROZENIE___WlaczZagrozenie(1);
     PROWADNICE_ZAGROZENIE___GameOver(3);
     PROWADNICE_ZAGROZENIE___WlaczZagrozenie(7);  // only five columns are placed
-    int iOstrzezen = 0, iPorazek = 0;
+    int iWarnings = 0, iLosses = 0;
     std::vector<char> buf(2 * PROWADNICE_ZAGROZENIE_SAVE_BYTES);
     for (int i = 0; i < 12; ++i)
     {
         ParticleSystem___ClearEverything();
         PROWADNICE_ZAGROZENIE___Update(0.025);
-        for (const strParticle* p : Aktywne())
+        for (const strParticle* p : Active())
         {
             EXPECT_EQ(p->dwColor >> 24, 0xFFu);
             EXPECT_NEAR(p->dPosY, 108.0, 3.0);
@@ -146,26 +146,26 @@ TEST_F(WellEffects, DangerMarksSparkAtTheLineBlueWhileWarningRedOnceLost)
             if (p->dwColor == 0xFFFF0000u)
             {
                 EXPECT_NEAR(p->dPosX, Prowadnice[3], 3.0);
-                ++iPorazek;
+                ++iLosses;
                 continue;
             }
             EXPECT_NEAR(p->dPosX, Prowadnice[1], 3.0);
             EXPECT_GE(b, 64u);
             EXPECT_EQ(r, b / 2);
             EXPECT_EQ(gr, b / 2);
-            ++iOstrzezen;
+            ++iWarnings;
         }
         int pos = 0;
         ASSERT_TRUE(PROWADNICE_ZAGROZENIE___SaveGame(0, buf.data(), &pos, (int)buf.size()));
         pos = 0;
         ASSERT_TRUE(PROWADNICE_ZAGROZENIE___SaveGame(1, buf.data(), &pos, (int)buf.size())) << "update " << i;
     }
-    EXPECT_EQ(iOstrzezen, 4);  // updates 0, 3, 6, 9
-    EXPECT_EQ(iPorazek, 6);    // every second update
+    EXPECT_EQ(iWarnings, 4);   // updates 0, 3, 6, 9
+    EXPECT_EQ(iLosses, 6);     // every second update
     PROWADNICE_ZAGROZENIE___WylaczWszystkieZagrozenia();
     ParticleSystem___ClearEverything();
     PROWADNICE_ZAGROZENIE___Update(1.0);
-    EXPECT_TRUE(Aktywne().empty());
+    EXPECT_TRUE(Active().empty());
     PROWADNICE_ZAGROZENIE___DeInit();
 }
 
@@ -192,17 +192,17 @@ TEST_F(WellEffects, SideParticlesAllStartOnTheFirstUpdateWhereTheBackgroundWants
         RANDOM___SetScript(script.data(), (int)script.size());
         GAMEPLAY_PARTICLES___Update();
         RANDOM___ClearScript();
-        std::vector<const strParticle*> v = Aktywne();
+        std::vector<const strParticle*> v = Active();
         ASSERT_EQ(v.size(), 40u) << c.iBackground;
         // The particles have drifted one frame from where they started.
-        const double dDryf = 20.0 * 0.05 + 1e-9;
-        EXPECT_NEAR(v[0]->dPosX, c.iLeftX, dDryf) << c.iBackground;
-        EXPECT_NEAR(v[19]->dPosY, (int)(19 * c.dStepY + c.iTopY), dDryf) << c.iBackground;
-        EXPECT_NEAR(v[20]->dPosX, c.iRightX, dDryf) << c.iBackground;
+        const double dDrift = 20.0 * 0.05 + 1e-9;
+        EXPECT_NEAR(v[0]->dPosX, c.iLeftX, dDrift) << c.iBackground;
+        EXPECT_NEAR(v[19]->dPosY, (int)(19 * c.dStepY + c.iTopY), dDrift) << c.iBackground;
+        EXPECT_NEAR(v[20]->dPosX, c.iRightX, dDrift) << c.iBackground;
         EXPECT_EQ(v[0]->dwColor, 0xFF500909u);
         // Nothing more until a countdown runs out (at least 0.2 s).
         GAMEPLAY_PARTICLES___Update();
-        EXPECT_EQ(Aktywne().size(), 40u);
+        EXPECT_EQ(Active().size(), 40u);
     }
     GAMEPLAY_PARTICLES___DeInit();
 }
@@ -215,7 +215,7 @@ TEST_F(WellEffects, SuccessRingCirclesTheScreenInPairs)
     LEVEL_SUCCESS_EFFECT___ON();
     GameState.dFrameTime = 0.0;
     LEVEL_SUCCESS_EFFECT___Update(0.01);
-    std::vector<const strParticle*> v = Aktywne();
+    std::vector<const strParticle*> v = Active();
     ASSERT_EQ(v.size(), 2u);
     const double t = 0.0107;
     EXPECT_NEAR(v[0]->dPosX, 400 + 320 * std::sin(t), 1e-9);
@@ -223,7 +223,7 @@ TEST_F(WellEffects, SuccessRingCirclesTheScreenInPairs)
     EXPECT_EQ(v[0]->dwColor & 0xFFFFFF00u, 0xFF1F1F00u);
     EXPECT_GE(v[0]->dwColor & 0xFFu, 143u);
     LEVEL_SUCCESS_EFFECT___Update(0.01);
-    EXPECT_EQ(Aktywne().size(), 2u);  // next pair after 0.025 s
+    EXPECT_EQ(Active().size(), 2u);  // next pair after 0.025 s
     LEVEL_SUCCESS_EFFECT___Update(6.0);
     EXPECT_LT(LEVEL_SUCCESS_EFFECT___Angle(), 2 * M_PI);
     LEVEL_SUCCESS_EFFECT___OFF();
@@ -239,8 +239,8 @@ protected:
         WellEffects::SetUp();
         BOMBA_EFFECTS___Init();
         // A well of 12 columns.
-        L = 400 - KOLUMNY_12 * GUIDE_GAP / 2;
-        R = 400 + KOLUMNY_12 * GUIDE_GAP / 2;
+        L = 400 - COLUMNS_12 * GUIDE_GAP / 2;
+        R = 400 + COLUMNS_12 * GUIDE_GAP / 2;
         BOMBA_EFFECTS___Reset(L, R, 100);
     }
     void TearDown() override
@@ -248,39 +248,39 @@ protected:
         BOMBA_EFFECTS___DeInit();
         WellEffects::TearDown();
     }
-    int Wlaczone()
+    int Enabled()
     {
         int n = 0;
         for (int i = 0; i < BOMBA_EXPLOSION_LINES; ++i)
             n += BOMBA_EFFECTS___ExplosionLine(i)->bOn ? 1 : 0;
         return n;
     }
-    int Kolumna(int c) { return L + GUIDE_GAP / 2 + c * GUIDE_GAP; }
+    int Column(int c) { return L + GUIDE_GAP / 2 + c * GUIDE_GAP; }
 };
 
 TEST_F(BombEffects, HorizontalBlastReachesEveryColumnOfItsRowWithinTheLines)
 {
     struct
     {
-        int iKolumna;
-        int iLinii;
+        int iColumn;
+        int iLine;
     } cases[] = {{0, 26}, {11, 26}, {5, 26}, {6, 26}};
     for (const auto& c : cases)
     {
         BOMBA_EFFECTS___NaznaczKulke(2, BOMBA_TYPE_HORIZONTAL);
-        BOMBA_EFFECTS___Eksplozja(Kolumna(c.iKolumna), 300);
-        EXPECT_EQ(Wlaczone(), c.iLinii) << c.iKolumna;
+        BOMBA_EFFECTS___Eksplozja(Column(c.iColumn), 300);
+        EXPECT_EQ(Enabled(), c.iLine) << c.iColumn;
         // Step 0: four lines of no length at the bomb itself.
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(BOMBA_EFFECTS___ExplosionLine(i)->x2, Kolumna(c.iKolumna));
-        int iNajdalej = 0;
+            EXPECT_EQ(BOMBA_EFFECTS___ExplosionLine(i)->x2, Column(c.iColumn));
+        int iFurthest = 0;
         for (int i = 0; i < BOMBA_EXPLOSION_LINES; ++i)
         {
             const strThunderLine* p = BOMBA_EFFECTS___ExplosionLine(i);
             EXPECT_TRUE(p->x2 >= L && p->x2 <= R);
-            iNajdalej = std::max(iNajdalej, std::abs(p->x2 - p->x1));
+            iFurthest = std::max(iFurthest, std::abs(p->x2 - p->x1));
         }
-        EXPECT_EQ(iNajdalej, std::max(c.iKolumna, 11 - c.iKolumna) * GUIDE_GAP);
+        EXPECT_EQ(iFurthest, std::max(c.iColumn, 11 - c.iColumn) * GUIDE_GAP);
     }
     EXPECT_EQ(TEST_LOG___Bytes().find("bad index"), std::string::npos);
 }
@@ -288,21 +288,21 @@ TEST_F(BombEffects, HorizontalBlastReachesEveryColumnOfItsRowWithinTheLines)
 TEST_F(BombEffects, AreaBlastPullsItsFarSideTargetsIntoTheWell)
 {
     BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
-    BOMBA_EFFECTS___Eksplozja(Kolumna(0), 300);
+    BOMBA_EFFECTS___Eksplozja(Column(0), 300);
     // Targets: (-1,1) (0,2) (1,1) (-2,0) (2,0) (-1,-1) (0,-2) (1,-1); the ones to the left are
     // outside, except (-2, 0), which becomes (-1, 0) and is then still outside.
     const strThunderLine* p6 = BOMBA_EFFECTS___ExplosionLine(6);
-    EXPECT_EQ(p6->x2, Kolumna(0) - 44);
+    EXPECT_EQ(p6->x2, Column(0) - 44);
     EXPECT_FALSE(p6->bOn);
-    EXPECT_EQ(Wlaczone(), 10);  // (0,2), (1,1), (2,0), (0,-2), (1,-1)
+    EXPECT_EQ(Enabled(), 10);  // (0,2), (1,1), (2,0), (0,-2), (1,-1)
     // One column further in, (-2, 0) is pulled in to (-1, 0) and lit.
     BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
-    BOMBA_EFFECTS___Eksplozja(Kolumna(1), 300);
-    EXPECT_EQ(BOMBA_EFFECTS___ExplosionLine(6)->x2, Kolumna(1) - 44);
+    BOMBA_EFFECTS___Eksplozja(Column(1), 300);
+    EXPECT_EQ(BOMBA_EFFECTS___ExplosionLine(6)->x2, Column(1) - 44);
     EXPECT_TRUE(BOMBA_EFFECTS___ExplosionLine(6)->bOn);
     // Near the top line the upward targets go dark.
     BOMBA_EFFECTS___NaznaczKulke(0, BOMBA_TYPE_AREA);
-    BOMBA_EFFECTS___Eksplozja(Kolumna(5), 120);
+    BOMBA_EFFECTS___Eksplozja(Column(5), 120);
     EXPECT_FALSE(BOMBA_EFFECTS___ExplosionLine(12)->bOn);  // (0, -2) is above the line
     EXPECT_TRUE(BOMBA_EFFECTS___ExplosionLine(2)->bOn);
 }
@@ -311,7 +311,7 @@ TEST_F(BombEffects, StatesRunOnTheirOwnClock)
 {
     BOMBA_EFFECTS___StartPreparing();
     BOMBA_EFFECTS___Update(0.1);
-    EXPECT_EQ(Aktywne().size(), 4u);  // one spark per corner
+    EXPECT_EQ(Active().size(), 4u);  // one spark per corner
     BOMBA_EFFECTS___NaznaczKulke(1, BOMBA_TYPE_AREA);
     BOMBA_EFFECTS___DisablePreparing();  // only ends a warning
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_MARKING);
@@ -320,12 +320,12 @@ TEST_F(BombEffects, StatesRunOnTheirOwnClock)
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_MARKING);  // not more than 0.4 s yet
     BOMBA_EFFECTS___Update(0.01);
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_ARMED);
-    BOMBA_EFFECTS___Eksplozja(Kolumna(3), 300);
+    BOMBA_EFFECTS___Eksplozja(Column(3), 300);
     BOMBA_EFFECTS___Update(0.28);
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_EXPLOSION);
     BOMBA_EFFECTS___Update(0.01);
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_OFF);
-    EXPECT_EQ(Wlaczone(), 0);
+    EXPECT_EQ(Enabled(), 0);
 }
 
 class StopGauge : public WellEffects
@@ -349,22 +349,22 @@ TEST_F(StopGauge, AFullCountTicksEightTimesThenEnds)
     ODLICZANIE_WSTRZYMYWACZA___NaznaczKulke(300, 200, 2, false);
     ODLICZANIE_WSTRZYMYWACZA___FinishCounting();  // not counting yet: nothing
     EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_MARKED);
-    const int iTykniec = ODLICZANIE_WSTRZYMYWACZA___TickCount();
-    const int iKoncow = ODLICZANIE_WSTRZYMYWACZA___EndingCount();
+    const int iTicks = ODLICZANIE_WSTRZYMYWACZA___TickCount();
+    const int iEnds = ODLICZANIE_WSTRZYMYWACZA___EndingCount();
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 300, 200);
-    int iKrokow = 0;
-    while (ODLICZANIE_WSTRZYMYWACZA___State() != ODLICZANIE_FADING && iKrokow < 1000)
+    int iSteps = 0;
+    while (ODLICZANIE_WSTRZYMYWACZA___State() != ODLICZANIE_FADING && iSteps < 1000)
     {
         ODLICZANIE_WSTRZYMYWACZA___Update(1.0 / 64);
-        ++iKrokow;
-        if (iKrokow == 32)
+        ++iSteps;
+        if (iSteps == 32)
         {
             EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_COUNTS);  // the trail took ~0.3 s
         }
     }
-    EXPECT_EQ(iKrokow, 512);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___TickCount() - iTykniec, 8);
-    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___EndingCount() - iKoncow, 1);
+    EXPECT_EQ(iSteps, 512);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___TickCount() - iTicks, 8);
+    EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___EndingCount() - iEnds, 1);
     for (int i = 0; i < 20; ++i)
         ODLICZANIE_WSTRZYMYWACZA___Update(1.0 / 64);
     EXPECT_EQ(ODLICZANIE_WSTRZYMYWACZA___State(), ODLICZANIE_OFF);
@@ -376,16 +376,16 @@ TEST_F(StopGauge, TrailDropsAClusterEveryTenPixelsOfTheWay)
     // 200 px from the gauge's foot: clusters at every 0.05 of the way.
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 265, 395);
     ODLICZANIE_WSTRZYMYWACZA___Update(0.1);
-    EXPECT_TRUE(Aktywne().empty());  // the first update only opens the trail
+    EXPECT_TRUE(Active().empty());  // the first update only opens the trail
     ODLICZANIE_WSTRZYMYWACZA___Update(0.1);
     // 0.33 of the way open: clusters at 0, 0.05 .. 0.30, each of 5 + trunc(5 x 0.33) = 6.
-    EXPECT_EQ(Aktywne().size(), 7u * 6u);
+    EXPECT_EQ(Active().size(), 7u * 6u);
     // A ball at the gauge itself steps by 0.02 of the way.
     ParticleSystem___ClearEverything();
     ODLICZANIE_WSTRZYMYWACZA___StartCounting(8.0, 65, 395);
     ODLICZANIE_WSTRZYMYWACZA___Update(0.1);
     ODLICZANIE_WSTRZYMYWACZA___Update(0.1);
-    EXPECT_EQ(Aktywne().size(), 17u * 6u);
+    EXPECT_EQ(Active().size(), 17u * 6u);
 }
 
 TEST_F(StopGauge, GaugeBarFillsFromTheBottomTurningLighter)
@@ -414,14 +414,14 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     BOMBA_EFFECTS___Init();
     PROWADNICE_PARTICLES___Init();
     TerenParticles___Init();
-    struct strBlok
+    struct strBlock
     {
         const char* szName;
         bool (*pSave)(int, char*, int*, int);
         int iBytes;
-        int iZlyOffset;  // an int32 field whose value 99 is out of range (-1: a double made NaN)
+        int iBadOffset;  // an int32 field whose value 99 is out of range (-1: a double made NaN)
         int iNanOffset;
-    } bloki[] = {
+    } blocks[] = {
         {"bomb", BOMBA_EFFECTS___SaveGame, BOMBA_EFFECTS_SAVE_BYTES, 0, 4},
         {"stop", ODLICZANIE_WSTRZYMYWACZA___SaveGame, ODLICZANIE_SAVE_BYTES, 44, 0},
         {"arrows", PROWADNICE_PARTICLES___SaveGame, PROWADNICE_PARTICLES_SAVE_BYTES, 8, 0},
@@ -441,7 +441,7 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
     PROWADNICE_ZAGROZENIE___SetParams(110);
     PROWADNICE_ZAGROZENIE___WlaczZagrozenie(1);
     PROWADNICE_ZAGROZENIE___GameOver(24);
-    for (const strBlok& b : bloki)
+    for (const strBlock& b : blocks)
     {
         std::vector<char> buf(100000, 0);
         int pos = 10;
@@ -456,10 +456,10 @@ TEST_F(StopGauge, SaveBlocksRoundTripAndRefuseDamage)
         EXPECT_EQ(0, memcmp(buf.data(), again.data(), buf.size())) << b.szName;
 
         std::vector<char> bad(buf);
-        if (b.iZlyOffset >= 0)
+        if (b.iBadOffset >= 0)
         {
-            const int32_t iZly = 99;
-            memcpy(&bad[10 + b.iZlyOffset], &iZly, 4);
+            const int32_t iBad = 99;
+            memcpy(&bad[10 + b.iBadOffset], &iBad, 4);
         }
         else
         {

@@ -314,10 +314,10 @@ static void GenerateRockPanel(std::vector<strGeneratedPicture>& out)
                                     {1.0, DRAW_KIT___Colour(0x8A7052)}};
     auto height = [](double x, double y) {
         double dWarp = DRAW_KIT___Fbm(x / 220.0, y / 110.0, 3, 0xC11Fu) * 70.0;
-        double dStrata = 0.5 + 0.5 * std::sin((y + dWarp) / 11.0 + DRAW_KIT___Fbm(x / 90.0, y / 50.0, 2, 0xC120u) * 2.5);
+        double dLoss = 0.5 + 0.5 * std::sin((y + dWarp) / 11.0 + DRAW_KIT___Fbm(x / 90.0, y / 50.0, 2, 0xC120u) * 2.5);
         double dBody = DRAW_KIT___Fbm(x / 90.0, y / 40.0, 6, 0xC121u);
         double dPits = DRAW_KIT___Fbm(x / 6.0, y / 6.0, 2, 0xC122u);
-        return 0.5 * dBody + 0.28 * dStrata * (0.4 + dBody) + 0.06 * dPits;
+        return 0.5 * dBody + 0.28 * dLoss * (0.4 + dBody) + 0.06 * dPits;
     };
     std::vector<float> h((size_t)SCREEN_W * SCREEN_H);
     for (int y = 0; y < SCREEN_H; y++)
