@@ -116,7 +116,9 @@ int MENU_GAME_TYPE___Update(double dt)
     // The sign panel: pointing at a sign tells its goal.
     AWARDS___Update(dt);
     bool bEnding = AllSignsUncovered();
-    GAMEBUTTON___SetVisiblity(pButtons[B_ENDING], bEnding);
+    // Only when it changes: setting it forgets a press begun on the button.
+    if (pButtons[B_ENDING] && (bool)pButtons[B_ENDING]->bVisible != bEnding)
+        GAMEBUTTON___SetVisiblity(pButtons[B_ENDING], bEnding);
     if (bFocus)
         UpdateFocus(dt);
     for (int i = B_BACK; i <= B_SURVIVAL; i++)
