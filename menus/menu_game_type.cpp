@@ -27,17 +27,22 @@ bool bFocus = false;
 double dTime = 0.0;
 strGameButton* pButtons[B_COUNT] = {};
 strButtonFocus Focus;
-// The keys walk the buttons as a player reads them, from the top.
-const int FOCUS_ORDER[] = {B_BACK, B_INTRO, B_ENDING, B_ADVENTURE, B_SURVIVAL};
+// The keys walk the screen as a player reads it, from the top: the award signs between the
+// story button and the ending (a stop of their own, walked sign by sign).
+const int FOCUS_ORDER[] = {B_BACK, B_INTRO, -1, B_ENDING, B_ADVENTURE, B_SURVIVAL};
 const int FOCUS_COUNT = sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]);
-const int FOCUS_MAIN = 3; // adventure
+const int FOCUS_SIGNS = 2;
+const int FOCUS_MAIN = 4; // adventure
 
 void UpdateFocus(double dt)
 {
     strGameButton* pOrder[FOCUS_COUNT];
     for (int i = 0; i < FOCUS_COUNT; i++)
-        pOrder[i] = pButtons[FOCUS_ORDER[i]];
+        pOrder[i] = FOCUS_ORDER[i] < 0 ? nullptr : pButtons[FOCUS_ORDER[i]];
+    BUTTON_FOCUS___SetItems(&Focus, FOCUS_SIGNS, AWARDS_COUNT, AWARDS_PANEL_COLUMNS);
     BUTTON_FOCUS___UpdateWithBack(&Focus, pOrder, FOCUS_COUNT, dt, pButtons[B_BACK]);
+    // The focused sign shows its goal, as under the pointer (Enter or A keeps it shown).
+    AWARDS___PointSign(BUTTON_FOCUS___ShownItem(&Focus));
 }
 
 bool AllSignsUncovered()
@@ -113,14 +118,14 @@ int MENU_GAME_TYPE___Update(double dt)
     if (!bActive)
         return GAME_TYPE_RESULT_NONE;
     dTime += dt;
-    // The sign panel: pointing at a sign tells its goal.
-    AWARDS___Update(dt);
-    bool bEnding = AllSignsUncovered();
-    // Only when it changes: setting it forgets a press begun on the button.
-    if (pButtons[B_ENDING] && (bool)pButtons[B_ENDING]->bVisible != bEnding)
-        GAMEBUTTON___SetVisiblity(pButtons[B_ENDING], bEnding);
+    const bool bEnding = AllSignsUncovered();
+    GAMEBUTTON___SetVisiblity(pButtons[B_ENDING], bEnding);
     if (bFocus)
         UpdateFocus(dt);
+    else
+        AWARDS___PointSign(-1);
+    // The sign panel: pointing at a sign tells its goal.
+    AWARDS___Update(dt);
     for (int i = B_BACK; i <= B_SURVIVAL; i++)
         if (i != B_ENDING || bEnding)
             GAMEBUTTON___Update(pButtons[i]);

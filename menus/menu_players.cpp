@@ -19,6 +19,8 @@
 
 namespace {
 enum { USER_CREATE, USER_RENAME, USER_DELETE, USER_OK, USER_CANCEL, USER_COUNT };
+// The keys walk the list's rows first (a stop of its own, above the buttons), then the buttons.
+const int FOCUS_LIST = 0;
 const int LIST_SLOTS = 5;
 const int LIST_X1 = 170, LIST_X2 = 630, LIST_Y0 = 67, LIST_STEP = 38, LIST_SLOT_H = 36;
 const int ORDER_LIST_PANEL = 104, ORDER_TEXT = 109;
@@ -81,7 +83,6 @@ void CreateButtons()
 {
     strMenuMechanics& u = Loaded.Page;
     u.iButtonCount = USER_COUNT;
-    u.iMainButton = USER_OK;
     u.iBackButton = USER_CANCEL;
     const int CY[] = {300, 348, 396, 465, 513};
     const int HW[] = {230, 155, 155, 140, 140};
@@ -90,6 +91,10 @@ void CreateButtons()
         u.pButtons[i] = MENU_WIDGETS___CreateCentredButton(400, CY[i], HW[i], 27, KEYS[i], GAMEBUTTON_FONT_SMALL);
     Loaded.pArrowUp = CreateArrow(640, 67, 660, 152, "strzalka_w_gore_2.bmp");
     Loaded.pArrowDown = CreateArrow(640, 172, 660, 257, "strzalka_w_dol_2.bmp");
+    strGameButton* const FOCUS_ORDER[] = {nullptr, u.pButtons[USER_CREATE], u.pButtons[USER_RENAME],
+                                          u.pButtons[USER_DELETE], u.pButtons[USER_OK], u.pButtons[USER_CANCEL]};
+    MENU_MECHANICS___SetFocusOrder(&u, FOCUS_ORDER, sizeof(FOCUS_ORDER) / sizeof(FOCUS_ORDER[0]));
+    u.iMainButton = FOCUS_LIST + 1 + USER_OK;
 }
 
 bool ChosenProfileExists()
@@ -133,7 +138,8 @@ void UpdateList()
 {
     Choice.iPointedSlot = -1;
     bool bChosen = false;
-    for (int s = 0; s < LIST_SLOTS; s++)
+    // While the keys drive, the resting pointer points at nothing: the focus shows instead.
+    for (int s = 0; s < LIST_SLOTS && !rInputDrivenByKeys(); s++)
     {
         int i = Choice.iFirstShown + s;
         if (i >= PLAYER_MAX_PROFILES || !PlayersTab[i] || !InSlot(s))
@@ -150,8 +156,8 @@ void UpdateList()
         INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_CLICK);
 }
 
-// The keys' and pad's way down the list: Page Up and Page Down (the pad's shoulders) choose the
-// profile before or after the chosen one.
+// Page Up and Page Down (the pad's shoulders) choose the profile before or after the chosen one
+// at once; the focus follows.
 void ChooseByKeys()
 {
     int iStep = 0;
@@ -166,8 +172,36 @@ void ChooseByKeys()
         {
             INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
             ChooseProfile(p);
+            Loaded.Page.Focus.Items.iItem = p;
             return;
         }
+}
+
+// The rows as a stop of the focus: the focused row is scrolled into view and lit as under the
+// pointer; Enter or pad A chooses it.
+void SetFocusRows()
+{
+    BUTTON_FOCUS___SetItems(&Loaded.Page.Focus, FOCUS_LIST, PLAYER___CountPlayers(), 1);
+}
+
+void FollowFocus()
+{
+    const int iPicked = BUTTON_FOCUS___PickedItem(&Loaded.Page.Focus);
+    if (iPicked >= 0)
+    {
+        Choice.iChosen = iPicked;
+        INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_PRESS);
+    }
+    const int iShown = BUTTON_FOCUS___ShownItem(&Loaded.Page.Focus);
+    if (iShown < 0)
+        return;
+    const int iFirst = std::min(iShown, std::max(Choice.iFirstShown, iShown - (LIST_SLOTS - 1)));
+    if (iFirst != Choice.iFirstShown)
+    {
+        Choice.iFirstShown = iFirst;
+        RefreshNames();
+    }
+    Choice.iPointedSlot = iShown - iFirst;
 }
 
 void UpdateArrows()
@@ -268,6 +302,8 @@ void OpenDeleteQuestion(const char* szName)
     char szText[GAMEBUTTON_TEXT_SIZE];
     snprintf(szText, sizeof(szText), "%s^%s", LOCALIZATION___GetText("are_you_sure_you_want_to_delete"), szShownName);
     Choice.pDeleteQuestion = MENU_WIDGETS___OpenDialog(DIALOG_YES_NO, szText);
+    // A profile deleted is gone: a stray Enter or A must not do it.
+    GAME_DIALOG_BOX___StartFocusOn(Choice.pDeleteQuestion, DIALOG_NO);
 }
 
 void DeleteChosenProfile()
@@ -343,6 +379,7 @@ void MENU_PLAYERS___Start()
 {
     MENU_MECHANICS___Show(&Loaded.Page);
     ChooseProfile(iActivePlayer);
+    Loaded.Page.Focus.Items.iItem = std::max(0, iActivePlayer);
 }
 
 void MENU_PLAYERS___Exit()
@@ -367,8 +404,11 @@ int MENU_PLAYERS___Update()
         UpdateList();
         ChooseByKeys();
         UpdateArrows();
+        SetFocusRows();
     }
     MENU_MECHANICS___Update(&Loaded.Page); // the buttons of a page out of play rest
+    if (Loaded.Page.bActive)
+        FollowFocus();
     return Loaded.Page.bActive ? OnClicks() : PLAYERS_RESULT_NONE;
 }
 

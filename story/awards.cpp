@@ -28,7 +28,6 @@ namespace
 {
 const int SURVIVAL_MINUTES = 5;
 
-const int PANEL_COLUMNS = 10;
 const int PANEL_X0 = 108;
 const int PANEL_Y0 = 220;
 const int PANEL_STEP = 65;
@@ -81,6 +80,7 @@ double dCoefficient = 0.0;
 double dTime = 0.0;
 bool bFlourishPlayed = false;
 int iActiveAward = -1;
+int iKeysAward = -1; // the sign the keys point at in the menu
 double dParticleCountdown = 0.0;
 strAwardPoint Points[AWARDS_COUNT];
 char szCaption[CAPTION_SIZE] = " ";
@@ -202,8 +202,9 @@ void UpdatePointing()
 {
     if (!bInsideMainMenu || iState != AWARDS_SHOWN || !bFocus)
         return;
-    iActiveAward = -1;
-    for (int i = 0; i < AWARDS_COUNT; i++)
+    iActiveAward = iKeysAward;
+    // While the keys drive, the resting pointer points at nothing.
+    for (int i = 0; i < AWARDS_COUNT && iKeysAward < 0 && !rInputDrivenByKeys(); i++)
         if (abs(rMousePosX - Points[i].x) <= POINT_RADIUS && abs(rMousePosY - Points[i].y) <= POINT_RADIUS)
             iActiveAward = i;
     if (iActiveAward < 0)
@@ -322,8 +323,8 @@ void AWARDS___UncoverWonSigns(strPlayer* p)
 
 void AWARDS___SignPosition(int iAward, int* pX, int* pY)
 {
-    *pX = PANEL_X0 + PANEL_STEP * (iAward % PANEL_COLUMNS);
-    *pY = PANEL_Y0 + PANEL_STEP * (iAward / PANEL_COLUMNS - 1);
+    *pX = PANEL_X0 + PANEL_STEP * (iAward % AWARDS_PANEL_COLUMNS);
+    *pY = PANEL_Y0 + PANEL_STEP * (iAward / AWARDS_PANEL_COLUMNS - 1);
 }
 
 void AWARDS___SignStartPoint(int iAward, int* pX, int* pY)
@@ -406,7 +407,7 @@ void AWARDS___Start(bool bInMenu)
     SetOrders(bInMenu ? ORDERS_IN_MENU : ORDERS_AFTER_LEVEL);
     ResetPoints();
     bFlourishPlayed = false;
-    iActiveAward = -1;
+    iActiveAward = iKeysAward = -1;
     dParticleCountdown = 0.0;
     snprintf(szCaption, sizeof(szCaption), " ");
     GAMEBUTTON___ChangeText(pCaptionButton, szCaption);
@@ -478,6 +479,11 @@ void AWARDS___SetFocus(bool bNewFocus)
 {
     bFocus = bNewFocus;
     GAMEBUTTON___SetFocus(pCaptionButton, bNewFocus);
+}
+
+void AWARDS___PointSign(int iAward)
+{
+    iKeysAward = iAward >= 0 && iAward < AWARDS_COUNT ? iAward : -1;
 }
 
 void AWARDS___Render()

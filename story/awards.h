@@ -5,6 +5,9 @@
 
 #include "data/progress.h"
 
+// The panel shows the signs in rows of this many.
+const int AWARDS_PANEL_COLUMNS = 10;
+
 // Panel states.
 const int AWARDS_IDLE = 0;
 const int AWARDS_FLYING_IN = 1;
@@ -36,6 +39,9 @@ void AWARDS___StartRender();
 int AWARDS___Update(double dt);
 void AWARDS___StopRender();
 void AWARDS___SetFocus(bool bFocus);
+// The sign the keys point at in the menu's panel (-1: none, the pointer points): it lights and
+// tells its goal as the pointer's would.
+void AWARDS___PointSign(int iAward);
 void AWARDS___Render();
 int AWARDS___State();
 int AWARDS___ActiveAward();

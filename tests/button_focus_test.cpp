@@ -15,19 +15,6 @@
 
 namespace {
 
-strGameButton* MakeButton(int iType = GAMEBUTTON_PUSH)
-{
-    strGameButtonParams p;
-    p.Init();
-    p.iType = iType;
-    p.iX1 = 100;
-    p.iY1 = 100;
-    p.iX2 = 300;
-    p.iY2 = 160;
-    p.bCommonTextures = 0;
-    return GAMEBUTTON___Create(&p);
-}
-
 // One frame of the real snapshot with these keys held and the pointer resting.
 void Keys(std::initializer_list<int> held)
 {
@@ -85,7 +72,7 @@ protected:
 TEST_F(ButtonFocus, TheKeysReachEveryEnabledButtonInOrderAndWrap)
 {
     for (int i = 0; i < 6; ++i)
-        order.push_back(MakeButton());
+        order.push_back(WIDGET_TEST___MakeButton());
     order[1]->bDisabled = 1;
     GAMEBUTTON___SetVisiblity(order[3], false);
     order[4]->bLabel = 1;
@@ -117,7 +104,7 @@ TEST_F(ButtonFocus, TheKeysReachEveryEnabledButtonInOrderAndWrap)
 // on a slider Left and Right move the slider, not the focus.
 TEST_F(ButtonFocus, EnterPressesEscapeBacksOutAndASliderTakesLeftAndRight)
 {
-    order = {MakeButton(), MakeButton(GAMEBUTTON_SLIDER)};
+    order = {WIDGET_TEST___MakeButton(), WIDGET_TEST___MakeButton(GAMEBUTTON_SLIDER)};
     order[0]->bCheckButton = 1;
     strButtonFocus f;
     BUTTON_FOCUS___Start(&f, 0);
@@ -140,21 +127,71 @@ TEST_F(ButtonFocus, EnterPressesEscapeBacksOutAndASliderTakesLeftAndRight)
     EXPECT_EQ(f.iFocused, 1);
 }
 
-class DialogFocus : public ButtonFocus
+// A stop of items (five in rows of two, the last row short) between two buttons: the arrows walk
+// the grid and leave it past its edges, the focus comes back to the item it left, Tab leaves at
+// once, Enter picks the item; the first key after the mouse only shows where the focus is.
+TEST_F(ButtonFocus, AStopOfItemsIsWalkedByTheArrowsAndLeftPastItsEdges)
+{
+    order = {WIDGET_TEST___MakeButton(), nullptr, WIDGET_TEST___MakeButton()};
+    strButtonFocus f;
+    BUTTON_FOCUS___Start(&f, 1);
+    auto TapItems = [&](std::initializer_list<int> keys) {
+        BUTTON_FOCUS___SetItems(&f, 1, 5, 2);
+        int iPicked = BUTTON_FOCUS_NONE;
+        for (int iFrame = 0; iFrame < 2; ++iFrame)
+        {
+            Keys(iFrame == 0 ? keys : std::initializer_list<int>{});
+            BUTTON_FOCUS___Update(&f, order.data(), (int)order.size(), GameState.dFrameTime);
+            if (iFrame == 0)
+                iPicked = BUTTON_FOCUS___PickedItem(&f);
+        }
+        return iPicked;
+    };
+    const int ON_FIRST = -10, ON_LAST = -12; // the focus is on the first or the last button
+    auto Where = [&]() {
+        int iItem = BUTTON_FOCUS_NONE;
+        const strGameButton* b = BUTTON_FOCUS___LastShown(&iItem);
+        EXPECT_EQ(iItem, BUTTON_FOCUS___ShownItem(&f));
+        return b == order[0] ? ON_FIRST : (b == order[2] ? ON_LAST : iItem);
+    };
+    TapItems({VK_RIGHT});
+    EXPECT_EQ(Where(), 0) << "the first key shows the focus where it starts";
+    const struct
+    {
+        int iKey;
+        int iExpected;
+    } steps[] = {{VK_RIGHT, 1},   {VK_DOWN, 3},       {VK_DOWN, ON_LAST}, {VK_UP, 3},      {VK_LEFT, 2},
+                 {VK_DOWN, 4},    {VK_RIGHT, ON_LAST}, {VK_LEFT, 4},     {VK_PAD_DPAD_UP, 2}, {VK_UP, 0},
+                 {VK_UP, ON_FIRST}, {VK_DOWN, 0},     {VK_LEFT, ON_FIRST}, {VK_TAB, 0},    {VK_TAB, ON_LAST}};
+    for (const auto& st : steps)
+    {
+        TapItems({st.iKey});
+        EXPECT_EQ(Where(), st.iExpected) << "after key " << st.iKey;
+    }
+    TapItems({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(TapItems({VK_PAD_A}), 0);
+    EXPECT_EQ(TapItems({VK_RETURN}), 0);
+    // Fewer items keep the focus within them; none hand the stop over.
+    TapItems({VK_DOWN});
+    TapItems({VK_DOWN});
+    BUTTON_FOCUS___SetItems(&f, 1, 3, 2);
+    EXPECT_EQ(f.Items.iItem, 2);
+    f.Items.iCount = 0;
+    BUTTON_FOCUS___Update(&f, order.data(), (int)order.size(), GameState.dFrameTime);
+    EXPECT_NE(f.iFocused, 1);
+    // The mouse moving hides the focus: no item is shown.
+    BUTTON_FOCUS___SetItems(&f, 1, 5, 2);
+    f.iFocused = 1;
+    WIDGET_TEST___Frame(50, 50, false);
+    Keys({});
+    BUTTON_FOCUS___Update(&f, order.data(), (int)order.size(), GameState.dFrameTime);
+    EXPECT_EQ(BUTTON_FOCUS___ShownItem(&f), BUTTON_FOCUS_NONE);
+}
+
+class DialogFocus : public DialogSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        WIDGET_TEST___LoadPacks();
-        GAMEFONTS___Init();
-        INTERFACE_COMMON_RESOURCES___Init();
-    }
-    static void TearDownTestSuite()
-    {
-        INTERFACE_COMMON_RESOURCES___DeInit();
-        GAMEFONTS___DeInit();
-        WIDGET_TEST___FreePacks();
-    }
+    void SetUp() override { WIDGET_TEST___Reset(0, 0, 0.05); }
 };
 
 // Every kind of dialog: the focus starts on its first button and reaches each of its enabled

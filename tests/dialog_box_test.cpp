@@ -17,21 +17,9 @@
 
 namespace {
 
-class DialogBox : public ::testing::Test
+class DialogBox : public DialogSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        WIDGET_TEST___LoadPacks();
-        GAMEFONTS___Init();
-        INTERFACE_COMMON_RESOURCES___Init();
-    }
-    static void TearDownTestSuite()
-    {
-        INTERFACE_COMMON_RESOURCES___DeInit();
-        GAMEFONTS___DeInit();
-        WIDGET_TEST___FreePacks();
-    }
     void SetUp() override { WIDGET_TEST___Reset(0, 0); }
 };
 

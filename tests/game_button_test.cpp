@@ -9,21 +9,6 @@
 
 namespace {
 
-// A plain own-texture button: its hit rectangle is its drawn rectangle.
-strGameButton* MakeButton(int iType = GAMEBUTTON_PUSH, bool bCheck = false)
-{
-    strGameButtonParams p;
-    p.Init();
-    p.iType = iType;
-    p.iX1 = 100;
-    p.iY1 = 100;
-    p.iX2 = 300;
-    p.iY2 = 160;
-    p.bCommonTextures = 0;
-    p.bCheckButton = bCheck;
-    return GAMEBUTTON___Create(&p);
-}
-
 struct strStep
 {
     int x, y;
@@ -46,7 +31,7 @@ void RunScript(strGameButton* b, const std::vector<strStep>& steps)
 
 TEST(GameButton, ClickIsPressedAndReleasedInside)
 {
-    strGameButton* b = MakeButton();
+    strGameButton* b = WIDGET_TEST___MakeButton();
     ASSERT_NE(b, nullptr);
     // Hover, press, hold, release inside: exactly one frame of state 3.
     RunScript(b, {{200, 130, false, 1}, {200, 130, true, 2}, {210, 135, true, 2}, {210, 135, false, 3},
@@ -62,7 +47,7 @@ TEST(GameButton, ClickIsPressedAndReleasedInside)
 
 TEST(GameButton, WithoutFocusAPressBegunInsideStillCompletes)
 {
-    strGameButton* b = MakeButton();
+    strGameButton* b = WIDGET_TEST___MakeButton();
     RunScript(b, {{200, 130, false, 1}, {200, 130, true, 2}});
     GAMEBUTTON___SetFocus(b, false);
     RunScript(b, {{200, 130, true, 2}, {200, 130, false, 3}, {200, 130, false, 0}});
@@ -71,9 +56,34 @@ TEST(GameButton, WithoutFocusAPressBegunInsideStillCompletes)
     GAMEBUTTON___Destroy(&b);
 }
 
+// Screens may set a button's visibility every frame: setting what it already is keeps a press
+// begun on it (the click arrives), while hiding and showing it again forgets the press.
+TEST(GameButton, SettingTheSameVisibilityKeepsAPressAndAChangeForgetsIt)
+{
+    strGameButton* b = WIDGET_TEST___MakeButton();
+    WIDGET_TEST___Reset(200, 130);
+    const struct
+    {
+        bool bDown;
+        bool bHideFirst; // hidden and shown again before the update
+        bool bClicked;
+    } frames[] = {{true, false, false}, {true, false, false}, {false, false, true},
+                  {true, false, false}, {true, true, false},  {false, false, false}};
+    for (size_t i = 0; i < sizeof(frames) / sizeof(frames[0]); ++i)
+    {
+        WIDGET_TEST___Frame(200, 130, frames[i].bDown);
+        if (frames[i].bHideFirst)
+            GAMEBUTTON___SetVisiblity(b, false);
+        GAMEBUTTON___SetVisiblity(b, true);
+        GAMEBUTTON___Update(b);
+        EXPECT_EQ(b->iState == GAMEBUTTON_CLICKED, frames[i].bClicked) << "frame " << i;
+    }
+    GAMEBUTTON___Destroy(&b);
+}
+
 TEST(GameButton, SliderFollowsTheHeldMouseOutsideItsRectangle)
 {
-    strGameButton* b = MakeButton(GAMEBUTTON_SLIDER);
+    strGameButton* b = WIDGET_TEST___MakeButton(GAMEBUTTON_SLIDER);
     RunScript(b, {{200, 130, false, 1}, {200, 130, true, 2}});
     EXPECT_NEAR(b->dSliderValue, 100.0 / 201.0, 1e-9);
     RunScript(b, {{200, 130, true, 2}, {700, 400, true, 2}});
@@ -88,7 +98,7 @@ TEST(GameButton, SliderFollowsTheHeldMouseOutsideItsRectangle)
 
 TEST(GameButton, CheckBoxTogglesOnEachClick)
 {
-    strGameButton* b = MakeButton(GAMEBUTTON_PUSH, true);
+    strGameButton* b = WIDGET_TEST___MakeButton(GAMEBUTTON_PUSH, true);
     EXPECT_EQ(GAMEBUTTON___GetCheckButtonState(b), 0);
     RunScript(b, {{200, 130, true, 2}, {200, 130, false, 3}});
     EXPECT_EQ(GAMEBUTTON___GetCheckButtonState(b), 1);
@@ -100,7 +110,7 @@ TEST(GameButton, CheckBoxTogglesOnEachClick)
 
 TEST(GameButton, GlowRisesAndFalls)
 {
-    strGameButton* b = MakeButton();
+    strGameButton* b = WIDGET_TEST___MakeButton();
     WIDGET_TEST___Reset(200, 130, 1.0 / 50.0);
     WIDGET_TEST___Frame(200, 130, false);
     GAMEBUTTON___Update(b);

@@ -6,11 +6,15 @@
 #include "menus/ingame_menu.h"
 #include "menus/menu_change_language.h"
 #include "menus/menu_help_screen.h"
+#include "story/awards.h"
+#include "ui/button_focus.h"
+#include "ui/game_button.h"
 #include "ui/interface_common_resources.h"
 #include "game_fixture.h"
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -39,6 +43,12 @@ const int PROFILE_NOTICE_OK_X = 400, PROFILE_NOTICE_OK_Y = 400;
 const int CREATE_NEW_X = 400, CREATE_NEW_Y = 300;
 const int OPTIONS_X = 400, OPTIONS_Y = 338, OPTIONS_BACK_X = 400, OPTIONS_BACK_Y = 401;
 const int AUTHORS_X = 400, AUTHORS_Y = 455, EXIT_X = 400, EXIT_Y = 494;
+const int GAME_TYPE_BACK_X = 125, GAME_TYPE_INTRO_X = 645, GAME_TYPE_TOP_Y = 52;
+const int SURVIVAL_X = 400, SURVIVAL_Y = 515;
+const int NO_X = 500, NO_Y = 370, CREDITS_OK_X = 400, CREDITS_OK_Y = 470;
+const int NAME_OK_X = 265, NAME_CANCEL_X = 535, NAME_BUTTONS_Y = 375;
+const int VOLUME_X = 520, MUSIC_Y = 145, SOUNDS_Y = 209, COLOUR_BLIND_Y = 273, FULL_SCREEN_Y = 337;
+const int IN_GAME_VOLUME_X = 550, IN_GAME_X = 400, IN_GAME_ROW_Y0 = 164, IN_GAME_ROW_STEP = 64;
 
 // A game that has a player already, so the menus open on the main page.
 struct MenuScreens : GameThroughMenus
@@ -426,6 +436,38 @@ TEST_F(SevenProfiles, TheScrolledListRenamesAndDeletesTheSixthAndTheActiveProfil
     EXPECT_STREQ(MAIN_MENU___ActiveScreenName(), "main_menu");
 }
 
+// The list's rows are part of the focus: Up from OK walks the buttons into the list at the active
+// profile, the arrows run through the rows scrolling the list, Enter picks a row and OK makes it
+// the active one.
+TEST_F(SevenProfiles, TheKeysWalkTheListsRowsScrollingItAndEnterPicksOne)
+{
+    const int OK_Y = USER_CANCEL_Y - 48;
+    WaitFor("main_menu");
+    Click(CHANGE_USER_X, CHANGE_USER_Y);
+    WaitFor("change_user");
+    for (int i = 0; i < 5; i++)
+        Key(VK_UP); // the first shows the focus on OK; four more reach Ben's row
+    for (int i = 0; i < 5; i++)
+        Key(VK_PAD_DPAD_DOWN); // down to Gus, the last
+    Key(VK_RETURN);
+    for (int i = 0; i < 4; i++)
+        Key(VK_DOWN); // out of the list, through create, rename and delete to OK
+    Key(VK_PAD_A);
+    WaitFor("main_menu");
+    EXPECT_STREQ(Player.szName, "Gus");
+
+    // Up from Gus (shown in the bottom row) to Ben scrolls Ben into the top row: a click there
+    // chooses him.
+    Click(CHANGE_USER_X, CHANGE_USER_Y);
+    WaitFor("change_user");
+    for (int i = 0; i < 5 + 5; i++)
+        Key(VK_UP);
+    Click(LIST_X, LIST_Y0);
+    Click(USER_CANCEL_X, OK_Y);
+    WaitFor("main_menu");
+    EXPECT_STREQ(Player.szName, "Ben");
+}
+
 // A save of the chosen game type is offered: "new game" leads to the map and the save stays;
 // "continue" hands the saved level over.
 TEST_F(MenuScreens, AFoundSaveOffersANewGameOrContinues)
@@ -464,4 +506,160 @@ TEST_F(MenuScreens, AFoundSaveOffersANewGameOrContinues)
         Frame();
     ASSERT_TRUE(RODEDIZE_GAMEPLAY___IsLevelInitted());
     EXPECT_EQ(GamePlayParams.iLevel, 1);
+}
+
+namespace {
+// A point inside one of a screen's buttons, or a stop of items (the award signs, the list's rows).
+struct strStopPoint
+{
+    int x, y;
+};
+const strStopPoint ITEMS = {-1, -1};
+
+// One screen or dialog as the player meets it: how it is opened from where the screen before
+// backed out to, a point in each button that takes a click (in no order), the screen's main
+// action, and the key that backs out with where it leads.
+struct strFocusRow
+{
+    const char* szScreen;
+    std::function<void()> Open;
+    std::vector<strStopPoint> stops;
+    strStopPoint main;
+    int iBackKey;
+    const char* szBackTo;
+};
+
+bool Covers(const strGameButton* b, int iItem, strStopPoint p)
+{
+    if (p.x == ITEMS.x)
+        return !b && iItem != BUTTON_FOCUS_NONE;
+    return b && p.x >= b->iX1 && p.x <= b->iX2 && p.y >= b->iY1 && p.y <= b->iY2;
+}
+} // namespace
+
+// Every screen and dialog on the player's way, by keys and pad alone: the first key shows the
+// focus on the screen's main action, Tab reaches each of its buttons (and its stop of items) once
+// before coming back there, and Escape or pad B backs out to where the player expects.
+TEST_F(MenuScreens, EveryScreensFocusReachesEachButtonAndBackingOutLeadsWhereExpected)
+{
+    auto Up = []() -> std::string {
+        if (INGAME_MENU___IsMenuActive())
+            return "ingame_menu";
+        return RODEDIZE_GAMEPLAY___IsLevelInitted() ? "level" : MAIN_MENU___ActiveScreenName();
+    };
+    auto ClickTo = [&](int x, int y, const char* szScreen) {
+        Click(x, y);
+        WaitFor(szScreen);
+    };
+    std::vector<strStopPoint> languages;
+    for (int i = 0; i < LANGUAGE_COUNT; i++)
+        languages.push_back({LANGUAGE_BUTTON_X, LANGUAGE_BUTTON_STEP * i + LANGUAGE_BUTTON_Y0});
+    languages.push_back({SCREEN_BACK_X, SCREEN_BACK_Y});
+    const strStopPoint BACK = {SCREEN_BACK_X, SCREEN_BACK_Y}, PLAY = {MAP_PLAY_X, MAP_PLAY_Y};
+    const strStopPoint YES = {YES_X, YES_Y}, NO = {NO_X, NO_Y}, ADVENTURE = {ADVENTURE_X, ADVENTURE_Y};
+    const strStopPoint DONT_SHOW = {HELP_DONT_SHOW_X, HELP_DONT_SHOW_Y}, OK = {400, USER_CANCEL_Y - 48};
+    const strStopPoint CONTINUE = {IN_GAME_X, IN_GAME_ROW_Y0 + 4 * IN_GAME_ROW_STEP};
+    const std::vector<strFocusRow> rows = {
+        {"main_menu", [] {},
+         {{CHANGE_USER_X, CHANGE_USER_Y}, {PLAY_X, PLAY_Y}, {OPTIONS_X, OPTIONS_Y}, {HELP_X, HELP_Y},
+          {LANGUAGE_X, LANGUAGE_Y}, {AUTHORS_X, AUTHORS_Y}, {EXIT_X, EXIT_Y}},
+         {PLAY_X, PLAY_Y}, VK_ESCAPE, "exit_question"},
+        {"exit_question", [] {}, {YES, NO}, YES, VK_PAD_B, "main_menu"},
+        {"authors", [&] { Click(AUTHORS_X, AUTHORS_Y); }, {{CREDITS_OK_X, CREDITS_OK_Y}}, {CREDITS_OK_X, CREDITS_OK_Y},
+         VK_ESCAPE, "main_menu"},
+        {"options", [&] { ClickTo(OPTIONS_X, OPTIONS_Y, "options"); },
+         {{VOLUME_X, MUSIC_Y}, {VOLUME_X, SOUNDS_Y}, {OPTIONS_BACK_X, COLOUR_BLIND_Y}, {OPTIONS_BACK_X, FULL_SCREEN_Y},
+          {OPTIONS_BACK_X, OPTIONS_BACK_Y}},
+         {OPTIONS_BACK_X, OPTIONS_BACK_Y}, VK_PAD_B, "main_menu"},
+        {"help_screen", [&] { ClickTo(HELP_X, HELP_Y, "help_screen"); }, {BACK, DONT_SHOW}, BACK, VK_ESCAPE, "main_menu"},
+        {"language_menu", [&] { ClickTo(LANGUAGE_X, LANGUAGE_Y, "language_menu"); }, languages, BACK, VK_PAD_B,
+         "main_menu"},
+        {"language_notice",
+         [&] {
+             ClickTo(LANGUAGE_X, LANGUAGE_Y, "language_menu");
+             Click(LANGUAGE_BUTTON_X, LANGUAGE_BUTTON_Y0);
+         },
+         {{NOTICE_OK_X, NOTICE_OK_Y}}, {NOTICE_OK_X, NOTICE_OK_Y}, VK_ESCAPE, "main_menu"},
+        {"change_user", [&] { ClickTo(CHANGE_USER_X, CHANGE_USER_Y, "change_user"); },
+         {ITEMS, {CREATE_NEW_X, CREATE_NEW_Y}, {RENAME_X, RENAME_Y}, {DELETE_X, DELETE_Y}, OK,
+          {USER_CANCEL_X, USER_CANCEL_Y}},
+         OK, VK_ESCAPE, "main_menu"},
+        {"name_entry",
+         [&] {
+             ClickTo(CHANGE_USER_X, CHANGE_USER_Y, "change_user");
+             Click(CREATE_NEW_X, CREATE_NEW_Y);
+         },
+         {{NAME_OK_X, NAME_BUTTONS_Y}, {NAME_CANCEL_X, NAME_BUTTONS_Y}}, {NAME_OK_X, NAME_BUTTONS_Y}, VK_ESCAPE,
+         "change_user"},
+        {"delete_question", [&] { Click(DELETE_X, DELETE_Y); }, {YES, NO}, NO, VK_PAD_B, "change_user"},
+        {"story_intro",
+         [&] {
+             Key(VK_ESCAPE);
+             WaitFor("main_menu");
+             Click(PLAY_X, PLAY_Y);
+         },
+         {}, {}, VK_PAD_B, "game_type"},
+        {"level_chosen",
+         [&] {
+             ClickTo(ADVENTURE_X, ADVENTURE_Y, "adventure_map");
+             Click(MAP_PLAY_X, MAP_PLAY_Y);
+         },
+         {BACK, PLAY}, PLAY, VK_PAD_B, "adventure_map"},
+        {"adventure_map", [] {}, {BACK, PLAY}, PLAY, VK_ESCAPE, "game_type"},
+        {"survival_table", [&] { Click(SURVIVAL_X, SURVIVAL_Y); }, {BACK, PLAY}, PLAY, VK_PAD_B, "game_type"},
+        {"game_type", [] {},
+         {{GAME_TYPE_BACK_X, GAME_TYPE_TOP_Y}, {GAME_TYPE_INTRO_X, GAME_TYPE_TOP_Y}, ITEMS, ADVENTURE,
+          {SURVIVAL_X, SURVIVAL_Y}},
+         ADVENTURE, VK_ESCAPE, "main_menu"},
+        {"help_screen",
+         [&] {
+             ClickTo(PLAY_X, PLAY_Y, "game_type");
+             ClickTo(ADVENTURE_X, ADVENTURE_Y, "adventure_map");
+             ClickTo(MAP_PLAY_X, MAP_PLAY_Y, "level_chosen");
+             Click(LEVEL_CHOSEN_PLAY_X, LEVEL_CHOSEN_PLAY_Y);
+         },
+         {BACK, DONT_SHOW, PLAY}, PLAY, VK_ESCAPE, "level_chosen"},
+        {"ingame_menu",
+         [&] {
+             ClickTo(LEVEL_CHOSEN_PLAY_X, LEVEL_CHOSEN_PLAY_Y, "help_screen");
+             Click(HELP_PLAY_X, HELP_PLAY_Y);
+             PlayUntilCalm();
+             Key(VK_ESCAPE);
+         },
+         {{IN_GAME_VOLUME_X, IN_GAME_ROW_Y0}, {IN_GAME_VOLUME_X, IN_GAME_ROW_Y0 + IN_GAME_ROW_STEP},
+          {IN_GAME_X, IN_GAME_ROW_Y0 + 2 * IN_GAME_ROW_STEP}, {IN_GAME_X, IN_GAME_ROW_Y0 + 3 * IN_GAME_ROW_STEP}, CONTINUE},
+         CONTINUE, VK_PAD_B, "level"},
+    };
+    WaitFor("main_menu");
+    for (const strFocusRow& r : rows)
+    {
+        SCOPED_TRACE(r.szScreen);
+        r.Open();
+        for (int i = 0; i < 400 && Up() != r.szScreen; i++)
+            Frame();
+        ASSERT_EQ(Up(), r.szScreen);
+        Frames(30); // the screen's shutter or fade is done
+        input.iMouseX++; // the pointer moves: the first key shows the focus, the next ones move it
+        Frame();
+        std::vector<int> reached(r.stops.size(), 0);
+        for (size_t iKey = 0; iKey <= r.stops.size() && !r.stops.empty(); iKey++)
+        {
+            Key(VK_TAB);
+            int iItem = BUTTON_FOCUS_NONE;
+            const strGameButton* b = BUTTON_FOCUS___LastShown(&iItem);
+            if (iKey == 0 || iKey == r.stops.size())
+                EXPECT_TRUE(Covers(b, iItem, r.main)) << "key " << iKey << ": not on the main action but on "
+                                                      << (b ? b->iX1 : -1) << "," << (b ? b->iY1 : -1) << " item " << iItem;
+            for (size_t i = 0; i < r.stops.size() && iKey > 0; i++)
+                reached[i] += Covers(b, iItem, r.stops[i]);
+        }
+        for (size_t i = 0; i < r.stops.size(); i++)
+            EXPECT_EQ(reached[i], 1) << "the button at " << r.stops[i].x << "," << r.stops[i].y;
+        Key(r.iBackKey);
+        for (int i = 0; i < 400 && Up() != r.szBackTo; i++)
+            Frame();
+        EXPECT_EQ(Up(), r.szBackTo);
+        if (strcmp(r.szBackTo, "level") != 0)
+            WaitFor(r.szBackTo);
+    }
 }

@@ -4,6 +4,8 @@
 #include "gameplay/bomba_effects.h"
 #include "gameplay/level_end.h"
 #include "gameplay/odliczanie_wstrzymywacza.h"
+#include "platform/events.h"
+#include "platform/gamepad.h"
 
 namespace {
 
@@ -225,8 +227,15 @@ TEST_F(Specials, EffectsAreToldWhatHappens)
     Kulki[a.back()].dCzasBomby = 0.05;
     Update_Kulki_Bomba();
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_OFF);
+    // A bomb going off shakes the pad, here the virtual one once it is plugged in.
+    PLATFORM_GAMEPAD___Start();
+    ASSERT_TRUE(PLATFORM_GAMEPAD___AttachVirtual());
+    PLATFORM_EVENTS___Pump(nullptr);
+    ASSERT_EQ(PLATFORM_GAMEPAD___Count(), 1);
     WybuchBomby_START(a[0]);
     EXPECT_EQ(BOMBA_EFFECTS___State(), BOMBA_EFFECTS_EXPLOSION);
+    EXPECT_EQ(PLATFORM_GAMEPAD___VirtualRumbles(), 1);
+    PLATFORM_GAMEPAD___Stop();
 
     dTimeLeftToNextWstrzymywacz = 0.05;
     Roll({0});

@@ -6,56 +6,101 @@
 namespace {
 enum { REPEAT_UP, REPEAT_DOWN, REPEAT_LEFT, REPEAT_RIGHT };
 
+// What the latest update showed.
+const strGameButton* g_pShownButton = nullptr;
+int g_iShownItem = BUTTON_FOCUS_NONE;
+
 bool ValidIndex(int i, int iCount)
 {
     return i >= 0 && i < iCount;
 }
 
-// The next button from iFrom that can take the focus, stepping by iStep and wrapping; iFrom
+// Whether stop i can take the focus: the items' stop while it holds any, else its button.
+bool Takes(const strButtonFocus* f, strGameButton* const* pOrder, int i)
+{
+    if (i == f->Items.iStop)
+        return f->Items.iCount > 0;
+    return BUTTON_FOCUS___CanTake(pOrder[i]);
+}
+
+// The next stop from iFrom that can take the focus, stepping by iStep and wrapping; iFrom
 // itself when no other can.
-int NextTaker(strGameButton* const* pOrder, int iCount, int iFrom, int iStep)
+int NextTaker(const strButtonFocus* f, strGameButton* const* pOrder, int iCount, int iFrom, int iStep)
 {
     for (int n = 1; n <= iCount; n++)
     {
         const int i = ((iFrom + iStep * n) % iCount + iCount) % iCount;
-        if (BUTTON_FOCUS___CanTake(pOrder[i]))
+        if (Takes(f, pOrder, i))
             return i;
     }
     return iFrom;
 }
 
 // A focus that cannot stay where it is (nothing yet, the button hidden or disabled) goes to the
-// main action, else to the first button that can take it.
+// main action, else to the first stop that can take it.
 void KeepOnATaker(strButtonFocus* f, strGameButton* const* pOrder, int iCount)
 {
-    if (ValidIndex(f->iFocused, iCount) && BUTTON_FOCUS___CanTake(pOrder[f->iFocused]))
+    if (ValidIndex(f->iFocused, iCount) && Takes(f, pOrder, f->iFocused))
         return;
-    if (ValidIndex(f->iMain, iCount) && BUTTON_FOCUS___CanTake(pOrder[f->iMain]))
+    if (ValidIndex(f->iMain, iCount) && Takes(f, pOrder, f->iMain))
         f->iFocused = f->iMain;
     else
-        f->iFocused = NextTaker(pOrder, iCount, -1 + iCount, 1);
-    if (!BUTTON_FOCUS___CanTake(pOrder[f->iFocused]))
+        f->iFocused = NextTaker(f, pOrder, iCount, -1 + iCount, 1);
+    if (!Takes(f, pOrder, f->iFocused))
         f->iFocused = BUTTON_FOCUS_NONE;
 }
 
-// -1, 0 or +1: where this frame's keys move the focus (a slider takes Left and Right itself).
-int Move(strButtonFocus* f, strGameButton* b, double dt)
+// This frame's keys as steps of -1, 0 or +1: across (Left/Right), down (Up/Down) and Tab. A
+// slider takes Left and Right itself.
+struct strSteps
 {
+    int iAcross, iDown, iTab;
+};
+
+strSteps ReadSteps(strButtonFocus* f, strGameButton* b, double dt)
+{
+    strSteps s = {0, 0, (rInputWentDown(INPUT_NEXT) ? 1 : 0) - (rInputWentDown(INPUT_PREVIOUS) ? 1 : 0)};
     if (f->iMoveKeys == BUTTON_FOCUS_MOVES_TAB)
-        return rInputWentDown(INPUT_PREVIOUS) ? -1 : (rInputWentDown(INPUT_NEXT) ? 1 : 0);
-    const bool bSlider = b && b->iType == GAMEBUTTON_SLIDER;
+        return s;
     const bool bUp = rInputRepeats(&f->Repeat[REPEAT_UP], INPUT_UP, dt);
     const bool bDown = rInputRepeats(&f->Repeat[REPEAT_DOWN], INPUT_DOWN, dt);
     bool bLeft = rInputRepeats(&f->Repeat[REPEAT_LEFT], INPUT_LEFT, dt);
     bool bRight = rInputRepeats(&f->Repeat[REPEAT_RIGHT], INPUT_RIGHT, dt);
     if (f->iMoveKeys == BUTTON_FOCUS_MOVES_UP_DOWN)
         bLeft = bRight = false;
-    if (bSlider && (bLeft || bRight))
+    if (b && b->iType == GAMEBUTTON_SLIDER && (bLeft || bRight))
+    {
         GAMEBUTTON___NudgeSlider(b, bRight ? BUTTON_FOCUS_SLIDER_STEP : -BUTTON_FOCUS_SLIDER_STEP);
-    if (bUp || rInputWentDown(INPUT_PREVIOUS) || (bLeft && !bSlider))
-        return -1;
-    if (bDown || rInputWentDown(INPUT_NEXT) || (bRight && !bSlider))
-        return 1;
+        bLeft = bRight = false;
+    }
+    s.iDown = (bDown ? 1 : 0) - (bUp ? 1 : 0);
+    s.iAcross = (bRight ? 1 : 0) - (bLeft ? 1 : 0);
+    return s;
+}
+
+// Where the steps move the focus over the order: every key steps through it the same way.
+int StepOverStops(const strSteps& s)
+{
+    if (s.iTab)
+        return s.iTab;
+    return s.iDown ? s.iDown : s.iAcross;
+}
+
+// Walks the items' grid; returns the step over the order when the keys leave it (Tab, or past
+// its edges), else 0.
+int StepInItems(strFocusItems* it, const strSteps& s)
+{
+    const int iLeave = StepOverStops(s);
+    if (s.iTab || !iLeave)
+        return iLeave;
+    const int iColumns = it->iColumns > 0 ? it->iColumns : 1;
+    const int iColumn = it->iItem % iColumns + s.iAcross;
+    if (!s.iDown && (iColumn < 0 || iColumn >= iColumns))
+        return iLeave;
+    const int iNext = it->iItem + (s.iDown ? s.iDown * iColumns : s.iAcross);
+    if (iNext < 0 || iNext >= it->iCount)
+        return iLeave;
+    it->iItem = iNext;
     return 0;
 }
 
@@ -75,6 +120,16 @@ void strButtonFocus::Init()
     iMoveKeys = BUTTON_FOCUS_MOVES_ALL;
     for (strInputRepeat& r : Repeat)
         r.Init();
+    Items.Init();
+}
+
+void strFocusItems::Init()
+{
+    iStop = BUTTON_FOCUS_NONE;
+    iCount = 0;
+    iColumns = 1;
+    iItem = 0;
+    iPicked = BUTTON_FOCUS_NONE;
 }
 
 void BUTTON_FOCUS___Start(strButtonFocus* f, int iMain)
@@ -97,20 +152,28 @@ int BUTTON_FOCUS___Update(strButtonFocus* f, strGameButton* const* pOrder, int i
         return BUTTON_FOCUS_STAYED;
     KeepOnATaker(f, pOrder, iCount);
     const bool bShown = rInputDrivenByKeys();
+    f->Items.iPicked = BUTTON_FOCUS_NONE;
     if (f->iFocused != BUTTON_FOCUS_NONE)
     {
+        const bool bOnItems = f->iFocused == f->Items.iStop;
+        const strSteps s = ReadSteps(f, bOnItems ? nullptr : pOrder[f->iFocused], dt);
         // The first key after the mouse shows where the focus is; the next ones move it.
-        const int iMove = Move(f, pOrder[f->iFocused], dt);
+        const int iMove = bOnItems ? (f->bWasShown ? StepInItems(&f->Items, s) : 0) : StepOverStops(s);
         if (iMove && f->bWasShown)
-            f->iFocused = NextTaker(pOrder, iCount, f->iFocused, iMove);
+            f->iFocused = NextTaker(f, pOrder, iCount, f->iFocused, iMove);
         if (rInputWentDown(INPUT_ACCEPT))
         {
-            GAMEBUTTON___Press(pOrder[f->iFocused]);
+            if (bOnItems)
+                f->Items.iPicked = f->Items.iItem;
+            else
+                GAMEBUTTON___Press(pOrder[f->iFocused]);
             rInputConsume(INPUT_ACCEPT);
         }
     }
     Mark(f, pOrder, iCount, bShown);
     f->bWasShown = bShown;
+    g_iShownItem = BUTTON_FOCUS___ShownItem(f);
+    g_pShownButton = bShown && g_iShownItem == BUTTON_FOCUS_NONE ? BUTTON_FOCUS___Focused(f, pOrder, iCount) : nullptr;
     return rInputWentDown(INPUT_BACK) ? BUTTON_FOCUS_BACK : BUTTON_FOCUS_STAYED;
 }
 
@@ -150,6 +213,39 @@ int BUTTON_FOCUS___UpdatePicker(strPickerFocus* p, strGameButton* pBack, strGame
     strGameButton* const ORDER[] = {pBack, pPlay};
     BUTTON_FOCUS___UpdateWithBack(&p->Focus, ORDER, 2, dt, pBack);
     return iNext >= 0 && iNext < iCount ? iNext : iPicked;
+}
+
+void BUTTON_FOCUS___SetItems(strButtonFocus* f, int iStop, int iCount, int iColumns)
+{
+    if (!f)
+        return;
+    strFocusItems& it = f->Items;
+    it.iStop = iStop;
+    it.iCount = iCount > 0 ? iCount : 0;
+    it.iColumns = iColumns > 0 ? iColumns : 1;
+    if (it.iItem >= it.iCount)
+        it.iItem = it.iCount - 1;
+    if (it.iItem < 0)
+        it.iItem = 0;
+}
+
+int BUTTON_FOCUS___ShownItem(const strButtonFocus* f)
+{
+    if (!f || !f->bWasShown || f->iFocused != f->Items.iStop || f->Items.iCount <= 0)
+        return BUTTON_FOCUS_NONE;
+    return f->Items.iItem;
+}
+
+int BUTTON_FOCUS___PickedItem(const strButtonFocus* f)
+{
+    return f ? f->Items.iPicked : BUTTON_FOCUS_NONE;
+}
+
+const strGameButton* BUTTON_FOCUS___LastShown(int* pItem)
+{
+    if (pItem)
+        *pItem = g_iShownItem;
+    return g_pShownButton;
 }
 
 strGameButton* BUTTON_FOCUS___Focused(const strButtonFocus* f, strGameButton* const* pOrder, int iCount)

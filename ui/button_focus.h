@@ -3,6 +3,8 @@
 // (visible, enabled, not a label), wrapping at the ends; on a slider Left and Right move the
 // slider instead. The focus is drawn with the buttons' own hover glow, and only while the keys
 // drive. Enter or pad A presses the focused button; Escape or pad B is reported to the owner.
+// One stop of the order may hold items of the screen's own (the award signs, the player list's
+// rows) instead of a button: the arrows walk those first and leave the stop past its edges.
 #pragma once
 #include <cstdint>
 
@@ -28,6 +30,20 @@ enum
     BUTTON_FOCUS_BACK = 1 // Escape or pad B
 };
 
+// The stop that holds items, laid out in rows of iColumns: while the focus is on it the arrows
+// walk its items and leave it past the first or last row or a row's end; Tab leaves it at once;
+// Enter or pad A picks the item. Its entry in the order may be null: the owner draws the item
+// (BUTTON_FOCUS___ShownItem), as the pointer would show it.
+struct strFocusItems
+{
+    int32_t iStop;    // its index in the order; BUTTON_FOCUS_NONE: the screen has no such stop
+    int32_t iCount;
+    int32_t iColumns;
+    int32_t iItem;    // the item the focus is on, kept while the focus is on another stop
+    int32_t iPicked;  // the item Enter or pad A picked in the last update; BUTTON_FOCUS_NONE
+    void Init();
+};
+
 struct strButtonFocus
 {
     int32_t iFocused;  // index in the owner's order; BUTTON_FOCUS_NONE before the first frame
@@ -35,6 +51,7 @@ struct strButtonFocus
     uint8_t bWasShown; // the keys drove in the last frame: a move now moves the shown focus
     int32_t iMoveKeys; // BUTTON_FOCUS_MOVES_*: which keys move the focus
     strInputRepeat Repeat[4];
+    strFocusItems Items;
     void Init();
 };
 
@@ -61,6 +78,19 @@ void BUTTON_FOCUS___StartPicker(strPickerFocus* p);
 // 0..iCount-1). Escape or pad B presses back.
 int BUTTON_FOCUS___UpdatePicker(strPickerFocus* p, strGameButton* pBack, strGameButton* pPlay, int iPicked, int iCount,
                                 double dt);
+
+// Makes stop iStop of the order hold iCount items in rows of iColumns (call before every update:
+// the count may change); the focused item stays where it was, within the items.
+void BUTTON_FOCUS___SetItems(strButtonFocus* f, int iStop, int iCount, int iColumns);
+// The item the focus shows now (on the items' stop while the keys drive), else BUTTON_FOCUS_NONE.
+int BUTTON_FOCUS___ShownItem(const strButtonFocus* f);
+// The item Enter or pad A picked in the last update, else BUTTON_FOCUS_NONE.
+int BUTTON_FOCUS___PickedItem(const strButtonFocus* f);
+
+// What the latest update of any focus showed (the screen or dialog up now), for drivers and
+// tests: the focused button, or null with *pItem the item on the items' stop; null with *pItem
+// BUTTON_FOCUS_NONE while the focus is not shown.
+const strGameButton* BUTTON_FOCUS___LastShown(int* pItem);
 
 // The focused button (null when none can take it).
 strGameButton* BUTTON_FOCUS___Focused(const strButtonFocus* f, strGameButton* const* pOrder, int iCount);

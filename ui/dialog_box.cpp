@@ -709,6 +709,12 @@ void GAME_DIALOG_BOX___ON(strGameDialogBox* p)
         INTERFACE_COMMON_RESOURCES___PlaySound(ICR_SOUND_DIALOG);
 }
 
+void GAME_DIALOG_BOX___StartFocusOn(strGameDialogBox* p, int iButton)
+{
+    if (p && iButton >= 0 && iButton < KIND_BUTTONS)
+        p->Focus.iMain = p->Focus.iFocused = iButton;
+}
+
 void GAME_DIALOG_BOX___OFF(strGameDialogBox* p)
 {
     if (p)

@@ -32,6 +32,9 @@ const int DIALOG_KIND_COUNT = 9;
 const int DIALOG_OK = 0;
 const int DIALOG_CANCEL = 1;
 const int DIALOG_OK2 = 2;
+// Button slots of a yes / no question.
+const int DIALOG_YES = 0;
+const int DIALOG_NO = 1;
 
 // Result codes of GAME_DIALOG_BOX___Update, the one list every owner compares against.
 enum
@@ -80,6 +83,9 @@ struct strGameDialogBox
 strGameDialogBox* GAME_DIALOG_BOX___Create(int iKind);
 void GAME_DIALOG_BOX___Destroy(strGameDialogBox** pp);
 void GAME_DIALOG_BOX___ON(strGameDialogBox* p);
+// The keys' focus starts on this button slot instead of the first (after GAME_DIALOG_BOX___ON): a
+// question whose first answer cannot be undone starts on the safe one.
+void GAME_DIALOG_BOX___StartFocusOn(strGameDialogBox* p, int iButton);
 void GAME_DIALOG_BOX___OFF(strGameDialogBox* p);
 bool GAME_DIALOG_BOX___IsOn(strGameDialogBox* p);
 // One frame; the answer clicked, pressed or, for Escape or pad B, the one that changes nothing

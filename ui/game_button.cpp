@@ -480,7 +480,8 @@ void GAMEBUTTON___ChangeText(strGameButton* b, const char* szText)
 
 void GAMEBUTTON___SetVisiblity(strGameButton* b, bool bVisible)
 {
-    if (!b)
+    // Owners may set it every frame: only a change forgets a press begun on the button.
+    if (!b || (b->bVisible != 0) == bVisible)
         return;
     b->bVisible = bVisible;
     b->bPressedInside = 0;

@@ -94,6 +94,7 @@ void GAMEBUTTON___Destroy(strGameButton** pp);
 void GAMEBUTTON___Update(strGameButton* b);
 void GAMEBUTTON___Render(strGameButton* b);
 void GAMEBUTTON___ChangeText(strGameButton* b, const char* szText);
+// Showing or hiding forgets a press begun on the button; setting what it already is changes nothing.
 void GAMEBUTTON___SetVisiblity(strGameButton* b, bool bVisible);
 // No glow or click survives: a screen calls this whenever it opens.
 void GAMEBUTTON___ResetState(strGameButton* b);
