@@ -25,7 +25,7 @@ bool bInitted = false;
 bool bRender = false;
 bool bFocus = false;
 strGameButton* pButton_Languages[LANGUAGE_COUNT] = {};
-strButtonFocus Focus; // over the languages in their order, then back; it starts on back
+strButtonFocus Focus; // over the languages in their order, then back; it starts on the running language
 strGameButton* pButton_BackToMainMenu = nullptr;
 strGameDialogBox* pLanguageChangedDialogBox = nullptr;
 strGameText* hTitle = nullptr;
@@ -95,7 +95,8 @@ void MENU_CHANGE_LANGUAGE___Start()
     GAMEBUTTON___ResetState(pButton_BackToMainMenu);
     GAMEBUTTON___ChangeText(pButton_BackToMainMenu, LOCALIZATION___GetText("back"));
     MENU_CHANGE_LANGUAGE___SetFocus(true);
-    BUTTON_FOCUS___Start(&Focus, LANGUAGE_COUNT);
+    const bool bKnown = iActiveLanguage >= 0 && iActiveLanguage < LANGUAGE_COUNT;
+    BUTTON_FOCUS___Start(&Focus, bKnown ? iActiveLanguage : LANGUAGE_COUNT);
     ParticleSystem___ClearEverything();
 }
 

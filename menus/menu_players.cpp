@@ -26,6 +26,9 @@ const int LIST_X1 = 170, LIST_X2 = 630, LIST_Y0 = 67, LIST_STEP = 38, LIST_SLOT_
 const int ORDER_LIST_PANEL = 104, ORDER_TEXT = 109;
 const uint32_t PANEL_COLOUR = 0x50000000, CHOSEN_BAR_COLOUR = 0xA02FFF2F;
 const uint32_t NAME_COLOUR = 0xFFFFFFFF, CHOSEN_NAME_COLOUR = 0xFFBAFFBA, POINTED_NAME_COLOUR = 0xFF00FF00;
+// The keys' focus on a row: a light frame around it and the name in the focused buttons' colour.
+const uint32_t FOCUS_FRAME_COLOUR = 0xE0FFF0C0;
+const int FOCUS_FRAME_WIDTH = 2;
 const char* const DEFAULT_NAME = "Player";
 
 // What the page made at loading and keeps until the shutdown.
@@ -55,6 +58,7 @@ struct strPlayersChoice
     int iChosen;       // the profile chosen in the list, -1 for none
     int iFirstShown;   // the profile in the top row
     int iPointedSlot;  // the row under the mouse, -1 for none
+    int iFocusedSlot;  // the row the keys' focus is on, -1 for none
     bool bRename;      // the name entry renames the chosen profile
     bool bForced;      // the name entry takes no cancel
     strGameDialogBox* pDeleteQuestion;
@@ -62,7 +66,7 @@ struct strPlayersChoice
     {
         iChosen = -1;
         iFirstShown = 0;
-        iPointedSlot = -1;
+        iPointedSlot = iFocusedSlot = -1;
         bRename = bForced = false;
         pDeleteQuestion = nullptr;
     }
@@ -186,6 +190,7 @@ void SetFocusRows()
 
 void FollowFocus()
 {
+    Choice.iFocusedSlot = -1;
     const int iPicked = BUTTON_FOCUS___PickedItem(&Loaded.Page.Focus);
     if (iPicked >= 0)
     {
@@ -201,7 +206,7 @@ void FollowFocus()
         Choice.iFirstShown = iFirst;
         RefreshNames();
     }
-    Choice.iPointedSlot = iShown - iFirst;
+    Choice.iFocusedSlot = iShown - iFirst;
 }
 
 void UpdateArrows()
@@ -223,6 +228,16 @@ void UpdateArrows()
         RefreshNames();
 }
 
+void RenderFocusFrame(int y)
+{
+    const int x = LIST_X1 - FOCUS_FRAME_WIDTH, w = LIST_X2 - LIST_X1 + 2 * FOCUS_FRAME_WIDTH;
+    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x, y - FOCUS_FRAME_WIDTH, w, FOCUS_FRAME_WIDTH, FOCUS_FRAME_COLOUR);
+    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x, y + LIST_SLOT_H, w, FOCUS_FRAME_WIDTH, FOCUS_FRAME_COLOUR);
+    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x, y, FOCUS_FRAME_WIDTH, LIST_SLOT_H, FOCUS_FRAME_COLOUR);
+    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x + w - FOCUS_FRAME_WIDTH, y, FOCUS_FRAME_WIDTH, LIST_SLOT_H,
+                                          FOCUS_FRAME_COLOUR);
+}
+
 void RenderList()
 {
     INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, 168, 65, 464, 194, PANEL_COLOUR);
@@ -235,6 +250,11 @@ void RenderList()
         if (bChosen)
             INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, LIST_X1, y, LIST_X2 - LIST_X1, LIST_SLOT_H, CHOSEN_BAR_COLOUR);
         uint32_t c = s == Choice.iPointedSlot ? POINTED_NAME_COLOUR : (bChosen ? CHOSEN_NAME_COLOUR : NAME_COLOUR);
+        if (s == Choice.iFocusedSlot)
+        {
+            RenderFocusFrame(y);
+            c = GAMEBUTTON_FOCUS_CAPTION_COLOUR;
+        }
         int iTextY = y + LIST_SLOT_H / 2 - (hRodedizeFontSmall->iTextTop + hRodedizeFontSmall->iTextBottom) / 2;
         GAMEFONTS___RenderTextAt(Loaded.pNames[s], 400, iTextY, c, TEXT_ALIGN_CENTER);
     }

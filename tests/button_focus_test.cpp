@@ -44,7 +44,7 @@ strTap Tap(strButtonFocus* f, std::vector<strGameButton*>& order, std::initializ
         for (int i = 0; i < (int)order.size(); ++i)
         {
             GAMEBUTTON___Update(order[i]);
-            if (iFrame == 0 && order[i]->iState == GAMEBUTTON_CLICKED)
+            if (iFrame == 0 && order[i] && order[i]->iState == GAMEBUTTON_CLICKED)
                 t.iClicked = i;
         }
         if (iFrame == 0)
@@ -186,6 +186,10 @@ TEST_F(ButtonFocus, AStopOfItemsIsWalkedByTheArrowsAndLeftPastItsEdges)
     Keys({});
     BUTTON_FOCUS___Update(&f, order.data(), (int)order.size(), GameState.dFrameTime);
     EXPECT_EQ(BUTTON_FOCUS___ShownItem(&f), BUTTON_FOCUS_NONE);
+    // A record left as zeroes (a screen's that never started it) has no items: Enter presses its
+    // first button.
+    static strButtonFocus zeroed;
+    EXPECT_EQ(Tap(&zeroed, order, {VK_RETURN}).iClicked, 0);
 }
 
 class DialogFocus : public DialogSuite

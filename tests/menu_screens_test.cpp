@@ -572,7 +572,7 @@ TEST_F(MenuScreens, EveryScreensFocusReachesEachButtonAndBackingOutLeadsWhereExp
           {OPTIONS_BACK_X, OPTIONS_BACK_Y}},
          {OPTIONS_BACK_X, OPTIONS_BACK_Y}, VK_PAD_B, "main_menu"},
         {"help_screen", [&] { ClickTo(HELP_X, HELP_Y, "help_screen"); }, {BACK, DONT_SHOW}, BACK, VK_ESCAPE, "main_menu"},
-        {"language_menu", [&] { ClickTo(LANGUAGE_X, LANGUAGE_Y, "language_menu"); }, languages, BACK, VK_PAD_B,
+        {"language_menu", [&] { ClickTo(LANGUAGE_X, LANGUAGE_Y, "language_menu"); }, languages, languages[0], VK_PAD_B,
          "main_menu"},
         {"language_notice",
          [&] {

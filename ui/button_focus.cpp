@@ -15,12 +15,16 @@ bool ValidIndex(int i, int iCount)
     return i >= 0 && i < iCount;
 }
 
+// Whether stop i holds items now (a stop without any is only its button, if it has one).
+bool HoldsItems(const strButtonFocus* f, int i)
+{
+    return i == f->Items.iStop && f->Items.iCount > 0;
+}
+
 // Whether stop i can take the focus: the items' stop while it holds any, else its button.
 bool Takes(const strButtonFocus* f, strGameButton* const* pOrder, int i)
 {
-    if (i == f->Items.iStop)
-        return f->Items.iCount > 0;
-    return BUTTON_FOCUS___CanTake(pOrder[i]);
+    return HoldsItems(f, i) || BUTTON_FOCUS___CanTake(pOrder[i]);
 }
 
 // The next stop from iFrom that can take the focus, stepping by iStep and wrapping; iFrom
@@ -155,7 +159,7 @@ int BUTTON_FOCUS___Update(strButtonFocus* f, strGameButton* const* pOrder, int i
     f->Items.iPicked = BUTTON_FOCUS_NONE;
     if (f->iFocused != BUTTON_FOCUS_NONE)
     {
-        const bool bOnItems = f->iFocused == f->Items.iStop;
+        const bool bOnItems = HoldsItems(f, f->iFocused);
         const strSteps s = ReadSteps(f, bOnItems ? nullptr : pOrder[f->iFocused], dt);
         // The first key after the mouse shows where the focus is; the next ones move it.
         const int iMove = bOnItems ? (f->bWasShown ? StepInItems(&f->Items, s) : 0) : StepOverStops(s);
@@ -231,7 +235,7 @@ void BUTTON_FOCUS___SetItems(strButtonFocus* f, int iStop, int iCount, int iColu
 
 int BUTTON_FOCUS___ShownItem(const strButtonFocus* f)
 {
-    if (!f || !f->bWasShown || f->iFocused != f->Items.iStop || f->Items.iCount <= 0)
+    if (!f || !f->bWasShown || !HoldsItems(f, f->iFocused))
         return BUTTON_FOCUS_NONE;
     return f->Items.iItem;
 }

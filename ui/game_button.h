@@ -28,6 +28,10 @@ const int GAMEBUTTON_ALIGN_LEFT = 0;
 const int GAMEBUTTON_ALIGN_RIGHT = 1;
 const int GAMEBUTTON_ALIGN_CENTER = 2;
 
+// The caption's colour on a button under the pointer or the keys' focus (a screen that draws a
+// focus of its own shows it the same way).
+const uint32_t GAMEBUTTON_FOCUS_CAPTION_COLOUR = 0xFFFF0F0F;
+
 // iState
 const int GAMEBUTTON_NORMAL = 0;
 const int GAMEBUTTON_OVER = 1;
