@@ -238,6 +238,7 @@ struct strGeometryBatch
     SDL_Renderer* pRenderer;
     SDL_Texture* pTexture;
     double dTexels; // the texture's longer side, 0 without texture
+    int iTextureW, iTextureH;
     float fTargetW, fTargetH; // what is drawn into
     int iCount;
     bool bOk;
@@ -370,6 +371,123 @@ static int ThinPieces(const SDL_Vertex* q)
     return (int)std::min(std::ceil(fLong / fShort), (float)THIN_MAX_PIECES);
 }
 
+// A turned sprite reaching past the target's edge (an open shutter's blade barely on the screen)
+// would have SDL walk the part of its bounding box on the target, mostly empty: it is cut into
+// cells instead, and only the cells on the target are drawn. SDL takes every corner's texel as
+// a whole number, so the cuts fall on whole texels: the cells show the picture where the whole
+// sprite would.
+static const float CELL_SIDE = 96.0f; // pixels, about: small enough to follow the target's edge
+static const int CELL_MAX = 16;       // cells along a side at most
+static const double CUT_WORTH = 0.25; // cut when the cells on the target fill less of its box
+
+static bool SquareToTarget(const SDL_Vertex* q)
+{
+    return (q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x) ||
+           (q[0].position.x == q[1].position.x && q[1].position.y == q[2].position.y);
+}
+
+static bool ReachesPastTarget(const strGeometryBatch* b, const SDL_Vertex* q)
+{
+    for (int i = 0; i < 4; i++)
+        if (q[i].position.x < 0.0f || q[i].position.y < 0.0f || q[i].position.x > b->fTargetW ||
+            q[i].position.y > b->fTargetH)
+            return true;
+    return false;
+}
+
+// Texels of the picture from corner p to corner q (a sprite's side runs along one texture axis).
+static float TexelsAlong(const strGeometryBatch* b, const SDL_Vertex& p, const SDL_Vertex& q)
+{
+    return std::max(std::fabs(q.tex_coord.x - p.tex_coord.x) * (float)b->iTextureW,
+                    std::fabs(q.tex_coord.y - p.tex_coord.y) * (float)b->iTextureH);
+}
+
+// Where the side of fLength pixels and fTexels texels is cut: iCells + 1 points 0..1, inner
+// ones on whole texels.
+static int CellCuts(float fLength, float fTexels, float* pCuts)
+{
+    const int iCells = (int)std::max(1.0f, std::min({std::ceil(fLength / CELL_SIDE), std::floor(fTexels), (float)CELL_MAX}));
+    for (int k = 0; k <= iCells; k++)
+        pCuts[k] = k == iCells ? 1.0f : std::round((float)k * fTexels / (float)iCells) / fTexels;
+    return iCells;
+}
+
+// A texel coordinate that SDL, truncating it, takes for the whole texel it was cut at.
+static float OnWholeTexel(float f, int iTexels)
+{
+    const float WITHIN_TEXEL = 0.25f;
+    return (std::round(f * (float)iTexels) + WITHIN_TEXEL) / (float)iTexels;
+}
+
+// The sprite's area, and the area of its bounding box on the target.
+static double Area(const SDL_Vertex* q)
+{
+    return std::fabs((double)(q[1].position.x - q[0].position.x) * (q[3].position.y - q[0].position.y) -
+                     (double)(q[1].position.y - q[0].position.y) * (q[3].position.x - q[0].position.x));
+}
+
+static double AreaOnTarget(const strGeometryBatch* b, const SDL_Vertex* q)
+{
+    const float fMinX = std::max(0.0f, std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x}));
+    const float fMaxX = std::min(b->fTargetW, std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x}));
+    const float fMinY = std::max(0.0f, std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y}));
+    const float fMaxY = std::min(b->fTargetH, std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y}));
+    return (double)std::max(0.0f, fMaxX - fMinX) * std::max(0.0f, fMaxY - fMinY);
+}
+
+// Draws the cells on the target; false, with nothing drawn, when they would fill most of the box
+// SDL walks anyway (the whole sprite is drawn then, as SDL maps it).
+static bool AddCellsOnTarget(strGeometryBatch* b, const SDL_Vertex* q)
+{
+    float ab[CELL_MAX + 1], ad[CELL_MAX + 1];
+    const int iAcross = CellCuts(Length(q[0], q[1]), TexelsAlong(b, q[0], q[1]), ab);
+    const int iDown = CellCuts(Length(q[0], q[3]), TexelsAlong(b, q[0], q[3]), ad);
+    static SDL_Vertex grid[(CELL_MAX + 1) * (CELL_MAX + 1)];
+    for (int j = 0; j <= iDown; j++)
+        for (int i = 0; i <= iAcross; i++)
+        {
+            SDL_Vertex& v = grid[j * (iAcross + 1) + i];
+            v = Lerp(Lerp(q[0], q[1], ab[i]), Lerp(q[3], q[2], ab[i]), ad[j]);
+            if (i > 0 && i < iAcross)
+                v.tex_coord = q[0].tex_coord.x != q[1].tex_coord.x ? SDL_FPoint{OnWholeTexel(v.tex_coord.x, b->iTextureW), v.tex_coord.y}
+                                                                   : SDL_FPoint{v.tex_coord.x, OnWholeTexel(v.tex_coord.y, b->iTextureH)};
+            if (j > 0 && j < iDown)
+                v.tex_coord = q[0].tex_coord.x != q[3].tex_coord.x ? SDL_FPoint{OnWholeTexel(v.tex_coord.x, b->iTextureW), v.tex_coord.y}
+                                                                   : SDL_FPoint{v.tex_coord.x, OnWholeTexel(v.tex_coord.y, b->iTextureH)};
+        }
+    static SDL_Vertex cells[CELL_MAX * CELL_MAX][4];
+    int iOnTarget = 0;
+    for (int j = 0; j < iDown; j++)
+        for (int i = 0; i < iAcross; i++)
+        {
+            const SDL_Vertex* p = &grid[j * (iAcross + 1) + i];
+            SDL_Vertex* cell = cells[iOnTarget];
+            cell[0] = p[0];
+            cell[1] = p[1];
+            cell[2] = p[iAcross + 2];
+            cell[3] = p[iAcross + 1];
+            iOnTarget += TriangleOnTarget(cell[0], cell[1], cell[2], b->fTargetW, b->fTargetH) ||
+                         TriangleOnTarget(cell[0], cell[2], cell[3], b->fTargetW, b->fTargetH);
+        }
+    if ((double)iOnTarget / (iAcross * iDown) * Area(q) >= CUT_WORTH * AreaOnTarget(b, q))
+        return false;
+    for (int k = 0; k < iOnTarget; k++)
+    {
+        AddTriangle(b, cells[k][0], cells[k][1], cells[k][2]);
+        AddTriangle(b, cells[k][0], cells[k][2], cells[k][3]);
+    }
+    return true;
+}
+
+// The sprite's two triangles; a turned sprite reaching past the target, its cells on it.
+static void AddQuad(strGeometryBatch* b, const SDL_Vertex* q)
+{
+    if (b->pTexture && !SquareToTarget(q) && ReachesPastTarget(b, q) && AddCellsOnTarget(b, q))
+        return;
+    AddTriangle(b, q[0], q[1], q[2]);
+    AddTriangle(b, q[0], q[2], q[3]);
+}
+
 // Cuts the sprite a, b, c, d across a-b into iPieces sprites of the same layout.
 static void AddSpritePieces(strGeometryBatch* b, const SDL_Vertex* q, int iPieces)
 {
@@ -377,8 +495,7 @@ static void AddSpritePieces(strGeometryBatch* b, const SDL_Vertex* q, int iPiece
     {
         const float t0 = (float)k / iPieces, t1 = (float)(k + 1) / iPieces;
         const SDL_Vertex piece[4] = {Lerp(q[0], q[1], t0), Lerp(q[0], q[1], t1), Lerp(q[3], q[2], t1), Lerp(q[3], q[2], t0)};
-        AddTriangle(b, piece[0], piece[1], piece[2]);
-        AddTriangle(b, piece[0], piece[2], piece[3]);
+        AddQuad(b, piece);
     }
 }
 
@@ -408,8 +525,7 @@ static void AddSprite(strGeometryBatch* b, const SDL_Vertex* q, int iCuts)
         AddSpritePieces(b, pLongFirst, iPieces);
         return;
     }
-    AddTriangle(b, q[0], q[1], q[2]);
-    AddTriangle(b, q[0], q[2], q[3]);
+    AddQuad(b, q);
 }
 
 static bool AllVerticesOpaque(const strRenderVertex* pVertices, int iCount)
@@ -645,7 +761,8 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     SDL_BlendMode mode = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (!bAdditive && t && t->bOpaque && AllVerticesOpaque(pVertices, iCount))
         mode = SDL_BLENDMODE_NONE;
-    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, 0.0f, 0.0f, 0, true};
+    strGeometryBatch batch = {pRenderer, pTexture, t ? (double)std::max(t->iWidth, t->iHeight) : 0.0, t ? t->iWidth : 0,
+                              t ? t->iHeight : 0, 0.0f, 0.0f, 0, true};
     TargetSize(pRenderer, &batch.fTargetW, &batch.fTargetH);
     bool bSummed = false;
     if (bAdditive && t && RENDER___IsSoftware() &&

@@ -544,3 +544,42 @@ TEST_F(SpriteTest, ThinTurnedSpritesCoverTheSamePixels)
     EXPECT_LT(iFringe, iDrawnWhole / 20);
     EXPECT_LE(LargestDifference(here, there), 2);
 }
+
+// A turned sprite reaching past the screen's edges (an open shutter's blade) is drawn as the cells
+// of it that lie on the screen: the pixels are where SDL draws the whole sprite, each showing a
+// texel within a step of SDL's in both directions (SDL itself rounds every corner to whole
+// pixels); the picture steps by one per texel, so a cell showing the wrong part of the picture
+// would stand out.
+TEST_F(SpriteTest, TurnedSpritesReachingPastTheScreenAreCutToIt)
+{
+    const int PW = 200, PH = 150;
+    strTexture* picture = rCreateBlankTexture(PW, PH);
+    for (int i = 0; i < PW * PH; i++)
+        picture->data[i] = 0xFF000080u | (uint32_t)(i % PW) << 16 | (uint32_t)(i / PW) << 8;
+    rSetRenderOrderIndex(picture, 1);
+    rUpdateTexture(picture);
+    const std::vector<strDrawSpriteParams> cases = {
+        Turned(At(picture, 700, 550, W, H), 700, 550, 0.9),    // a corner barely in
+        Turned(At(picture, -300, -100, W, H), 100, 200, -0.4), // past two edges
+        Turned(At(picture, 30, 20, W, H), 400, 300, 2.6),      // past all four
+        Turned(At(picture, 350, -650, W, 700), 350, 30, 0.3),  // a thin part along the top
+    };
+    const uint32_t BLACK = 0xFF000000u;
+    for (size_t k = 0; k < cases.size(); k++)
+    {
+        PLATFORM_WINDOW___BeginFrame();
+        rDrawSprite(&cases[k]);
+        Frame();
+        std::vector<uint32_t> here = screen, there = DrawnByBareSdl({cases[k]});
+        int iDrawn = 0, iFringe = 0;
+        for (int i = 0; i < W * H; i++)
+        {
+            iDrawn += there[i] != BLACK;
+            if ((here[i] == BLACK) != (there[i] == BLACK))
+                here[i] = there[i] = BLACK, iFringe++;
+        }
+        EXPECT_GT(iDrawn, 1000) << "case " << k;
+        EXPECT_LT(iFringe, iDrawn / 100 + 10) << "case " << k;
+        EXPECT_LE(LargestDifference(here, there), 2) << "case " << k;
+    }
+}
