@@ -581,8 +581,11 @@ TEST_F(ReplayTest, AFirstSessionByPadOrByKeyboardAloneWinsLevelOne)
               << Press(r.szPress, f + 2);
             f += iStep;
         }
+        // The simple player wins level 1 some 1080 frames after it starts and level 2 shows 200
+        // frames later: the dump comes 150 frames after that, not minutes into level 2.
+        const int iAfter = f + 1450;
         s << "at " << f + 20 << " autoplay " << r.szAutoplay << "\n"
-          << "at " << f + 1800 << " dump " << r.szName << "_after.json\nat " << f + 1800 << " quit\n";
+          << "at " << iAfter << " dump " << r.szName << "_after.json\nat " << iAfter << " quit\n";
         const std::string sHome = sWork + "/home_" + r.szName;
         Run("--dt 0.05 --wait-on-title --data '" + sHome + "'", s.str(), r.szName);
         const struct
