@@ -702,25 +702,37 @@ static bool EnsureSumsTexture(SDL_Renderer* pRenderer, int iWidth, int iHeight)
     return true;
 }
 
+// The target's pixels under the box, and putting them back (through the sums texture, which
+// must be as large as the target).
+static bool ReadBox(SDL_Renderer* pRenderer, const SDL_Rect& box, std::vector<uint32_t>* pPixels)
+{
+    pPixels->resize((size_t)box.w * box.h);
+    return SDL_RenderReadPixels(pRenderer, &box, SDL_PIXELFORMAT_ARGB8888, pPixels->data(), box.w * 4) == 0;
+}
+
+static bool WriteBox(SDL_Renderer* pRenderer, const SDL_Rect& box, const std::vector<uint32_t>& pixels)
+{
+    return SDL_UpdateTexture(g_pSums, &box, pixels.data(), box.w * 4) == 0 &&
+           SDL_RenderCopy(pRenderer, g_pSums, &box, &box) == 0;
+}
+
 // Reads the box, adds its copies and puts it back.
 static bool AddCopiesInBox(SDL_Renderer* pRenderer, const SDL_Rect& box, const std::vector<strAddedCopy>& copies,
                            const strRenderTexture* t)
 {
     static std::vector<uint32_t> pixels;
     static std::vector<uint64_t> sums;
-    const size_t uiCount = (size_t)box.w * box.h;
-    pixels.resize(uiCount);
-    sums.resize(uiCount);
-    if (SDL_RenderReadPixels(pRenderer, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) != 0)
+    if (!ReadBox(pRenderer, box, &pixels))
         return false;
+    const size_t uiCount = pixels.size();
+    sums.resize(uiCount);
     for (size_t i = 0; i < uiCount; i++)
         sums[i] = ToSum(pixels[i]);
     for (const strAddedCopy& c : copies)
         AddCopy(sums.data(), box, c, t);
     for (size_t i = 0; i < uiCount; i++)
         pixels[i] = FromSum(sums[i], pixels[i]);
-    return SDL_UpdateTexture(g_pSums, &box, pixels.data(), box.w * 4) == 0 &&
-           SDL_RenderCopy(pRenderer, g_pSums, &box, &box) == 0;
+    return WriteBox(pRenderer, box, pixels);
 }
 
 // Draws the batch as summed copies when every sprite in it is a whole-picture copy of a picture
@@ -746,6 +758,187 @@ static bool AddSummedCopies(SDL_Renderer* pRenderer, const strRenderTexture* t, 
     return true;
 }
 
+// ---------------------------------------------------------------- turned additive sprites
+
+// A turned or stretched additive sprite (a light ray, a lightning beam) goes through SDL's
+// general triangle blitter, which divides twice for every pixel it draws. On the software
+// renderer such a sprite of a picture whose pixels are kept is added here instead, a tile of
+// the target at a time: each pixel whose centre lies in the sprite takes the texel under its
+// centre and adds it as SDL adds it. Against SDL's own drawing a pixel along the edges may
+// fall in or out and a texel be taken a step over, where SDL rounds the corners to whole pixels.
+static const int TILE_SIDE = 64;
+// Small sprites (the segments of a lightning bolt) cost more in tiles read and put back than SDL
+// spends on them: the batch's sprites must cover this many pixels each, on average.
+static const double TURNED_MIN_AREA = 2048.0;
+
+// The sprite a, b, c, d (a parallelogram) as the map from a screen point to its place in the
+// sprite, (s, t) in 0..1 along a-b and a-d, and on to the texture.
+struct strTurnedSprite
+{
+    double ax, ay;
+    double sx, sy, tx, ty;  // s and t grow by these per pixel across and down
+    double u0, us, ut;      // u = u0 + s us + t ut
+    double v0, vs, vt;
+    uint32_t dwColor;
+    SDL_Rect bounds;        // the bounding box in whole pixels
+    double dArea;
+};
+
+static bool IsTurnedSprite(const strRenderVertex* v, strTurnedSprite* p)
+{
+    const float MAX_POSITION = 1.0e6f, CORNER_SLACK = 0.05f;
+    const strRenderVertex &a = v[0], &b = v[1], &c = v[2], &d = v[5];
+    if (!SameCorner(v[3], a) || !SameCorner(v[4], c) || b.dwColor != a.dwColor || c.dwColor != a.dwColor ||
+        d.dwColor != a.dwColor)
+        return false;
+    for (const strRenderVertex* k : {&a, &b, &c, &d})
+        if (!(std::fabs(k->x) < MAX_POSITION && std::fabs(k->y) < MAX_POSITION))
+            return false;
+    if (std::fabs(a.x + c.x - b.x - d.x) > CORNER_SLACK || std::fabs(a.y + c.y - b.y - d.y) > CORNER_SLACK)
+        return false;
+    const double e1x = b.x - a.x, e1y = b.y - a.y, e2x = d.x - a.x, e2y = d.y - a.y;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1.0 || (a.y == b.y && b.x == c.x) || (a.x == b.x && b.y == c.y))
+        return false; // thinner than a pixel, or square to the screen (which SDL copies quickly)
+    p->ax = a.x;
+    p->ay = a.y;
+    p->sx = e2y / det;
+    p->sy = -e2x / det;
+    p->tx = -e1y / det;
+    p->ty = e1x / det;
+    p->u0 = a.u;
+    p->us = b.u - a.u;
+    p->ut = d.u - a.u;
+    p->v0 = a.v;
+    p->vs = b.v - a.v;
+    p->vt = d.v - a.v;
+    p->dwColor = a.dwColor;
+    p->dArea = std::fabs(det);
+    const int x0 = (int)std::floor(std::min({a.x, b.x, c.x, d.x})), x1 = (int)std::ceil(std::max({a.x, b.x, c.x, d.x}));
+    const int y0 = (int)std::floor(std::min({a.y, b.y, c.y, d.y})), y1 = (int)std::ceil(std::max({a.y, b.y, c.y, d.y}));
+    p->bounds = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// The pixels x (whole numbers, first..last - 1) where f0 + k x lies in 0..1 (upper end open).
+static void KeepWithinUnit(double f0, double k, int* pFirst, int* pLast)
+{
+    if (k == 0.0)
+    {
+        if (f0 < 0.0 || f0 >= 1.0)
+            *pLast = *pFirst;
+        return;
+    }
+    const double dLow = -f0 / k, dHigh = (1.0 - f0) / k;
+    const double dFrom = std::min(dLow, dHigh), dTo = std::max(dLow, dHigh);
+    *pFirst = std::max(*pFirst, (int)std::ceil(std::max(dFrom, -1.0e7)));
+    *pLast = std::min(*pLast, (int)std::ceil(std::min(dTo, 1.0e7)));
+}
+
+// What the texel adds to a pixel under the multiplier, as SDL adds it, channel by channel.
+static uint32_t AddedShare(uint32_t dwPixel, uint32_t dwTexel, uint32_t dwColor)
+{
+    const uint64_t uiShare = CopyShare(dwTexel, dwColor);
+    const uint32_t r = std::min<uint32_t>(((dwPixel >> 16) & 0xFF) + (uint32_t)(uiShare >> (2 * SUM_LANE_BITS)), CHANNEL_MAX);
+    const uint32_t g = std::min<uint32_t>(((dwPixel >> 8) & 0xFF) + (uint32_t)((uiShare >> SUM_LANE_BITS) & SUM_LANE_MASK), CHANNEL_MAX);
+    const uint32_t b = std::min<uint32_t>((dwPixel & 0xFF) + (uint32_t)(uiShare & SUM_LANE_MASK), CHANNEL_MAX);
+    return (dwPixel & 0xFF000000u) | r << 16 | g << 8 | b;
+}
+
+// Texel coordinates in fixed point, stepped along a row.
+static const int TEXEL_FRACTION_BITS = 16;
+
+static int64_t ToFixed(double d)
+{
+    return (int64_t)std::floor(d * (double)(1 << TEXEL_FRACTION_BITS));
+}
+
+// Adds the sprite to the row y of the tile's pixels (pRow: the tile's row, x from iLeft; null
+// only asks); false when it covers none of them.
+static bool AddSpriteRow(uint32_t* pRow, int iLeft, int iWidth, int y, const strTurnedSprite& p,
+                         const strRenderTexture* t)
+{
+    // At pixel x of this row the centre lies at s = s0 + sx x, t = t0 + tx x.
+    const double dy = y + 0.5 - p.ay, dx = iLeft + 0.5 - p.ax;
+    const double s0 = dx * p.sx + dy * p.sy, t0 = dx * p.tx + dy * p.ty;
+    int iFirst = 0, iLast = iWidth;
+    KeepWithinUnit(s0, p.sx, &iFirst, &iLast);
+    KeepWithinUnit(t0, p.tx, &iFirst, &iLast);
+    if (!pRow || iFirst >= iLast)
+        return iFirst < iLast;
+    const double s = s0 + p.sx * iFirst, tt = t0 + p.tx * iFirst;
+    int64_t u = ToFixed((p.u0 + s * p.us + tt * p.ut) * t->iWidth);
+    int64_t v = ToFixed((p.v0 + s * p.vs + tt * p.vt) * t->iHeight);
+    const int64_t du = ToFixed((p.sx * p.us + p.tx * p.ut) * t->iWidth);
+    const int64_t dv = ToFixed((p.sx * p.vs + p.tx * p.vt) * t->iHeight);
+    for (int x = iFirst; x < iLast; x++, u += du, v += dv)
+    {
+        const int64_t tu = std::min<int64_t>(std::max<int64_t>(u >> TEXEL_FRACTION_BITS, 0), t->iWidth - 1);
+        const int64_t tv = std::min<int64_t>(std::max<int64_t>(v >> TEXEL_FRACTION_BITS, 0), t->iHeight - 1);
+        pRow[x] = AddedShare(pRow[x], t->pPixels[(size_t)tv * t->iWidth + tu], p.dwColor);
+    }
+    return true;
+}
+
+static bool CoversTile(const SDL_Rect& tile, const strTurnedSprite& p, const strRenderTexture* t)
+{
+    for (int y = 0; y < tile.h; y++)
+        if (AddSpriteRow(nullptr, tile.x, tile.w, tile.y + y, p, t))
+            return true;
+    return false;
+}
+
+// Adds the sprite tile by tile over its part of the target.
+static bool AddTurnedSprite(SDL_Renderer* pRenderer, const strTurnedSprite& p, const strRenderTexture* t,
+                            const SDL_Rect& target)
+{
+    static std::vector<uint32_t> pixels;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&p.bounds, &target, &area))
+        return true;
+    bool bOk = true;
+    for (int ty = area.y; ty < area.y + area.h; ty += TILE_SIDE)
+        for (int tx = area.x; tx < area.x + area.w; tx += TILE_SIDE)
+        {
+            const SDL_Rect tile = {tx, ty, std::min(TILE_SIDE, area.x + area.w - tx), std::min(TILE_SIDE, area.y + area.h - ty)};
+            if (!CoversTile(tile, p, t))
+                continue;
+            if (!ReadBox(pRenderer, tile, &pixels))
+                return false;
+            for (int y = 0; y < tile.h; y++)
+                AddSpriteRow(pixels.data() + (size_t)y * tile.w, tile.x, tile.w, tile.y + y, p, t);
+            bOk = WriteBox(pRenderer, tile, pixels) && bOk;
+        }
+    return bOk;
+}
+
+// Draws the batch this way when every sprite in it is a turned or stretched sprite of a picture
+// whose pixels are kept (*pbDrawn: every tile went back); false, with nothing drawn, otherwise.
+static bool AddTurnedSprites(SDL_Renderer* pRenderer, const strRenderTexture* t, const strRenderVertex* pVertices,
+                             int iCount, float fTargetW, float fTargetH, bool* pbDrawn)
+{
+    if (!t->pPixels || iCount % 6 != 0)
+        return false;
+    static std::vector<strTurnedSprite> sprites;
+    sprites.resize(iCount / 6);
+    double dArea = 0.0;
+    for (int i = 0; i < iCount / 6; i++)
+    {
+        if (!IsTurnedSprite(pVertices + 6 * i, &sprites[i]))
+            return false;
+        dArea += sprites[i].dArea;
+    }
+    if (dArea < TURNED_MIN_AREA * (double)sprites.size())
+        return false;
+    const SDL_Rect target = {0, 0, (int)fTargetW, (int)fTargetH};
+    if (!EnsureSumsTexture(pRenderer, target.w, target.h))
+        return false;
+    *pbDrawn = true;
+    for (const strTurnedSprite& p : sprites)
+        *pbDrawn = AddTurnedSprite(pRenderer, p, t, target) && *pbDrawn;
+    return true;
+}
+
 bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertices, int iCount, bool bAdditive)
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
@@ -766,7 +959,8 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     TargetSize(pRenderer, &batch.fTargetW, &batch.fTargetH);
     bool bSummed = false;
     if (bAdditive && t && RENDER___IsSoftware() &&
-        AddSummedCopies(pRenderer, t, pVertices, iCount, batch.fTargetW, batch.fTargetH, &bSummed))
+        (AddSummedCopies(pRenderer, t, pVertices, iCount, batch.fTargetW, batch.fTargetH, &bSummed) ||
+         AddTurnedSprites(pRenderer, t, pVertices, iCount, batch.fTargetW, batch.fTargetH, &bSummed)))
         return bSummed;
     if (pTexture)
         SDL_SetTextureBlendMode(pTexture, mode);

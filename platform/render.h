@@ -37,7 +37,8 @@ bool RENDER___IsReady();
 // a texture that lost its picture draws nothing),
 // blended by alpha or added (source x alpha + destination); an opaque picture drawn at full
 // alpha is copied, and on the software renderer additive copies of a kept picture at its own size
-// are summed in one go (the same pixels).
+// are summed in one go (the same pixels), large turned additive sprites of a kept picture are
+// added a tile at a time, and turned sprites barely on the target draw only their part on it.
 bool RENDER___DrawTriangles(strRenderTexture* pTexture, const strRenderVertex* pVertices, int iCount, bool bAdditive);
 // A number that changes whenever the texture's picture does (unique over all textures).
 unsigned RENDER___TextureVersion(const strRenderTexture* pTexture);

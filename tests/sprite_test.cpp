@@ -583,3 +583,53 @@ TEST_F(SpriteTest, TurnedSpritesReachingPastTheScreenAreCutToIt)
         EXPECT_LE(LargestDifference(here, there), 2) << "case " << k;
     }
 }
+
+// A large turned additive picture (a light ray) is added by the game tile by tile on the software
+// renderer: over a background bright enough to clamp, against SDL drawing the same sprite, the
+// same pixels are lit but for a thin fringe along the long edges, and each within a few steps (a
+// texel a row over on a picture whose alpha changes by four steps a row). A small one is left to SDL, to the bit.
+TEST_F(SpriteTest, TurnedAdditivePicturesAddUpAsSdlAddsThem)
+{
+    const int RW = 200, RH = 40;
+    strTexture* ray = rCreateBlankTexture(RW, RH);
+    for (int i = 0; i < RW * RH; i++)
+    {
+        const uint32_t x = (uint32_t)(i % RW), y = (uint32_t)(i / RW);
+        ray->data[i] = (80 + 4 * std::min(y, RH - 1 - y)) << 24 | (40 + x) << 16 | (2 * y) << 8 | 0xC0;
+    }
+    rSetRenderOrderIndex(ray, 2);
+    ray->bAdditive = true;
+    rUpdateTexture(ray);
+    strTexture* back = Solid(W, H, 0xFF606060u, 1);
+    struct
+    {
+        strDrawSpriteParams ray;
+        int iMostApart; // largest difference of a channel allowed
+    } cases[] = {
+        {Turned(At(ray, 100, 300, 600, 30), 100, 315, 0.5), 8},
+        {Turned(At(ray, 700, 100, 450, 40, 0xC0FFA060u), 700, 120, 2.3), 8},
+        {Turned(At(ray, 300, 500, 800, 24, 0xFFFFFFFFu), 300, 512, -0.9), 8}, // past the screen's edge
+        {Turned(At(ray, 400, 300, 40, 8), 400, 304, 0.7), 0},                 // small: SDL's own
+    };
+    const uint32_t GREY = 0x606060u;
+    for (size_t k = 0; k < sizeof(cases) / sizeof(cases[0]); k++)
+    {
+        PLATFORM_WINDOW___BeginFrame();
+        const std::vector<strDrawSpriteParams> sprites = {At(back, 0, 0), cases[k].ray};
+        for (const strDrawSpriteParams& s : sprites)
+            rDrawSprite(&s);
+        Frame();
+        std::vector<uint32_t> here = screen, there = DrawnByBareSdl(sprites);
+        int iLit = 0, iFringe = 0;
+        for (int i = 0; i < W * H; i++)
+        {
+            const bool bLitHere = (here[i] & 0xFFFFFF) != GREY, bLitThere = (there[i] & 0xFFFFFF) != GREY;
+            iLit += bLitThere;
+            if (bLitHere != bLitThere)
+                here[i] = there[i] = GREY, iFringe++;
+        }
+        EXPECT_GT(iLit, 250) << "case " << k;
+        EXPECT_LE(iFringe, iLit / 10) << "case " << k;
+        EXPECT_LE(LargestDifference(here, there), cases[k].iMostApart) << "case " << k;
+    }
+}
