@@ -25,8 +25,8 @@ void strDrawSpriteParams::Init()
     bVisible = true;
     iX = 0;
     iY = 0;
-    iWidth = -1;
-    iHeight = -1;
+    iWidth = SPRITE_TEXTURE_SIZE;
+    iHeight = SPRITE_TEXTURE_SIZE;
     bTransform = false;
     dAngle = 0.0;
     dPivotX = 0.0;
@@ -35,10 +35,10 @@ void strDrawSpriteParams::Init()
     dYScale = 1.0;
     iSrcX = 0;
     iSrcY = 0;
-    iSrcWidth = -1;
-    iSrcHeight = -1;
+    iSrcWidth = SPRITE_TEXTURE_SIZE;
+    iSrcHeight = SPRITE_TEXTURE_SIZE;
     fZ = 0.0f;
-    dwColor = 0xFFFFFFFFu;
+    dwColor = SPRITE_WHITE;
     pTexture = nullptr;
     pNext = nullptr;
 }
@@ -335,6 +335,26 @@ void rRenderAllSprites()
     g_iNumSpritesDrawn = g_iDrawOrderCount;
     RememberFrame();
     g_iNumSprites = 0;
+}
+
+void rDrawSpriteAt(strTexture* t, int x, int y, uint32_t dwColor)
+{
+    rDrawSpriteRect(t, x, y, SPRITE_TEXTURE_SIZE, SPRITE_TEXTURE_SIZE, dwColor);
+}
+
+void rDrawSpriteRect(strTexture* t, int x, int y, int iWidth, int iHeight, uint32_t dwColor)
+{
+    if (!t)
+        return;
+    strDrawSpriteParams s;
+    s.Init();
+    s.pTexture = t;
+    s.iX = x;
+    s.iY = y;
+    s.iWidth = iWidth;
+    s.iHeight = iHeight;
+    s.dwColor = dwColor;
+    rDrawSprite(&s);
 }
 
 void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, double dYScale, uint32_t dwColor)

@@ -10,6 +10,9 @@ const int MAX_SPRITES = 10000;
 const int SPRITES_PER_BATCH = 350;
 const int VERTICES_PER_SPRITE = 6;
 
+const int SPRITE_TEXTURE_SIZE = -1;        // a size that takes the texture's own
+const uint32_t SPRITE_WHITE = 0xFFFFFFFFu;  // the colour that leaves a picture as it is
+
 struct strDrawSpriteParams
 {
     bool bVisible;     // false: keeps its place in the list but is not drawn
@@ -44,6 +47,10 @@ void rClearAllSprites();
 void rSetAllSpritesTranslation(int iX, int iY);
 // Queues a copy of the sprite; null, zero-sized or texture-less sprites are dropped.
 void rDrawSprite(const strDrawSpriteParams* pParams);
+// Queues the whole texture at its own size, its top-left corner at (x, y); null does nothing.
+void rDrawSpriteAt(strTexture* t, int x, int y, uint32_t dwColor);
+// Queues the whole texture stretched over the rectangle (x, y, iWidth, iHeight); null does nothing.
+void rDrawSpriteRect(strTexture* t, int x, int y, int iWidth, int iHeight, uint32_t dwColor);
 // Queues the whole texture centred on (cx, cy), scaled about that point; null does nothing.
 void rDrawSpriteCentredScaled(strTexture* t, int cx, int cy, double dXScale, double dYScale, uint32_t dwColor);
 // The same, also turned by dAngle (radians) about its centre.

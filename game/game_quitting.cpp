@@ -55,15 +55,8 @@ void GAME_QUITTING___Render()
 {
     if (!g_bInitted || !g_bActive || !g_pBlank)
         return;
-    strDrawSpriteParams p;
-    p.Init();
-    p.iX = 0;
-    p.iY = 0;
-    p.iWidth = GRAPHICS_SCREEN_WIDTH;
-    p.iHeight = GRAPHICS_SCREEN_HEIGHT;
-    p.dwColor = static_cast<uint32_t>(GAME_QUITTING___Alpha()) << 24; // black
-    p.pTexture = g_pBlank;
-    rDrawSprite(&p);
+    const uint32_t dwBlack = static_cast<uint32_t>(GAME_QUITTING___Alpha()) << 24;
+    rDrawSpriteRect(g_pBlank, 0, 0, GRAPHICS_SCREEN_WIDTH, GRAPHICS_SCREEN_HEIGHT, dwBlack);
 }
 
 void GAME_QUITTING___DeInit()

@@ -248,13 +248,8 @@ void DrawGlow()
 {
     if (!g_pGlow)
         return;
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = g_pGlow;
-    s.iX = g.kulkaX - g_pGlow->iWidth / 2;
-    s.iY = g.kulkaY - g_pGlow->iHeight / 2;
-    s.dwColor = BOMBA_EFFECTS___GlowColour(g.iKolorNaznaczonejKulki, g.dRozwietlenieTime);
-    rDrawSprite(&s);
+    rDrawSpriteAt(g_pGlow, g.kulkaX - g_pGlow->iWidth / 2, g.kulkaY - g_pGlow->iHeight / 2,
+                  BOMBA_EFFECTS___GlowColour(g.iKolorNaznaczonejKulki, g.dRozwietlenieTime));
 }
 
 strTexture* Picture(const char* szPlik, int iRenderOrder)

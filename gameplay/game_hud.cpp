@@ -121,7 +121,7 @@ void ResetMenuButton()
 void DrawSprite(strTexture* t, int x, int y, int w, int h, uint32_t dwColor)
 {
     if (t)
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, x, y, w, h, dwColor);
+        rDrawSpriteRect(t, x, y, w, h, dwColor);
 }
 
 // Digits 13 px apart, each centred on its place: the last one at x (bFromLeft false) or the

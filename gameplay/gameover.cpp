@@ -54,15 +54,8 @@ void GAMEOVER___Render()
     const int y = g_iLineY - GAMEOVER_HEIGHT;
     for (int i = 0; i < GAMEOVER_BANDS; i++)
     {
-        strDrawSpriteParams s;
-        s.Init();
-        s.pTexture = g_pWhite;
-        s.iX = x + i;
-        s.iY = y + i;
-        s.iWidth = g_iWidth - 2 * i;
-        s.iHeight = GAMEOVER_HEIGHT - 2 * i;
-        s.dwColor = GAMEOVER_COLOURS[i];
-        if (s.iWidth > 0)
-            rDrawSprite(&s);
+        const int w = g_iWidth - 2 * i;
+        if (w > 0)
+            rDrawSpriteRect(g_pWhite, x + i, y + i, w, GAMEOVER_HEIGHT - 2 * i, GAMEOVER_COLOURS[i]);
     }
 }

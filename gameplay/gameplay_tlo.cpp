@@ -22,10 +22,5 @@ void GAMEPLAY_TLO___DeInit() { rDestroyTexture(&g_pBackground); }
 
 void GAMEPLAY_TLO___Render()
 {
-    if (!g_pBackground)
-        return;
-    strDrawSpriteParams p;
-    p.Init();
-    p.pTexture = g_pBackground;
-    rDrawSprite(&p);
+    rDrawSpriteAt(g_pBackground, 0, 0, SPRITE_WHITE);
 }

@@ -203,7 +203,7 @@ void DrawPointer()
         Centred(g_pPointer, POINTER_X, POINTER_Y, dwBackground, 0.0);
     const int h = static_cast<int>(BAR_HEIGHT * v);
     if (h > 0)
-        INTERFACE_COMMON_RESOURCES___DrawRect(g_pBar, BAR_X, static_cast<int>(BAR_BOTTOM - BAR_HEIGHT * v), BAR_WIDTH, h,
+        rDrawSpriteRect(g_pBar, BAR_X, static_cast<int>(BAR_BOTTOM - BAR_HEIGHT * v), BAR_WIDTH, h,
                                               dwBar);
 }
 

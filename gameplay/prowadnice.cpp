@@ -229,17 +229,8 @@ void PROWADNICE___Update()
 static void PROWADNICE_DrawBars(const strMarkerBar* pBars, int x)
 {
     for (int i = 0; i < 2; ++i)
-    {
-        strDrawSpriteParams p;
-        p.Init();
-        p.pTexture = g_pMarker;
-        p.iX = x - pBars[i].iSzerokosc / 2;
-        p.iY = 0;
-        p.iWidth = pBars[i].iSzerokosc;
-        p.iHeight = GRAPHICS_SCREEN_HEIGHT;
-        p.dwColor = pBars[i].dwColour;
-        rDrawSprite(&p);
-    }
+        rDrawSpriteRect(g_pMarker, x - pBars[i].iSzerokosc / 2, 0, pBars[i].iSzerokosc, GRAPHICS_SCREEN_HEIGHT,
+                        pBars[i].dwColour);
 }
 
 void PROWADNICE___Render()

@@ -157,11 +157,5 @@ void SYMBOL_TEREN___Render()
         TEREN_CEGIELKI___Render(g_pBar, TEREN_BRICK, TEREN_BRICK);
         return;
     }
-    strDrawSpriteParams sp;
-    sp.Init();
-    sp.pTexture = g_pBar;
-    sp.iX = 400 - g_pBar->iWidth / 2;
-    sp.iY = SymbolTerenY;
-    sp.dwColor = SymbolColor;
-    rDrawSprite(&sp);
+    rDrawSpriteAt(g_pBar, 400 - g_pBar->iWidth / 2, SymbolTerenY, SymbolColor);
 }

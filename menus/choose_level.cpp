@@ -256,8 +256,8 @@ void RenderPanels()
         rDrawSprite(&s);
     }
     strTexture* hTint = INTERFACE_COMMON_RESOURCES___Textures[ICR_MENU_ROCK_TINT];
-    INTERFACE_COMMON_RESOURCES___DrawRect(hTint, TINT_X, TINT_Y, TINT_W, TINT_H, TINT_COLOUR);
-    INTERFACE_COMMON_RESOURCES___DrawRect(hTint, TINT_X + 1, TINT_Y + 1, TINT_W - 2, TINT_H - 2, TINT_COLOUR);
+    rDrawSpriteRect(hTint, TINT_X, TINT_Y, TINT_W, TINT_H, TINT_COLOUR);
+    rDrawSpriteRect(hTint, TINT_X + 1, TINT_Y + 1, TINT_W - 2, TINT_H - 2, TINT_COLOUR);
 }
 
 void RenderPath()
@@ -267,13 +267,13 @@ void RenderPath()
         int x, y;
         CHOOSELEVEL___ElementCentre(LEVELS_PER_COLUMN * c, &x, &y);
         for (int d = -PATH_HALF_WIDTH; d <= PATH_HALF_WIDTH; d++)
-            INTERFACE_COMMON_RESOURCES___DrawRect(hPath, x + d, ROW_Y0, 1, PATH_COLUMN_LENGTH, PATH_COLOURS[std::abs(d)]);
+            rDrawSpriteRect(hPath, x + d, ROW_Y0, 1, PATH_COLUMN_LENGTH, PATH_COLOURS[std::abs(d)]);
         const int iLast = LEVELS_PER_COLUMN * c + LEVELS_PER_COLUMN - 1;
         if (iLast >= PROGRESS_ADVENTURE_LEVELS - 1)
             continue;
         CHOOSELEVEL___ElementCentre(iLast, &x, &y);
         for (int d = -PATH_HALF_WIDTH; d <= PATH_HALF_WIDTH; d++)
-            INTERFACE_COMMON_RESOURCES___DrawRect(hPath, x, y + d, COLUMN_STEP, 1, PATH_COLOURS[std::abs(d)]);
+            rDrawSpriteRect(hPath, x, y + d, COLUMN_STEP, 1, PATH_COLOURS[std::abs(d)]);
     }
 }
 
@@ -316,7 +316,7 @@ void RenderElements()
 
 void RenderPreview()
 {
-    INTERFACE_COMMON_RESOURCES___DrawRect(hPath, PREVIEW_BOX_X, PREVIEW_BOX_Y, PREVIEW_BOX_W, PREVIEW_BOX_H,
+    rDrawSpriteRect(hPath, PREVIEW_BOX_X, PREVIEW_BOX_Y, PREVIEW_BOX_W, PREVIEW_BOX_H,
                                           PREVIEW_BOX_COLOUR);
     const double k = Preview.dLevelScreenCoef;
     const uint32_t a = (uint32_t)LEVEL_PREVIEW___Alpha(&Preview);
@@ -366,8 +366,8 @@ void RenderStatusBox()
     const int bx = AlignedLeft(x, w), by = y + STATUS_BOX_DY;
     const uint32_t box = bUnlocked ? STATUS_BOX_UNLOCKED : STATUS_BOX_LOCKED;
     const uint32_t shadow = ((box >> 24) / 2 << 24) | (box & 0xFFFFFF);
-    INTERFACE_COMMON_RESOURCES___DrawRect(hStatusBox, bx - 1, by - 1, w + 2, STATUS_BOX_H + 2, Faded(shadow));
-    INTERFACE_COMMON_RESOURCES___DrawRect(hStatusBox, bx, by, w, STATUS_BOX_H, Faded(box));
+    rDrawSpriteRect(hStatusBox, bx - 1, by - 1, w + 2, STATUS_BOX_H + 2, Faded(shadow));
+    rDrawSpriteRect(hStatusBox, bx, by, w, STATUS_BOX_H, Faded(box));
     GAMEFONTS___RenderTextAt(hStatus[0], AlignedLeft(x, w0), y + STATUS_LEVEL_DY, Faded(0xFFFFFFFF), TEXT_ALIGN_LEFT);
     GAMEFONTS___RenderTextAt(hStatus[1], AlignedLeft(x, w1), y + STATUS_STATE_DY,
                              Faded(bUnlocked ? STATUS_TEXT_UNLOCKED : STATUS_TEXT_LOCKED), TEXT_ALIGN_LEFT);

@@ -294,13 +294,7 @@ void INGAME_MENU___Render()
 {
     if (!g_bInGameMenuActive)
         return;
-    strDrawSpriteParams p;
-    p.Init();
-    p.pTexture = hTlo;
-    p.iX = 400 - PANEL_WIDTH / 2;
-    p.iY = 300 - PANEL_HEIGHT / 2;
-    p.dwColor = PANEL_TINT;
-    rDrawSprite(&p);
+    rDrawSpriteAt(hTlo, 400 - PANEL_WIDTH / 2, 300 - PANEL_HEIGHT / 2, PANEL_TINT);
     GAME_DIALOG_BOX___Render(pSaveCreated);
     RenderButtons(&MenuInGame);
     GAMEBUTTON___Render(pInGameMenuButtonMusicVolume);

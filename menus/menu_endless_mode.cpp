@@ -5,6 +5,7 @@
 #include "data/player.h"
 #include "data/progress.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay/rodedize_physics.h"
 #include "menus/menu_mechanics.h"
@@ -219,7 +220,7 @@ void MENU_ENDLESS_MODE___Render()
         int x, y;
         MENU_ENDLESS_MODE___LevelCentre(i, &x, &y);
         bool bOver = i == iMouseOverElement;
-        INTERFACE_COMMON_RESOURCES___DrawRect(hPanel, x - PANEL_DX, y - PANEL_DY, PANEL_W, PANEL_H,
+        rDrawSpriteRect(hPanel, x - PANEL_DX, y - PANEL_DY, PANEL_W, PANEL_H,
                                               bOver ? 0x80303030 : 0x80000000);
         uint32_t c = i == iActiveElement ? 0xFFFFFFFF : (bOver ? 0xFFDFDFDF : 0xFFBFBFBF);
         if (hThumbs[i])
@@ -228,7 +229,7 @@ void MENU_ENDLESS_MODE___Render()
         if (i == iActiveElement)
         {
             int a = std::max(0, std::min(255, (int)(std::sin(TWO_PI * dActiveElementTime) * 96.0 + 159.0)));
-            INTERFACE_COMMON_RESOURCES___DrawRect(hPulse, x - FRAME_DX, y - FRAME_DY, FRAME_W, FRAME_H,
+            rDrawSpriteRect(hPulse, x - FRAME_DX, y - FRAME_DY, FRAME_W, FRAME_H,
                                                   ((uint32_t)a << 24) | 0xFF0000);
         }
     }

@@ -190,8 +190,8 @@ void StoreDontShowAgain()
 void DrawPanel(int x, int y, int w, int h)
 {
     strTexture* t = INTERFACE_COMMON_RESOURCES___Textures[ICR_MENU_ROCK_TINT];
-    INTERFACE_COMMON_RESOURCES___DrawRect(t, x, y, w, h, 0x20000000);
-    INTERFACE_COMMON_RESOURCES___DrawRect(t, x + 1, y + 1, w - 2, h - 2, 0x40000000);
+    rDrawSpriteRect(t, x, y, w, h, 0x20000000);
+    rDrawSpriteRect(t, x + 1, y + 1, w - 2, h - 2, 0x40000000);
 }
 
 // The heap's colour at a row and column; the group of the demonstration ball's colour vanishes.

@@ -5,6 +5,7 @@
 #include "data/localization.h"
 #include "data/player.h"
 #include "data/progress.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "gameplay/level_end.h"
 #include "gameplay/levels_params.h"
@@ -150,7 +151,7 @@ void RenderTables(uint32_t dwAlpha)
     for (int t = SCORES; t <= TIMES; t++)
     {
         for (int k = 0; k < TABLE_STRIPES; k++)
-            INTERFACE_COMMON_RESOURCES___DrawRect(hBox, STRIPE_X[t], STRIPE_Y + iTop + h * k, STRIPE_W, h,
+            rDrawSpriteRect(hBox, STRIPE_X[t], STRIPE_Y + iTop + h * k, STRIPE_W, h,
                                                   k % 2 == 0 ? STRIPE_EVEN : STRIPE_ODD);
         strGameText** texts = TableTexts(t);
         const uint32_t c = (dwAlpha << 24) | 0xFFFFFF;
@@ -281,7 +282,7 @@ void MENU_LEVEL_CHOSEN___Render()
     MENU_WIDGETS___Draw(hTlo, 0, 0, 0xFFFFFFFF);
     GAMEBUTTON___Render(pButtonBack);
     GAMEBUTTON___Render(pButtonPlay);
-    INTERFACE_COMMON_RESOURCES___DrawRect(hBox, BOX_X, BOX_Y, BOX_W, BOX_H, BOX_COLOUR);
+    rDrawSpriteRect(hBox, BOX_X, BOX_Y, BOX_W, BOX_H, BOX_COLOUR);
     const uint32_t a = (uint32_t)LEVEL_PREVIEW___Alpha(&Preview);
     strTexture* t = Preview.hActLevelScreen;
     if (t)

@@ -5,6 +5,7 @@
 #include "data/player.h"
 #include "engine/console.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "menus/menu_mechanics.h"
 #include "ui/dialog_box.h"
@@ -240,7 +241,7 @@ void RenderFocusFrame(int y)
 
 void RenderList()
 {
-    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, 168, 65, 464, 194, PANEL_COLOUR);
+    rDrawSpriteRect(Loaded.pPanel, 168, 65, 464, 194, PANEL_COLOUR);
     for (int s = 0; s < LIST_SLOTS; s++)
     {
         if (!Loaded.pNames[s])
@@ -248,7 +249,7 @@ void RenderList()
         int y = SlotTop(s);
         bool bChosen = Choice.iFirstShown + s == Choice.iChosen;
         if (bChosen)
-            INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, LIST_X1, y, LIST_X2 - LIST_X1, LIST_SLOT_H, CHOSEN_BAR_COLOUR);
+            rDrawSpriteRect(Loaded.pPanel, LIST_X1, y, LIST_X2 - LIST_X1, LIST_SLOT_H, CHOSEN_BAR_COLOUR);
         uint32_t c = s == Choice.iPointedSlot ? POINTED_NAME_COLOUR : (bChosen ? CHOSEN_NAME_COLOUR : NAME_COLOUR);
         if (s == Choice.iFocusedSlot)
         {

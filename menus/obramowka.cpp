@@ -71,14 +71,7 @@ void OBRAMOWKA___Render()
 {
     for (int i = 0; i < BARS; ++i)
     {
-        if (!g_pBars[i])
-            continue;
-        strDrawSpriteParams s;
-        s.Init();
-        s.pTexture = g_pBars[i];
-        s.iX = BARS_FRAMES[i].x;
-        s.iY = BARS_FRAMES[i].y;
-        rDrawSprite(&s);
+        rDrawSpriteAt(g_pBars[i], BARS_FRAMES[i].x, BARS_FRAMES[i].y, SPRITE_WHITE);
     }
 }
 

@@ -236,26 +236,13 @@ uint32_t White(double dAlpha)
     return c;
 }
 
-void DrawRect(int x, int y, int w, int h, uint32_t dwColor)
-{
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = pPanel;
-    s.iX = x;
-    s.iY = y;
-    s.iWidth = w;
-    s.iHeight = h;
-    s.dwColor = dwColor;
-    rDrawSprite(&s);
-}
-
 void DrawPanel(double dAlpha)
 {
     uint32_t c = (uint32_t)PANEL_ALPHA << 24;
     FadeAlphaValue(&c, dAlpha);
     int y = bInsideMainMenu ? PANEL_Y_IN_MENU : PANEL_Y_AFTER_LEVEL;
-    DrawRect(PANEL_X, y, PANEL_WIDTH, PANEL_HEIGHT, c);
-    DrawRect(PANEL_X + 1, y + 1, PANEL_WIDTH - 2, PANEL_HEIGHT - 2, c);
+    rDrawSpriteRect(pPanel, PANEL_X, y, PANEL_WIDTH, PANEL_HEIGHT, c);
+    rDrawSpriteRect(pPanel, PANEL_X + 1, y + 1, PANEL_WIDTH - 2, PANEL_HEIGHT - 2, c);
 }
 
 void SignDrawPoint(int i, int* pX, int* pY)

@@ -220,15 +220,7 @@ double SceneAlpha()
 void DrawFaded(strTexture* t, int x, int y, int w, int h, uint32_t dwColor, double dAlpha)
 {
     FadeAlphaValue(&dwColor, dAlpha);
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = t;
-    s.iX = x;
-    s.iY = y;
-    s.iWidth = w;
-    s.iHeight = h;
-    s.dwColor = dwColor;
-    rDrawSprite(&s);
+    rDrawSpriteRect(t, x, y, w, h, dwColor);
 }
 
 void DrawCentred(strTexture* t, int cx, int cy, uint32_t dwColor, double dAlpha)

@@ -86,13 +86,13 @@ strGameText* STORY_SCENE___CreateCaption(const char* szKey, int iRenderOrder)
 void STORY_SCENE___DrawFullScreen(strTexture* t, int iAlpha)
 {
     if (t && iAlpha > 0)
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, 0, 0, SCREEN_W, SCREEN_H, STORY_SCENE___White(iAlpha));
+        rDrawSpriteRect(t, 0, 0, SCREEN_W, SCREEN_H, STORY_SCENE___White(iAlpha));
 }
 
 void STORY_SCENE___DrawCentred(strTexture* t, int cx, int cy, int iAlpha)
 {
     if (t && iAlpha > 0)
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, cx - t->iWidth / 2, cy - t->iHeight / 2, t->iWidth, t->iHeight,
+        rDrawSpriteRect(t, cx - t->iWidth / 2, cy - t->iHeight / 2, t->iWidth, t->iHeight,
                                               STORY_SCENE___White(iAlpha));
 }
 

@@ -243,6 +243,23 @@ TEST_F(SpriteTest, ListRulesInvisibleRejectedAndUnuploaded)
     EXPECT_EQ(Px(505, 505), 0u);
 }
 
+// The two one-call shapes: the whole picture at its own size, and stretched over a rectangle.
+TEST_F(SpriteTest, PlacedAndStretchedPicturesCoverExactlyTheirRectangle)
+{
+    strTexture* t = Solid(4, 4, 0xFFFFFFFF, 1);
+    rDrawSpriteAt(t, 10, 10, 0xFF0000FF);
+    rDrawSpriteRect(t, 100, 100, 20, 8, SPRITE_WHITE);
+    rDrawSpriteAt(nullptr, 0, 0, SPRITE_WHITE);
+    EXPECT_EQ(g_iNumSprites, 2); // no picture, no slot
+    Frame();
+    EXPECT_EQ(Px(13, 13), 0x0000FFu);
+    EXPECT_EQ(Px(14, 14), 0u);
+    EXPECT_EQ(Px(100, 100), 0xFFFFFFu);
+    EXPECT_EQ(Px(119, 107), 0xFFFFFFu);
+    EXPECT_EQ(Px(120, 107), 0u);
+    EXPECT_EQ(Px(119, 108), 0u);
+}
+
 TEST_F(SpriteTest, SeeThroughSpritesAreNotDrawnInEitherBlendMode)
 {
     strTexture* alpha = Solid(8, 8, 0xFFFFFFFF, 1);

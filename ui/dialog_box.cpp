@@ -476,7 +476,7 @@ void DrawButtons(strGameDialogBox* p, int iCount, bool bOnlyEnabled)
 
 void DrawNameEntry(strGameDialogBox* p)
 {
-    INTERFACE_COMMON_RESOURCES___DrawRect(p->pFieldBackground, FIELD_X1, FIELD_Y1, FIELD_WIDTH, FIELD_HEIGHT, WHITE);
+    rDrawSpriteRect(p->pFieldBackground, FIELD_X1, FIELD_Y1, FIELD_WIDTH, FIELD_HEIGHT, WHITE);
     DrawRow(p, DIALOG_LINE_PROMPT, SCREEN_CX, PROMPT_Y + (p->bPromptLower ? PROMPT_LOWER : 0), TEXT_ALIGN_CENTER,
             p->dwTextColors[DIALOG_LINE_PROMPT]);
     DrawButtons(p, KIND_BUTTONS, true);
@@ -484,7 +484,7 @@ void DrawNameEntry(strGameDialogBox* p)
     if (p->dCaretBlink < CARET_SHOWN && p->pCaret)
     {
         int x = CARET_X + PrefixWidth(p, p->iCaret) - (p->iCaret > 0 ? CARET_BACK : 0);
-        INTERFACE_COMMON_RESOURCES___DrawRect(p->pCaret, x, NAME_Y, CARET_WIDTH, CARET_HEIGHT, WHITE);
+        rDrawSpriteRect(p->pCaret, x, NAME_Y, CARET_WIDTH, CARET_HEIGHT, WHITE);
     }
 }
 

@@ -132,13 +132,8 @@ void FadeControl___Render(strFadeControl* fc)
         return;
     int a = 255 - static_cast<int>(fc->dVisibility * 255.0);
     a = a < 0 ? 0 : (a > 255 ? 255 : a);
-    strDrawSpriteParams p;
-    p.Init();
-    p.pTexture = fc->pTexture;
-    p.iWidth = GRAPHICS_SCREEN_WIDTH;
-    p.iHeight = GRAPHICS_SCREEN_HEIGHT;
-    p.dwColor = (static_cast<uint32_t>(a) << 24) | 0xFFFFFF;
-    rDrawSprite(&p);
+    rDrawSpriteRect(fc->pTexture, 0, 0, GRAPHICS_SCREEN_WIDTH, GRAPHICS_SCREEN_HEIGHT,
+                    (static_cast<uint32_t>(a) << 24) | 0xFFFFFF);
     fc->iModeRendered = fc->iMode;
 }
 

@@ -340,13 +340,7 @@ void GAMEFONTS___RenderText(const strRenderTextParams* p)
         x -= iWidth >> 1;
     else if (p->iAlign == TEXT_ALIGN_RIGHT)
         x -= iWidth;
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = p->pText->pTexture;
-    s.iX = x;
-    s.iY = p->iY;
-    s.dwColor = p->dwColor;
-    rDrawSprite(&s);
+    rDrawSpriteAt(p->pText->pTexture, x, p->iY, p->dwColor);
 }
 
 void GAMEFONTS___RenderTextAt(strGameText* pText, int iX, int iY, uint32_t dwColor, int iAlign)

@@ -231,10 +231,10 @@ void DrawBevel(const strGameButton* b)
     uint32_t light = bSwap ? BEVEL_DARK : BEVEL_LIGHT;
     uint32_t dark = bSwap ? BEVEL_HELD_LIGHT : BEVEL_DARK;
     int w = b->iX2 - b->iX1 + 1, h = b->iY2 - b->iY1 + 1;
-    INTERFACE_COMMON_RESOURCES___DrawRect(b->pWhiteTexture, b->iX1, b->iY1, 1, h, light);
-    INTERFACE_COMMON_RESOURCES___DrawRect(b->pWhiteTexture, b->iX1, b->iY1, w, 1, light);
-    INTERFACE_COMMON_RESOURCES___DrawRect(b->pWhiteTexture, b->iX2, b->iY1, 1, h, dark);
-    INTERFACE_COMMON_RESOURCES___DrawRect(b->pWhiteTexture, b->iX1 + 1, b->iY2, b->iX2 - b->iX1, 1, dark);
+    rDrawSpriteRect(b->pWhiteTexture, b->iX1, b->iY1, 1, h, light);
+    rDrawSpriteRect(b->pWhiteTexture, b->iX1, b->iY1, w, 1, light);
+    rDrawSpriteRect(b->pWhiteTexture, b->iX2, b->iY1, 1, h, dark);
+    rDrawSpriteRect(b->pWhiteTexture, b->iX1 + 1, b->iY2, b->iX2 - b->iX1, 1, dark);
 }
 
 void DrawCheckBox(const strGameButton* b, int cy)
@@ -244,12 +244,7 @@ void DrawCheckBox(const strGameButton* b, int cy)
     strTexture* t = INTERFACE_COMMON_RESOURCES___Textures[b->iCheckStateNow ? ICR_CHECK_ON : ICR_CHECK_OFF];
     if (!t)
         return;
-    strDrawSpriteParams p;
-    p.Init();
-    p.pTexture = t;
-    p.iX = b->iX1;
-    p.iY = cy - t->iHeight / 2;
-    rDrawSprite(&p);
+    rDrawSpriteAt(t, b->iX1, cy - t->iHeight / 2, SPRITE_WHITE);
 }
 
 // The focused button under the keys: it glows while the keys drive, a press clicks it and a

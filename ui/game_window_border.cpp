@@ -2,6 +2,7 @@
 #include "ui/game_window_border.h"
 
 #include "engine/memory_system.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "ui/interface_common_resources.h"
 
@@ -58,10 +59,10 @@ void GAMEWINDOWBORDER___Render(strGameWindowBorder* p)
     for (int k = 0; k < BORDER_RINGS; ++k)
     {
         const uint32_t c = RING_COLOURS[k];
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, p->iX1 - k - 1, p->iY1 - k - 1, 1, h + 2 * k + 3, c);
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, p->iX2 + k + 1, p->iY1 - k - 1, 1, h + 2 * k + 3, c);
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, p->iX1 - k, p->iY1 - k - 1, w + 2 * k + 1, 1, c);
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, p->iX1 - k, p->iY2 + k + 1, w + 2 * k + 1, 1, c);
+        rDrawSpriteRect(t, p->iX1 - k - 1, p->iY1 - k - 1, 1, h + 2 * k + 3, c);
+        rDrawSpriteRect(t, p->iX2 + k + 1, p->iY1 - k - 1, 1, h + 2 * k + 3, c);
+        rDrawSpriteRect(t, p->iX1 - k, p->iY1 - k - 1, w + 2 * k + 1, 1, c);
+        rDrawSpriteRect(t, p->iX1 - k, p->iY2 + k + 1, w + 2 * k + 1, 1, c);
     }
 }
 

@@ -178,19 +178,6 @@ strTexture* INTERFACE_COMMON_RESOURCES___CreateSolidTexture(int iWidth, int iHei
     return t;
 }
 
-void INTERFACE_COMMON_RESOURCES___DrawRect(strTexture* t, int x, int y, int iWidth, int iHeight, uint32_t dwColor)
-{
-    strDrawSpriteParams p;
-    p.Init();
-    p.pTexture = t;
-    p.iX = x;
-    p.iY = y;
-    p.iWidth = iWidth;
-    p.iHeight = iHeight;
-    p.dwColor = dwColor;
-    rDrawSprite(&p);
-}
-
 uint32_t INTERFACE_COMMON_RESOURCES___RockPixel(const strTexture* pImage, int x, int y)
 {
     if (!pImage || !pImage->data || x < 0 || y < 0 || x >= pImage->iWidth || y >= pImage->iHeight)

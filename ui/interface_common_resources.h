@@ -58,7 +58,5 @@ void INTERFACE_COMMON_RESOURCES___StartSparkle(int x, int y, uint32_t dwColor, b
 
 // A texture of one colour, uploaded, at a render order (null on failure).
 strTexture* INTERFACE_COMMON_RESOURCES___CreateSolidTexture(int iWidth, int iHeight, uint32_t dwColor, int iRenderOrder);
-// One sprite of t stretched over a rectangle, tinted by the colour.
-void INTERFACE_COMMON_RESOURCES___DrawRect(strTexture* t, int x, int y, int iWidth, int iHeight, uint32_t dwColor);
 // A pixel of a loaded picture, black outside it (a panel larger than the picture stays inside).
 uint32_t INTERFACE_COMMON_RESOURCES___RockPixel(const strTexture* pImage, int x, int y);

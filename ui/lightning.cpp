@@ -256,15 +256,7 @@ static void DrawGlow(const strThunderLine* p, int x, int y)
 {
     if (!p->pGlow)
         return;
-    strDrawSpriteParams s;
-    s.Init();
-    s.pTexture = p->pGlow;
-    s.iWidth = p->pGlow->iWidth;
-    s.iHeight = p->pGlow->iHeight;
-    s.iX = x - s.iWidth / 2;
-    s.iY = y - s.iHeight / 2;
-    s.dwColor = p->dwColor;
-    rDrawSprite(&s);
+    rDrawSpriteAt(p->pGlow, x - p->pGlow->iWidth / 2, y - p->pGlow->iHeight / 2, p->dwColor);
 }
 
 void THUNDERLINE___Render(strThunderLine* p)

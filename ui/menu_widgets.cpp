@@ -3,6 +3,7 @@
 
 #include "data/localization.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "ui/dialog_box.h"
 #include "ui/font.h"
@@ -108,7 +109,7 @@ void MENU_WIDGETS___SetText(strGameText** pp, bool bSmallFont, const char* szTex
 void MENU_WIDGETS___Draw(strTexture* t, int x, int y, unsigned dwColor)
 {
     if (t)
-        INTERFACE_COMMON_RESOURCES___DrawRect(t, x, y, t->iWidth, t->iHeight, dwColor);
+        rDrawSpriteRect(t, x, y, t->iWidth, t->iHeight, dwColor);
 }
 
 bool MENU_WIDGETS___Clicked(const strGameButton* b)
