@@ -10,7 +10,6 @@
 
 // Sheet layout the game cuts frames from.
 static const int BALL_FRAME = 64, BALL_SHEET_COLUMNS = 16, BALL_FRAMES = 256;
-static const int BALL_SHEET_SIZE = BALL_FRAME * BALL_SHEET_COLUMNS;
 static const double BALL_RADIUS = 22.0, BALL_CENTRE = 32.0;
 // Samples per pixel side; 3 x 3 keeps the silhouette and the swirl edges smooth.
 static const int BALL_SUPERSAMPLE = 3;
@@ -158,26 +157,43 @@ static void FillBackground(std::vector<uint32_t>& pixels, const strDrawColour& b
             p = uiEdge;
 }
 
-static void GenerateBallSheets(std::vector<strGeneratedPicture>& out)
+// Draws one frame of colour iColour's sheet with its top-left corner at (x0, y0), turned by dAngle.
+typedef void (*fnRenderTurnFrame)(std::vector<uint32_t>& sheet, int iStride, int x0, int y0, int iColour,
+                                  double dAngle);
+
+// One sheet per ball colour, in sheet order 001..006: every step of the ball's turn, rows of
+// BALL_SHEET_COLUMNS frames, transparent pixels in the colour's dark edge.
+static void GenerateTurnSheets(std::vector<strGeneratedPicture>& out, const char* szNameFormat, int iPack,
+                               int iFrame, fnRenderTurnFrame RenderFrame)
 {
+    const int iSheet = iFrame * BALL_SHEET_COLUMNS;
     for (int i = 0; i < 6; i++)
     {
         strGeneratedPicture pic;
         char szName[64];
-        snprintf(szName, sizeof(szName), "big_texture_kulka_%03d.bmp", i + 1);
+        snprintf(szName, sizeof(szName), szNameFormat, i + 1);
         pic.sName = szName;
-        pic.iPack = 2;
-        pic.iWidth = pic.iHeight = BALL_SHEET_SIZE;
+        pic.iPack = iPack;
+        pic.iWidth = pic.iHeight = iSheet;
         pic.bMask = true;
         pic.bJpeg = true;
-        pic.pixels.assign((size_t)BALL_SHEET_SIZE * BALL_SHEET_SIZE, 0);
-        strDrawColour base = DRAW_KIT___Colour(BALL_COLOURS[i]);
+        pic.pixels.assign((size_t)iSheet * iSheet, 0);
         for (int f = 0; f < BALL_FRAMES; f++)
-            RenderBallFrame(pic.pixels, BALL_SHEET_SIZE, (f % BALL_SHEET_COLUMNS) * BALL_FRAME,
-                            (f / BALL_SHEET_COLUMNS) * BALL_FRAME, base, 2.0 * M_PI * f / BALL_FRAMES);
-        FillBackground(pic.pixels, base);
+            RenderFrame(pic.pixels, iSheet, (f % BALL_SHEET_COLUMNS) * iFrame, (f / BALL_SHEET_COLUMNS) * iFrame, i,
+                        2.0 * M_PI * f / BALL_FRAMES);
+        FillBackground(pic.pixels, DRAW_KIT___Colour(BALL_COLOURS[i]));
         out.push_back(std::move(pic));
     }
+}
+
+static void RenderBallTurnFrame(std::vector<uint32_t>& sheet, int iStride, int x0, int y0, int iColour, double dAngle)
+{
+    RenderBallFrame(sheet, iStride, x0, y0, DRAW_KIT___Colour(BALL_COLOURS[iColour]), dAngle);
+}
+
+static void GenerateBallSheets(std::vector<strGeneratedPicture>& out)
+{
+    GenerateTurnSheets(out, "big_texture_kulka_%03d.bmp", 2, BALL_FRAME, RenderBallTurnFrame);
 }
 
 // ------------------------------------------------------------------------------ symbols
@@ -198,7 +214,6 @@ static const int BALL_SYMBOLS[6] = {SYMBOL_TRIANGLE, SYMBOL_SQUARE, SYMBOL_DISC,
                                     SYMBOL_CRESCENT};
 // A symbol sheet holds one 32 x 32 frame per ball frame, in the ball sheet's order.
 static const int SYMBOL_FRAME = 32;
-static const int SYMBOL_SHEET_SIZE = SYMBOL_FRAME * BALL_SHEET_COLUMNS;
 static const int SYMBOL_SUPERSAMPLE = 4;
 static const int SYMBOL_WORK = SYMBOL_FRAME * SYMBOL_SUPERSAMPLE;
 static const double SYMBOL_RADIUS = 11.0; // half the ball's width: readable, clear of its dark edge
@@ -311,8 +326,8 @@ static strDrawColour Over(const strDrawColour& dst, const strDrawColour& src)
 
 // One frame of a symbol cut into the glass: a thin dark edge around it, a frosted floor lit like
 // the ball beneath it, the shadow of the upper-left wall and a bright lower-right lip.
-static void RenderSymbolFrame(std::vector<uint32_t>& sheet, int x0, int y0, const strDrawColour& base,
-                              int iSymbol, double dAngle)
+static void RenderSymbolFrame(std::vector<uint32_t>& sheet, int iStride, int x0, int y0,
+                              const strDrawColour& base, int iSymbol, double dAngle)
 {
     const int N = SYMBOL_WORK, S = SYMBOL_SUPERSAMPLE;
     std::vector<double> m = SymbolCoverage(iSymbol, dAngle);
@@ -344,30 +359,19 @@ static void RenderSymbolFrame(std::vector<uint32_t>& sheet, int x0, int y0, cons
     std::vector<uint32_t> frame = DRAW_KIT___Downscale(work, N, N, SYMBOL_FRAME, SYMBOL_FRAME);
     for (int y = 0; y < SYMBOL_FRAME && !frame.empty(); y++)
         for (int x = 0; x < SYMBOL_FRAME; x++)
-            sheet[(size_t)(y0 + y) * SYMBOL_SHEET_SIZE + x0 + x] = frame[(size_t)y * SYMBOL_FRAME + x];
+            sheet[(size_t)(y0 + y) * iStride + x0 + x] = frame[(size_t)y * SYMBOL_FRAME + x];
 }
 
+static void RenderSymbolTurnFrame(std::vector<uint32_t>& sheet, int iStride, int x0, int y0, int iColour,
+                                  double dAngle)
+{
+    RenderSymbolFrame(sheet, iStride, x0, y0, DRAW_KIT___Colour(BALL_COLOURS[iColour]), BALL_SYMBOLS[iColour], dAngle);
+}
+
+// In the pack read whole at the start: the loading screen's slices stay as many as before.
 static void GenerateBallSymbols(std::vector<strGeneratedPicture>& out)
 {
-    for (int i = 0; i < 6; i++)
-    {
-        strGeneratedPicture pic;
-        char szName[64];
-        snprintf(szName, sizeof(szName), "big_texture_znak_kulki_%03d.bmp", i + 1);
-        pic.sName = szName;
-        // In the pack read whole at the start: the loading screen's slices stay as many as before.
-        pic.iPack = 1;
-        pic.iWidth = pic.iHeight = SYMBOL_SHEET_SIZE;
-        pic.bMask = true;
-        pic.bJpeg = true;
-        pic.pixels.assign((size_t)SYMBOL_SHEET_SIZE * SYMBOL_SHEET_SIZE, 0);
-        strDrawColour base = DRAW_KIT___Colour(BALL_COLOURS[i]);
-        for (int f = 0; f < BALL_FRAMES; f++)
-            RenderSymbolFrame(pic.pixels, (f % BALL_SHEET_COLUMNS) * SYMBOL_FRAME, (f / BALL_SHEET_COLUMNS) * SYMBOL_FRAME,
-                              base, BALL_SYMBOLS[i], 2.0 * M_PI * f / BALL_FRAMES);
-        FillBackground(pic.pixels, base);
-        out.push_back(std::move(pic));
-    }
+    GenerateTurnSheets(out, "big_texture_znak_kulki_%03d.bmp", 1, SYMBOL_FRAME, RenderSymbolTurnFrame);
 }
 
 // Soft dark disc under each ball, a little wider than the ball and strongest under its middle.
