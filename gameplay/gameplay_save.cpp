@@ -14,7 +14,6 @@
 #include "engine/interpolation.h"
 #include "gameplay/promienie_swietlne.h"
 #include "gameplay/prowadnice.h"
-#include "gameplay/rodedize_gameplay.h"
 #include "gameplay/special_balls.h"
 #include "gameplay/symbol_teren.h"
 #include "ui/dialog_box.h"
@@ -111,7 +110,7 @@ strWellBounds WellBounds()
     g.dLeft = GamePlayParams.iLewaKrawedz - KULKA_SIZE;
     g.dRight = GamePlayParams.iPrawaKrawedz + KULKA_SIZE;
     g.dTop = -KULKA_SIZE;
-    g.dBottom = RODEDIZE_GAMEPLAY___StartGuardRowY() + KULKA_SIZE;
+    g.dBottom = PROWADNICE___StartGuardRowY() + KULKA_SIZE;
     return g;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/player.h"
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/graphics_device.h"
@@ -170,6 +171,44 @@ void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iGap, int iBallsPerGu
         g.iY = iSentinelY;
         g.dY = iSentinelY;
     }
+}
+
+static const int MAX_KULEK_PER_GUIDE = 255;
+static const int BALLS_PER_GUIDE_SURVIVAL = 6;
+static const int BALLS_PER_GUIDE_FAST_GAME = 3;
+
+// Balls each column gets at the start (the lowest of them becomes the guard).
+static int BallsPerGuide(int iProwadnic)
+{
+    int iBalls = GamePlayParams.iIloscKulek;
+    if (iBalls > MAX_KULEK_PER_GUIDE)
+        iBalls = MAX_KULEK_PER_GUIDE;
+    if (iBalls < 0)
+        iBalls = 0;
+    int iPerGuide = iBalls / iProwadnic;
+    if (GamePlayParams.bEndless)
+        iPerGuide = BALLS_PER_GUIDE_SURVIVAL;
+    if (rStricmp(Player.szName, "brisk") == 0 || rStricmp(Player.szName, "brisk-roam") == 0)
+        iPerGuide = BALLS_PER_GUIDE_FAST_GAME;
+    return iPerGuide;
+}
+
+static int GuideCount()
+{
+    const int iProwadnic = GamePlayParams.iSzerokoscStudni / GUIDE_GAP;
+    return iProwadnic < 2 ? 2 : iProwadnic;
+}
+
+void PROWADNICE___FillWellForLevel()
+{
+    const int iProwadnic = GuideCount();
+    PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, GUIDE_GAP, BallsPerGuide(iProwadnic));
+}
+
+int PROWADNICE___StartGuardRowY()
+{
+    const int iBalls = BallsPerGuide(GuideCount());
+    return PROWADNICE_FIRST_ROW_Y + (iBalls > 1 ? iBalls - 1 : 0) * KULKA_GAP_Y;
 }
 
 // ---------------------------------------------------------------- the column under the ball

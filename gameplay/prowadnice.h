@@ -19,6 +19,11 @@ extern int kolejnosc_przetwarzania[MAX_KULEK];
 void PROWADNICE___Init();
 // Places the columns centred on x 400 and fills the well with the starting balls and guards.
 void PROWADNICE___UstawKulkiNaProwadnicach(int iIlosc, int iGap, int iBallsPerGuide);
+// The same for the level in GamePlayParams: its columns and starting balls per column.
+void PROWADNICE___FillWellForLevel();
+// The y of the guard row that level's well starts with: nothing of the level ever lies lower
+// (the floor only rises).
+int PROWADNICE___StartGuardRowY();
 // The column under the cursor or bob, and the glide of falling balls into their centre lines.
 void PROWADNICE___Update();
 // The x the player aims at on a mouse level: the pointer, or the column the keys or pad chose.

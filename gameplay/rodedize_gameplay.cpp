@@ -75,9 +75,6 @@ static const double BLINK_DISABLES_EFFECTS = 0.6;   // failure progress that end
 static const int KULKA_MARGIN_EDGE = 20;            // a cursor-led ball keeps off the well's edges
 static const int DANGER_DISTANCE = 88;              // resting balls this close to the line warn
 static const int LIVES_TEXT_X = 35, LIVES_TEXT_Y = 45;
-static const int MAX_KULEK_PER_GUIDE = 255;
-static const int BALLS_PER_GUIDE_SURVIVAL = 6;
-static const int BALLS_PER_GUIDE_FAST_GAME = 3;
 static const double SLOW_COLLISION_VOLUME = 0.86;
 static const double FAST_COLLISION_VOLUME = 0.92;
 
@@ -324,40 +321,6 @@ static void GAMEPLAY_SetTitle(const strGamePlayParameters* p)
     GAME_HUD___SetParams(p->bEndless != 0);
 }
 
-// Balls each column gets at the start (the lowest of them becomes the guard).
-static int GAMEPLAY_BallsPerGuide(int iProwadnic)
-{
-    int iBalls = GamePlayParams.iIloscKulek;
-    if (iBalls > MAX_KULEK_PER_GUIDE)
-        iBalls = MAX_KULEK_PER_GUIDE;
-    if (iBalls < 0)
-        iBalls = 0;
-    int iPerGuide = iBalls / iProwadnic;
-    if (GamePlayParams.bEndless)
-        iPerGuide = BALLS_PER_GUIDE_SURVIVAL;
-    if (rStricmp(Player.szName, "brisk") == 0 || rStricmp(Player.szName, "brisk-roam") == 0)
-        iPerGuide = BALLS_PER_GUIDE_FAST_GAME;
-    return iPerGuide;
-}
-
-static int GAMEPLAY_GuideCount()
-{
-    const int iProwadnic = GamePlayParams.iSzerokoscStudni / GUIDE_GAP;
-    return iProwadnic < 2 ? 2 : iProwadnic;
-}
-
-static void GAMEPLAY_FillWell()
-{
-    const int iProwadnic = GAMEPLAY_GuideCount();
-    PROWADNICE___UstawKulkiNaProwadnicach(iProwadnic, GUIDE_GAP, GAMEPLAY_BallsPerGuide(iProwadnic));
-}
-
-int RODEDIZE_GAMEPLAY___StartGuardRowY()
-{
-    const int iBalls = GAMEPLAY_BallsPerGuide(GAMEPLAY_GuideCount());
-    return PROWADNICE_FIRST_ROW_Y + (iBalls > 1 ? iBalls - 1 : 0) * KULKA_GAP_Y;
-}
-
 static void GAMEPLAY_HangFirstBall()
 {
     const int i = GAMEPLAY_FirstBallInState(KULKA_WOLNA);
@@ -431,7 +394,7 @@ void RODEDIZE_GAMEPLAY___InitLevel(strGamePlayParameters* p)
     GAMEPLAY_StartLevelParts(LEVEL_WELL);
 
     GAMEPLAY_FreeAllBalls();
-    GAMEPLAY_FillWell();
+    PROWADNICE___FillWellForLevel();
     GAMEPLAY_HangFirstBall();
 
     MIGAWKA___SetSign(&GamePlayParams);

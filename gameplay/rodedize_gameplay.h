@@ -55,9 +55,6 @@ void RODEDIZE_GAMEPLAY___StartFadeInFromInGameMenu();
 // that has ended before its summary showed enters its result in the records now. False when a
 // running level could not be saved.
 bool RODEDIZE_GAMEPLAY___ExternalShutDown();
-// The y of the guard row the level's well starts with, from its parameters: nothing of the
-// level ever lies lower (the floor only rises).
-int RODEDIZE_GAMEPLAY___StartGuardRowY();
 
 // ---- The update order ----
 // The balls' share of one update: hanging, appearing, vanishing, falling, matching, the drop.

@@ -2,6 +2,7 @@
 // must stay apart from every other one, and the symbols (not the colours alone) must do it. The
 // frames are written as PNG files into the build folder ("colour_blind_*.png") for a look.
 #include "game_fixture.h"
+#include "place_ball.h"
 
 #include "gameplay/level_state.h"
 #include "gameplay/prowadnice.h"
@@ -220,18 +221,7 @@ struct ColourBlindWell : GameFixture
                 if (k.iStan == KULKA_ODPOCZYWA && k.iProwadnica == c)
                     iTop = std::min(iTop, (int)k.iY);
             for (int y = iTop - KULKA_GAP_Y; y > GamePlayParams.iLiniaY + 2 * KULKA_GAP_Y; y -= KULKA_GAP_Y)
-                for (strKulka& k : Kulki)
-                    if (k.iStan == KULKA_WOLNA)
-                    {
-                        k.iStan = KULKA_ODPOCZYWA;
-                        k.iProwadnica = c;
-                        k.iX = Prowadnice[c];
-                        k.iY = y;
-                        k.dX = k.iX;
-                        k.dY = y;
-                        k.bWyladowala = true;
-                        break;
-                    }
+                PlaceBall(c, y, 0);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "gameplay/match_detection.h"
 #include "gameplay/symbol_teren.h"
 #include "gameplay_test_util.h"
+#include "place_ball.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ void EmptyWell(int n, int iLevel = 1, bool bEndless = false)
     PROWADNICE___UstawKulkiNaProwadnicach(n, GUIDE_GAP, 0);
     ZACZYNACZE___Init();
     dPoWahadlePos = dLecaPos = 0.0;
-}
-
-strKulka& Place(int slot, int c, int y, int iStan, bool bWyladowala = true)
-{
-    strKulka& k = Kulki[slot];
-    k.iProwadnica = c;
-    k.iX = Prowadnice[c];
-    k.iY = y;
-    k.dX = k.iX;
-    k.dY = y;
-    k.iStan = iStan;
-    k.bWyladowala = bWyladowala;
-    return k;
 }
 
 // Runs both fall passes until nothing falls (at most n frames of dt).
@@ -144,9 +132,9 @@ TEST(Columns, Level117HasSingleBallColumns)
 TEST(Falling, ADroppedBallLandsOnTheBallBelow)
 {
     EmptyWell(5);
-    Place(0, 2, 544, KULKA_STRAZNIK);
-    Place(1, 2, 500, KULKA_ODPOCZYWA);
-    strKulka& b = Place(2, 2, 100, KULKA_SPADA, false);
+    PutBall(0, 2, 544, KULKA_STRAZNIK);
+    PutBall(1, 2, 500, KULKA_ODPOCZYWA);
+    strKulka& b = PutBall(2, 2, 100, KULKA_SPADA, false);
 
     // 920 px/s until it lands.
     PROWADNICE___Falling(0.1, nullptr, nullptr);
@@ -176,9 +164,9 @@ TEST(Falling, ABallOverAGapFallsAt320AndLands44Above)
 {
     // A column of three; the middle one vanished.
     EmptyWell(5);
-    Place(0, 1, 544, KULKA_STRAZNIK);
-    Place(1, 1, 500, KULKA_ODPOCZYWA);
-    strKulka& top = Place(3, 1, 412, KULKA_ODPOCZYWA);
+    PutBall(0, 1, 544, KULKA_STRAZNIK);
+    PutBall(1, 1, 500, KULKA_ODPOCZYWA);
+    strKulka& top = PutBall(3, 1, 412, KULKA_ODPOCZYWA);
     Update_Kulka_Odpoczynek(&Kulki[1]);
     EXPECT_EQ(Kulki[1].iStan, KULKA_ODPOCZYWA);
     Update_Kulka_Odpoczynek(&top);
@@ -199,10 +187,10 @@ TEST(Falling, AStackFallsTogetherLowestFirst)
     // Three balls resting on each other with a gap beneath; slots in top-to-bottom order so
     // only the pass order by height keeps them from stopping on each other.
     EmptyWell(5);
-    Place(0, 0, 544, KULKA_STRAZNIK);
-    Place(1, 0, 300, KULKA_ODPOCZYWA);
-    Place(2, 0, 344, KULKA_ODPOCZYWA);
-    Place(3, 0, 388, KULKA_ODPOCZYWA);
+    PutBall(0, 0, 544, KULKA_STRAZNIK);
+    PutBall(1, 0, 300, KULKA_ODPOCZYWA);
+    PutBall(2, 0, 344, KULKA_ODPOCZYWA);
+    PutBall(3, 0, 388, KULKA_ODPOCZYWA);
     Update_Kulka_Odpoczynek(&Kulki[3]);
     ASSERT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 3);
     for (int i = 0; i < 10; ++i)
@@ -221,9 +209,9 @@ TEST(Falling, AStackFallsTogetherLowestFirst)
 TEST(Falling, ADroppedBallRidesAFallingStackUntilItRests)
 {
     EmptyWell(5);
-    Place(0, 3, 544, KULKA_STRAZNIK);
-    strKulka& falling = Place(1, 3, 300, KULKA_SPADA);
-    strKulka& dropped = Place(2, 3, 250, KULKA_SPADA, false);
+    PutBall(0, 3, 544, KULKA_STRAZNIK);
+    strKulka& falling = PutBall(1, 3, 300, KULKA_SPADA);
+    strKulka& dropped = PutBall(2, 3, 250, KULKA_SPADA, false);
     PROWADNICE___Falling(1.0 / 60.0, nullptr, nullptr);
     EXPECT_EQ(dropped.iStan, KULKA_SPADA);
     EXPECT_TRUE(dropped.bWyladowala);
@@ -240,8 +228,8 @@ TEST(Falling, ADroppedBallRidesAFallingStackUntilItRests)
 TEST(Falling, FramesShorterThanAPixelCarryTheFraction)
 {
     EmptyWell(5);
-    Place(0, 0, 544, KULKA_STRAZNIK);
-    strKulka& b = Place(1, 0, 100, KULKA_SPADA, false);
+    PutBall(0, 0, 544, KULKA_STRAZNIK);
+    strKulka& b = PutBall(1, 0, 100, KULKA_SPADA, false);
     const double dt = 0.9 / SPEED_AFTER_PENDULUM;
     PROWADNICE___Falling(dt, nullptr, nullptr);
     EXPECT_EQ(b.iY, 100);
@@ -252,9 +240,9 @@ TEST(Falling, FramesShorterThanAPixelCarryTheFraction)
 TEST(Falling, TheSortOrdersSlotsByHeight)
 {
     EmptyWell(5);
-    Place(7, 0, 10, KULKA_ODPOCZYWA);
-    Place(3, 0, 900, KULKA_STRAZNIK);
-    Place(5, 1, 400, KULKA_SPADA);
+    PutBall(7, 0, 10, KULKA_ODPOCZYWA);
+    PutBall(3, 0, 900, KULKA_STRAZNIK);
+    PutBall(5, 1, 400, KULKA_SPADA);
     int order[MAX_KULEK];
     for (int i = 0; i < MAX_KULEK; ++i)
         order[i] = i;
@@ -311,7 +299,7 @@ TEST(Falling, OnlyTheMovingBallsAreOrderedAsTheWholeWellWas)
         SCOPED_TRACE(c);
         EmptyWell(5);
         for (const strPlace& m : well[c])
-            Place(m.iSlot, m.iColumn, m.iY, m.iStan, m.bWyladowala);
+            PutBall(m.iSlot, m.iColumn, m.iY, m.iStan, m.bWyladowala);
         std::vector<int> old;
         Order(old);
         const int n = PROWADNICE___FallOrder();
@@ -364,12 +352,12 @@ TEST(Falling, TheRestingTestOfTheWholeWellKeepsColumnsApart)
     // is full. Only column 1's upper pair may start to fall, and it falls onto its own column.
     EmptyWell(5);
     for (int c = 1; c <= 3; ++c)
-        Place(c, c, 544, KULKA_STRAZNIK);
-    Place(10, 1, 412, KULKA_ODPOCZYWA);
-    Place(11, 1, 368, KULKA_ODPOCZYWA);
-    Place(12, 2, 500, KULKA_ODPOCZYWA);
-    Place(13, 2, 456, KULKA_ODPOCZYWA);
-    Place(14, 3, 500, KULKA_ODPOCZYWA);
+        PutBall(c, c, 544, KULKA_STRAZNIK);
+    PutBall(10, 1, 412, KULKA_ODPOCZYWA);
+    PutBall(11, 1, 368, KULKA_ODPOCZYWA);
+    PutBall(12, 2, 500, KULKA_ODPOCZYWA);
+    PutBall(13, 2, 456, KULKA_ODPOCZYWA);
+    PutBall(14, 3, 500, KULKA_ODPOCZYWA);
     PROWADNICE___RestCheck();
     EXPECT_EQ(Column(1, KULKA_SPADA).size(), 2u);
     EXPECT_EQ(GAMEPLAY_TEST___Count(KULKA_SPADA), 2);

@@ -14,6 +14,7 @@
 #include "gameplay/special_balls.h"
 #include "gameplay/symbol_teren.h"
 #include "gameplay/gameplay_texts.h"
+#include "place_ball.h"
 
 class GameplayWell : public ::testing::Test
 {
@@ -73,25 +74,7 @@ public:
     static int Line(int r) { return r * KULKA_GAP_Y + KULKA_RADIUS; }
 
     // Puts a ball into the next free slot and returns the slot.
-    int Kulka(int column, int y, int kolor, int stan = KULKA_ODPOCZYWA)
-    {
-        for (int i = 0; i < MAX_KULEK; ++i)
-        {
-            strKulka& k = Kulki[i];
-            if (k.iStan != KULKA_WOLNA)
-                continue;
-            k.iStan = stan;
-            k.iKolor = kolor;
-            k.iProwadnica = column;
-            k.iX = Prowadnice[column];
-            k.iY = y;
-            k.dX = k.iX;
-            k.dY = y;
-            k.bWyladowala = true;
-            return i;
-        }
-        return -1;
-    }
+    int Kulka(int column, int y, int kolor, int stan = KULKA_ODPOCZYWA) { return PlaceBall(column, y, kolor, stan); }
 
     // A whole column stacked from grid row `dol` upwards with the given colours (lowest first).
     std::vector<int> Stack(int column, int dol, const std::vector<int>& colours)

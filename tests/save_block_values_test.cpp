@@ -3,6 +3,7 @@
 // target: a ball's y of 1.2e288 reached an integer conversion in the well's drawing.
 #include "data/savegame.h"
 #include "gameplay/gameplay_save.h"
+#include "gameplay/prowadnice.h"
 #include "gameplay_test_util.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(SaveBlockValues, TheWellsDepthComesFromTheLevel)
     {
         SCOPED_TRACE("level " + std::to_string(c.iLevel) + ", y " + std::to_string(c.iY));
         GAMEPLAY_TEST___StartLevel(c.iLevel, false, 3);
-        EXPECT_EQ(RODEDIZE_GAMEPLAY___StartGuardRowY(), c.iLevel == 9 ? 1304 : (c.iLevel == 111 ? 2404 : 952));
+        EXPECT_EQ(PROWADNICE___StartGuardRowY(), c.iLevel == 9 ? 1304 : (c.iLevel == 111 ? 2404 : 952));
         Kulki[3].dY = Kulki[3].iY = c.iY;
         std::vector<char> block(SAVEGAME_BUFFER);
         int pos = 0;
