@@ -232,11 +232,11 @@ void UpdateArrows()
 void RenderFocusFrame(int y)
 {
     const int x = LIST_X1 - FOCUS_FRAME_WIDTH, w = LIST_X2 - LIST_X1 + 2 * FOCUS_FRAME_WIDTH;
-    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x, y - FOCUS_FRAME_WIDTH, w, FOCUS_FRAME_WIDTH, FOCUS_FRAME_COLOUR);
-    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x, y + LIST_SLOT_H, w, FOCUS_FRAME_WIDTH, FOCUS_FRAME_COLOUR);
-    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x, y, FOCUS_FRAME_WIDTH, LIST_SLOT_H, FOCUS_FRAME_COLOUR);
-    INTERFACE_COMMON_RESOURCES___DrawRect(Loaded.pPanel, x + w - FOCUS_FRAME_WIDTH, y, FOCUS_FRAME_WIDTH, LIST_SLOT_H,
-                                          FOCUS_FRAME_COLOUR);
+    rDrawSpriteRect(Loaded.pPanel, x, y - FOCUS_FRAME_WIDTH, w, FOCUS_FRAME_WIDTH, FOCUS_FRAME_COLOUR);
+    rDrawSpriteRect(Loaded.pPanel, x, y + LIST_SLOT_H, w, FOCUS_FRAME_WIDTH, FOCUS_FRAME_COLOUR);
+    rDrawSpriteRect(Loaded.pPanel, x, y, FOCUS_FRAME_WIDTH, LIST_SLOT_H, FOCUS_FRAME_COLOUR);
+    rDrawSpriteRect(Loaded.pPanel, x + w - FOCUS_FRAME_WIDTH, y, FOCUS_FRAME_WIDTH, LIST_SLOT_H,
+                    FOCUS_FRAME_COLOUR);
 }
 
 void RenderList()

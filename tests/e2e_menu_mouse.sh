@@ -213,11 +213,22 @@ mode() { MODE="$1"; echo "${SECONDS}s: $SIZE, $MODE"; }
 
 # Through the loading screen's "click here to play" and the name entry into the menu, which is
 # up once a button lights where it is drawn.
+# profile_written SECONDS: true as soon as the player's profile file exists.
+profile_written() {
+    for _ in $(seq $(($1 * 10))); do
+        ls "$XDG_DATA_HOME"/Velmora/p_*.dat >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 enter_menu() {
     mode "menu"
-    for _ in $(seq 120); do
-        ls "$XDG_DATA_HOME"/Velmora/p_*.dat >/dev/null 2>&1 && break
-        click 200 273; xdotool key Return; sleep 0.5
+    # A Return sent while the profile is still being written would reach the main menu and press
+    # its focused button: after each try, give the name entry time to store the player.
+    for _ in $(seq 60); do
+        click 200 273; xdotool key Return
+        profile_written 5 && break
     done
     local up=0
     for _ in $(seq 60); do
