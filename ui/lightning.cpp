@@ -252,7 +252,7 @@ static void DrawThunderSegment(const strThunderLine* p, strThunderLinePoint a, s
     DrawBeamSegment(p->pBeam, p->iHalfThickness, p->CreationParams.iThickness, a.x, a.y, b.x, b.y, p->dwColor, 0, -1);
 }
 
-static void DrawGlow(const strThunderLine* p, int x, int y)
+static void DrawBoltGlow(const strThunderLine* p, int x, int y)
 {
     if (!p->pGlow)
         return;
@@ -275,10 +275,10 @@ void THUNDERLINE___Render(strThunderLine* p)
         else
             next = p->Points[0];
         DrawThunderSegment(p, p->Points[i], next);
-        DrawGlow(p, p->Points[i].x, p->Points[i].y);
+        DrawBoltGlow(p, p->Points[i].x, p->Points[i].y);
     }
     if (bLine)
-        DrawGlow(p, p->x2, p->y2);
+        DrawBoltGlow(p, p->x2, p->y2);
     if (p->CreationParams.iShape == THUNDERLINE_SHAPE_CIRCLE_WITH_LIGHTNING)
         for (int i = 0; i < SHAPE2_EXTRA_SEGMENTS; i++)
             DrawThunderSegment(p, p->ExtraPoints[i], p->ExtraPoints[(i + 1) % SHAPE2_EXTRA_SEGMENTS]);
