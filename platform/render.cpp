@@ -37,6 +37,7 @@ static SDL_Renderer* g_pLayerOwner = nullptr;
 static SDL_Texture* g_pSums = nullptr;
 static SDL_Renderer* g_pSumsOwner = nullptr;
 static int g_iSumsWidth = 0, g_iSumsHeight = 0;
+static bool g_bSkipPixels = false;
 
 static void LinkTexture(strRenderTexture* t)
 {
@@ -944,6 +945,8 @@ bool RENDER___DrawTriangles(strRenderTexture* t, const strRenderVertex* pVertice
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
     if (!pRenderer || !pVertices || iCount < 3)
         return false;
+    if (g_bSkipPixels)
+        return true;
     SDL_Texture* pTexture = nullptr;
     if (t && (!t->bHasPicture || !EnsureDeviceTexture(t)))
         return false; // a white block in place of a lost picture would be worse than nothing
@@ -1008,7 +1011,7 @@ bool RENDER___BeginLayer(bool bClear)
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
     SDL_Texture* pBackBuffer = PLATFORM___BackBuffer();
-    if (!pRenderer || !pBackBuffer)
+    if (!pRenderer || !pBackBuffer || g_bSkipPixels)
         return false;
     if (g_pLayer && g_pLayerOwner != pRenderer)
         ReleaseLayer();
@@ -1048,6 +1051,16 @@ bool RENDER___DrawLayer()
     if (!pRenderer || !g_pLayer || g_pLayerOwner != pRenderer)
         return false;
     return SDL_RenderCopy(pRenderer, g_pLayer, nullptr, nullptr) == 0;
+}
+
+void RENDER___SkipPixels(bool bSkip)
+{
+    g_bSkipPixels = bSkip;
+}
+
+bool RENDER___PixelsSkipped()
+{
+    return g_bSkipPixels;
 }
 
 bool RENDER___ReadPixels(uint32_t* pPixels, int iWidth, int iHeight)

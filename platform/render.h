@@ -51,5 +51,11 @@ bool RENDER___IsSoftware();
 bool RENDER___BeginLayer(bool bClear);
 void RENDER___EndLayer();
 bool RENDER___DrawLayer();
+// Headless runs that look at no picture (tests, replays without a screenshot) leave the
+// pixels alone: while skipped, triangles, the still layer and the frame's clearing and
+// presenting draw nothing, and everything else (textures, their versions, the draw order) runs
+// as ever. A frame drawn after skipped ones is whole, as no picture is carried between frames.
+void RENDER___SkipPixels(bool bSkip);
+bool RENDER___PixelsSkipped();
 // The current render target's pixels (the back buffer while a frame is drawn), 0xAARRGGBB.
 bool RENDER___ReadPixels(uint32_t* pPixels, int iWidth, int iHeight);

@@ -485,7 +485,7 @@ bool PLATFORM_WINDOW___IsDrawable()
 void PLATFORM_WINDOW___BeginFrame()
 {
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
-    if (!pRenderer || !PLATFORM___BackBuffer())
+    if (!pRenderer || !PLATFORM___BackBuffer() || RENDER___PixelsSkipped())
         return;
     SDL_SetRenderTarget(pRenderer, PLATFORM___BackBuffer());
     SDL_SetRenderDrawBlendMode(pRenderer, SDL_BLENDMODE_NONE);
@@ -493,14 +493,10 @@ void PLATFORM_WINDOW___BeginFrame()
     SDL_RenderClear(pRenderer);
 }
 
-void PLATFORM_WINDOW___Present()
+// The back buffer scaled into the window, black bars beside a picture of another aspect.
+static void ShowBackBuffer(SDL_Renderer* pRenderer, SDL_Texture* pBackBuffer)
 {
-    SDL_Renderer* pRenderer = PLATFORM___Renderer();
-    SDL_Texture* pBackBuffer = PLATFORM___BackBuffer();
-    if (!pRenderer || !pBackBuffer)
-        return;
     SDL_SetRenderTarget(pRenderer, nullptr);
-    // The bars beside a picture of another aspect are black.
     SDL_SetRenderDrawColor(pRenderer, 0, 0, 0, 255);
     SDL_RenderClear(pRenderer);
     const SDL_Rect r = PresentRect(pRenderer);
@@ -509,6 +505,16 @@ void PLATFORM_WINDOW___Present()
     SDL_RenderPresent(pRenderer);
     // Drawing between frames (and the next frame's sprites) goes to the back buffer again.
     SDL_SetRenderTarget(pRenderer, pBackBuffer);
+}
+
+void PLATFORM_WINDOW___Present()
+{
+    SDL_Renderer* pRenderer = PLATFORM___Renderer();
+    SDL_Texture* pBackBuffer = PLATFORM___BackBuffer();
+    if (!pRenderer || !pBackBuffer)
+        return;
+    if (!RENDER___PixelsSkipped())
+        ShowBackBuffer(pRenderer, pBackBuffer);
     NoteWindowedPlace();
 }
 

@@ -243,7 +243,7 @@ struct ColourBlindWell : GameFixture
     {
         Player.bColourBlindMode = bMode;
         PaintTheWell();
-        Frame();
+        DrawnFrame();
         std::vector<uint32_t> picture((size_t)SCREEN_W * SCREEN_H);
         EXPECT_TRUE(PLATFORM_WINDOW___ReadBackBuffer(picture.data()));
         PNG_WRITER___Save((TEST_PACKS___BuildDir() + "/colour_blind_" + szName + ".png").c_str(), picture.data(),

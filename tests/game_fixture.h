@@ -19,6 +19,7 @@
 #include "gameplay/rodedize_gameplay.h"
 #include "menus/main_menu.h"
 #include "platform/events.h"
+#include "platform/render.h"
 #include "headless_game.h"
 #include "test_files.h"
 #include "test_log.h"
@@ -63,6 +64,8 @@ struct GameFixture : ::testing::Test
         // ENGINE_Init is left out, so a quit an earlier test ended with would stop every frame.
         ENGINE_ForgetQuitRequest();
         GAME_Init();
+        // Most of a headless frame's cost is filling pixels no test looks at (DrawnFrame).
+        RENDER___SkipPixels(true);
         // These tests are about the level: the menus hand the record's game straight over.
         MAIN_MENU___SetDirectStart(true);
         ASSERT_TRUE(g_bGraphicsInitted);
@@ -113,6 +116,15 @@ struct GameFixture : ::testing::Test
         }
         PLATFORM_INPUT___SetOverride(&frameInput);
         ASSERT_TRUE(ENGINE_RunFrame());
+    }
+
+    // One frame drawn in full, for a test that looks at the picture. Nothing is carried from
+    // frame to frame in the pixels, so it is the frame a player would see.
+    void DrawnFrame()
+    {
+        RENDER___SkipPixels(false);
+        Frame();
+        RENDER___SkipPixels(true);
     }
 
     // Runs frames until the level is running and the in-game menu may be opened.

@@ -8,11 +8,13 @@
 #include "engine/texture.h"
 #include "game/game.h"
 #include "platform/events.h"
+#include "platform/render.h"
 
 inline void HEADLESS_GAME___Stop()
 {
     GAME_DeInit();
     PLATFORM_INPUT___SetOverride(nullptr);
+    RENDER___SkipPixels(false);
     rDeInitSprites();
     rDeInitTextures();
     rDeInitGraphics();

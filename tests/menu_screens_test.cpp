@@ -648,8 +648,10 @@ TEST_F(MenuScreens, EveryScreensFocusReachesEachButtonAndBackingOutLeadsWhereExp
             int iItem = BUTTON_FOCUS_NONE;
             const strGameButton* b = BUTTON_FOCUS___LastShown(&iItem);
             if (iKey == 0 || iKey == r.stops.size())
+            {
                 EXPECT_TRUE(Covers(b, iItem, r.main)) << "key " << iKey << ": not on the main action but on "
                                                       << (b ? b->iX1 : -1) << "," << (b ? b->iY1 : -1) << " item " << iItem;
+            }
             for (size_t i = 0; i < r.stops.size() && iKey > 0; i++)
                 reached[i] += Covers(b, iItem, r.stops[i]);
         }

@@ -8,6 +8,8 @@
 //
 // The driver clicks "click here to play" on the loading screen as soon as it shows, as a player
 // would; with --wait-on-title the script's own clicks must do it.
+// Only frames with a shot are drawn (pictures are not carried from frame to frame, so a shot is
+// the same either way): the rest skip the filling of pixels, most of a headless frame's cost.
 // --data DIR: DIR is the run's XDG data home, so the game's data folder is DIR/Velmora; settings
 // files put there beforehand are read, and the log and files the run writes stay afterwards.
 #include <cerrno>
@@ -36,6 +38,7 @@
 #include "platform/events.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
+#include "platform/render.h"
 #include "platform/window.h"
 #include "png_writer.h"
 #include "replay_script.h"
@@ -388,6 +391,16 @@ void ClickThroughTitle(long lFrame, strPlatformInput* pInput)
     pInput->bMouseLeft = lFrame % 2 == 0;
 }
 
+// Only a frame that is kept as a picture is drawn: every frame is drawn whole, so the others
+// may leave their pixels out, which is most of a headless frame's work.
+bool ShotAmong(const std::vector<strReplayEvent>& events, size_t uiFrom, size_t uiTo)
+{
+    for (size_t i = uiFrom; i < uiTo; i++)
+        if (events[i].eAction == REPLAY_SHOT)
+            return true;
+    return false;
+}
+
 bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sStartFolder, const strReplayOptions& o,
                bool* pbQuit)
 {
@@ -416,6 +429,7 @@ bool RunScript(const std::vector<strReplayEvent>& events, const std::string& sSt
         if (o.bClickTitle)
             ClickThroughTitle(lFrame, &frameInput);
         PLATFORM_INPUT___SetOverride(&frameInput);
+        RENDER___SkipPixels(!ShotAmong(events, uiNext, uiFrameEnd));
         if (o.bContinue && !RODEDIZE_GAMEPLAY___IsLevelInitted())
             Player.bContinueFromSave = true;
         if (!ENGINE_RunFrame())
