@@ -344,9 +344,7 @@ void rDrawSpriteAt(strTexture* t, int x, int y, uint32_t dwColor)
 
 void rDrawSpriteRect(strTexture* t, int x, int y, int iWidth, int iHeight, uint32_t dwColor)
 {
-    if (!t)
-        return;
-    strDrawSpriteParams s;
+    strDrawSpriteParams s; // rDrawSprite drops a missing texture
     s.Init();
     s.pTexture = t;
     s.iX = x;

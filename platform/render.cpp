@@ -381,10 +381,28 @@ static const float CELL_SIDE = 96.0f; // pixels, about: small enough to follow t
 static const int CELL_MAX = 16;       // cells along a side at most
 static const double CUT_WORTH = 0.25; // cut when the cells on the target fill less of its box
 
+// Corners a, b, c of a sprite whose sides run along the target's axes (unturned, or a quarter
+// turn): SDL copies those quickly.
+static bool SidesAlongAxes(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c)
+{
+    return (a.y == b.y && b.x == c.x) || (a.x == b.x && b.y == c.y);
+}
+
 static bool SquareToTarget(const SDL_Vertex* q)
 {
-    return (q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x) ||
-           (q[0].position.x == q[1].position.x && q[1].position.y == q[2].position.y);
+    return SidesAlongAxes(q[0].position, q[1].position, q[2].position);
+}
+
+// The smallest box holding a sprite's four corners.
+struct strCornerBox
+{
+    float fMinX, fMinY, fMaxX, fMaxY;
+};
+
+static strCornerBox BoxOfCorners(const SDL_FPoint (&p)[4])
+{
+    return {std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+            std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y})};
 }
 
 static bool ReachesPastTarget(const strGeometryBatch* b, const SDL_Vertex* q)
@@ -429,11 +447,10 @@ static double Area(const SDL_Vertex* q)
 
 static double AreaOnTarget(const strGeometryBatch* b, const SDL_Vertex* q)
 {
-    const float fMinX = std::max(0.0f, std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x}));
-    const float fMaxX = std::min(b->fTargetW, std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x}));
-    const float fMinY = std::max(0.0f, std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y}));
-    const float fMaxY = std::min(b->fTargetH, std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y}));
-    return (double)std::max(0.0f, fMaxX - fMinX) * std::max(0.0f, fMaxY - fMinY);
+    const strCornerBox box = BoxOfCorners({q[0].position, q[1].position, q[2].position, q[3].position});
+    const float fWidth = std::min(b->fTargetW, box.fMaxX) - std::max(0.0f, box.fMinX);
+    const float fHeight = std::min(b->fTargetH, box.fMaxY) - std::max(0.0f, box.fMinY);
+    return (double)std::max(0.0f, fWidth) * std::max(0.0f, fHeight);
 }
 
 // Draws the cells on the target; false, with nothing drawn, when they would fill most of the box
@@ -799,8 +816,9 @@ static bool IsTurnedSprite(const strRenderVertex* v, strTurnedSprite* p)
         return false;
     const double e1x = b.x - a.x, e1y = b.y - a.y, e2x = d.x - a.x, e2y = d.y - a.y;
     const double det = e1x * e2y - e1y * e2x;
-    if (std::fabs(det) < 1.0 || (a.y == b.y && b.x == c.x) || (a.x == b.x && b.y == c.y))
-        return false; // thinner than a pixel, or square to the screen (which SDL copies quickly)
+    const SDL_FPoint corners[4] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}};
+    if (std::fabs(det) < 1.0 || SidesAlongAxes(corners[0], corners[1], corners[2]))
+        return false; // thinner than a pixel, or square to the screen
     p->ax = a.x;
     p->ay = a.y;
     p->sx = e2y / det;
@@ -815,8 +833,9 @@ static bool IsTurnedSprite(const strRenderVertex* v, strTurnedSprite* p)
     p->vt = d.v - a.v;
     p->dwColor = a.dwColor;
     p->dArea = std::fabs(det);
-    const int x0 = (int)std::floor(std::min({a.x, b.x, c.x, d.x})), x1 = (int)std::ceil(std::max({a.x, b.x, c.x, d.x}));
-    const int y0 = (int)std::floor(std::min({a.y, b.y, c.y, d.y})), y1 = (int)std::ceil(std::max({a.y, b.y, c.y, d.y}));
+    const strCornerBox box = BoxOfCorners(corners);
+    const int x0 = (int)std::floor(box.fMinX), x1 = (int)std::ceil(box.fMaxX);
+    const int y0 = (int)std::floor(box.fMinY), y1 = (int)std::ceil(box.fMaxY);
     p->bounds = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     return true;
 }

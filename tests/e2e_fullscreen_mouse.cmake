@@ -10,10 +10,10 @@ if(X11_FOUND)
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e_fullscreen_mouse_run.sh $<TARGET_FILE:velmora>
                    $<TARGET_FILE:velmora_x_screen_probe>)
   set_tests_properties(EndToEnd.FullScreenAndLetterboxedMouseHitsTheButtonsWhereTheyAreDrawn PROPERTIES
-                       TIMEOUT 420 RESOURCE_LOCK private_x_server SKIP_RETURN_CODE 77)
+                       TIMEOUT 420 RESOURCE_LOCK private_x_server LABELS real_window COST 100 SKIP_RETURN_CODE 77)
   add_test(NAME EndToEnd.WindowOfAnySizeTakesClicksWhereButtonsAreDrawnAndKeepsItsPlace
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window_sizes_run.sh $<TARGET_FILE:velmora>
                    $<TARGET_FILE:velmora_x_screen_probe>)
   set_tests_properties(EndToEnd.WindowOfAnySizeTakesClicksWhereButtonsAreDrawnAndKeepsItsPlace PROPERTIES
-                       TIMEOUT 420 RESOURCE_LOCK private_x_server SKIP_RETURN_CODE 77)
+                       TIMEOUT 420 RESOURCE_LOCK private_x_server LABELS real_window COST 70 SKIP_RETURN_CODE 77)
 endif()

@@ -7,4 +7,4 @@ set_tests_properties(EndToEnd.NoDisplayAndDamagedPacksStopWithAReasonAndExitCode
 add_test(NAME EndToEnd.DamagedInstallBoxFitsTheScreenAndEndsWithTheGame
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/startup_failures_box_run.sh $<TARGET_FILE:velmora> ${CMAKE_BINARY_DIR})
 set_tests_properties(EndToEnd.DamagedInstallBoxFitsTheScreenAndEndsWithTheGame PROPERTIES TIMEOUT 120
-                     RESOURCE_LOCK private_x_server)
+                     RESOURCE_LOCK private_x_server LABELS real_window COST 5)
