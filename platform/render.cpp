@@ -1069,6 +1069,8 @@ bool RENDER___DrawLayer()
     SDL_Renderer* pRenderer = PLATFORM___Renderer();
     if (!pRenderer || !g_pLayer || g_pLayerOwner != pRenderer)
         return false;
+    if (g_bSkipPixels)
+        return true;
     return SDL_RenderCopy(pRenderer, g_pLayer, nullptr, nullptr) == 0;
 }
 

@@ -431,6 +431,49 @@ TEST_F(SpriteTest, StillPartOfTheFrameFollowsEveryChange)
     EXPECT_EQ(Px(5, 5), 0x00FF00u);
 }
 
+// Headless runs leave most frames undrawn; the frame drawn after them must be the one a player
+// sees, whatever the still layer held before or would have held.
+TEST_F(SpriteTest, AFrameDrawnAfterUndrawnOnesIsWhole)
+{
+    strTexture* back = Solid(8, 8, 0xFF404040, 1);
+    strTexture* mark = Solid(8, 8, 0xFFFFFFFF, 2);
+    strTexture* glow = Solid(8, 8, 0x80FFFFFF, 3, true);
+    strDrawSpriteParams sBack = At(back, 0, 0, W, H);
+    strDrawSpriteParams sMark = At(mark, 100, 100, 20, 20, 0xFFFF0000);
+    strDrawSpriteParams sGlow = At(glow, 300, 300, 20, 20);
+    auto Draw = [&](int iFrames, bool bDrawn) {
+        RENDER___SkipPixels(!bDrawn);
+        for (int i = 0; i < iFrames; i++)
+        {
+            PLATFORM_WINDOW___BeginFrame();
+            rDrawSprite(&sBack);
+            rDrawSprite(&sMark);
+            sGlow.iX++;
+            rDrawSprite(&sGlow);
+            Frame();
+        }
+        RENDER___SkipPixels(false);
+    };
+    Draw(5, true);
+    const std::vector<uint32_t> allDrawn = screen;
+    Draw(1, false);
+    EXPECT_EQ(screen, allDrawn) << "an undrawn frame changed the picture";
+
+    // The same scene again from the start, its first frames undrawn.
+    sGlow.iX = 300;
+    Draw(4, false);
+    Draw(1, true);
+    EXPECT_EQ(screen, allDrawn);
+
+    // The still part changes while nothing is drawn (the layer held the old one).
+    Draw(5, true);
+    sMark.iX = 200;
+    Draw(3, false);
+    Draw(1, true);
+    EXPECT_EQ(Px(110, 110), 0x404040u) << "the still layer from before the undrawn frames was shown";
+    EXPECT_EQ(Px(210, 110), 0xFF0000u);
+}
+
 // An opaque picture at full alpha is copied, one with less alpha or see-through pixels blended:
 // both give the blended picture.
 TEST_F(SpriteTest, OpaquePicturesCoverAndTranslucentOnesBlend)
