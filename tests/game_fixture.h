@@ -43,6 +43,8 @@ struct GameFixture : ::testing::Test
     std::string sFolder; // the test's own data folder, when it asked for one
     bool bClickTitle = true; // the player clicks through the loading screen's wait
     int iTitleFrames = 0;
+    int iFrames = 0;
+    static const int DRAWN_FRAME_EVERY = 16;
 
     void SetUp() override
     {
@@ -64,8 +66,6 @@ struct GameFixture : ::testing::Test
         // ENGINE_Init is left out, so a quit an earlier test ended with would stop every frame.
         ENGINE_ForgetQuitRequest();
         GAME_Init();
-        // Most of a headless frame's cost is filling pixels no test looks at (DrawnFrame).
-        RENDER___SkipPixels(true);
         // These tests are about the level: the menus hand the record's game straight over.
         MAIN_MENU___SetDirectStart(true);
         ASSERT_TRUE(g_bGraphicsInitted);
@@ -103,8 +103,15 @@ struct GameFixture : ::testing::Test
 
     // One frame; while the loading screen waits for its click, the player clicks it (the
     // cursor on the button, pressed and released on alternate frames), then the test's own
-    // input holds again.
-    void Frame()
+    // input holds again. Most frames leave their pixels out (filling them is most of a headless
+    // frame's cost, and nothing carries pixels from frame to frame); every DRAWN_FRAME_EVERY-th
+    // is drawn all the same, so the drawing code meets every scene under the sanitizers.
+    void Frame() { RunFrame(++iFrames % DRAWN_FRAME_EVERY == 0); }
+
+    // One frame drawn in full, for a test that looks at the picture: the frame a player sees.
+    void DrawnFrame() { RunFrame(true); }
+
+    void RunFrame(bool bDraw)
     {
         frameInput = input;
         int x = 0, y = 0;
@@ -115,16 +122,8 @@ struct GameFixture : ::testing::Test
             frameInput.bMouseLeft = ++iTitleFrames % 2 == 0;
         }
         PLATFORM_INPUT___SetOverride(&frameInput);
+        RENDER___SkipPixels(!bDraw);
         ASSERT_TRUE(ENGINE_RunFrame());
-    }
-
-    // One frame drawn in full, for a test that looks at the picture. Nothing is carried from
-    // frame to frame in the pixels, so it is the frame a player would see.
-    void DrawnFrame()
-    {
-        RENDER___SkipPixels(false);
-        Frame();
-        RENDER___SkipPixels(true);
     }
 
     // Runs frames until the level is running and the in-game menu may be opened.
