@@ -162,7 +162,12 @@ TEST_F(ButtonFocus, AStopOfItemsIsWalkedByTheArrowsAndLeftPastItsEdges)
         int iExpected;
     } steps[] = {{VK_RIGHT, 1},   {VK_DOWN, 3},       {VK_DOWN, ON_LAST}, {VK_UP, 3},      {VK_LEFT, 2},
                  {VK_DOWN, 4},    {VK_RIGHT, ON_LAST}, {VK_LEFT, 4},     {VK_PAD_DPAD_UP, 2}, {VK_UP, 0},
-                 {VK_UP, ON_FIRST}, {VK_DOWN, 0},     {VK_LEFT, ON_FIRST}, {VK_TAB, 0},    {VK_TAB, ON_LAST}};
+                 {VK_UP, ON_FIRST}, {VK_DOWN, 0},     {VK_LEFT, ON_FIRST}, {VK_TAB, 0},    {VK_TAB, ON_LAST},
+                 // Up and Down enter the grid at the row next to them, in the column last held;
+                 // a short last row leaves that column to the row above.
+                 {VK_UP, 4},      {VK_UP, 2},         {VK_UP, 0},        {VK_UP, ON_FIRST}, {VK_DOWN, 0},
+                 {VK_RIGHT, 1},   {VK_TAB, ON_LAST},  {VK_UP, 3},        {VK_LEFT, 2},    {VK_UP, 0},
+                 {VK_TAB, ON_LAST}};
     for (const auto& st : steps)
     {
         TapItems({st.iKey});

@@ -108,6 +108,26 @@ int StepInItems(strFocusItems* it, const strSteps& s)
     return 0;
 }
 
+// A grid entered by Up or Down is entered at the row next to where the focus came from (Up from
+// below: its last row), in the column it last had; Tab and the sideways keys come back to the
+// item it left, as does a list of one column (its row is the one chosen).
+void EnterGrid(strFocusItems* it, int iDown)
+{
+    const int iColumns = it->iColumns;
+    if (!iDown || iColumns <= 1 || it->iCount <= 0)
+        return;
+    const int iColumn = it->iItem % iColumns;
+    if (iDown > 0)
+    {
+        it->iItem = iColumn < it->iCount ? iColumn : it->iCount - 1;
+        return;
+    }
+    int iLast = (it->iCount - 1) / iColumns * iColumns + iColumn;
+    if (iLast >= it->iCount) // the last row is short of that column: the one above has it
+        iLast -= iColumns;
+    it->iItem = iLast;
+}
+
 void Mark(const strButtonFocus* f, strGameButton* const* pOrder, int iCount, bool bShown)
 {
     for (int i = 0; i < iCount; i++)
@@ -164,7 +184,12 @@ int BUTTON_FOCUS___Update(strButtonFocus* f, strGameButton* const* pOrder, int i
         // The first key after the mouse shows where the focus is; the next ones move it.
         const int iMove = bOnItems ? (f->bWasShown ? StepInItems(&f->Items, s) : 0) : StepOverStops(s);
         if (iMove && f->bWasShown)
+        {
+            const int iLeft = f->iFocused;
             f->iFocused = NextTaker(f, pOrder, iCount, f->iFocused, iMove);
+            if (f->iFocused != iLeft && HoldsItems(f, f->iFocused) && !s.iTab)
+                EnterGrid(&f->Items, s.iDown);
+        }
         if (rInputWentDown(INPUT_ACCEPT))
         {
             if (bOnItems)

@@ -32,7 +32,8 @@ enum
 
 // The stop that holds items, laid out in rows of iColumns: while the focus is on it the arrows
 // walk its items and leave it past the first or last row or a row's end; Tab leaves it at once;
-// Enter or pad A picks the item. Its entry in the order may be null: the owner draws the item
+// Up and Down enter a grid at its last or first row, in the column last held (other keys, and a
+// list of one column, come back to the item last held); Enter or pad A picks the item. Its entry in the order may be null: the owner draws the item
 // (BUTTON_FOCUS___ShownItem), as the pointer would show it.
 struct strFocusItems
 {
