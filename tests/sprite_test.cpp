@@ -98,6 +98,30 @@ protected:
         ASSERT_TRUE(RENDER___ReadPixels(screen.data(), W, H));
     }
 
+    // A still background and mark under a glow that moves every frame: the still layer's case.
+    struct strStillScene
+    {
+        strDrawSpriteParams back, mark, glow;
+    };
+    static const int STILL_GLOW_X = 300;
+    strStillScene StillScene()
+    {
+        return {At(Solid(8, 8, 0xFF404040, 1), 0, 0, W, H), At(Solid(8, 8, 0xFFFFFFFF, 2), 100, 100, 20, 20, 0xFFFF0000),
+                At(Solid(8, 8, 0x80FFFFFF, 3, true), STILL_GLOW_X, 300, 20, 20)};
+    }
+    void DrawScene(strStillScene* s, int iFrames)
+    {
+        for (int i = 0; i < iFrames; i++)
+        {
+            PLATFORM_WINDOW___BeginFrame();
+            rDrawSprite(&s->back);
+            rDrawSprite(&s->mark);
+            rDrawSprite(&s->glow);
+            s->glow.iX++;
+            Frame();
+        }
+    }
+
     uint32_t Px(int x, int y) const { return screen[y * W + x] & 0x00FFFFFF; }
 };
 
@@ -385,24 +409,10 @@ TEST_F(SpriteTest, PicturesAreMadeAgainAfterADeviceReset)
 // whatever changes in that part (a picture, a position, a colour, the order) shows at once.
 TEST_F(SpriteTest, StillPartOfTheFrameFollowsEveryChange)
 {
-    strTexture* back = Solid(8, 8, 0xFF404040, 1);
-    strTexture* mark = Solid(8, 8, 0xFFFFFFFF, 2);
-    strTexture* glow = Solid(8, 8, 0x80FFFFFF, 3, true);
-    strDrawSpriteParams sBack = At(back, 0, 0, W, H);
-    strDrawSpriteParams sMark = At(mark, 100, 100, 20, 20, 0xFFFF0000);
-    strDrawSpriteParams sGlow = At(glow, 300, 300, 20, 20);
-    int iGlowX = 300;
-    auto Draw = [&](int iFrames) {
-        for (int i = 0; i < iFrames; i++)
-        {
-            PLATFORM_WINDOW___BeginFrame();
-            rDrawSprite(&sBack);
-            rDrawSprite(&sMark);
-            sGlow.iX = iGlowX++; // the moving part above
-            rDrawSprite(&sGlow);
-            Frame();
-        }
-    };
+    strStillScene scene = StillScene();
+    strTexture* back = scene.back.pTexture;
+    strDrawSpriteParams& sMark = scene.mark;
+    auto Draw = [&](int iFrames) { DrawScene(&scene, iFrames); };
     Draw(5);
     EXPECT_EQ(Px(110, 110), 0xFF0000u);
     EXPECT_EQ(Px(5, 5), 0x404040u);
@@ -435,23 +445,10 @@ TEST_F(SpriteTest, StillPartOfTheFrameFollowsEveryChange)
 // sees, whatever the still layer held before or would have held.
 TEST_F(SpriteTest, AFrameDrawnAfterUndrawnOnesIsWhole)
 {
-    strTexture* back = Solid(8, 8, 0xFF404040, 1);
-    strTexture* mark = Solid(8, 8, 0xFFFFFFFF, 2);
-    strTexture* glow = Solid(8, 8, 0x80FFFFFF, 3, true);
-    strDrawSpriteParams sBack = At(back, 0, 0, W, H);
-    strDrawSpriteParams sMark = At(mark, 100, 100, 20, 20, 0xFFFF0000);
-    strDrawSpriteParams sGlow = At(glow, 300, 300, 20, 20);
+    strStillScene scene = StillScene();
     auto Draw = [&](int iFrames, bool bDrawn) {
         RENDER___SkipPixels(!bDrawn);
-        for (int i = 0; i < iFrames; i++)
-        {
-            PLATFORM_WINDOW___BeginFrame();
-            rDrawSprite(&sBack);
-            rDrawSprite(&sMark);
-            sGlow.iX++;
-            rDrawSprite(&sGlow);
-            Frame();
-        }
+        DrawScene(&scene, iFrames);
         RENDER___SkipPixels(false);
     };
     Draw(5, true);
@@ -460,14 +457,14 @@ TEST_F(SpriteTest, AFrameDrawnAfterUndrawnOnesIsWhole)
     EXPECT_EQ(screen, allDrawn) << "an undrawn frame changed the picture";
 
     // The same scene again from the start, its first frames undrawn.
-    sGlow.iX = 300;
+    scene.glow.iX = STILL_GLOW_X;
     Draw(4, false);
     Draw(1, true);
     EXPECT_EQ(screen, allDrawn);
 
     // The still part changes while nothing is drawn (the layer held the old one).
     Draw(5, true);
-    sMark.iX = 200;
+    scene.mark.iX = 200;
     Draw(3, false);
     Draw(1, true);
     EXPECT_EQ(Px(110, 110), 0x404040u) << "the still layer from before the undrawn frames was shown";
