@@ -2,7 +2,6 @@
 // every ball the table places on screen is seen there, over the level's own background, the
 // hanging ball casts its shadow away from the light, and the pendulum level shows its rope. Needs the generated packs beside the driver; skipped without them.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +16,7 @@
 
 #include "game/game_modules.h"
 #include "test_files.h"
+#include "tools/replay/png_reader.h"
 
 #include "engine/file_system.h"
 #include "engine/texture.h"
@@ -28,57 +28,7 @@ namespace
 const int W = 800, H = 600;
 const char* const PACKS[] = {"data00.dat", "data01.dat", "data02.dat", "data03.dat"};
 
-struct strPicture
-{
-    int iWidth = 0, iHeight = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[(size_t)y * iWidth + x]; }
-};
-
-uint32_t BE32(const unsigned char* p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-}
-
-// Reads the driver's own PNGs: 8-bit RGB, rows without filters.
-bool ReadPng(const std::string& sPath, strPicture* pOut)
-{
-    std::ifstream in(sPath, std::ios::binary);
-    std::vector<unsigned char> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (f.size() < 8)
-        return false;
-    std::vector<unsigned char> packed;
-    for (size_t p = 8; p + 12 <= f.size();)
-    {
-        uint32_t n = BE32(&f[p]);
-        std::string sType(f.begin() + p + 4, f.begin() + p + 8);
-        if (p + 12 + n > f.size())
-            return false;
-        if (sType == "IHDR")
-        {
-            pOut->iWidth = (int)BE32(&f[p + 8]);
-            pOut->iHeight = (int)BE32(&f[p + 12]);
-        }
-        if (sType == "IDAT")
-            packed.insert(packed.end(), f.begin() + p + 8, f.begin() + p + 8 + n);
-        p += 12 + n;
-    }
-    uLongf uiRaw = (uLongf)pOut->iHeight * (1 + 3 * pOut->iWidth);
-    std::vector<unsigned char> raw(uiRaw);
-    if (uncompress(raw.data(), &uiRaw, packed.data(), (uLong)packed.size()) != Z_OK)
-        return false;
-    pOut->pixels.resize((size_t)pOut->iWidth * pOut->iHeight);
-    for (int y = 0; y < pOut->iHeight; y++)
-    {
-        const unsigned char* row = &raw[(size_t)y * (1 + 3 * pOut->iWidth)];
-        if (row[0] != 0)
-            return false;
-        for (int x = 0; x < pOut->iWidth; x++)
-            pOut->pixels[(size_t)y * pOut->iWidth + x] =
-                0xFF000000u | (row[1 + 3 * x] << 16) | (row[2 + 3 * x] << 8) | row[3 + 3 * x];
-    }
-    return true;
-}
+typedef strPngPicture strPicture;
 
 struct strDumpBall
 {
@@ -227,6 +177,7 @@ protected:
     strPicture Background(const std::string& sName)
     {
         strPicture bg;
+        bg.Init();
         char szOld[4096];
         if (!getcwd(szOld, sizeof(szOld)) || chdir(sBuild.c_str()) != 0)
             return bg;
@@ -290,8 +241,8 @@ TEST_F(ReplayTest, LevelOneShowsItsBallsAndTheHangingBallsShadow)
     strDump d = ReadDump("level1_" + std::to_string(f));
     ASSERT_EQ(d.Int("level"), 1) << d.sText;
     ASSERT_EQ(d.Int("GameOver"), GRA_TRWA);
-    strPicture shot, bg = Background(d.Text("background"));
-    ASSERT_TRUE(ReadPng(sWork + "/level1_" + std::to_string(f) + ".png", &shot));
+    strPicture shot = {}, bg = Background(d.Text("background"));
+    ASSERT_TRUE(PNG_READER___Load((sWork + "/level1_" + std::to_string(f) + ".png").c_str(), &shot));
     ASSERT_EQ(shot.iWidth, W);
     ASSERT_EQ(bg.iWidth, W) << d.Text("background");
     ExpectBallsWhereTheTableSays(d, shot, bg);
@@ -323,8 +274,8 @@ TEST_F(ReplayTest, PendulumLevelShowsItsBallsAndTheRope)
         ASSERT_EQ(d.Int("level"), 4) << d.sText;
         ASSERT_EQ(d.Int("GameOver"), GRA_TRWA);
         ASSERT_NE(d.sText.find("\"pendulum_level\": true"), std::string::npos);
-        strPicture shot, bg = Background(d.Text("background"));
-        ASSERT_TRUE(ReadPng(sWork + "/level4_" + std::to_string(f) + ".png", &shot));
+        strPicture shot = {}, bg = Background(d.Text("background"));
+        ASSERT_TRUE(PNG_READER___Load((sWork + "/level4_" + std::to_string(f) + ".png").c_str(), &shot));
         ASSERT_EQ(bg.iWidth, W) << d.Text("background");
         ExpectBallsWhereTheTableSays(d, shot, bg);
 
