@@ -49,7 +49,8 @@ void AddReason(const char* szDriver, const char* szError)
     size_t uiUsed = strlen(g_szReason);
     if (uiUsed + 1 >= sizeof(g_szReason))
         return;
-    snprintf(g_szReason + uiUsed, sizeof(g_szReason) - uiUsed, "%s%s: %s", uiUsed ? "; " : "", szDriver, szError);
+    if (snprintf(g_szReason + uiUsed, sizeof(g_szReason) - uiUsed, "%s%s: %s", uiUsed ? "; " : "", szDriver, szError) < 0)
+        g_szReason[uiUsed] = '\0'; // a failed write leaves the reason as it was
 }
 
 // For the desktop drivers the environment variable they need says most; SDL's own message
