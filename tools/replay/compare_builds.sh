@@ -17,7 +17,11 @@ OUT=${3:-$(mktemp -d /tmp/velmora_compare_XXXXXX)}
 mkdir -p "$OUT"; OUT=$(readlink -f "$OUT")
 MIN_DB=${MIN_DB:-40}
 COMPARE="$AFTER/velmora-picture-compare"
-for b in "$BEFORE" "$AFTER"; do [ -x "$b/velmora-replay" ] || { echo "no velmora-replay in $b" >&2; exit 2; }; done
+# A build made only in part draws "Text not found" where its texts go: both must be whole.
+for b in "$BEFORE" "$AFTER"; do
+    [ -x "$b/velmora-replay" ] && [ -d "$b/lang" ] && [ -f "$b/data03.dat" ] ||
+        { echo "$b is not a whole build (velmora-replay, lang/ and the packs): build it all first" >&2; exit 2; }
+done
 [ -x "$COMPARE" ] || { echo "no velmora-picture-compare in $AFTER" >&2; exit 2; }
 
 level_script() { # FOLDER
