@@ -1,6 +1,8 @@
 // PNG files made in memory for the reader's tests and fuzz seeds: 8-bit RGB or RGBA, each row
 // filtered with the type asked for (the replay driver writes type 0 only), and pieces to spoil.
 #pragma once
+#include "tools/replay/png_writer.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -10,31 +12,17 @@
 
 typedef std::vector<uint8_t> tPngBytes;
 
-inline void PNG_BYTES___PutBE32(tPngBytes* p, uint32_t x)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        p->push_back((uint8_t)(x >> shift));
-}
-
-inline void PNG_BYTES___PutChunk(tPngBytes* pFile, const char* szType, const tPngBytes& data)
-{
-    PNG_BYTES___PutBE32(pFile, (uint32_t)data.size());
-    const size_t uiStart = pFile->size();
-    pFile->insert(pFile->end(), szType, szType + 4);
-    pFile->insert(pFile->end(), data.begin(), data.end());
-    PNG_BYTES___PutBE32(pFile, (uint32_t)crc32(0L, pFile->data() + uiStart, (uInt)(pFile->size() - uiStart)));
-}
-
 inline tPngBytes PNG_BYTES___Header(uint32_t w, uint32_t h, int iColour, int iDepth = 8, int iInterlace = 0)
 {
     tPngBytes header;
-    PNG_BYTES___PutBE32(&header, w);
-    PNG_BYTES___PutBE32(&header, h);
+    PNG_WRITER___PutBE32(&header, w);
+    PNG_WRITER___PutBE32(&header, h);
     header.insert(header.end(), {(uint8_t)iDepth, (uint8_t)iColour, 0, 0, (uint8_t)iInterlace});
     return header;
 }
 
-// The predictor a filter type adds back: a to the left, b above, c above-left.
+// The predictor a filter type adds back: a to the left, b above, c above-left. Written apart
+// from the reader's own, so a wrong predictor there cannot agree with itself here.
 inline int PNG_BYTES___Predict(int iType, int a, int b, int c)
 {
     const int p = a + b - c, pa = abs(p - a), pb = abs(p - b), pc = abs(p - c);
@@ -79,10 +67,10 @@ inline tPngBytes PNG_BYTES___Make(int w, int h, const std::vector<uint32_t>& pix
     tPngBytes packed(uiPacked);
     compress2(packed.data(), &uiPacked, raw.data(), (uLong)raw.size(), Z_BEST_SPEED);
     packed.resize(uiPacked);
-    tPngBytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PNG_BYTES___PutChunk(&file, "IHDR", PNG_BYTES___Header((uint32_t)w, (uint32_t)h, bAlpha ? 6 : 2));
-    PNG_BYTES___PutChunk(&file, "IDAT", packed);
-    PNG_BYTES___PutChunk(&file, "IEND", {});
+    tPngBytes file(PNG_SIGNATURE, PNG_SIGNATURE + sizeof(PNG_SIGNATURE));
+    PNG_WRITER___PutChunk(&file, "IHDR", PNG_BYTES___Header((uint32_t)w, (uint32_t)h, bAlpha ? 6 : 2));
+    PNG_WRITER___PutChunk(&file, "IDAT", packed);
+    PNG_WRITER___PutChunk(&file, "IEND", {});
     return file;
 }
 

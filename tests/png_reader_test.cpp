@@ -61,7 +61,7 @@ TEST(PngReader, RefusesBrokenAndUnreadableFiles)
     const tPngBytes good = PNG_BYTES___Make(W, H, PNG_BYTES___Pixels(W, H), false, {0});
     auto WithHeader = [&](const tPngBytes& header) {
         tPngBytes f(good.begin(), good.begin() + 8);
-        PNG_BYTES___PutChunk(&f, "IHDR", header);
+        PNG_WRITER___PutChunk(&f, "IHDR", header);
         f.insert(f.end(), good.begin() + 8 + 25, good.end()); // the rest after the old IHDR
         return f;
     };
@@ -71,8 +71,8 @@ TEST(PngReader, RefusesBrokenAndUnreadableFiles)
         tPngBytes packed(n), f(good.begin(), good.begin() + 8 + 25);
         compress2(packed.data(), &n, raw.data(), (uLong)raw.size(), Z_BEST_SPEED);
         packed.resize(n);
-        PNG_BYTES___PutChunk(&f, "IDAT", packed);
-        PNG_BYTES___PutChunk(&f, "IEND", {});
+        PNG_WRITER___PutChunk(&f, "IDAT", packed);
+        PNG_WRITER___PutChunk(&f, "IEND", {});
         return f;
     };
     const size_t ROWS = H * (1 + 3 * W);

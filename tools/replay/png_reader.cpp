@@ -1,6 +1,7 @@
 // PNG: the signature, then chunks (length, type, data, CRC); IHDR gives the size and format,
 // the IDAT chunks together are one zlib stream of filtered rows, IEND ends the file.
 #include "png_reader.h"
+#include "png_writer.h"
 
 #include "platform/regular_file.h"
 
@@ -10,7 +11,6 @@
 #include <zlib.h>
 
 namespace {
-const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 const int COLOUR_RGB = 2, COLOUR_RGBA = 6;
 const long MAX_FILE_BYTES = 256L * 1024 * 1024;
 const size_t MAX_DEFLATE_GROWTH = 1032; // no deflate stream inflates to more than this many times its size
@@ -44,10 +44,10 @@ bool ReadHeader(const unsigned char* p, uint32_t uiLength, strHeader* pOut)
 // is missing or not the first chunk.
 bool ReadChunks(const unsigned char* pData, size_t uiSize, strHeader* pHeader, std::vector<unsigned char>* pPacked)
 {
-    if (uiSize < sizeof(SIGNATURE) || memcmp(pData, SIGNATURE, sizeof(SIGNATURE)) != 0)
+    if (uiSize < sizeof(PNG_SIGNATURE) || memcmp(pData, PNG_SIGNATURE, sizeof(PNG_SIGNATURE)) != 0)
         return false;
     bool bHeader = false;
-    for (size_t p = sizeof(SIGNATURE); p + 12 <= uiSize;)
+    for (size_t p = sizeof(PNG_SIGNATURE); p + 12 <= uiSize;)
     {
         const uint32_t uiLength = BE32(pData + p);
         if (uiLength > uiSize - p - 12)
@@ -56,7 +56,7 @@ bool ReadChunks(const unsigned char* pData, size_t uiSize, strHeader* pHeader, s
         const unsigned char* pBody = pData + p + 8;
         if (memcmp(pType, "IHDR", 4) == 0)
         {
-            if (bHeader || p != sizeof(SIGNATURE) || !ReadHeader(pBody, uiLength, pHeader))
+            if (bHeader || p != sizeof(PNG_SIGNATURE) || !ReadHeader(pBody, uiLength, pHeader))
                 return false;
             bHeader = true;
         }

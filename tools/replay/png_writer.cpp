@@ -5,23 +5,19 @@
 #include <vector>
 #include <zlib.h>
 
-static void PutBE32(std::vector<unsigned char>& v, uint32_t x)
+void PNG_WRITER___PutBE32(std::vector<unsigned char>* pOut, uint32_t x)
 {
-    v.push_back((unsigned char)(x >> 24));
-    v.push_back((unsigned char)(x >> 16));
-    v.push_back((unsigned char)(x >> 8));
-    v.push_back((unsigned char)x);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        pOut->push_back((unsigned char)(x >> shift));
 }
 
-static void PutChunk(std::vector<unsigned char>& file, const char* szType, const std::vector<unsigned char>& data)
+void PNG_WRITER___PutChunk(std::vector<unsigned char>* pFile, const char* szType, const std::vector<unsigned char>& data)
 {
-    PutBE32(file, (uint32_t)data.size());
-    size_t uiStart = file.size();
-    file.insert(file.end(), szType, szType + 4);
-    file.insert(file.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, file.data() + uiStart, (uInt)(file.size() - uiStart));
-    PutBE32(file, (uint32_t)crc);
+    PNG_WRITER___PutBE32(pFile, (uint32_t)data.size());
+    const size_t uiStart = pFile->size();
+    pFile->insert(pFile->end(), szType, szType + 4);
+    pFile->insert(pFile->end(), data.begin(), data.end());
+    PNG_WRITER___PutBE32(pFile, (uint32_t)crc32(0L, pFile->data() + uiStart, (uInt)(pFile->size() - uiStart)));
 }
 
 bool PNG_WRITER___Save(const char* szPath, const uint32_t* pPixels, int iWidth, int iHeight)
@@ -48,14 +44,14 @@ bool PNG_WRITER___Save(const char* szPath, const uint32_t* pPixels, int iWidth, 
         return false;
     packed.resize(uiPacked);
 
-    std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> file(PNG_SIGNATURE, PNG_SIGNATURE + sizeof(PNG_SIGNATURE));
     std::vector<unsigned char> header;
-    PutBE32(header, (uint32_t)iWidth);
-    PutBE32(header, (uint32_t)iHeight);
+    PNG_WRITER___PutBE32(&header, (uint32_t)iWidth);
+    PNG_WRITER___PutBE32(&header, (uint32_t)iHeight);
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit, RGB, deflate, adaptive filters, no interlace
-    PutChunk(file, "IHDR", header);
-    PutChunk(file, "IDAT", packed);
-    PutChunk(file, "IEND", {});
+    PNG_WRITER___PutChunk(&file, "IHDR", header);
+    PNG_WRITER___PutChunk(&file, "IDAT", packed);
+    PNG_WRITER___PutChunk(&file, "IEND", {});
 
     FILE* f = fopen(szPath, "wb");
     if (!f)
