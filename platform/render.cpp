@@ -388,11 +388,6 @@ static bool SidesAlongAxes(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_F
     return (a.y == b.y && b.x == c.x) || (a.x == b.x && b.y == c.y);
 }
 
-static bool SquareToTarget(const SDL_Vertex* q)
-{
-    return SidesAlongAxes(q[0].position, q[1].position, q[2].position);
-}
-
 // The smallest box holding a sprite's four corners.
 struct strCornerBox
 {
@@ -500,7 +495,7 @@ static bool AddCellsOnTarget(strGeometryBatch* b, const SDL_Vertex* q)
 // The sprite's two triangles; a turned sprite reaching past the target, its cells on it.
 static void AddQuad(strGeometryBatch* b, const SDL_Vertex* q)
 {
-    if (b->pTexture && !SquareToTarget(q) && ReachesPastTarget(b, q) && AddCellsOnTarget(b, q))
+    if (b->pTexture && !SidesAlongAxes(q[0].position, q[1].position, q[2].position) && ReachesPastTarget(b, q) && AddCellsOnTarget(b, q))
         return;
     AddTriangle(b, q[0], q[1], q[2]);
     AddTriangle(b, q[0], q[2], q[3]);
